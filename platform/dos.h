@@ -1,0 +1,55 @@
+#pragma once
+// The operating-system services the game uses: time, delays, the keyboard
+// buffer, the PC speaker, files looked up without regard to letter case, the
+// memory check and the program's exit.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace dos {
+
+struct TimeOfDay {
+    uint8_t hour, minute, second, hundredths;
+};
+
+// The time of day (the virtual clock under /NOVIDEO).
+TimeOfDay GetTime();
+
+// Milliseconds since the program started (virtual under /NOVIDEO).
+uint32_t Milliseconds();
+
+// Shows the current frame, then sleeps ms milliseconds (advances the virtual
+// clock under /NOVIDEO). Input arriving meanwhile is queued, not lost.
+void Delay(int ms);
+
+// The keyboard buffer: key presses waiting in the event queue.
+bool KeyPressed();         // a key is waiting
+uint16_t ReadKey();        // waits (sleeping) for a key and takes it: scan*256 + CP866 char
+void FlushKeys();          // discards every waiting key
+
+// PC-speaker square wave; silent without a sound device or under /NOVIDEO.
+void Sound(int hz);
+void NoSound();
+
+// A DOS path ("TASK\\default.dat", "SAVE\\1.bis", "TORVEL.MAP") turned into the
+// path of an existing file or folder, each component matched without regard to
+// letter case; backslashes become slashes. When nothing matches, the path with
+// slashes as given (so that creating a new file uses the caller's spelling,
+// inside an existing folder found without regard to case).
+std::string ResolvePath(const std::string& dosPath);
+
+// fopen on ResolvePath(dosPath).
+std::FILE* OpenFile(const std::string& dosPath, const char* mode);
+
+// Bytes of memory available to the process.
+uint64_t FreeMemory();
+
+// Ends the program through the platform's exit handler (the window is closed,
+// sound stopped, output flushed).
+[[noreturn]] void Exit(int code);
+
+// Out of memory where the runtime would stop: "Runtime error 203" on stderr, exit 203.
+[[noreturn]] void RuntimeError(int code);
+
+}  // namespace dos

@@ -1,0 +1,34 @@
+# Shared by ./run and ./test: install what is missing, then configure and build.
+# Sourced, not executed.
+
+TORV_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev console-setup-linux)
+
+torv_install_missing() {
+    local missing=()
+    local p
+    for p in "${TORV_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    echo "Installing: ${missing[*]}" >&2
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+torv_jobs() {
+    nproc 2>/dev/null || echo 2
+}
+
+# torv_build DIR BUILD_TYPE [extra cmake args...]
+torv_build() {
+    local dir=$1 type=$2
+    shift 2
+    cmake -S "$TORV_ROOT" -B "$TORV_ROOT/$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
+    cmake --build "$TORV_ROOT/$dir" -j "$(torv_jobs)"
+}
