@@ -1,0 +1,303 @@
+#include "screens/proc.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "core/random.h"
+#include "platform/cp866.h"
+#include "platform/dos.h"
+#include "toolkit/efflib.h"
+#include "toolkit/emul.h"
+#include "toolkit/mtextcol.h"
+#include "toolkit/ubmp.h"
+
+namespace {
+
+std::unique_ptr<ProcState> gProc;
+
+using gr::Handle;
+
+// x rounded to the nearest integer, halves away from zero.
+int rnd(double x) { return static_cast<int>(std::lround(x)); }
+
+// Runs the window manager until the current window has been closed.
+void WaitClosed() {
+    uint8_t cmd = 0;
+    do {
+        WinMonitor(cmd);
+    } while (cmd != 255);
+}
+
+bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std::string& Title, bool digits) {
+    WindowSystem& ws = WinSys();
+    const int width = gr::TextWidth(CurrentWindow()->DCR, Prompt) + 200;
+    NewWindow("nag", WinSet({EMPTY_SPACE}), X, Y, width, 50, Title, ws.hDefaultFont, Ocean[WinFrame],
+              Ocean[DeskTop], kDarkGreen, kYellow, "", EmptyProc, PCXSave);
+    DrawCurrentWindow();
+    WriteG(Prompt);
+    gr::SetCursor(ws.CurHnd[2]);
+    bool result;
+    if (digits) {
+        result = ReadGNum(&Ocean, S);
+    } else {
+        S.clear();
+        result = ReadGStr(&Ocean, S);
+    }
+    DeleteWindow();
+    gr::SetCursor(ws.hDefaultCursor);
+    return result;
+}
+
+// Chart scale: the largest of 0 and the data, a floor for all-zero data,
+// then 20 % headroom; a scale passed in is used as it is.
+double AutoScale(double largest, double floor) {
+    double m = std::max(0.0, largest);
+    if (m == 0) m = floor;
+    return m * 1.2;
+}
+
+void Grid(Handle dc, int X, int Y, int W, int H, gr::Colour GridColor) {
+    gr::SetLineColor(dc, GridColor);
+    const int sx = static_cast<int>(std::floor(W / 25.0 + 0.5));
+    const int sy = static_cast<int>(std::floor(H / 25.0 + 0.5));
+    for (int i = 1; i <= 25; ++i) {
+        const int x = X + (i - 1) * sx;
+        gr::Line(dc, x, Y, x, Y + H);
+        const int y = Y + i * sy;
+        gr::Line(dc, X, y, X + W, y);
+    }
+    gr::Line(dc, X, Y - 5, X, Y + H);
+    gr::Line(dc, X, Y + H, X + W + 10, Y + H);
+}
+
+int PointX(int X, int W, int k) { return X + rnd(W * k / 100.0) - W / 100; }
+int PointY(int Y, int H, double v, double Max) { return Y + H - rnd(v / Max * H); }
+
+}  // namespace
+
+ProcState& Proc() {
+    if (!gProc) gProc = std::make_unique<ProcState>();
+    return *gProc;
+}
+
+void ResetProc() { gProc = std::make_unique<ProcState>(); }
+
+// ---- Dialogs ---------------------------------------------------------------------
+
+bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
+    return EntryBox(X, Y, Prompt, S, "Наберите на клавиатуре"_cp, false);
+}
+
+bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {
+    const std::string title = Proc().demo ? "Введите число с клавиатуры"_cp : "Наберите число на клавиатуре"_cp;
+    return EntryBox(X, Y, Prompt, S, title, true);
+}
+
+void MessageStr(int X, int Y, const std::string& S) {
+    WindowSystem& ws = WinSys();
+    const int width = gr::TextWidth(CurrentWindow()->DCR, S) + 60;
+    NewWindow("msg", WinSet({}), X, Y, width, 50, "Информация"_cp, ws.hDefaultFont, Ocean[WinFrame],
+              Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
+    DrawCurrentWindow();
+    WriteG(S);
+    gr::SetCursor(ws.hDefaultCursor);
+    WaitClosed();
+}
+
+bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
+    WindowSystem& ws = WinSys();
+    const PaletteType& P = *Pal;
+    const int width = Proc().demo ? 400 : 460;
+    NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame],
+              P[DeskTop], P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
+    DrawCurrentWindow();
+    WinPtr w = CurrentWindow();
+
+    Handle face = gr::CreateSolidBrush(P[ScrollBar]);
+    Handle shadow = gr::CreateSolidBrush(P[WinFrame]);
+    Handle edge = gr::CreateSolidBrush(P[MenuBar]);
+    Handle dc = gr::CreateDC();
+    gr::SetViewPort(dc, X, Y, X + 500, Y + 100, true);
+    gr::SelectObject(dc, static_cast<Handle>(w->TitleFont));
+    gr::SetTextColor(dc, P[WinText]);
+    gr::SetBkColor(dc, P[DeskTop]);
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::OutTextXY(dc, 20, 40, Q);
+
+    gr::TRect yes, no;
+    gr::SetRect(yes, 30, 60, 140, 80);
+    gr::SetRect(no, 160, 60, 270, 80);
+    for (gr::TRect* b : {&yes, &no}) {
+        gr::SelectObject(dc, shadow);
+        gr::FrameRect(dc, *b, 2, 2);
+        gr::OffsetRect(*b, -2, -2);
+        gr::SelectObject(dc, face);
+        gr::Bar(dc, b->left, b->top, b->right, b->bottom);
+        gr::SelectObject(dc, edge);
+        gr::FrameRect(dc, *b, 1, 1);
+    }
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextColor(dc, P[WinText]);
+    gr::OutTextXY(dc, 74, 62, "Да"_cp);
+    gr::OutTextXY(dc, 199, 62, "Нет"_cp);
+
+    bool result = false;
+    for (;;) {
+        const uint16_t code = EMUL_PROC();
+        if (code == 0) continue;
+        gr::TPoint p = gr::MousePT;
+        p.x = static_cast<int16_t>(p.x - X);
+        p.y = static_cast<int16_t>(p.y - Y);
+        const bool onYes = gr::PtInRect(yes, p), onNo = gr::PtInRect(no, p);
+        gr::SetCursor(onYes || onNo ? ws.CurHnd[10] : ws.CurHnd[1]);
+        if (code == gr::evLMouseDown && (onYes || onNo)) {
+            result = onYes;
+            break;
+        }
+    }
+    gr::DeleteObject(dc);
+    gr::DeleteObject(face);
+    gr::DeleteObject(shadow);
+    gr::DeleteObject(edge);
+    DeleteWindow();
+    gr::SetCursor(ws.hDefaultCursor);
+    return result;
+}
+
+// ---- Ticker ----------------------------------------------------------------------------
+
+void ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom) {
+    Handle dc = gr::CreateDC();
+    Handle font = gr::LoadObject(FontId, gr::rtFont);
+    gr::SelectObject(dc, font);
+    gr::SetViewPort(dc, Left, Top, Right, Bottom, true);
+    gr::SetBkMode(dc, gr::Opaque);
+    gr::SetBkColor(dc, kBlack);
+    gr::SetTextColor(dc, kMagenta);
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    int pos = Right - Left;
+    std::string buf = S;
+    while (!buf.empty()) {
+        const int w = gr::TextWidth(dc, buf.substr(0, 1));
+        for (int k = 0; k <= w; ++k) {
+            gr::OutTextXY(dc, pos - k, 0, buf);
+            effShowStep();
+        }
+        dos::Delay(5);
+        if (pos > 0)
+            pos -= w;
+        else
+            buf.erase(0, 1);
+    }
+    dos::Delay(20);
+    gr::DeleteObject(dc);
+    gr::DeleteObject(font);
+}
+
+// ---- Random ------------------------------------------------------------------------------
+
+double GeneratVar(double Low, double High) {
+    const double mean = (Low + High) / 2;
+    const double spread = (High - Low) / 2;
+    double sum = 0;
+    for (int i = 0; i < 12; ++i) sum += RandomReal();
+    return mean + spread * (sum - 6) / 3;
+}
+
+// ---- Charts --------------------------------------------------------------------------------
+
+void Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor, gr::Colour GridColor,
+              double& Max) {
+    const arr& a = *A;
+    if (Max == 0) Max = AutoScale(*std::max_element(a.begin(), a.end()), 1E-7);
+    const Handle dc = CurrentWindow()->DCR;
+    if (Grid_) Grid(dc, X, Y, W, H, GridColor);
+    gr::SetLineColor(dc, CurveColor);
+    for (int k = 2; k <= 100; ++k)
+        gr::Line(dc, PointX(X, W, k - 1), PointY(Y, H, a[k - 1], Max), PointX(X, W, k), PointY(Y, H, a[k], Max));
+}
+
+void AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor, gr::Colour NegColor,
+                 gr::Colour GridColor, double& Max) {
+    const arr& a = *A;
+    if (Max == 0) {
+        double largest = 0;
+        for (double v : a) largest = std::max(largest, std::fabs(v));
+        Max = AutoScale(largest, 1E-7);
+    }
+    const Handle dc = CurrentWindow()->DCR;
+    if (Grid_) Grid(dc, X, Y, W, H, GridColor);
+    for (int k = 2; k <= 100; ++k) {
+        gr::SetLineColor(dc, a[k - 1] < 0 ? NegColor : PosColor);
+        gr::Line(dc, PointX(X, W, k - 1), PointY(Y, H, std::fabs(a[k - 1]), Max), PointX(X, W, k),
+                 PointY(Y, H, std::fabs(a[k]), Max));
+    }
+}
+
+void Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Gap, gr::Colour FillColor,
+           gr::Colour FrameColor, double& Max) {
+    const arr& a = *A;
+    if (Max == 0) {
+        double largest = 0;
+        for (int i = First; i < First + Count; ++i) largest = std::max(largest, a[i]);
+        Max = AutoScale(largest, 1E-10);
+    }
+    Handle dc = gr::CreateDC();
+    Handle fill = gr::CreateSolidBrush(FillColor);
+    Handle frame = gr::CreateSolidBrush(FrameColor);
+    for (int k = 1; k <= Count; ++k) {
+        gr::TRect r;
+        gr::SetRect(r, X + (k - 1) * (BarW + Gap), Y + H - rnd(a[First + k - 1] / Max * H), X + k * BarW + (k - 1) * Gap,
+                    Y + H);
+        gr::SelectObject(dc, fill);
+        gr::BarRect(dc, r);
+        gr::SelectObject(dc, frame);
+        gr::FrameRect(dc, r, 1, 1);
+    }
+    gr::DeleteObject(dc);
+    gr::DeleteObject(fill);
+    gr::DeleteObject(frame);
+}
+
+// ---- Sound -----------------------------------------------------------------------------------
+
+namespace {
+void Tone(int hz, int ms) {
+    dos::Sound(hz);
+    dos::Delay(ms);
+    dos::NoSound();
+}
+}  // namespace
+
+void decrease() {
+    if (!Proc().sound_flag) return;
+    for (int hz : {40, 42, 44, 46, 48, 50}) Tone(hz, 100);
+    Tone(40, 200);
+}
+
+void increase() {
+    if (!Proc().sound_flag) return;
+    for (int hz : {3400, 2300, 1200, 300}) Tone(hz, 100);
+}
+
+// ---- Help windows ------------------------------------------------------------------------------
+
+std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int x) {
+    std::vector<HelpIcon> out;
+    for (int n = first; n <= last; ++n)
+        out.push_back({"menu" + c + std::to_string(n) + ".bmp", x, 10 + 35 * (n - first)});
+    return out;
+}
+
+void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const std::vector<std::string>& Lines,
+                const std::vector<HelpIcon>& Icons, uint8_t TypeSave) {
+    NewWindow(Key, WinSet({}), X, Y, Wid, Hei, "Помощь"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+              Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TypeSave);
+    WinPtr w = CurrentWindow();
+    w->TextCol = std::make_unique<TStrColl>(static_cast<int>(Lines.size()), 1);
+    for (const std::string& s : Lines) w->TextCol->Insert(s);
+    DrawCurrentWindow();
+    for (const HelpIcon& icon : Icons) PutBMP(w->DCR, icon.x, icon.y, icon.file, true);
+    WaitClosed();
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Dialogs, charts, the ticker, the normal random value and the sound cues
+// that every screen uses; and the help window of the icon-menu convention.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/graph.h"
+#include "toolkit/arrays.h"
+#include "toolkit/rwlib.h"
+#include "toolkit/window.h"
+
+// Chart data, A[1..100]; the caller owns it.
+using arr = OneBased<double, 100>;
+using arrPtr = arr*;
+
+// Colours of the dialogs and charts.
+inline constexpr gr::Colour kWhite = gr::RGB(255, 255, 255);
+inline constexpr gr::Colour kYellow = gr::RGB(255, 255, 0);
+inline constexpr gr::Colour kBlue = gr::RGB(0, 0, 255);
+inline constexpr gr::Colour kGreen = gr::RGB(0, 255, 0);
+inline constexpr gr::Colour kRed = gr::RGB(255, 0, 0);
+inline constexpr gr::Colour kMagenta = gr::RGB(255, 0, 255);
+inline constexpr gr::Colour kDarkGreen = gr::RGB(0, 127, 0);
+inline constexpr gr::Colour kBlack = gr::RGB(0, 0, 0);
+
+// Text entry in a box at screen (X, Y): true on Enter, false on Esc.
+bool SelectName(int X, int Y, const std::string& Prompt, std::string& S);
+// Number entry; S holds the initial digits and returns the digits typed.
+bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S);
+// A message box; returns once the player has closed it.
+void MessageStr(int X, int Y, const std::string& S);
+// A yes/no question; true for "Да". It cannot be cancelled.
+bool Quest(PalPtr Pal, int X, int Y, const std::string& Q);
+// Scrolls S through the screen rectangle from right to left in font FontId;
+// returns when the text has left it.
+void ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom);
+// Mean + Spread * (sum of 12 uniform draws - 6) / 3: about normal, mean the
+// middle of the range, standard deviation (High - Low) / 6.
+double GeneratVar(double Low, double High);
+
+// Line chart in the current window: Max 0 computes the scale (with 20 %
+// headroom), a positive Max is used as it is; Max returns the scale.
+void Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour CurveColor, gr::Colour GridColor,
+              double& Max);
+// The same for signed data: plots |A[k]|, a segment in NegColor where it
+// starts at a negative value.
+void AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour PosColor, gr::Colour NegColor,
+                 gr::Colour GridColor, double& Max);
+// Bar chart of A[First .. First + Count - 1] at screen (X, Y).
+void Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Gap, gr::Colour FillColor,
+           gr::Colour FrameColor, double& Max);
+
+// Sound cues for money in and money out; silent while sound_flag is false.
+void increase();
+void decrease();
+
+// The help window of a screen's icon menu: its text lines and the icons
+// beside them, open until the player closes it.
+struct HelpIcon {
+    std::string file;
+    int x = 10, y = 10;
+};
+// Icons first..last of the icon set of key letter c ("menu" + c + n + ".bmp")
+// in a column at x, from y = 10, 35 apart.
+std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int x = 10);
+void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const std::vector<std::string>& Lines,
+                const std::vector<HelpIcon>& Icons, uint8_t TypeSave = PCXSave);
+
+struct ProcState {
+    bool sound_flag = false;
+    // The demo edition's dialogs: number-entry title and question width.
+    bool demo = false;
+};
+ProcState& Proc();
+void ResetProc();
+inline bool& sound_flag() { return Proc().sound_flag; }

@@ -1,0 +1,355 @@
+#include "toolkit/efflib.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <new>
+
+#include "platform/dos.h"
+#include "platform/graph.h"
+
+namespace {
+
+std::unique_ptr<EffLibState> gEffLib;
+
+constexpr int kPitch = video::kPitch;  // bytes per row
+
+int PageBase(int Page) { return Page != 0 ? video::kPageSize : 0; }
+
+// Display memory addresses are 16-bit offsets inside a plane.
+inline uint8_t& Mem(int plane, int addr) { return video::Plane(plane)[addr & 0xFFFF]; }
+
+int16_t Get16(std::span<const uint8_t> b, std::size_t at) {
+    uint8_t lo = at < b.size() ? b[at] : 0;
+    uint8_t hi = at + 1 < b.size() ? b[at + 1] : 0;
+    return static_cast<int16_t>(lo | (hi << 8));
+}
+
+void Put16(uint8_t* out, int at, int16_t v) {
+    out[at] = static_cast<uint8_t>(v & 0xFF);
+    out[at + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
+}
+
+}  // namespace
+
+EffLibState& EffLib() {
+    if (!gEffLib) gEffLib = std::make_unique<EffLibState>();
+    return *gEffLib;
+}
+
+void ResetEffLib() { gEffLib = std::make_unique<EffLibState>(); }
+
+// ---- Header --------------------------------------------------------------------
+
+pcxheader pcxheader::Read(std::span<const uint8_t> b) {
+    auto byte = [&](std::size_t at) -> uint8_t { return at < b.size() ? b[at] : 0; };
+    pcxheader h;
+    h.manuf = byte(0);
+    h.ver = byte(1);
+    h.encod = byte(2);
+    h.bitpx = byte(3);
+    h.x1 = Get16(b, 4);
+    h.y1 = Get16(b, 6);
+    h.x2 = Get16(b, 8);
+    h.y2 = Get16(b, 10);
+    h.hres = Get16(b, 12);
+    h.vres = Get16(b, 14);
+    for (int i = 0; i < 48; ++i) h.palette[i] = byte(16 + i);
+    h.vmode = byte(64);
+    h.nplanes = byte(65);
+    h.bplin = Get16(b, 66);
+    h.palinfo = Get16(b, 68);
+    h.shres = Get16(b, 70);
+    h.svres = Get16(b, 72);
+    for (int i = 0; i < 54; ++i) h.xtra[i] = byte(74 + i);
+    return h;
+}
+
+void pcxheader::Write(uint8_t* out) const {
+    out[0] = manuf;
+    out[1] = ver;
+    out[2] = encod;
+    out[3] = bitpx;
+    Put16(out, 4, x1);
+    Put16(out, 6, y1);
+    Put16(out, 8, x2);
+    Put16(out, 10, y2);
+    Put16(out, 12, hres);
+    Put16(out, 14, vres);
+    for (int i = 0; i < 48; ++i) out[16 + i] = palette[i];
+    out[64] = vmode;
+    out[65] = nplanes;
+    Put16(out, 66, bplin);
+    Put16(out, 68, palinfo);
+    Put16(out, 70, shres);
+    Put16(out, 72, svres);
+    for (int i = 0; i < 54; ++i) out[74 + i] = xtra[i];
+}
+
+// ---- Reading -------------------------------------------------------------------
+
+int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal) {
+    std::FILE* f = dos::OpenFile(FileName, "rb");
+    if (!f) return -1;
+    std::vector<uint8_t> buf;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    long len = ok ? std::ftell(f) : -1;
+    ok = ok && len >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        try {
+            buf.resize(static_cast<std::size_t>(len));
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    if (ok && len > 0) ok = std::fread(buf.data(), 1, buf.size(), f) == buf.size();
+    std::fclose(f);
+    if (!ok) return -1;
+    return pcxBufferDisplay(buf, X, Y, Page, SetPal);
+}
+
+int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int SetPal) {
+    pcxheader h = pcxheader::Read(Buf);
+    if (h.manuf != 10) return -11;
+    if (h.bitpx > 1 || h.nplanes != 4) return -12;
+
+    int d = PageBase(Page) + kPitch * Y + X / 8;
+    const int bpl = h.bplin;
+    const int lines = h.y2 - h.y1 + 1;
+    const int used = std::min<int>((h.x2 - h.x1) / 8 + 1, bpl);
+
+    if (SetPal != 0) {
+        array16b regs{};
+        pcxEncodeColors(regs, h.palette);
+        PalSet p{};
+        for (int i = 0; i < 16; ++i) p[i] = regs[i];
+        p[16] = 0;
+        SetPals(p);
+    }
+    if (bpl <= 0 || lines <= 0) return 0;
+
+    // The line buffer holds one plane line and one run of up to 63 bytes.
+    std::vector<uint8_t> line;
+    line.reserve(static_cast<std::size_t>(std::max(ScrBufSize, bpl + 63)));
+    std::size_t pos = pcxheader::kSize;
+    int plane = 0;
+    int done = 0;
+    while (done < lines && pos < Buf.size()) {
+        uint8_t b = Buf[pos++];
+        if (b > 192) {
+            if (pos >= Buf.size()) break;
+            uint8_t v = Buf[pos++];
+            line.insert(line.end(), static_cast<std::size_t>(b - 192), v);
+        } else {
+            line.push_back(b);
+        }
+        std::size_t taken = 0;
+        while (line.size() - taken >= static_cast<std::size_t>(bpl) && done < lines) {
+            for (int i = 0; i < used; ++i) Mem(plane, d + i) = line[taken + i];
+            taken += static_cast<std::size_t>(bpl);
+            if (++plane == 4) {
+                plane = 0;
+                d += kPitch;
+                ++done;
+            }
+        }
+        if (taken) line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(taken));
+    }
+    video::MarkDirty();
+    return 0;
+}
+
+// ---- Capture -------------------------------------------------------------------
+
+std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page, uint16_t& Size) {
+    X2 += 8;
+    std::vector<uint8_t> scratch;
+    try {
+        scratch.assign(65535, 0);
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+    int32_t n = pcxDisplayBuffer(scratch.data(), static_cast<int32_t>(scratch.size()), X1, Y1, X2, Y2, Page);
+    if (n <= 0) return {};
+    try {
+        std::vector<uint8_t> out(scratch.begin(), scratch.begin() + n);
+        Size = static_cast<uint16_t>(n);
+        return out;
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
+int32_t pcxDisplayBuffer(uint8_t* Buf, int32_t BufSize, int X1, int Y1, int X2, int Y2, int Page) {
+    if (BufSize < pcxheader::kSize) return -13;
+    // The fields a capture sets; shres, svres and xtra are left as they are.
+    uint8_t head[pcxheader::kSize];
+    std::copy(Buf, Buf + pcxheader::kSize, head);
+    pcxheader h = pcxheader::Read(std::span<const uint8_t>(head, pcxheader::kSize));
+    h.manuf = 10;
+    h.ver = 5;
+    h.encod = 1;
+    h.bitpx = 1;
+    h.x1 = 0;
+    h.y1 = 0;
+    h.x2 = static_cast<int16_t>(X2 - X1);
+    h.y2 = static_cast<int16_t>(Y2 - Y1);
+    h.hres = 640;
+    h.vres = 350;
+    PalSet p{};
+    GetPals(&p);
+    array16b regs{};
+    for (int i = 0; i < 16; ++i) regs[i] = p[i];
+    pcxDecodeColors(h.palette, regs);
+    h.vmode = 16;
+    h.nplanes = 4;
+    h.bplin = static_cast<int16_t>((h.x2 - h.x1) / 8 + 1);
+    h.palinfo = 1;
+    h.Write(Buf);
+    return DisplayBuffer(Buf + pcxheader::kSize, BufSize - pcxheader::kSize, X1, Y1, X2, Y2, Page);
+}
+
+int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2, int Page) {
+    int32_t count = pcxheader::kSize;
+    int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
+    const int bpl = (X2 - X1) / 8 + 1;
+    for (int y = Y1; y <= Y2; ++y) {
+        for (int plane = 0; plane < 4; ++plane) {
+            int i = 0;
+            while (i < bpl) {
+                if (count > Size + 2) return -13;
+                uint8_t v = Mem(plane, s + i);
+                int run = 1;
+                while (i + run < bpl && run < 63 && Mem(plane, s + i + run) == v) ++run;
+                uint8_t* out = Buf + (count - pcxheader::kSize);
+                if (run == 1 && v < 192) {
+                    out[0] = v;
+                    count += 1;
+                } else {
+                    out[0] = static_cast<uint8_t>(192 + run);
+                    out[1] = v;
+                    count += 2;
+                }
+                i += run;
+            }
+        }
+        s += kPitch;
+    }
+    return count;
+}
+
+// ---- Block copies and pushes ------------------------------------------------------
+
+void GCopy(int SX, int SY, int W, int H, int DX, int DY) {
+    const int w = W / 8;
+    if (w <= 0 || H <= 0) return;
+    const int src = kPitch * SY + SX / 8;
+    const int dst = kPitch * DY + DX / 8;
+    const bool topDown = DY <= SY;
+    // Bytes left to right when the block moves left (or stays), right to left
+    // when it moves right; rows downwards when it moves up, upwards when down.
+    bool leftToRight;
+    if (DY <= SY)
+        leftToRight = DX <= SX;
+    else
+        leftToRight = DX < SX;
+    for (int r = 0; r < H; ++r) {
+        int row = topDown ? r : H - 1 - r;
+        for (int c = 0; c < w; ++c) {
+            int col = leftToRight ? c : w - 1 - c;
+            int from = src + kPitch * row + col;
+            int to = dst + kPitch * row + col;
+            for (int p = 0; p < 4; ++p) Mem(p, to) = Mem(p, from);
+        }
+    }
+    video::MarkDirty();
+}
+
+void effPushLeft(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause) {
+    if (Step > 0) {
+        int d = 0;
+        while (W - Step > d) {
+            d += Step;
+            // The old content moves Step to the right, block by block from the
+            // right end; what passes the right edge is lost.
+            for (int b = X + W - 2 * Step; b > X - Step; b -= Step) {
+                int from = std::max(b, X);
+                GCopy(from, Y, b + Step - from, H, from + Step, Y);
+            }
+            GCopy(SX + W - d, SY, Step, H, X, Y);
+            effShowStep();
+            if (Pause > 0) dos::Delay(Pause);
+        }
+    }
+    GCopy(SX, SY, W, H, X, Y);
+    effShowStep();
+}
+
+void effPushRight(int X, int Y, int W, int H, int SX, int SY, int Step, int /*Pause*/) {
+    if (Step > 0) {
+        int d = 0;
+        while (W - Step > d) {
+            d += Step;
+            // The old content moves Step to the left, block by block from the
+            // left end; what passes the left edge is lost.
+            for (int b = X + Step; b < X + W; b += Step) {
+                int width = std::min(Step, X + W - b);
+                GCopy(b, Y, width, H, b - Step, Y);
+            }
+            GCopy(SX + d - Step, SY, Step, H, X + W - Step, Y);
+            effShowStep();
+        }
+    }
+    GCopy(SX, SY, W, H, X, Y);
+    effShowStep();
+}
+
+// ---- Palette ---------------------------------------------------------------------
+
+void SetPals(const PalSet& P) {
+    EffLib().Pal = P;
+    video::SetPalette(P);
+    video::MarkDirty();
+}
+
+void GetPals(PalSet* P) {
+    if (!P) return;
+    // The emulated palette registers can always be read back.
+    *P = video::GetPalette();
+}
+
+uint8_t EncodeColor(uint8_t R, uint8_t G, uint8_t B) {
+    auto part = [](uint8_t c, int twoThirds, int oneThird) {
+        int level = c / 85;
+        return ((level & 2) ? (1 << twoThirds) : 0) | ((level & 1) ? (1 << oneThird) : 0);
+    };
+    return static_cast<uint8_t>(part(R, 2, 5) | part(G, 1, 4) | part(B, 0, 3));
+}
+
+void DecodeColor(uint8_t C, std::array<uint8_t, 3>& RGB) {
+    auto level = [C](int twoThirds, int oneThird) {
+        return static_cast<uint8_t>(((C >> twoThirds) & 1) * 2 + ((C >> oneThird) & 1));
+    };
+    RGB[0] = level(2, 5);
+    RGB[1] = level(1, 4);
+    RGB[2] = level(0, 3);
+}
+
+void pcxEncodeColors(array16b& Regs, const array48b& Pal48) {
+    for (int i = 0; i < 16; ++i) Regs[i] = EncodeColor(Pal48[3 * i], Pal48[3 * i + 1], Pal48[3 * i + 2]);
+}
+
+void pcxDecodeColors(array48b& Pal48, const array16b& Regs) {
+    for (int i = 0; i < 16; ++i) {
+        std::array<uint8_t, 3> rgb{};
+        DecodeColor(Regs[i], rgb);
+        for (int k = 0; k < 3; ++k) Pal48[3 * i + k] = static_cast<uint8_t>(rgb[k] * 85);
+    }
+}
+
+// ---- Pacing ------------------------------------------------------------------------
+
+void effShowStep() {
+    video::MarkDirty();
+    dos::Delay(17);
+}

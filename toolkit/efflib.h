@@ -1,0 +1,99 @@
+#pragma once
+// Pictures and effects on display memory: PCX pictures drawn into and captured
+// from display memory, the palette registers, block copies inside display
+// memory and the "push" transition between two pictures.
+//
+// Page 0 is the visible page, any other page number the second page. X is
+// rounded down to a multiple of 8 wherever display memory is addressed.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/video.h"
+
+// Page 1 in visible-page coordinates (80 * 409 + 384 / 8 = 32768).
+constexpr int SCRX = 384;
+constexpr int SCRY = 409;
+constexpr uint16_t VIDEO = 40960;  // segment of display memory
+constexpr int ScrBufSize = 150;    // line buffer of the PCX reader
+
+using array16b = std::array<uint8_t, 16>;
+using array48b = std::array<uint8_t, 48>;
+using PalSet = video::PaletteRegs;  // 16 registers and the border colour
+
+// The 128-byte PCX header.
+struct pcxheader {
+    uint8_t manuf = 10;
+    uint8_t ver = 5;
+    uint8_t encod = 1;
+    uint8_t bitpx = 1;
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int16_t hres = 640, vres = 350;
+    array48b palette{};
+    uint8_t vmode = 16;
+    uint8_t nplanes = 4;
+    int16_t bplin = 0;
+    int16_t palinfo = 1;
+    int16_t shres = 0, svres = 0;
+    std::array<uint8_t, 54> xtra{};
+
+    static constexpr int kSize = 128;
+    // Reads the header from the first 128 bytes (zeros past the end of b).
+    static pcxheader Read(std::span<const uint8_t> b);
+    // Writes the 128 bytes of the header.
+    void Write(uint8_t* out) const;
+};
+
+// Shows a PCX file at (X, Y) of the page. 0 shown; -1 the file is missing or
+// cannot be read; -11 or -12 not a usable picture.
+int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal);
+
+// Shows a PCX image held in memory. 0, -11 or -12.
+int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int SetPal);
+
+// Captures (X1, Y1)-(X2 + 8, Y2) of the page as a new PCX image; Size gets its
+// length. Empty when memory is short or the image does not fit 65535 bytes.
+std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page, uint16_t& Size);
+
+// Writes the header and the coded picture of (X1, Y1)-(X2, Y2) into Buf.
+// Returns the length written, or -13 when BufSize is too small.
+int32_t pcxDisplayBuffer(uint8_t* Buf, int32_t BufSize, int X1, int Y1, int X2, int Y2, int Page);
+
+// Run-length codes (X1, Y1)-(X2, Y2) of the page into Buf (Size bytes).
+// Returns the running length, the 128 header bytes included, or -13.
+int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2, int Page);
+
+// Copies a W x H block of display memory, all planes at once, from (SX, SY)
+// to (DX, DY) in visible-page coordinates; x and W in whole bytes. The order
+// of the copy never overwrites source bytes still to be copied.
+void GCopy(int SX, int SY, int W, int H, int DX, int DY);
+
+// The new picture, drawn in page 1 at (SX, SY), slides into (X, Y, W, H) from
+// the left (effPushLeft) or the right (effPushRight), pushing the old content
+// out. Each step stays on screen for at least one display frame.
+void effPushLeft(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause);
+void effPushRight(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause);
+
+// Palette registers.
+void SetPals(const PalSet& P);
+void GetPals(PalSet* P);  // nullptr: nothing
+
+// Register value of an RGB colour (levels c div 85) and back (levels 0..3).
+uint8_t EncodeColor(uint8_t R, uint8_t G, uint8_t B);
+void DecodeColor(uint8_t C, std::array<uint8_t, 3>& RGB);
+void pcxEncodeColors(array16b& Regs, const array48b& Pal48);
+void pcxDecodeColors(array48b& Pal48, const array16b& Regs);
+
+// Shows the screen as it is now for one display frame: the pace of every
+// step-by-step effect (pushes, unrolling menus, tickers).
+void effShowStep();
+
+// The unit's state: the palette last set by SetPals.
+struct EffLibState {
+    PalSet Pal = video::kDefaultPalette;
+};
+EffLibState& EffLib();
+void ResetEffLib();

@@ -1,0 +1,71 @@
+#include "toolkit/emul.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+std::unique_ptr<EmulState> gEmul;
+}
+
+EmulState& Emul() {
+    if (!gEmul) gEmul = std::make_unique<EmulState>();
+    return *gEmul;
+}
+
+void ResetEmul() { gEmul = std::make_unique<EmulState>(); }
+
+void SetEmulSource(EmulSource source) { Emul().Source = std::move(source); }
+
+void INIT_EMUL() {
+    EmulState& e = Emul();
+    gr::SetCursorPos(325, 165);
+    gr::GetCursorPos(gr::MousePT);
+    e.EmulStepX = 5;
+    e.EmulStepY = 2;
+}
+
+uint16_t EMUL_PROC() {
+    EmulState& e = Emul();
+    if (e.Source) {
+        if (std::optional<uint16_t> code = e.Source()) return *code;
+        e.Source = nullptr;
+    }
+    e.EmulX = gr::MousePT.x;
+    e.EmulY = gr::MousePT.y;
+    do {
+        gr::GetEvent(e.EmulEvent);
+    } while (e.EmulEvent.What == gr::evNothing);
+    if (e.EmulEvent.What != gr::evKeyDown) return e.EmulEvent.What;
+
+    const uint16_t key = e.EmulEvent.Keys;
+    if ((key & 0xFF) == 27) return 27;
+    int x = e.EmulX, y = e.EmulY;
+    uint16_t result = gr::evMouseMove;
+    switch (key) {
+        case kbLeft: x -= e.EmulStepX; break;
+        case kbRight: x += e.EmulStepX; break;
+        case kbUp: y -= e.EmulStepY; break;
+        case kbDown: y += e.EmulStepY; break;
+        case kbHome: x -= e.EmulStepX; y -= e.EmulStepY; break;
+        case kbPgUp: x += e.EmulStepX; y -= e.EmulStepY; break;
+        case kbEnd: x -= e.EmulStepX; y += e.EmulStepY; break;
+        case kbPgDn: x += e.EmulStepX; y += e.EmulStepY; break;
+        case kbGrayMinus:
+            if (e.EmulStepX > 1) --e.EmulStepX;
+            if (e.EmulStepY > 1) --e.EmulStepY;
+            break;
+        case kbGrayPlus:
+            if (e.EmulStepX < 40) ++e.EmulStepX;
+            if (e.EmulStepY < 20) ++e.EmulStepY;
+            break;
+        case kbEnter:
+        case kbIns: result = gr::evLMouseDown; break;
+        case kbDel: result = gr::evRMouseDown; break;
+        default: result = 0; break;
+    }
+    e.EmulX = static_cast<int16_t>(std::clamp(x, 0, 650));
+    e.EmulY = static_cast<int16_t>(std::clamp(y, 0, 350));
+    gr::SetCursorPos(e.EmulX, e.EmulY);
+    gr::GetCursorPos(gr::MousePT);
+    return result;
+}

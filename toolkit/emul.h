@@ -1,0 +1,50 @@
+#pragma once
+// The keyboard's mouse: cursor keys move the mouse cursor, Enter and Ins are
+// a left press, Del a right press, Gray +/- change the step. Every
+// interactive loop takes its input from EMUL_PROC.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "platform/graph.h"
+
+// Key codes (scan code * 256 + character).
+enum : uint16_t {
+    kbLeft = 19200,
+    kbRight = 19712,
+    kbUp = 18432,
+    kbDown = 20480,
+    kbHome = 18176,
+    kbPgUp = 18688,
+    kbEnd = 20224,
+    kbPgDn = 20736,
+    kbGrayMinus = 18989,
+    kbGrayPlus = 20011,
+    kbEnter = 7181,
+    kbIns = 20992,
+    kbDel = 21248,
+};
+
+// Puts the cursor at (325, 165) and sets the steps to 5 and 2.
+void INIT_EMUL();
+
+// Waits for input and returns one code: a platform event code (512..521),
+// 27 for Esc, or 0 for a key with no meaning.
+uint16_t EMUL_PROC();
+
+// Another input source that EMUL_PROC asks first (the demo's recorded input):
+// it returns a code to deliver, or nothing once it is exhausted, after which
+// EMUL_PROC forgets it and reads live input.
+using EmulSource = std::function<std::optional<uint16_t>()>;
+void SetEmulSource(EmulSource source);
+
+struct EmulState {
+    gr::TEvent EmulEvent;   // the last platform event
+    uint8_t EmulStepX = 5;  // 1..40
+    uint8_t EmulStepY = 2;  // 1..20
+    int16_t EmulX = 0, EmulY = 0;
+    EmulSource Source;
+};
+EmulState& Emul();
+void ResetEmul();

@@ -1,0 +1,202 @@
+#include "toolkit/rwlib.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/cp866.h"
+#include "toolkit/efflib.h"
+#include "toolkit/emul.h"
+#include "toolkit/window.h"
+
+namespace {
+
+std::unique_ptr<RwLibState> gRwLib;
+
+using gr::Handle;
+
+// Selects the brush that was there before (or a neutral one) so that a brush
+// about to be freed is no longer in use.
+void PutBack(Handle dc, Handle old) { gr::SelectObject(dc, old ? old : WinSys().hBlack); }
+
+bool ReadLine(PalPtr Pal, std::string& SIn, bool digitsOnly) {
+    static const std::string kFieldCursor = "│"_cp;
+    WinPtr w = CurrentWindow();
+    const Handle dc = w->DCR;
+    Handle brush = gr::CreateSolidBrush((*Pal)[DeskTop]);
+    Handle old = gr::SelectObject(dc, brush);
+    gr::SetBkColor(dc, (*Pal)[MenuBar]);
+    gr::SetTextColor(dc, (*Pal)[MenuText]);
+    gr::SetBkMode(dc, gr::Opaque);
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    const int x = w->MarkX, y = w->MarkY;
+    RwLib().Wrx = w->MarkX;
+    RwLib().Wry = w->MarkY;
+    const int h = gr::TextHeight(dc, "W");
+    std::string S = SIn;
+    bool result = true;
+    for (bool editing = true; editing;) {
+        gr::OutTextXY(dc, x, y, S + kFieldCursor);
+        gr::TEvent e;
+        do {
+            gr::GetEvent(e);
+        } while (e.What != gr::evKeyDown);
+        gr::Bar(dc, x, y, x + gr::TextWidth(dc, S + kFieldCursor), y + h);
+        if (e.Keys == kbDel) {
+            S.clear();
+            continue;
+        }
+        const unsigned char c = static_cast<unsigned char>(e.Keys & 0xFF);
+        switch (c) {
+            case 8:
+                if (!S.empty()) S.pop_back();
+                break;
+            case 27:
+                S.clear();
+                result = false;
+                editing = false;
+                break;
+            case 13: editing = false; break;
+            case 0: break;
+            default:
+                if (digitsOnly && (c < '0' || c > '9')) break;
+                if (S.size() < 255) S.push_back(static_cast<char>(c));
+                break;
+        }
+    }
+    PutBack(dc, old);
+    gr::DeleteObject(brush);
+    SIn = S;
+    return result;
+}
+
+// The box of a menu or list, drawn on a bitmap of its own.
+struct Box {
+    Handle mem = 0, bitmap = 0, frame = 0, back = 0;
+    int txtW = 12;
+    int height = 0;
+
+    Box(PalPtr Pal, int Wid, int Step, const strArr* S, Handle font) {
+        frame = gr::CreateSolidBrush((*Pal)[WinFrame]);
+        back = gr::CreateSolidBrush((*Pal)[DeskTop]);
+        mem = gr::CreateDC();
+        gr::SelectObject(mem, font);
+        txtW = gr::TextHeight(mem, "W");
+        height = Step * txtW + 2;
+        bitmap = gr::CreateCompatibleBitmap(mem, Wid, height);
+        gr::SelectObject(mem, bitmap);
+        gr::SelectObject(mem, back);
+        gr::Bar(mem, 0, 0, Wid, height);
+        gr::SelectObject(mem, frame);
+        gr::TRect r;
+        gr::SetRect(r, 0, 0, Wid, height);
+        gr::FrameRect(mem, r, 2, 1);
+        gr::SetBkMode(mem, gr::Transparent);
+        gr::SetTextColor(mem, (*Pal)[WinText]);
+        gr::SetBkColor(mem, (*Pal)[WinBack]);
+        gr::SetTextJustify(mem, gr::LeftText, gr::TopText);
+        for (int i = 1; i <= Step; ++i)
+            gr::OutTextXY(mem, 9, 1 + (i - 1) * txtW, S ? S->Line(i) : std::string());
+    }
+    ~Box() {
+        gr::DeleteObject(mem);
+        gr::DeleteObject(bitmap);
+        gr::DeleteObject(frame);
+        gr::DeleteObject(back);
+    }
+    Box(const Box&) = delete;
+    Box& operator=(const Box&) = delete;
+
+    // The box grows downward from its top edge, its lower lines first, K
+    // rows per step; then the whole box.
+    void Unroll(Handle dc, int UX, int UY, int Wid, int K) const {
+        if (K > 0) {
+            for (int j = 0; j <= height / K; ++j) {
+                const int rows = std::min(j * K, height);
+                if (rows <= 0) continue;
+                gr::BitBlt(dc, UX, UY, Wid, rows, mem, 0, height - j * K, gr::SrcCopy);
+                effShowStep();
+            }
+        }
+        gr::BitBlt(dc, UX, UY, Wid, height, mem, 0, 0, gr::SrcCopy);
+    }
+};
+
+}  // namespace
+
+RwLibState& RwLib() {
+    if (!gRwLib) gRwLib = std::make_unique<RwLibState>();
+    return *gRwLib;
+}
+
+void ResetRwLib() { gRwLib = std::make_unique<RwLibState>(); }
+
+void WriteG(const std::string& S) {
+    WinPtr w = CurrentWindow();
+    const Handle dc = w->DCR;
+    RwLib().Wrx = w->MarkX;
+    RwLib().Wry = w->MarkY;
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::OutTextXY(dc, w->MarkX, w->MarkY, S);
+    w->MarkX = static_cast<uint16_t>(w->MarkX + gr::TextWidth(dc, S));
+    RwLib().Wrx = w->MarkX;
+}
+
+bool ReadGStr(PalPtr Pal, std::string& SIn) { return ReadLine(Pal, SIn, false); }
+
+bool ReadGNum(PalPtr Pal, std::string& SIn) { return ReadLine(Pal, SIn, true); }
+
+uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
+    WindowSystem& ws = WinSys();
+    WinPtr w = ws.CurrentWindow;
+    const Handle dc = w->DCR;
+    gr::SetCursor(ws.CurHnd[4]);
+    Box box(Pal, Wid, Step, S, static_cast<Handle>(w->TitleFont));
+    box.Unroll(dc, UX, UY, Wid, K);
+
+    gr::TRect R;
+    gr::SetRect(R, w->X + UX, w->Y + UY, w->X + UX + Wid, w->Y + UY + box.height);
+    auto mouse = [&] {
+        gr::TPoint p = gr::MousePT;
+        p.y = static_cast<int16_t>(p.y - 16 - (InSet(w->WinTyp, SYSTEM_MENU) ? 37 : 0));
+        return p;
+    };
+    auto line = [&](gr::TPoint p) { return (p.y - w->Y - UY) / box.txtW - 1; };
+    auto invert = [&](int sel) {
+        gr::PatBlt(dc, UX + 3, UY + 1 + sel * box.txtW, Wid - 6, box.txtW, gr::DstInvert);
+    };
+
+    gr::TPoint P = mouse();
+    int Sel = line(P);
+    if (Sel < 0 || Sel > Step - 1) Sel = 0;
+    for (;;) {
+        if (Sel >= 0) invert(Sel);
+        uint16_t code;
+        do {
+            code = EMUL_PROC();
+        } while (code == 0);
+        P = mouse();
+        if (Sel >= 0) invert(Sel);
+        const bool inside = gr::PtInRect(R, P);
+        if (inside) {
+            Sel = line(P);
+            gr::SetCursor(ws.CurHnd[4]);
+        } else {
+            Sel = -1;
+            gr::SetCursor(ws.hDefaultCursor);
+        }
+        if (code == gr::evLMouseDown && !inside) code = 27;
+        if (code == 27) Sel = -1;
+        if ((code == gr::evLMouseDown && Sel >= 0) || code == 27) break;
+    }
+    if (Sel >= 0) invert(Sel);
+    gr::ClipCursor(nullptr);
+    gr::SetCursor(ws.hDefaultCursor);
+    return static_cast<uint16_t>(Sel + 1);
+}
+
+void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
+    WinPtr w = CurrentWindow();
+    Box box(Pal, Wid, Step, S, static_cast<Handle>(w->TitleFont));
+    box.Unroll(w->DCR, Ux, Uy, Wid, k);
+}

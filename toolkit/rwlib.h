@@ -1,0 +1,73 @@
+#pragma once
+// Text and choice widgets of the current window: writing at the window's text
+// position, line editors for text and digits, pop-up menus and lists; and the
+// colour schemes every window takes its colours from (the game uses Ocean).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/graph.h"
+#include "toolkit/arrays.h"
+
+enum ColorType : uint8_t {
+    DeskTop, AppWork, WinBack, WinText, MenuBar, MenuText, ActTitle, InActTitle, TitleText,
+    ActBord, InActBord, WinFrame, ScrollBar,
+};
+
+using PaletteType = std::array<gr::Colour, 13>;
+using PalPtr = const PaletteType*;
+
+namespace rwlib_detail {
+constexpr gr::Colour C(int r, int g, int b) { return gr::RGB(r, g, b); }
+// clang-format off
+inline constexpr PaletteType kArizona = {C(0,64,128),   C(255,255,255), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(64,128,128),  C(192,192,192), C(255,255,255), C(255,128,64),  C(192,192,192), C(0,0,0),       C(129,129,129)};
+inline constexpr PaletteType kBordeaux = {C(128,0,64),   C(192,192,192), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(128,0,128),   C(192,192,192), C(255,255,255), C(128,0,255),   C(192,192,192), C(0,0,0),       C(129,129,129)};
+inline constexpr PaletteType kDesigner = {C(63,124,124), C(192,192,192), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(0,128,128),   C(192,192,192), C(255,255,255), C(64,0,64),     C(192,192,192), C(0,0,0),       C(192,192,192)};
+inline constexpr PaletteType kFluorescent = {C(0,0,0),      C(255,255,255), C(255,255,255), C(0,0,0), C(0,255,0),     C(0,0,0), C(255,0,255),   C(192,192,192), C(0,0,0),       C(128,255,0),   C(192,192,192), C(0,0,0),       C(192,192,192)};
+inline constexpr PaletteType kMonochrome = {C(192,192,192),C(255,255,255), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(0,0,0),       C(192,192,192), C(255,255,255), C(128,128,128), C(192,192,192), C(0,0,0),       C(129,129,129)};
+inline constexpr PaletteType kOcean = {C(0,128,128),  C(0,128,64),    C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(0,64,128),    C(193,193,193), C(255,255,255), C(128,128,128), C(255,255,255), C(0,0,0),       C(192,192,192)};
+inline constexpr PaletteType kPatchwork = {C(187,68,149), C(250,251,193), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(128,255,255), C(255,255,255), C(0,0,0),       C(78,177,100),  C(255,255,255), C(0,0,0),       C(129,129,129)};
+inline constexpr PaletteType kRugby = {C(192,192,192),C(255,255,128), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(0,0,128),     C(255,255,255), C(255,255,255), C(128,0,0),     C(255,255,255), C(0,0,0),       C(129,129,129)};
+inline constexpr PaletteType kPastel = {C(130,255,192),C(255,255,128), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(128,255,255), C(255,255,255), C(0,0,0),       C(255,128,192), C(255,255,255), C(128,128,128), C(129,129,129)};
+inline constexpr PaletteType kWingTips = {C(128,128,64), C(192,192,192), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(128,128,128), C(255,255,255), C(255,255,255), C(128,64,0),    C(255,255,255), C(0,0,0),       C(129,129,129)};
+inline constexpr PaletteType kDefPal = {C(192,192,192),C(255,255,232), C(255,255,255), C(0,0,0), C(255,255,255), C(0,0,0), C(0,64,128),    C(255,255,255), C(255,255,255), C(128,128,128), C(255,255,255), C(0,0,0),       C(224,224,224)};
+// clang-format on
+}  // namespace rwlib_detail
+
+// The colour schemes, roles in ColorType order.
+inline constexpr PaletteType Arizona = rwlib_detail::kArizona;
+inline constexpr PaletteType Bordeaux = rwlib_detail::kBordeaux;
+inline constexpr PaletteType Designer = rwlib_detail::kDesigner;
+inline constexpr PaletteType Fluorescent = rwlib_detail::kFluorescent;
+inline constexpr PaletteType Monochrome = rwlib_detail::kMonochrome;
+inline constexpr PaletteType Ocean = rwlib_detail::kOcean;
+inline constexpr PaletteType Patchwork = rwlib_detail::kPatchwork;
+inline constexpr PaletteType Rugby = rwlib_detail::kRugby;
+inline constexpr PaletteType Pastel = rwlib_detail::kPastel;
+inline constexpr PaletteType WingTips = rwlib_detail::kWingTips;
+inline constexpr PaletteType DefPal = rwlib_detail::kDefPal;
+
+// Writes S at the current window's text position and moves it right.
+void WriteG(const std::string& S);
+
+// Line editor at the window's text position: true on Enter, false on Esc
+// (SIn then empty). Del empties the field, Backspace removes a character.
+bool ReadGStr(PalPtr Pal, std::string& SIn);
+
+// As ReadGStr, but only the digits 0..9 are taken.
+bool ReadGNum(PalPtr Pal, std::string& SIn);
+
+// A box of Step lines S[1..Step] at (UX, UY) of the current window, Wid wide,
+// unrolling K pixel rows per step; the player chooses a line with the mouse.
+// Returns the line chosen (1..Step), 0 for Esc or a click outside.
+uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S);
+
+// The same box, drawn without interaction.
+void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S);
+
+struct RwLibState {
+    uint16_t Wrx = 4, Wry = 4;  // the unit's copy of the text position
+};
+RwLibState& RwLib();
+void ResetRwLib();

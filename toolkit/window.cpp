@@ -1,0 +1,653 @@
+#include "toolkit/window.h"
+
+#include <new>
+
+#include "platform/dos.h"
+#include "toolkit/efflib.h"
+#include "toolkit/emul.h"
+#include "toolkit/textshow.h"
+#include "toolkit/ubmp.h"
+
+namespace {
+
+std::unique_ptr<WindowSystem> gWin;
+
+using gr::Handle;
+
+constexpr int kTitle = 17;    // title bar height
+constexpr int kIconBar = 37;  // icon bar height
+constexpr int kBar = 19;      // scroll bar width
+
+TRect Rect(int l, int t, int r, int b) {
+    TRect z;
+    gr::SetRect(z, l, t, r, b);
+    return z;
+}
+
+void Fill(Handle dc, Handle brush, int l, int t, int r, int b) {
+    gr::SelectObject(dc, brush);
+    gr::Bar(dc, l, t, r, b);
+}
+
+void FillColour(Handle dc, gr::Colour c, int l, int t, int r, int b) {
+    Handle brush = gr::CreateSolidBrush(c);
+    Fill(dc, brush, l, t, r, b);
+    gr::SelectObject(dc, WinSys().hBlack);
+    gr::DeleteObject(brush);
+}
+
+void Frame(Handle dc, Handle brush, const TRect& r, int w, int h) {
+    gr::SelectObject(dc, brush);
+    gr::FrameRect(dc, r, w, h);
+}
+
+int IconBarHeight(const WindowRec& w) { return InSet(w.WinTyp, SYSTEM_MENU) ? kIconBar : 0; }
+int HBarHeight(const WindowRec& w) { return InSet(w.WinTyp, HORISONTAL_CONTROL) ? kBar : 0; }
+int VBarWidth(const WindowRec& w) { return InSet(w.WinTyp, VERTICAL_CONTROL) ? kBar : 0; }
+
+// The work area in screen coordinates.
+TRect WorkArea(const WindowRec& w) {
+    const int f2 = 2 * w.F;
+    return Rect(w.X + f2, w.Y + f2 + kTitle + IconBarHeight(w), w.X + w.H - f2 - VBarWidth(w),
+                w.Y + w.L - f2 - HBarHeight(w));
+}
+
+// The hot rectangles of the frame, by the window's geometry.
+void SetHotRects(WindowRec& w) {
+    const int X = w.X, Y = w.Y, W = w.H, T = w.L;
+    const int t = InSet(w.WinTyp, SYSTEM_MENU) ? LargeButton : 0;
+    w.ZTopLeft = Rect(X, Y, X + 30, Y + 4);
+    w.ZUp = Rect(X + 50, Y, X + W - 50, Y + 4);
+    w.ZTopRight = Rect(X + W - 25, Y, X + W, Y + 4);
+    w.ZBottomLeft = Rect(X, Y + T - 4, X + 30, Y + T);
+    w.ZDn = Rect(X + 50, Y + T - 4, X + W - 50, Y + T);
+    w.ZBottomRight = Rect(X + W - 25, Y + T - 4, X + W, Y + T);
+    w.ZLeft = Rect(X, Y + 30, X + 4, Y + T - 30);
+    w.ZRight = Rect(X + W - 4, Y + 30, X + W, Y + T - 30);
+    w.ZWinMenu = Rect(X + 6, Y + t + 9, X + 21, Y + t + 21);
+    w.ZMaximize = Rect(X + W - 40, Y + t + 9, X + W - 25, Y + t + 21);
+    w.ZMinimize = Rect(X + W - 23, Y + t + 9, X + W - 8, Y + t + 21);
+    w.ZHLeft = Rect(X + 8, Y + T - 23, X + 23, Y + T - 8);
+    w.ZHRight = Rect(X + W - 23, Y + T - 23, X + W - 8, Y + T - 8);
+    w.ZHSlid = Rect(X + w.HPos + 25, Y + T - 23, X + w.HPos + 40, Y + T - 8);
+    w.ZVUp = Rect(X + W - 23, Y + t + 26, X + W - 8, Y + t + 38);
+    w.ZVDn = Rect(X + W - 23, Y + T - 40, X + W - 8, Y + T - 25);
+    w.ZVSlid = Rect(X + W - 23, Y + t + w.VPos + 45, X + W - 8, Y + t + w.VPos + 60);
+    w.ZSysMenu = Rect(X + 8, Y + 8, X + W - 8, Y + 41);
+    w.ZMain = Rect(X, Y, X + W, Y + T);
+}
+
+// Empties the hot rectangles the window's set does without.
+void EmptyUnused(WindowRec& w) {
+    if (InSet(w.WinTyp, EMPTY_SPACE)) {
+        gr::SetRectEmpty(w.ZWinMenu);
+        gr::SetRectEmpty(w.ZMaximize);
+        gr::SetRectEmpty(w.ZMinimize);
+    }
+    if (!InSet(w.WinTyp, HORISONTAL_CONTROL)) {
+        gr::SetRectEmpty(w.ZHLeft);
+        gr::SetRectEmpty(w.ZHRight);
+        gr::SetRectEmpty(w.ZHSlid);
+    }
+    if (!InSet(w.WinTyp, VERTICAL_CONTROL)) {
+        gr::SetRectEmpty(w.ZVUp);
+        gr::SetRectEmpty(w.ZVDn);
+        gr::SetRectEmpty(w.ZVSlid);
+    }
+    if (!InSet(w.WinTyp, SYSTEM_MENU)) gr::SetRectEmpty(w.ZSysMenu);
+}
+
+void EmptyAll(WindowRec& w) {
+    for (TRect* r : {&w.ZTopLeft, &w.ZTopRight, &w.ZBottomLeft, &w.ZBottomRight, &w.ZUp, &w.ZDn,
+                     &w.ZLeft, &w.ZRight, &w.ZWinMenu, &w.ZMinimize, &w.ZMaximize, &w.ZHLeft,
+                     &w.ZHRight, &w.ZVUp, &w.ZVDn, &w.ZHSlid, &w.ZVSlid, &w.ZWork, &w.ZMain,
+                     &w.ZSysMenu})
+        gr::SetRectEmpty(*r);
+}
+
+void SetWorkViewport(const WindowRec& w) {
+    TRect v = WorkArea(w);
+    gr::SetViewPort(w.DCR, v.left, v.top, v.right, v.bottom, true);
+}
+
+void DrawFrame(WindowRec& w) {
+    WindowSystem& ws = WinSys();
+    const Handle dc = w.DCR;
+    const int F = w.F, s = IconBarHeight(w), h = HBarHeight(w), v = VBarWidth(w);
+    const int W = w.H, L = w.L;
+    TRect r = Rect(0, 0, W, L);
+    FillColour(dc, gr::Colour(w.BackGrFrame), 0, 0, W, L);
+    Frame(dc, ws.hBlack, r, 1, 1);
+    gr::InflateRect(r, -F, -F);
+    Frame(dc, ws.hBlack, r, 1, 1);
+    Frame(dc, ws.hWCol3, r, F - 1, F - 1);
+    gr::InflateRect(r, -(F - 1), -(F - 1));
+    Frame(dc, ws.hBlack, r, 1, 1);
+    gr::InflateRect(r, -1, -1);
+    FillColour(dc, gr::Colour(w.BackGrWindow), r.left, r.top, r.right, r.bottom);
+    if (s) {
+        Fill(dc, ws.hDGCol, 2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar);
+        Frame(dc, ws.hBlack, Rect(2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar), 1, 1);
+    }
+    if (h) {
+        TRect b = Rect(2 * F, L - 2 * F - kBar, W - 2 * F, L - 2 * F);
+        Fill(dc, ws.hDGCol, b.left, b.top, b.right, b.bottom);
+        Frame(dc, ws.hBlack, b, 1, 1);
+    }
+    if (v) {
+        TRect b = Rect(W - 2 * F - kBar, 2 * F + s + kTitle, W - 2 * F, L - 2 * F - h);
+        Fill(dc, ws.hDGCol, b.left, b.top, b.right, b.bottom);
+        Frame(dc, ws.hBlack, b, 1, 1);
+    }
+    FillColour(dc, gr::Colour(w.BackGrTitle), 2 * F, 2 * F + s, W - 2 * F, 2 * F + s + kTitle);
+    SetWorkViewport(w);
+}
+
+enum class Arrow { Left, Right, Up, Down };
+
+// One 15 x 15 frame button at (x, y) of the frame's inner viewport.
+void DrawButton(Handle dc, int x, int y) {
+    WindowSystem& ws = WinSys();
+    Fill(dc, ws.hWCol1, x + 1, y + 1, x + SmallButton + 1, y + SmallButton + 1);
+    Fill(dc, ws.hWhCol, x, y, x + SmallButton, y + SmallButton);
+    Fill(dc, ws.hDGCol, x + 1, y + 1, x + SmallButton - 1, y + SmallButton - 1);
+}
+
+// Five bars, each 2 thicker and 2 shorter than the one before, ending on the
+// arrow's base line: a triangle pointing the arrow's way.
+void DrawArrow(Handle dc, int x, int y, Arrow a) {
+    WindowSystem& ws = WinSys();
+    gr::SelectObject(dc, ws.hWCol1);
+    for (int k = 0; k < 5; ++k) {
+        switch (a) {
+            case Arrow::Up: gr::Bar(dc, x + 7 - k, y + 3 + 2 * k, x + 8 + k, y + 12); break;
+            case Arrow::Down: gr::Bar(dc, x + 7 - k, y + 3, x + 8 + k, y + 12 - 2 * k); break;
+            case Arrow::Left: gr::Bar(dc, x + 3 + 2 * k, y + 7 - k, x + 12, y + 8 + k); break;
+            case Arrow::Right: gr::Bar(dc, x + 3, y + 7 - k, x + 12 - 2 * k, y + 8 + k); break;
+        }
+    }
+}
+
+void DrawControl(const WindowRec& w, int code) {
+    WindowSystem& ws = WinSys();
+    const Handle dc = w.DCR;
+    const int F = w.F, s = IconBarHeight(w);
+    const int W = w.H, L = w.L;
+    TRect saved;
+    gr::GetViewPort(dc, saved);
+    gr::SetViewPort(dc, w.X + 2 * F, w.Y + 2 * F, w.X + W - 2 * F, w.Y + L - 2 * F, true);
+    int x = 0, y = 0;
+    switch (code) {
+        case 1: x = 0; y = s; break;
+        case 4: x = 1; y = L - 28; break;
+        case 5: x = W - 2 * F - 23; y = L - 28; break;
+        case 6: x = W - 2 * F - 23; y = s + kTitle; break;
+        case 7: x = W - 2 * F - 23; y = L - 45; break;
+        case 8: x = w.HPos + 18; y = L - 28; break;
+        case 9: x = W - 2 * F - 23; y = s + 2 * F + w.VPos + 28; break;
+        default: return;
+    }
+    DrawButton(dc, x, y);
+    switch (code) {
+        case 1: {
+            // The window-menu button: a white bar with a dark outline.
+            Fill(dc, ws.hWhCol, x + 3, y + 6, x + 12, y + 9);
+            Frame(dc, ws.hWCol4, Rect(x + 2, y + 5, x + 13, y + 10), 1, 1);
+            break;
+        }
+        case 4: DrawArrow(dc, x, y, Arrow::Left); break;
+        case 5: DrawArrow(dc, x, y, Arrow::Right); break;
+        case 6: DrawArrow(dc, x, y, Arrow::Up); break;
+        case 7: DrawArrow(dc, x, y, Arrow::Down); break;
+        default: break;
+    }
+    gr::SetViewPort(dc, saved.left, saved.top, saved.right, saved.bottom, true);
+}
+
+bool IsMain(const WindowRec& w) { return &w == &WinSys().MAIN; }
+
+bool IsOpen(WinPtr p) {
+    WindowSystem& ws = WinSys();
+    if (p == &ws.MAIN) return true;
+    for (WinPtr q = ws.WindowList; q; q = q->NextWindow)
+        if (q == p) return true;
+    return false;
+}
+
+void Unlink(WinPtr p) {
+    WindowSystem& ws = WinSys();
+    WinPtr* link = &ws.WindowList;
+    while (*link && *link != p) link = &(*link)->NextWindow;
+    if (*link) *link = p->NextWindow;
+    p->NextWindow = nullptr;
+}
+
+}  // namespace
+
+// ---- State ---------------------------------------------------------------------------
+
+WindowSystem::~WindowSystem() {
+    WinPtr p = WindowList;
+    while (p) {
+        WinPtr next = p->NextWindow;
+        delete p;
+        p = next;
+    }
+}
+
+WindowSystem& WinSys() {
+    if (!gWin) gWin = std::make_unique<WindowSystem>();
+    return *gWin;
+}
+
+void ResetWindowSystem() {
+    gWin.reset();
+    gWin = std::make_unique<WindowSystem>();
+}
+
+// ---- Start ---------------------------------------------------------------------------
+
+void InitWinSystem() {
+    WindowSystem& ws = WinSys();
+    ws.WindowList = nullptr;
+    ws.CurrentWindow = nullptr;
+    ws.MaxWindow = 0;
+    ws.hDefaultFont = gr::LoadObject(0, gr::rtFont);
+    for (int i = 1; i <= 10; ++i) ws.CurHnd[i] = gr::LoadCursor(i - 1);
+    ws.hDefaultCursor = ws.CurHnd[1];
+    for (int i = 1; i <= MaxMenu; ++i) ws.IcnHnd[i] = static_cast<uint16_t>(i);
+    ws.hWCol1 = gr::CreateSolidBrush(gr::RGB(128, 128, 128));
+    ws.hWCol3 = gr::CreateSolidBrush(gr::RGB(192, 192, 192));
+    ws.hWCol4 = gr::CreateSolidBrush(gr::Colour(4));
+    ws.hWhCol = gr::CreateSolidBrush(gr::RGB(255, 255, 255));
+    ws.hDGCol = gr::CreateSolidBrush(gr::RGB(192, 192, 192));
+    ws.hBlack = gr::CreateSolidBrush(gr::RGB(0, 0, 0));
+    gr::SetRect(ws.ClipCur, 1, 1, 638, 350);
+    gr::ClipCursor(&ws.ClipCur);
+    gr::ShowCursor(true);
+}
+
+// ---- Creating ------------------------------------------------------------------------
+
+void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H, uint16_t L,
+                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
+                  int32_t ColTitle, int32_t ColTitleText, const std::string& /*PicName*/,
+                  const WindProcArr& Procs, uint8_t TypeSave) {
+    WindowSystem& ws = WinSys();
+    WindowRec& w = *W;
+    w.WinNum = static_cast<uint16_t>(ws.MaxWindow + 1);
+    w.MsWinMenu = nullptr;
+    w.MsSysMenu = MySystemChoice;
+    w.MsWorkProc = Procs;
+    w.Closed = false;
+    w.WinIcon = ws.IcnHnd[2];
+    w.MarkX = 4;
+    w.MarkY = 4;
+    w.NextWindow = nullptr;
+    w.InputStr = " ";
+    w.Done = true;
+    w.TextCol.reset();
+    w.SaveBmpFon = SaveRec{};
+    w.SaveBmpFon.TypeSave = TypeSave;
+    w.UsMenu.fill(0);
+    for (int i = 1; i <= kolWinProc; ++i) {
+        gr::SetRectEmpty(w.ZUserProc[i]);
+        w.MsWorkProc[i] = nullptr;
+    }
+    w.MsScrollProc = w.MsMove = w.MsLeft = w.MsLeftDcl = w.MsRight = w.MsRightDcl = w.MsMiddle =
+        w.MsMiddleDcl = nullptr;
+
+    w.X = X;
+    w.Y = Y;
+    w.H = H;
+    w.L = L;
+    w.Ix = static_cast<uint16_t>(33 * ws.MaxWindow + 15);
+    w.Iy = 8;
+    w.F = 3;
+    w.Title = Title.substr(0, 60);
+    w.HPos = w.VPos = 0;
+    w.BackGrFrame = ColFrame;
+    w.BackGrWindow = ColWindow;
+    w.BackGrTitle = ColTitle;
+    w.TitleColor = ColTitleText;
+    w.WinTyp = WinTyp;
+
+    w.DCR = gr::CreateDC();
+    gr::SetViewPort(w.DCR, X, Y, X + H, Y + L, true);
+    gr::SelectObject(w.DCR, TitleFont);
+    w.TitleFont = static_cast<int16_t>(TitleFont);
+    gr::SetTextJustify(w.DCR, gr::CenterText, gr::TopText);
+
+    if (!IsMain(w)) SaveFon(W, X, Y, H, L);
+
+    SetHotRects(w);
+    w.ZWork = Rect(X, Y, X + H, Y + L);
+    EmptyUnused(w);
+}
+
+uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H,
+                   uint16_t L, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
+                   int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText, const std::string& PicName,
+                   const WindProcArr& Procs, uint8_t TypeSave) {
+    WindowSystem& ws = WinSys();
+    WinPtr w = new (std::nothrow) WindowRec;
+    if (!w) dos::RuntimeError(203);
+    CreateWindow(w, WinTyp, X, Y, H, L, Title, TitleFont, ColFrame, ColWindow, ColTitle, ColTitleText,
+                 PicName, Procs, TypeSave);
+    w->NextWindow = ws.WindowList;
+    ws.WindowList = w;
+    w->Descriptor = Descriptor.substr(0, 40);
+    ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow + 1);
+    ws.CurrentWindow = w;
+    return ws.MaxWindow;
+}
+
+void SetWindowText(WinPtr W, std::initializer_list<std::string> lines) {
+    W->TextCol = std::make_unique<TStrColl>(static_cast<int>(lines.size()), 1);
+    for (const std::string& s : lines) W->TextCol->Insert(s);
+}
+
+// ---- Drawing ---------------------------------------------------------------------------
+
+void DrawWindow(WinPtr W) {
+    WindowRec& w = *W;
+    if (w.Closed) {
+        EmptyAll(w);
+        w.ZMain = Rect(w.Ix, w.Iy, w.Ix + 32, w.Iy + 32);
+        w.ZWork = w.ZMain;
+        return;
+    }
+    TextShow().Wrx = 4;
+    TextShow().Wry = 4;
+    gr::SetViewPort(w.DCR, w.X, w.Y, w.X + w.H, w.Y + w.L, true);
+    DrawFrame(w);
+    MessageFrame(w, w.Title);
+    SetHotRects(w);
+    w.ZWork = WorkArea(w);
+    if (InSet(w.WinTyp, SYSTEM_MENU))
+        DrawSystemMenu(w);
+    else
+        gr::SetRectEmpty(w.ZSysMenu);
+    EmptyUnused(w);
+    if (w.TextCol) ShowText(w.TextCol.get());
+}
+
+void DrawCurrentWindow() {
+    if (CurrentWindow()) DrawWindow(CurrentWindow());
+}
+
+void RedrawAllWindow() {
+    WindowSystem& ws = WinSys();
+    WinPtr remembered = ws.CurrentWindow;
+    DrawWindow(&ws.MAIN);
+    for (WinPtr p = ws.WindowList; p; p = p->NextWindow) {
+        ws.CurrentWindow = p;
+        if (!remembered || p->WinNum != remembered->WinNum) DrawWindow(p);
+    }
+    ws.CurrentWindow = remembered;
+    if (remembered && remembered != &ws.MAIN) DrawWindow(remembered);
+}
+
+void MessageFrame(const WindowRec& W, const std::string& S) {
+    if (W.Closed) return;
+    WindowSystem& ws = WinSys();
+    const Handle dc = W.DCR;
+    const int F = W.F;
+    TRect v;
+    gr::GetViewPort(dc, v);
+    const int vw = v.right - v.left;
+    gr::SetViewPort(dc, v.left, v.top - kTitle, v.right, v.bottom - F, true);
+    FillColour(dc, gr::Colour(W.BackGrTitle), 0, 0, 2 * F + vw, kTitle);
+    Fill(dc, ws.hBlack, 0, 16, 2 * F + vw, kTitle);
+    gr::Colour old = gr::SetTextColor(dc, gr::Colour(W.TitleColor));
+    gr::SelectObject(dc, static_cast<Handle>(W.TitleFont));
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextJustify(dc, gr::CenterText, gr::TopText);
+    gr::OutTextXY(dc, (vw + 2 * F) / 2, (19 - gr::TextHeight(dc, "M")) / 2, S);
+    gr::SetTextColor(dc, old);
+    gr::SetViewPort(dc, v.left, v.top, v.right, v.bottom, true);
+    if (!InSet(W.WinTyp, EMPTY_SPACE)) DrawControl(W, 1);
+    if (InSet(W.WinTyp, HORISONTAL_CONTROL))
+        for (int c : {4, 5, 8}) DrawControl(W, c);
+    if (InSet(W.WinTyp, VERTICAL_CONTROL))
+        for (int c : {6, 7, 9}) DrawControl(W, c);
+}
+
+std::string MenuIconName(const WindowRec& W, int n) {
+    std::string letter = W.DCR == WinSys().MAIN.DCR ? std::string("1") : W.Descriptor.substr(0, 1);
+    return "menu" + letter + std::to_string(n) + ".bmp";
+}
+
+void DrawSystemMenu(const WindowRec& W) {
+    const Handle dc = W.DCR;
+    TRect saved;
+    gr::GetViewPort(dc, saved);
+    gr::SetViewPort(dc, 0, 0, video::kWidth, video::kHeight, true);
+    int limit = 2 * W.F + 48;
+    int k = 0;
+    for (int i = 1; i <= MaxMenu; ++i) {
+        if (W.UsMenu[i] != 0 && W.H > limit) {
+            gr::Colour oldText = gr::SetTextColor(dc, gr::RGB(255, 255, 255));
+            gr::Colour oldBk = gr::SetBkColor(dc, gr::RGB(255, 255, 255));
+            PutBMP(dc, W.X + 9 + 43 * k, W.Y + 9, MenuIconName(W, W.UsMenu[i]), true);
+            gr::SetTextColor(dc, oldText);
+            gr::SetBkColor(dc, oldBk);
+            ++k;
+            limit += 39;
+        }
+    }
+    gr::SetViewPort(dc, saved.left, saved.top, saved.right, saved.bottom, true);
+}
+
+void SystemMenu(WinPtr W) {
+    WindowRec& w = *W;
+    w.SMSelect = 0;
+    int limit = 2 * w.F + 48;
+    int k = 0;
+    for (int i = 1; i <= MaxMenu; ++i) {
+        if (w.UsMenu[i] != 0 && w.H > limit) {
+            const int x = w.X + 2 * w.F + 1 + 43 * k, y = w.Y + 2 * w.F + 2;
+            if (gr::PtInRect(Rect(x, y, x + 35, y + 35), gr::MousePT)) {
+                w.SMSelect = static_cast<uint16_t>(i);
+                break;
+            }
+            ++k;
+            limit += 39;
+        }
+    }
+    if (w.MsSysMenu) w.MsSysMenu(W);
+}
+
+void MySystemChoice(WinPtr) {}
+
+// ---- Background ------------------------------------------------------------------------
+
+void SaveFon(WinPtr W, int X, int Y, int Wid, int Hei) {
+    SaveRec& s = W->SaveBmpFon;
+    gr::ShowCursor(false);
+    if (s.TypeSave == PCXSave) {
+        uint16_t size = 0;
+        s.buf = pcxDDisplayBuffer(X, Y, X + Wid, Y + Hei, 0, size);
+        if (s.buf.empty()) dos::RuntimeError(203);
+        s.size = size;
+    } else if (s.TypeSave == TwoPageSave) {
+        GCopy(0, 0, video::kWidth, video::kHeight, SCRX, SCRY);
+    }
+    s.FonWidth = static_cast<int16_t>(Wid);
+    s.FonHeight = static_cast<int16_t>(Hei);
+}
+
+void RestoreFon(WinPtr W, int X, int Y) {
+    SaveRec& s = W->SaveBmpFon;
+    gr::ShowCursor(false);
+    if (s.TypeSave == PCXSave) {
+        if (s.buf.empty()) dos::RuntimeError(203);
+        pcxBufferDisplay(s.buf, X, Y, 0, 0);
+        s.buf.clear();
+        s.buf.shrink_to_fit();
+        s.size = 0;
+    } else if (s.TypeSave == TwoPageSave) {
+        GCopy(SCRX, SCRY, video::kWidth, video::kHeight, 0, 0);
+    }
+    gr::ShowCursor(true);
+    gr::SetCursor(WinSys().hDefaultCursor);
+}
+
+// ---- Closing and selecting -----------------------------------------------------------------
+
+void DeleteWindow() {
+    WindowSystem& ws = WinSys();
+    WinPtr w = ws.CurrentWindow;
+    // The main window is never closed.
+    if (!w || w == &ws.MAIN) return;
+    w->Closed = true;
+    RestoreFon(w, w->X, w->Y);
+    w->TextCol.reset();
+    gr::Handle dc = w->DCR;
+    gr::DeleteObject(dc);
+    ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow - 1);
+    WinPtr after = w->NextWindow;
+    Unlink(w);
+    delete w;
+    if (ws.WindowList == nullptr || ws.WindowList == after) {
+        while (after && after->Closed) after = after->NextWindow;
+        ws.WindowList = after;
+    }
+    ws.CurrentWindow = ws.WindowList ? ws.WindowList : &ws.MAIN;
+}
+
+bool SelectWindow(const std::string& Descriptor) {
+    WindowSystem& ws = WinSys();
+    WinPtr p = ws.WindowList;
+    while (p && p->Descriptor != Descriptor) p = p->NextWindow;
+    if (!p) return false;
+    Unlink(p);
+    p->NextWindow = ws.WindowList;
+    ws.WindowList = p;
+    ws.CurrentWindow = p;
+    DrawWindow(p);
+    return true;
+}
+
+void MessageWindow(const std::string& Descriptor, const std::string& Msg) {
+    for (WinPtr p = WinSys().WindowList; p; p = p->NextWindow) {
+        if (p->Descriptor == Descriptor) {
+            MessageFrame(*p, Msg);
+            return;
+        }
+    }
+}
+
+// ---- Input -------------------------------------------------------------------------------
+
+CursorStatus GetCursorStatus() {
+    WindowSystem& ws = WinSys();
+    WinPtr w = ws.CurrentWindow;
+    const gr::TPoint p = gr::MousePT;
+    CursorStatus status;
+    uint16_t cursor = ws.CurHnd[1];
+    if (!w || !gr::PtInRect(w->ZMain, p)) {
+        status = NoCurrent;
+    } else {
+        status = InMain;
+        if (gr::PtInRect(w->ZWork, p)) {
+            status = InWork;
+        } else if (gr::PtInRect(w->ZWinMenu, p)) {
+            status = InWinMenu;
+            cursor = ws.CurHnd[10];
+        } else if (gr::PtInRect(w->ZSysMenu, p)) {
+            status = InSysMenu;
+            cursor = ws.CurHnd[10];
+        } else {
+            cursor = ws.hDefaultCursor;
+        }
+    }
+    if (w)
+        for (int i = 1; i <= kolWinProc; ++i)
+            if (gr::PtInRect(w->ZUserProc[i], p)) cursor = ws.CurHnd[10];
+    gr::SetCursor(cursor);
+    return status;
+}
+
+namespace {
+
+// Esc, a click outside and the window-menu button close the current window
+// unless it is the main window or stays put (EMPTY_SPACE).
+void CloseByUser(uint8_t& Cmd) {
+    WindowSystem& ws = WinSys();
+    WinPtr w = ws.CurrentWindow;
+    if (w && w != &ws.MAIN && !InSet(w->WinTyp, EMPTY_SPACE)) {
+        DeleteWindow();
+        gr::SetCursor(ws.hDefaultCursor);
+        Cmd = 255;
+    }
+}
+
+void Call(const MsWindProc& proc, WinPtr w) {
+    if (proc) proc(w);
+}
+
+}  // namespace
+
+bool WinMonitor(uint8_t& Cmd) {
+    WindowSystem& ws = WinSys();
+    Cmd = 0;
+    if (!ws.CurrentWindow) ws.CurrentWindow = &ws.MAIN;
+    ws.CurrentWindow->Done = false;
+    for (;;) {
+        const uint16_t code = EMUL_PROC();
+        WinPtr w = ws.CurrentWindow;
+        switch (code) {
+            case gr::evMouseMove:
+                Call(w->MsMove, w);
+                GetCursorStatus();
+                break;
+            case 27:
+                CloseByUser(Cmd);
+                return true;
+            case gr::evLMouseDown: {
+                switch (GetCursorStatus()) {
+                    case NoCurrent: CloseByUser(Cmd); break;
+                    case InWinMenu:
+                        if (!w->Closed) {
+                            DeleteWindow();
+                            gr::SetCursor(ws.hDefaultCursor);
+                            Cmd = 255;
+                        }
+                        break;
+                    case InSysMenu:
+                        SystemMenu(w);
+                        if (IsOpen(w)) Cmd = static_cast<uint8_t>(w->SMSelect & 0xFF);
+                        break;
+                    case InWork: {
+                        WinPtr clicked = w;
+                        for (int i = 1; i <= kolWinProc; ++i) {
+                            // A handler may close the window it was called for.
+                            if (!IsOpen(clicked)) break;
+                            WinPtr cur = ws.CurrentWindow;
+                            if (gr::PtInRect(cur->ZUserProc[i], gr::MousePT) && clicked->MsWorkProc[i])
+                                clicked->MsWorkProc[i](cur);
+                        }
+                        break;
+                    }
+                    case InMain:
+                        if (w->Closed) {
+                            w->Closed = false;
+                            DrawWindow(&ws.MAIN);
+                            RedrawAllWindow();
+                        }
+                        break;
+                    default: break;
+                }
+                return true;
+            }
+            case gr::evLMouseDbClk: Call(w->MsLeftDcl, w); return true;
+            case gr::evRMouseDbClk: Call(w->MsRightDcl, w); return true;
+            case gr::evMMouseDown: Call(w->MsMiddle, w); return true;
+            case gr::evMMouseDbClk: Call(w->MsMiddleDcl, w); return true;
+            case gr::evRMouseDown: Cmd = 128; return true;
+            default: break;
+        }
+        if (ws.CurrentWindow->Done) return true;
+    }
+}

@@ -1,0 +1,181 @@
+#pragma once
+// The window manager: a stack of rectangular windows over the main window.
+// Each window has a drawing context whose viewport is its work area, a frame,
+// a title bar, optionally an icon bar and scroll bars; the screen under a
+// window is saved when it opens and put back when it closes. WinMonitor turns
+// input (from EMUL_PROC) into window actions and a command code:
+//   0 nothing, 1..14 the icon chosen in the icon bar, 128 the right button,
+//   255 the current window has been closed.
+//
+// A screen opens a window with NewWindow, sets UsMenu, ZUserProc/MsWorkProc,
+// handlers and TextCol on CurrentWindow(), draws it with DrawCurrentWindow,
+// draws into its DCR, loops on WinMonitor and closes it with DeleteWindow
+// (unless WinMonitor already did, Cmd = 255).
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graph.h"
+#include "toolkit/arrays.h"
+#include "toolkit/mtextcol.h"
+
+using gr::TRect;
+
+constexpr int MaxMenu = 14;      // icon slots of an icon bar
+constexpr int kolWinProc = 10;   // hot rectangles of a work area
+constexpr int SmallButton = 15;  // frame button size
+constexpr int LargeButton = 33;  // icon-bar button size
+
+// Background save modes.
+constexpr uint8_t PCXSave = 0;      // compressed picture in memory
+constexpr uint8_t BMPSave = 1;      // nothing is saved or restored
+constexpr uint8_t TwoPageSave = 2;  // the whole screen in the second page
+
+enum WinType : uint8_t {
+    EMPTY_SPACE = 0,         // no frame buttons; Esc and outside clicks do not close
+    SYSTEM_MENU = 1,         // icon bar, 37 pixels high
+    HORISONTAL_CONTROL = 2,  // horizontal scroll bar, 19 pixels
+    VERTICAL_CONTROL = 3,    // vertical scroll bar, 19 pixels
+};
+
+// A set of WinType in one byte, bit n for member n.
+using WinTypeSet = uint8_t;
+constexpr WinTypeSet WinSet(std::initializer_list<WinType> members) {
+    WinTypeSet s = 0;
+    for (WinType m : members) s = static_cast<WinTypeSet>(s | (1u << m));
+    return s;
+}
+constexpr bool InSet(WinTypeSet s, WinType m) { return (s >> m) & 1u; }
+
+enum CursorStatus : uint8_t {
+    InMain, InWork, InUpLeft, InUpRight, InDnLeft, InDnRight, InUp, InDn, InLeft, InRight,
+    InWinMenu, InSysMenu, InMaximize, InMinimize, InHLeft, InHRight, InHSlid, InVUp, InVDn,
+    InVSlid, NoCurrent, CmNextWind,
+};
+
+enum Proc_Selector : uint8_t {
+    sWinMenu, sSysMenu, sScrollProc, sWorkProc, sMove, sLeft, sLeftDcl, sRight, sRightDcl,
+    sMiddle, sMiddleDcl,
+};
+
+struct WindowRec;
+using WinPtr = WindowRec*;
+
+// A handler takes the window; an empty handler is skipped.
+using MsWindProc = std::function<void(WinPtr)>;
+using WindProcArr = OneBased<MsWindProc, kolWinProc>;
+using WindRectArr = OneBased<TRect, kolWinProc>;
+inline const WindProcArr EmptyProc{};
+
+// How and where the screen under a window is kept.
+struct SaveRec {
+    uint8_t TypeSave = PCXSave;
+    int16_t FonWidth = 0, FonHeight = 0;
+    std::vector<uint8_t> buf;  // the compressed picture (PCXSave); empty = none
+    uint16_t size = 0;
+};
+
+struct WindowRec {
+    uint16_t DCR = 0;     // drawing context; viewport = work area once drawn
+    uint16_t WinNum = 0;  // open windows at creation + 1
+    uint16_t X = 0, Y = 0;
+    uint16_t H = 0;  // width
+    uint16_t L = 0;  // height
+    uint16_t F = 3;  // frame unit; the frame is 2F wide
+    uint16_t MsX = 0, MsY = 0;
+    uint16_t Ix = 0, Iy = 0;
+    uint16_t MarkX = 4, MarkY = 4;  // text position in the work area
+    WinTypeSet WinTyp = 0;
+    int32_t BackGrWindow = 0;
+    int32_t BackGrTitle = 0;
+    int32_t BackGrFrame = 0;
+    int32_t TitleColor = 0;
+    int16_t TitleFont = 0;
+    std::string Title;       // up to 60 characters
+    std::string Descriptor;  // up to 40 characters
+    uint16_t HPos = 0, VPos = 0;
+    uint16_t SMSelect = 0;  // icon slot clicked, 0 if none
+    TRect ZTmp;
+    TRect ZTopLeft, ZTopRight, ZBottomLeft, ZBottomRight, ZUp, ZDn, ZLeft, ZRight, ZWinMenu,
+        ZMinimize, ZMaximize, ZHLeft, ZHRight, ZVUp, ZVDn, ZHSlid, ZVSlid;
+    TRect ZWork;     // work area, screen coordinates
+    TRect ZMain;     // whole window
+    TRect ZSysMenu;  // icon bar
+    WindRectArr ZUserProc;  // hot rectangles of the work area, screen coordinates
+    WindProcArr MsWorkProc;
+    MsWindProc MsWinMenu, MsSysMenu, MsScrollProc, MsMove, MsLeft, MsLeftDcl, MsRight,
+        MsRightDcl, MsMiddle, MsMiddleDcl;
+    WinPtr NextWindow = nullptr;
+    bool Closed = false;
+    bool Done = false;
+    uint16_t WinIcon = 0;
+    SaveRec SaveBmpFon;
+    std::unique_ptr<TStrColl> TextCol;  // lines shown in the work area; owned
+    OneBased<uint16_t, MaxMenu> UsMenu;  // icon numbers, 0 = empty slot
+    std::string InputStr = " ";
+};
+
+// The window system's globals.
+struct WindowSystem {
+    WinPtr CurrentWindow = nullptr;
+    WindowRec MAIN;
+    WinPtr WindowList = nullptr;
+    uint16_t MaxWindow = 0;
+    uint16_t hDefaultFont = 0;
+    OneBased<uint16_t, 10> CurHnd;  // cursors 0..9 of the platform
+    uint16_t hDefaultCursor = 0;
+    OneBased<uint16_t, MaxMenu> IcnHnd;  // IcnHnd[i] = i
+    uint16_t hWCol1 = 0, hWCol3 = 0, hWCol4 = 0, hWhCol = 0, hDGCol = 0, hBlack = 0;
+    TRect ClipCur;
+
+    WindowSystem() = default;
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+    ~WindowSystem();  // frees the windows still open
+};
+
+WindowSystem& WinSys();
+void ResetWindowSystem();
+
+// Short names for the globals, as the screens use them.
+inline WinPtr& CurrentWindow() { return WinSys().CurrentWindow; }
+inline WindowRec& MAIN() { return WinSys().MAIN; }
+inline uint16_t hDefaultFont() { return WinSys().hDefaultFont; }
+inline uint16_t hDefaultCursor() { return WinSys().hDefaultCursor; }
+inline uint16_t CurHnd(int i) { return WinSys().CurHnd[i]; }
+
+void InitWinSystem();
+void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H, uint16_t L,
+                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
+                  int32_t ColTitle, int32_t ColTitleText, const std::string& PicName = "",
+                  const WindProcArr& Procs = EmptyProc, uint8_t TypeSave = PCXSave);
+uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H,
+                   uint16_t L, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
+                   int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText,
+                   const std::string& PicName = "", const WindProcArr& Procs = EmptyProc,
+                   uint8_t TypeSave = PCXSave);
+void DrawWindow(WinPtr W);
+void DrawCurrentWindow();
+void RedrawAllWindow();
+bool SelectWindow(const std::string& Descriptor);
+void MessageWindow(const std::string& Descriptor, const std::string& Msg);
+void MessageFrame(const WindowRec& W, const std::string& S);
+void DrawSystemMenu(const WindowRec& W);
+void SystemMenu(WinPtr W);
+void MySystemChoice(WinPtr W);
+void SaveFon(WinPtr W, int X, int Y, int Wid, int Hei);
+void RestoreFon(WinPtr W, int X, int Y);
+void DeleteWindow();
+CursorStatus GetCursorStatus();
+bool WinMonitor(uint8_t& Cmd);
+
+// The picture of icon n of a window's icon bar: "menu" + letter + n + ".bmp",
+// the letter "1" for the main window, else the first letter of its key.
+std::string MenuIconName(const WindowRec& W, int n);
+
+// Puts the window's text lines in a new collection (capacity, step 1).
+void SetWindowText(WinPtr W, std::initializer_list<std::string> lines);
