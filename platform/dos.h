@@ -34,7 +34,8 @@ void NoSound();
 
 // A DOS path ("TASK\\default.dat", "SAVE\\1.bis", "TORVEL.MAP") turned into the
 // path of an existing file or folder, each component matched without regard to
-// letter case; backslashes become slashes. When nothing matches, the path with
+// letter case (Latin and Cyrillic); backslashes become slashes. The path is
+// CP866, like every string of the game; the file system gets it in UTF-8. When nothing matches, the path with
 // slashes as given (so that creating a new file uses the caller's spelling,
 // inside an existing folder found without regard to case).
 std::string ResolvePath(const std::string& dosPath);

@@ -189,6 +189,13 @@ void GetEvent(TEvent& e);
 // GetEvent and Delay).
 void Present();
 
+// Shows the frame (if it changed), then sleeps until the next display frame
+// (60 a second; under /NOVIDEO the virtual clock moves on instead). Effects
+// call it after each step, so that every step stays on screen for at least one
+// frame: a push of 15 steps takes about a quarter of a second. Input arriving
+// meanwhile is queued.
+void WaitFrame();
+
 // Writes the visible page, without the cursor, as screenNNN.png in the current
 // directory (the first free number from 001). Returns the file name.
 std::string SaveScreenshot();

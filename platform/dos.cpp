@@ -1,0 +1,154 @@
+// Time, delays, the PC speaker, files found without regard to letter case,
+// the memory check and the program's exit.
+
+#include "platform/dos.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/headless.h"
+#include "platform/internal.h"
+
+namespace dos {
+namespace {
+
+using gr::detail::Config;
+using gr::detail::NowUs;
+
+// A code point folded to lower case for comparing names (Latin and Cyrillic).
+char32_t Fold(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0x410 && c <= 0x42F) return c + 0x20;
+    if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+    return c;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+        if (Fold(cp866::DecodeUtf8(a, i)) != Fold(cp866::DecodeUtf8(b, j))) return false;
+    return i == a.size() && j == b.size();
+}
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+TimeOfDay GetTime() {
+    TimeOfDay t{};
+    if (Config().headless) {
+        // The virtual day starts at midnight.
+        uint64_t ms = NowUs() / 1000;
+        t.hour = uint8_t(ms / 3600000 % 24);
+        t.minute = uint8_t(ms / 60000 % 60);
+        t.second = uint8_t(ms / 1000 % 60);
+        t.hundredths = uint8_t(ms % 1000 / 10);
+        return t;
+    }
+    auto now = std::chrono::system_clock::now();
+    std::time_t secs = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&secs, &local);
+    auto sub = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    t.hour = uint8_t(local.tm_hour);
+    t.minute = uint8_t(local.tm_min);
+    t.second = uint8_t(local.tm_sec);
+    t.hundredths = uint8_t(sub / 10);
+    return t;
+}
+
+uint32_t Milliseconds() { return uint32_t(NowUs() / 1000); }
+
+void Delay(int ms) {
+    gr::Present();
+    if (ms > 0) gr::detail::SleepUntil(NowUs() + uint64_t(ms) * 1000);
+}
+
+void Sound(int hz) {
+    if (Config().headless || !gr::detail::backend::IsOpen()) return;
+    gr::detail::backend::Tone(hz > 0 ? hz : 0);
+}
+
+void NoSound() { Sound(0); }
+
+std::string ResolvePath(const std::string& dosPath) {
+    std::string path = cp866::Cp866ToUtf8(dosPath);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    const bool absolute = !path.empty() && path[0] == '/';
+    std::vector<std::string> parts;
+    for (size_t i = 0; i <= path.size();) {
+        size_t j = path.find('/', i);
+        if (j == std::string::npos) j = path.size();
+        if (j > i) parts.push_back(path.substr(i, j - i));
+        i = j + 1;
+    }
+    std::string out = absolute ? "/" : "";
+    bool matching = true;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        std::string part = parts[k];
+        if (matching && part != "." && part != ".." && !Exists(out + part)) {
+            std::vector<std::string> candidates;
+            if (DIR* d = ::opendir(out.empty() ? "." : out.c_str())) {
+                while (dirent* e = ::readdir(d))
+                    if (SameName(e->d_name, part)) candidates.push_back(e->d_name);
+                ::closedir(d);
+            }
+            if (candidates.empty()) {
+                matching = false;
+            } else {
+                std::sort(candidates.begin(), candidates.end());
+                part = candidates.front();
+            }
+        }
+        out += part;
+        if (k + 1 < parts.size()) out += '/';
+    }
+    return out;
+}
+
+std::FILE* OpenFile(const std::string& dosPath, const char* mode) {
+    return std::fopen(ResolvePath(dosPath).c_str(), mode);
+}
+
+uint64_t FreeMemory() {
+    if (Config().haveFreeMemory) return Config().freeMemory;
+    std::ifstream in("/proc/meminfo");
+    std::string key;
+    uint64_t kb;
+    std::string unit;
+    while (in >> key >> kb) {
+        std::getline(in, unit);
+        if (key == "MemAvailable:") return kb * 1024;
+    }
+    long pages = ::sysconf(_SC_AVPHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
+    return pages > 0 && size > 0 ? uint64_t(pages) * uint64_t(size) : 0;
+}
+
+void Exit(int code) {
+    if (Config().exitThrows) throw gr::testing::ProgramExit{code};
+    gr::detail::backend::Close();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::exit(code);
+}
+
+void RuntimeError(int code) {
+    std::fprintf(stderr, "Runtime error %d\n", code);
+    Exit(code);
+}
+
+}  // namespace dos

@@ -1,0 +1,555 @@
+// Drawing contexts, brushes, bitmaps, fonts and cursors, and everything that
+// draws with them: the screen is the emulated display memory (video.h),
+// bitmaps are arrays of colour indices.
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/cp866.h"
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "platform/internal.h"
+#include "platform/video.h"
+
+namespace gr {
+namespace detail {
+// Decodes a BMP file into 0x00BBGGRR pixels (bmp.cpp).
+bool DecodeBmp(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uint32_t>& pixels);
+}  // namespace detail
+
+namespace {
+
+struct Bitmap {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;  // colour indices, row by row
+};
+
+struct Context {
+    TRect vp{0, 0, video::kWidth, video::kHeight};
+    bool clip = false;
+    Handle brush = 0;
+    Colour brushColour = RGB(255, 255, 255);
+    Handle font = 0;
+    std::shared_ptr<const resmap::Font> fontData;
+    Handle bitmap = 0;
+    std::shared_ptr<Bitmap> bmp;
+    Colour text = RGB(0, 0, 0), bk = RGB(255, 255, 255), line = RGB(0, 0, 0);
+    int bkMode = Opaque;
+    int hJustify = LeftText, vJustify = TopText;
+    int extra = 0;
+};
+
+enum class Kind { Context, Brush, Bitmap, Font, Cursor };
+
+struct Object {
+    Kind kind;
+    Context dc;
+    Colour colour = 0;
+    std::shared_ptr<Bitmap> bmp;
+    std::shared_ptr<const resmap::Font> font;
+    int cursor = 0;
+};
+
+struct Objects {
+    std::unordered_map<Handle, Object> table;
+    Handle next = 1;
+    std::vector<std::shared_ptr<const resmap::Font>> fonts;
+    std::vector<resmap::Cursor> cursors;
+    std::vector<Handle> cursorHandles;
+};
+
+Objects& O() {
+    static Objects o;
+    return o;
+}
+
+Handle NewHandle(Object obj) {
+    Objects& o = O();
+    for (int tries = 0; tries < 65536; ++tries) {
+        Handle h = o.next++;
+        if (o.next == 0) o.next = 1;
+        if (h != 0 && !o.table.count(h)) {
+            o.table.emplace(h, std::move(obj));
+            return h;
+        }
+    }
+    dos::RuntimeError(203);  // every handle is in use
+}
+
+Object* Find(Handle h, Kind k) {
+    auto it = O().table.find(h);
+    return it != O().table.end() && it->second.kind == k ? &it->second : nullptr;
+}
+
+Context* DC(Handle h) {
+    Object* o = Find(h, Kind::Context);
+    return o ? &o->dc : nullptr;
+}
+
+// Where a context draws: its surface, origin and clip rectangle (surface
+// coordinates, right and bottom excluded).
+struct Target {
+    Bitmap* bmp = nullptr;  // nullptr: display memory
+    int ox = 0, oy = 0;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    bool Screen() const { return bmp == nullptr; }
+    int Get(int sx, int sy) const {
+        return bmp ? bmp->px[size_t(sy) * bmp->w + sx] : video::GetPixel(sx, sy);
+    }
+    void SetRaw(int sx, int sy, int c) const {
+        if (bmp)
+            bmp->px[size_t(sy) * bmp->w + sx] = uint8_t(c);
+        else
+            video::SetPixel(sx, sy, c);
+    }
+    // Relative coordinates, clipped.
+    void Put(int x, int y, int c) const {
+        int sx = x + ox, sy = y + oy;
+        if (sx >= x0 && sx < x1 && sy >= y0 && sy < y1) SetRaw(sx, sy, c);
+    }
+    void Fill(int xa, int ya, int xb, int yb, int c) const {
+        if (xa > xb) std::swap(xa, xb);
+        if (ya > yb) std::swap(ya, yb);
+        int sx0 = std::max(xa + ox, x0), sx1 = std::min(xb + ox, x1);
+        int sy0 = std::max(ya + oy, y0), sy1 = std::min(yb + oy, y1);
+        if (sx0 >= sx1 || sy0 >= sy1) return;
+        for (int sy = sy0; sy < sy1; ++sy) {
+            if (bmp)
+                std::fill_n(&bmp->px[size_t(sy) * bmp->w + sx0], sx1 - sx0, uint8_t(c));
+            else
+                detail::FillSpan(sy, sx0, sx1, c);
+        }
+    }
+    void Done() const {
+        if (Screen()) video::MarkDirty();
+    }
+};
+
+Target SurfaceOf(const Context& c) {
+    Target t;
+    t.bmp = c.bmp.get();
+    t.x1 = t.bmp ? t.bmp->w : video::kWidth;
+    t.y1 = t.bmp ? t.bmp->h : video::kSurfaceRows;
+    return t;
+}
+
+Target TargetOf(const Context& c) {
+    Target t = SurfaceOf(c);
+    t.ox = c.vp.left;
+    t.oy = c.vp.top;
+    if (c.clip) {
+        t.x0 = std::max<int>(t.x0, c.vp.left);
+        t.y0 = std::max<int>(t.y0, c.vp.top);
+        t.x1 = std::min<int>(t.x1, c.vp.right);
+        t.y1 = std::min<int>(t.y1, c.vp.bottom);
+    }
+    return t;
+}
+
+int Index(Colour c) { return video::NearestIndex(c & 0xFFFFFF); }
+
+}  // namespace
+
+namespace detail {
+
+bool MapLoaded() { return !O().fonts.empty(); }
+
+const resmap::Cursor* CursorShape(Handle cursor) {
+    Object* o = Find(cursor, Kind::Cursor);
+    return o ? &O().cursors[size_t(o->cursor)] : nullptr;
+}
+
+void ResetObjects() {
+    Objects& o = O();
+    o.table.clear();
+    o.next = 1;
+    o.fonts.clear();
+    o.cursors.clear();
+    o.cursorHandles.clear();
+}
+
+void LoadMapOrExit(const std::string& dosName) {
+    std::string path = dos::ResolvePath(dosName);
+    resmap::Map map;
+    std::string err;
+    if (!resmap::Load(path, map, err) || map.fonts.empty() || map.cursors.size() < 10) {
+        if (err.empty()) err = path + " lacks fonts or cursors";
+        std::printf("Не удалось прочитать файл ресурсов %s\n", dosName.c_str());
+        std::fprintf(stderr, "Cannot load the resource map %s (%s)\n", dosName.c_str(), err.c_str());
+        std::fflush(stdout);
+        dos::Exit(1);
+    }
+    Objects& o = O();
+    o.fonts.clear();
+    for (auto& f : map.fonts) o.fonts.push_back(std::make_shared<const resmap::Font>(std::move(f)));
+    o.cursors = std::move(map.cursors);
+    o.cursorHandles.clear();
+    for (size_t i = 0; i < o.cursors.size(); ++i) {
+        Object obj{Kind::Cursor, {}, 0, nullptr, nullptr, int(i)};
+        o.cursorHandles.push_back(NewHandle(std::move(obj)));
+    }
+}
+
+}  // namespace detail
+
+// ---- Objects ----------------------------------------------------------------------------
+
+Handle CreateDC() {
+    Object obj{Kind::Context, {}, 0, nullptr, nullptr, 0};
+    if (!O().fonts.empty()) obj.dc.fontData = O().fonts[0];
+    return NewHandle(std::move(obj));
+}
+
+Handle SelectObject(Handle dc, Handle h) {
+    Context* c = DC(dc);
+    auto it = O().table.find(h);
+    if (!c || it == O().table.end()) return 0;
+    Object& obj = it->second;
+    Handle prev = 0;
+    switch (obj.kind) {
+        case Kind::Brush:
+            prev = c->brush;
+            c->brush = h;
+            c->brushColour = obj.colour;
+            break;
+        case Kind::Font:
+            prev = c->font;
+            c->font = h;
+            c->fontData = obj.font;
+            break;
+        case Kind::Bitmap:
+            prev = c->bitmap;
+            c->bitmap = h;
+            c->bmp = obj.bmp;
+            break;
+        default:
+            break;
+    }
+    return prev;
+}
+
+Handle CreateSolidBrush(Colour colour) {
+    Object obj{Kind::Brush, {}, colour, nullptr, nullptr, 0};
+    return NewHandle(std::move(obj));
+}
+
+Handle CreateCompatibleBitmap(Handle, int w, int h) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return 0;
+    auto bmp = std::make_shared<Bitmap>();
+    bmp->w = w;
+    bmp->h = h;
+    bmp->px.assign(size_t(w) * h, 0);
+    Object obj{Kind::Bitmap, {}, 0, bmp, nullptr, 0};
+    return NewHandle(std::move(obj));
+}
+
+Handle LoadBitmap(Handle, const std::string& bmpFile) {
+    std::FILE* f = dos::OpenFile(bmpFile, "rb");
+    if (!f) return 0;
+    std::vector<uint8_t> data;
+    uint8_t buf[16384];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
+    std::fclose(f);
+    int w = 0, h = 0;
+    std::vector<uint32_t> rgb;
+    if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
+    auto bmp = std::make_shared<Bitmap>();
+    bmp->w = w;
+    bmp->h = h;
+    bmp->px.resize(rgb.size());
+    std::unordered_map<uint32_t, uint8_t> cache;
+    for (size_t i = 0; i < rgb.size(); ++i) {
+        auto it = cache.find(rgb[i]);
+        if (it == cache.end()) it = cache.emplace(rgb[i], uint8_t(video::NearestIndex(rgb[i]))).first;
+        bmp->px[i] = it->second;
+    }
+    Object obj{Kind::Bitmap, {}, 0, bmp, nullptr, 0};
+    return NewHandle(std::move(obj));
+}
+
+int GetObject(Handle bitmap, int size, TBitmap& out) {
+    Object* o = Find(bitmap, Kind::Bitmap);
+    if (!o || size < 14) return 0;
+    out.bmType = 0;
+    out.bmWidth = int16_t(o->bmp->w);
+    out.bmHeight = int16_t(o->bmp->h);
+    out.bmWidthBytes = int16_t((o->bmp->w * 4 + 15) / 16 * 2);
+    out.bmPlanes = 1;
+    out.bmBitsPixel = 4;
+    out.bmBits = 0;
+    return 14;
+}
+
+Handle LoadCursor(int n) {
+    const auto& hs = O().cursorHandles;
+    return n >= 0 && size_t(n) < hs.size() ? hs[size_t(n)] : 0;
+}
+
+Handle LoadObject(int n, int type) {
+    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size()) return 0;
+    Object obj{Kind::Font, {}, 0, nullptr, O().fonts[size_t(n)], 0};
+    return NewHandle(std::move(obj));
+}
+
+void DeleteObject(Handle& h) {
+    auto it = O().table.find(h);
+    if (it != O().table.end() && it->second.kind != Kind::Cursor) O().table.erase(it);
+    h = 0;
+}
+
+// ---- Viewport -------------------------------------------------------------------------
+
+void SetViewPort(Handle dc, int x1, int y1, int x2, int y2, bool clip) {
+    if (Context* c = DC(dc)) {
+        SetRect(c->vp, x1, y1, x2, y2);
+        c->clip = clip;
+    }
+}
+
+void GetViewPort(Handle dc, TRect& r) {
+    if (Context* c = DC(dc)) r = c->vp;
+}
+
+// ---- Drawing ------------------------------------------------------------------------------
+
+void Bar(Handle dc, int x1, int y1, int x2, int y2) {
+    Context* c = DC(dc);
+    if (!c) return;
+    Target t = TargetOf(*c);
+    t.Fill(x1, y1, x2, y2, Index(c->brushColour));
+    t.Done();
+}
+
+void BarRect(Handle dc, const TRect& r) { Bar(dc, r.left, r.top, r.right, r.bottom); }
+
+void FrameRect(Handle dc, const TRect& r, int w, int h) {
+    Context* c = DC(dc);
+    if (!c || r.right <= r.left || r.bottom <= r.top) return;
+    Target t = TargetOf(*c);
+    int col = Index(c->brushColour);
+    w = std::clamp(w, 0, (r.right - r.left + 1) / 2);
+    h = std::clamp(h, 0, (r.bottom - r.top + 1) / 2);
+    t.Fill(r.left, r.top, r.right, r.top + h, col);
+    t.Fill(r.left, r.bottom - h, r.right, r.bottom, col);
+    t.Fill(r.left, r.top, r.left + w, r.bottom, col);
+    t.Fill(r.right - w, r.top, r.right, r.bottom, col);
+    t.Done();
+}
+
+void PatBlt(Handle dc, int x, int y, int w, int h, uint32_t rop) {
+    Context* c = DC(dc);
+    if (!c || w <= 0 || h <= 0) return;
+    Target t = TargetOf(*c);
+    if (rop == Whiteness || rop == Blackness) {
+        t.Fill(x, y, x + w, y + h, rop == Whiteness ? 15 : 0);
+    } else if (rop == DstInvert) {
+        int sx0 = std::max(x + t.ox, t.x0), sx1 = std::min(x + w + t.ox, t.x1);
+        int sy0 = std::max(y + t.oy, t.y0), sy1 = std::min(y + h + t.oy, t.y1);
+        for (int sy = sy0; sy < sy1; ++sy)
+            for (int sx = sx0; sx < sx1; ++sx) t.SetRaw(sx, sy, t.Get(sx, sy) ^ 15);
+    }
+    t.Done();
+}
+
+void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, uint32_t rop) {
+    Context* d = DC(dst);
+    Context* s = DC(src);
+    if (!d || !s || w <= 0 || h <= 0) return;
+    if (rop != SrcCopy && rop != SrcInvert && rop != DstInvert && rop != Whiteness && rop != Blackness) return;
+    Target dt = TargetOf(*d);
+    Target st = SurfaceOf(*s);
+    // The destination pixels that are both inside the clip and fed by a source
+    // pixel; the source block is read first, so overlapping copies are exact.
+    int i0 = std::max({0, dt.x0 - (x + dt.ox), st.x0 - sx});
+    int i1 = std::min({w, dt.x1 - (x + dt.ox), st.x1 - sx});
+    int j0 = std::max({0, dt.y0 - (y + dt.oy), st.y0 - sy});
+    int j1 = std::min({h, dt.y1 - (y + dt.oy), st.y1 - sy});
+    if (i0 >= i1 || j0 >= j1) return;
+    const int bw = i1 - i0;
+    std::vector<uint8_t> block(size_t(bw) * (j1 - j0));
+    for (int j = j0; j < j1; ++j)
+        for (int i = i0; i < i1; ++i) block[size_t(j - j0) * bw + (i - i0)] = uint8_t(st.Get(sx + i, sy + j));
+    for (int j = j0; j < j1; ++j)
+        for (int i = i0; i < i1; ++i) {
+            int px = x + dt.ox + i, py = y + dt.oy + j;
+            int v = block[size_t(j - j0) * bw + (i - i0)];
+            switch (rop) {
+                case SrcCopy: break;
+                case SrcInvert: v ^= dt.Get(px, py); break;
+                case DstInvert: v = dt.Get(px, py) ^ 15; break;
+                case Whiteness: v = 15; break;
+                default: v = 0; break;
+            }
+            dt.SetRaw(px, py, v);
+        }
+    dt.Done();
+}
+
+void SetLineColor(Handle dc, Colour c) {
+    if (Context* x = DC(dc)) x->line = c;
+}
+
+namespace {
+
+void DrawLine(const Target& t, int x1, int y1, int x2, int y2, int col) {
+    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        t.Put(x1, y1, col);
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += stepX;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += stepY;
+        }
+    }
+}
+
+}  // namespace
+
+void Line(Handle dc, int x1, int y1, int x2, int y2) {
+    Context* c = DC(dc);
+    if (!c) return;
+    Target t = TargetOf(*c);
+    DrawLine(t, x1, y1, x2, y2, Index(c->line));
+    t.Done();
+}
+
+void Rectangle(Handle dc, int x1, int y1, int x2, int y2) {
+    Context* c = DC(dc);
+    if (!c) return;
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x2 - x1 < 1 || y2 - y1 < 1) return;
+    Target t = TargetOf(*c);
+    int col = Index(c->line);
+    DrawLine(t, x1, y1, x2 - 1, y1, col);
+    DrawLine(t, x1, y2 - 1, x2 - 1, y2 - 1, col);
+    DrawLine(t, x1, y1, x1, y2 - 1, col);
+    DrawLine(t, x2 - 1, y1, x2 - 1, y2 - 1, col);
+    t.Done();
+}
+
+void Circle(Handle dc, int x, int y, int r) {
+    Context* c = DC(dc);
+    if (!c || r < 0) return;
+    Target t = TargetOf(*c);
+    int col = Index(c->line);
+    int px = r, py = 0, err = 1 - r;
+    while (px >= py) {
+        const int pts[8][2] = {{px, py}, {py, px}, {-py, px}, {-px, py}, {-px, -py}, {-py, -px}, {py, -px}, {px, -py}};
+        for (auto& p : pts) t.Put(x + p[0], y + p[1], col);
+        ++py;
+        if (err < 0) {
+            err += 2 * py + 1;
+        } else {
+            --px;
+            err += 2 * (py - px) + 1;
+        }
+    }
+    t.Done();
+}
+
+void SetPixelColor(Handle dc, int x, int y, Colour colour) {
+    Context* c = DC(dc);
+    if (!c) return;
+    Target t = TargetOf(*c);
+    t.Put(x, y, Index(colour));
+    t.Done();
+}
+
+// ---- Text ---------------------------------------------------------------------------------
+
+void OutTextXY(Handle dc, int x, int y, const std::string& s) {
+    Context* c = DC(dc);
+    if (!c || !c->fontData) return;
+    const resmap::Font& f = *c->fontData;
+    const int advance = f.width + c->extra;
+    const int width = int(s.size()) * advance, height = f.height;
+    if (c->hJustify == CenterText) x -= width / 2;
+    if (c->hJustify == RightText) x -= width;
+    if (c->vJustify == CenterText) y -= height / 2;
+    if (c->vJustify == BottomText) y -= height;
+    Target t = TargetOf(*c);
+    if (c->bkMode == Opaque && width > 0) t.Fill(x, y, x + width, y + height, Index(c->bk));
+    const int ink = Index(c->text);
+    for (size_t i = 0; i < s.size(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(s[i]);
+        const int gx = x + int(i) * advance;
+        for (int row = 0; row < f.height; ++row)
+            for (int col = 0; col < f.width; ++col)
+                if (f.Pixel(ch, col, row)) t.Put(gx + col, y + row, ink);
+    }
+    t.Done();
+}
+
+int TextWidth(Handle dc, const std::string& s) {
+    Context* c = DC(dc);
+    if (!c || !c->fontData) return 0;
+    return int(s.size()) * (c->fontData->width + c->extra);
+}
+
+int TextHeight(Handle dc, const std::string&) {
+    Context* c = DC(dc);
+    return c && c->fontData ? c->fontData->height : 0;
+}
+
+Colour SetTextColor(Handle dc, Colour colour) {
+    Context* c = DC(dc);
+    if (!c) return 0;
+    return std::exchange(c->text, colour);
+}
+
+Colour SetBkColor(Handle dc, Colour colour) {
+    Context* c = DC(dc);
+    if (!c) return 0;
+    return std::exchange(c->bk, colour);
+}
+
+int SetBkMode(Handle dc, int mode) {
+    Context* c = DC(dc);
+    if (!c) return 0;
+    return std::exchange(c->bkMode, mode == Transparent ? Transparent : Opaque);
+}
+
+void SetTextJustify(Handle dc, int h, int v) {
+    if (Context* c = DC(dc)) {
+        c->hJustify = std::clamp(h, 0, 2);
+        c->vJustify = std::clamp(v, 0, 2);
+    }
+}
+
+void SetTextCharExtra(Handle dc, int extra) {
+    if (Context* c = DC(dc)) c->extra = extra;
+}
+
+// ---- Rectangles -------------------------------------------------------------------------------
+
+void SetRect(TRect& r, int left, int top, int right, int bottom) {
+    r.left = int16_t(left);
+    r.top = int16_t(top);
+    r.right = int16_t(right);
+    r.bottom = int16_t(bottom);
+}
+
+void SetRectEmpty(TRect& r) { r = TRect{}; }
+
+void CopyRect(TRect& dst, const TRect& src) { dst = src; }
+
+void OffsetRect(TRect& r, int dx, int dy) { SetRect(r, r.left + dx, r.top + dy, r.right + dx, r.bottom + dy); }
+
+void InflateRect(TRect& r, int dx, int dy) { SetRect(r, r.left - dx, r.top - dy, r.right + dx, r.bottom + dy); }
+
+bool PtInRect(const TRect& r, TPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+}  // namespace gr

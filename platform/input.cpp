@@ -1,0 +1,329 @@
+// The event queue (mouse events first, then keys), the mouse cursor and its
+// confinement, double clicks, the keyboard buffer, and the scripted input of
+// /PLAY.
+//
+// Scripted input: each record becomes due Pause milliseconds after the
+// previous record took effect (the first: after the start), and takes effect
+// at the first request for input (GetEvent, KeyPressed, ReadKey) made once it
+// is due. One request delivers at most one event; screenshot records (1000)
+// and plain cursor moves (event 0) are handled on the way and let the next due
+// record follow in the same request. While a script plays, the window's own
+// mouse and keys are ignored; when it is used up they take over, or, under
+// /NOVIDEO, the first request that finds nothing to deliver ends the program
+// with exit code 3.
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <deque>
+
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "platform/internal.h"
+#include "platform/video.h"
+
+namespace gr {
+
+TPoint MousePT;
+
+namespace detail {
+namespace {
+
+constexpr size_t kMouseQueue = 16;  // the mouse driver's queue
+constexpr size_t kKeyBuffer = 15;   // the BIOS keyboard buffer
+constexpr uint64_t kDoubleClickUs = 400000;
+
+struct Input {
+    std::deque<TEvent> mouse, keys;
+    std::vector<Record> script;
+    size_t next = 0;
+    bool scriptActive = false;
+    uint64_t lastEffectUs = 0;
+    bool pressed[3] = {false, false, false};
+    uint64_t pressUs[3] = {0, 0, 0};
+    CursorState cursor;
+};
+
+Input& In() {
+    static Input in;
+    return in;
+}
+
+bool ScriptPending() {
+    const Input& in = In();
+    return in.scriptActive && in.next < in.script.size();
+}
+
+uint64_t NextDueUs() {
+    const Input& in = In();
+    return in.lastEffectUs + uint64_t(std::max(0, in.script[in.next].pause)) * 1000;
+}
+
+// No input can ever come: headless, and the script (if any) used up.
+bool InputOver() { return Config().headless && !ScriptPending(); }
+
+void DeliverDueRecords() {
+    Input& in = In();
+    while (ScriptPending() && NowUs() >= NextDueUs()) {
+        const Record r = in.script[in.next++];
+        in.lastEffectUs = NowUs();
+        if (r.x >= 0 || r.y >= 0) MoveCursor(r.x >= 0 ? r.x : in.cursor.x, r.y >= 0 ? r.y : in.cursor.y);
+        if (r.event == 1000) {
+            SaveScreenshot();
+            continue;
+        }
+        if (r.event == 0) continue;
+        TEvent e;
+        e.What = uint16_t(r.event);
+        e.Keys = uint16_t(r.key);
+        e.Where = MousePT;
+        e.Times = 1;
+        if (e.What == evKeyDown)
+            in.keys.push_back(e);
+        else
+            in.mouse.push_back(e);
+        break;
+    }
+    if (in.scriptActive && in.next >= in.script.size()) in.scriptActive = false;
+}
+
+// Everything an input request does before looking at the queue.
+void Request() {
+    if (backend::IsOpen()) backend::Pump();
+    DeliverDueRecords();
+}
+
+// The end of all input under /NOVIDEO.
+void InputExhausted(bool canIdle) {
+    if (canIdle && Config().whenExhausted == Exhausted::Idle) return;
+    dos::Exit(3);
+}
+
+// Nothing to take: show the frame and sleep until input or the next frame.
+void Idle() {
+    Present();
+    uint64_t deadline = NextFrameUs();
+    if (ScriptPending()) deadline = std::min(deadline, NextDueUs());
+    SleepUntilInput(deadline);
+}
+
+void Enqueue(std::deque<TEvent>& q, const TEvent& e, size_t limit) {
+    if (q.size() < limit) q.push_back(e);
+}
+
+}  // namespace
+
+CursorState& Cursor() { return In().cursor; }
+
+void ResetInput() {
+    Input& in = In();
+    in = Input{};
+    MousePT = TPoint{int16_t(in.cursor.x), int16_t(in.cursor.y)};
+}
+
+void MoveCursor(int x, int y) {
+    CursorState& c = In().cursor;
+    const int left = std::max<int>(0, c.clip.left), top = std::max<int>(0, c.clip.top);
+    const int right = std::min<int>(video::kWidth, c.clip.right) - 1;
+    const int bottom = std::min<int>(video::kHeight, c.clip.bottom) - 1;
+    x = std::max(left, std::min(x, right));
+    y = std::max(top, std::min(y, bottom));
+    if (x != c.x || y != c.y) c.dirty = true;
+    c.x = x;
+    c.y = y;
+    MousePT = TPoint{int16_t(x), int16_t(y)};
+}
+
+bool LiveInputEnabled() { return !Config().headless && !In().scriptActive; }
+
+void LiveMouseMove(int x, int y) {
+    if (!LiveInputEnabled()) return;
+    Input& in = In();
+    const int oldX = in.cursor.x, oldY = in.cursor.y;
+    MoveCursor(x, y);
+    if (in.cursor.x == oldX && in.cursor.y == oldY) return;
+    TEvent e;
+    e.What = evMouseMove;
+    e.Where = MousePT;
+    // A burst of movements between two looks at the queue is one movement.
+    if (!in.mouse.empty() && in.mouse.back().What == evMouseMove)
+        in.mouse.back() = e;
+    else
+        Enqueue(in.mouse, e, kMouseQueue);
+}
+
+void QueueMouseButton(int button, bool down) {
+    if (button < 0 || button > 2) return;
+    Input& in = In();
+    TEvent e;
+    e.Where = MousePT;
+    const uint16_t base = uint16_t(evLMouseDown + 3 * button);
+    if (down) {
+        const uint64_t now = NowUs();
+        if (in.pressed[button] && now - in.pressUs[button] <= kDoubleClickUs) {
+            e.What = uint16_t(base + 2);
+            e.Times = 2;
+            in.pressed[button] = false;
+        } else {
+            e.What = base;
+            e.Times = 1;
+            in.pressed[button] = true;
+            in.pressUs[button] = now;
+        }
+    } else {
+        e.What = uint16_t(base + 1);
+    }
+    Enqueue(in.mouse, e, kMouseQueue);
+}
+
+void QueueKey(uint16_t code) {
+    TEvent e;
+    e.What = evKeyDown;
+    e.Keys = code;
+    e.Where = MousePT;
+    e.Times = 1;
+    Enqueue(In().keys, e, kKeyBuffer);
+}
+
+void QueueEventRaw(const TEvent& e) {
+    Input& in = In();
+    (e.What == evKeyDown ? in.keys : in.mouse).push_back(e);
+}
+
+size_t QueuedEvents() { return In().mouse.size() + In().keys.size(); }
+
+bool ParseScript(const std::string& text, std::vector<Record>& out, std::string& err) {
+    out.clear();
+    size_t pos = text.find('\n');
+    int lineNo = 1;
+    while (pos != std::string::npos && pos < text.size()) {
+        ++pos;
+        ++lineNo;
+        size_t end = text.find('\n', pos);
+        std::string line = text.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+        pos = end;
+        const char* p = line.c_str();
+        long v[5];
+        int n = 0;
+        while (n < 5) {
+            while (*p == ' ' || *p == '\t' || *p == '\r') ++p;
+            if (!(std::isdigit(static_cast<unsigned char>(*p)) ||
+                  ((*p == '-' || *p == '+') && std::isdigit(static_cast<unsigned char>(p[1])))))
+                break;
+            char* after;
+            long x = std::strtol(p, &after, 10);
+            if (*after != 0 && *after != ' ' && *after != '\t' && *after != '\r') break;  // not a number
+            v[n++] = x;
+            p = after;
+        }
+        if (n == 0 && line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank line
+        if (n < 4) {
+            err = "line " + std::to_string(lineNo) + ": X Y Event Pause expected";
+            return false;
+        }
+        Record r{int(v[0]), int(v[1]), int(v[2]), int(std::max(0L, v[3])), n > 4 ? int(v[4] & 0xFFFF) : 0, lineNo};
+        out.push_back(r);
+    }
+    return true;
+}
+
+void StartScript(std::vector<Record> records) {
+    Input& in = In();
+    in.script = std::move(records);
+    in.next = 0;
+    in.scriptActive = true;
+    in.lastEffectUs = NowUs();
+}
+
+}  // namespace detail
+
+using namespace detail;
+
+// ---- Cursor ------------------------------------------------------------------------------
+
+void ShowCursor(bool on) {
+    CursorState& c = Cursor();
+    if (c.visible != on) c.dirty = true;
+    c.visible = on;
+}
+
+void SetCursor(Handle cursor) {
+    CursorState& c = Cursor();
+    if (!CursorShape(cursor)) return;
+    if (c.shape != cursor || !c.visible) c.dirty = true;
+    c.shape = cursor;
+    c.visible = true;
+}
+
+void ClipCursor(const TRect* r) {
+    CursorState& c = Cursor();
+    if (r)
+        c.clip = *r;
+    else
+        c.clip = TRect{0, 0, video::kWidth, video::kHeight};
+    MoveCursor(c.x, c.y);
+}
+
+void SetCursorPos(int x, int y) {
+    MoveCursor(x, y);
+    if (backend::IsOpen() && LiveInputEnabled()) backend::Warp(Cursor().x, Cursor().y);
+}
+
+void GetCursorPos(TPoint& p) { p = TPoint{int16_t(Cursor().x), int16_t(Cursor().y)}; }
+
+// ---- Events ------------------------------------------------------------------------------
+
+void GetEvent(TEvent& e) {
+    Input& in = In();
+    Request();
+    if (!in.mouse.empty()) {
+        e = in.mouse.front();
+        in.mouse.pop_front();
+        return;
+    }
+    if (!in.keys.empty()) {
+        e = in.keys.front();
+        in.keys.pop_front();
+        return;
+    }
+    e = TEvent{};
+    if (InputOver()) InputExhausted(true);
+    Idle();
+}
+
+}  // namespace gr
+
+namespace dos {
+
+using namespace gr::detail;
+
+bool KeyPressed() {
+    Input& in = In();
+    Request();
+    if (!in.keys.empty()) return true;
+    if (!in.mouse.empty()) return false;
+    if (InputOver()) InputExhausted(true);
+    Idle();
+    return false;
+}
+
+uint16_t ReadKey() {
+    Input& in = In();
+    for (;;) {
+        Request();
+        if (!in.keys.empty()) {
+            uint16_t k = in.keys.front().Keys;
+            in.keys.pop_front();
+            return k;
+        }
+        if (InputOver()) InputExhausted(false);
+        Idle();
+    }
+}
+
+void FlushKeys() {
+    if (gr::detail::backend::IsOpen()) gr::detail::backend::Pump();
+    In().keys.clear();
+}
+
+}  // namespace dos

@@ -1,0 +1,100 @@
+#pragma once
+// What the parts of the platform share among themselves. Nothing outside
+// platform/ includes this.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graph.h"
+#include "platform/resmap.h"
+
+namespace gr::detail {
+
+// ---- Settings -------------------------------------------------------------------
+
+enum class Exhausted { Exit, Idle };
+
+struct Settings {
+    bool headless = false;       // /NOVIDEO
+    std::string playFile;        // /PLAY=file
+    bool exitThrows = false;     // dos::Exit throws testing::ProgramExit (tests)
+    Exhausted whenExhausted = Exhausted::Exit;
+    bool haveFreeMemory = false; // tests can set what FreeMemory reports
+    uint64_t freeMemory = 0;
+};
+Settings& Config();
+
+// ---- Display memory (video.cpp) --------------------------------------------------
+
+bool TakeVideoDirty();
+void VisibleIndices(uint8_t* out);                 // 640 x 350 colour indices
+void FillSpan(int y, int x0, int x1, int colour);  // surface row y, pixels x0..x1-1
+
+// ---- Clock (platform.cpp) ----------------------------------------------------------
+
+constexpr uint64_t kFrameUs = 16667;  // one display frame, 60 a second
+uint64_t NowUs();                     // since the start; virtual under /NOVIDEO
+uint64_t NextFrameUs();               // the next display frame after now
+void ResetClock();
+// Sleeps until the deadline, taking window input meanwhile (the virtual clock
+// simply jumps there).
+void SleepUntil(uint64_t deadlineUs);
+// Sleeps until the deadline or until input arrives, whichever comes first.
+void SleepUntilInput(uint64_t deadlineUs);
+
+// ---- Resource map and objects (graph.cpp) --------------------------------------------
+
+bool MapLoaded();
+const resmap::Cursor* CursorShape(Handle cursor);  // nullptr for a bad handle
+void LoadMapOrExit(const std::string& dosName);    // message and exit code 1 when missing
+void ResetObjects();                               // frees every handle and the map
+
+// ---- Cursor and input (input.cpp) -------------------------------------------------------
+
+struct CursorState {
+    int x = 320, y = 175;
+    bool visible = false;
+    Handle shape = 0;
+    TRect clip{0, 0, 640, 350};
+    bool dirty = true;  // needs showing
+};
+CursorState& Cursor();
+
+void ResetInput();
+void MoveCursor(int x, int y);  // kept inside the confinement; renews MousePT
+bool LiveInputEnabled();        // false while a script plays
+void LiveMouseMove(int x, int y);
+void QueueMouseButton(int button, bool down);  // 0 left, 1 right, 2 middle; double clicks
+void QueueKey(uint16_t code);                  // the keyboard buffer (15 keys)
+void QueueEventRaw(const TEvent& e);           // as given, without limits
+size_t QueuedEvents();
+
+struct Record {
+    int x, y, event, pause, key, line;
+};
+// Parses a script: first line ignored, then "X Y Event Pause [Key]" lines.
+bool ParseScript(const std::string& text, std::vector<Record>& out, std::string& err);
+void StartScript(std::vector<Record> records);  // timing counts from now
+
+// ---- Frames (platform.cpp) ---------------------------------------------------------------
+
+void ComposeFrame(uint32_t* rgb, bool withCursor);  // 640 x 350 pixels 0x00RRGGBB
+void ForceRedraw();
+
+// ---- Window, input and sound backend (sdl_backend.cpp) -------------------------------------
+
+namespace backend {
+bool Available();
+bool Open(std::string& err);
+bool IsOpen();
+void Close();
+void Show(const uint32_t* frame, uint32_t borderRgb);
+void Pump();                             // window events into the platform's queue
+void WaitForInput(uint64_t deadlineUs);  // returns early when an event is waiting
+void Warp(int x, int y);                 // the desktop pointer to a screen point
+void Tone(int hz);                       // 0: silence
+}  // namespace backend
+
+}  // namespace gr::detail

@@ -1,0 +1,265 @@
+// Start-up of the platform, its clock, and what is shown: frames composed from
+// the visible page and the mouse cursor, and screenshots.
+
+#include <png.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "platform/internal.h"
+#include "platform/video.h"
+
+namespace gr {
+namespace detail {
+namespace {
+
+struct Clock {
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    uint64_t virtualUs = 0;
+};
+
+Clock& Clk() {
+    static Clock c;
+    return c;
+}
+
+struct Frames {
+    std::vector<uint32_t> last;  // the frame on screen
+    bool force = true;
+};
+
+Frames& Fr() {
+    static Frames f;
+    return f;
+}
+
+std::string gMapName = "TORVEL";
+
+bool Equal(const char* a, const char* b) {
+    for (; *a && *b; ++a, ++b)
+        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
+    return *a == *b;
+}
+
+}  // namespace
+
+Settings& Config() {
+    static Settings s;
+    return s;
+}
+
+uint64_t NowUs() {
+    if (Config().headless) return Clk().virtualUs;
+    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                          Clk().start)
+                        .count());
+}
+
+uint64_t NextFrameUs() { return (NowUs() / kFrameUs + 1) * kFrameUs; }
+
+void ResetClock() {
+    Clk().start = std::chrono::steady_clock::now();
+    Clk().virtualUs = 0;
+}
+
+void SleepUntil(uint64_t deadlineUs) {
+    if (Config().headless) {
+        Clk().virtualUs = std::max(Clk().virtualUs, deadlineUs);
+        return;
+    }
+    for (uint64_t now = NowUs(); now < deadlineUs; now = NowUs()) {
+        if (backend::IsOpen()) {
+            backend::WaitForInput(deadlineUs);
+            backend::Pump();
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
+        }
+    }
+}
+
+void SleepUntilInput(uint64_t deadlineUs) {
+    if (Config().headless) {
+        Clk().virtualUs = std::max(Clk().virtualUs, deadlineUs);
+        return;
+    }
+    uint64_t now = NowUs();
+    if (now >= deadlineUs) return;
+    if (backend::IsOpen())
+        backend::WaitForInput(deadlineUs);
+    else
+        std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
+}
+
+void ComposeFrame(uint32_t* rgb, bool withCursor) {
+    static uint8_t idx[video::kWidth * video::kHeight];
+    VisibleIndices(idx);
+    const video::PaletteRegs pal = video::GetPalette();
+    uint32_t colours[16];
+    for (int i = 0; i < 16; ++i) {
+        uint32_t c = video::RegisterToRgb(pal[size_t(i)]);  // 0x00BBGGRR
+        colours[i] = ((c & 255) << 16) | (c & 0xFF00) | ((c >> 16) & 255);
+    }
+    for (int i = 0; i < video::kWidth * video::kHeight; ++i) rgb[i] = colours[idx[i]];
+    const CursorState& cur = Cursor();
+    const resmap::Cursor* shape = CursorShape(cur.shape);
+    if (!withCursor || !cur.visible || !shape) return;
+    for (int y = 0; y < shape->height; ++y)
+        for (int x = 0; x < shape->width; ++x) {
+            int sx = cur.x - shape->hotX + x, sy = cur.y - shape->hotY + y;
+            if (sx < 0 || sx >= video::kWidth || sy < 0 || sy >= video::kHeight) continue;
+            uint32_t& p = rgb[sy * video::kWidth + sx];
+            switch (shape->pixels[size_t(y) * shape->width + x]) {
+                case resmap::kBlack: p = 0; break;
+                case resmap::kWhite: p = 0xFFFFFF; break;
+                case resmap::kInvert: p ^= 0xFFFFFF; break;
+                default: break;
+            }
+        }
+}
+
+void ForceRedraw() { Fr().force = true; }
+
+}  // namespace detail
+
+using namespace detail;
+
+// ---- Start -----------------------------------------------------------------------------
+
+void ConfigureFromArgs(int argc, char** argv) {
+    Settings& s = Config();
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (Equal(a, "/NOVIDEO")) {
+            s.headless = true;
+        } else if (std::strlen(a) > 6 && Equal(std::string(a, 6).c_str(), "/PLAY=")) {
+            s.playFile = a + 6;
+        }
+    }
+    if (!s.playFile.empty()) {
+        std::ifstream in(s.playFile, std::ios::binary);
+        if (!in) {
+            std::printf("Не удалось открыть файл ввода %s\n", s.playFile.c_str());
+            std::fflush(stdout);
+            dos::Exit(1);
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::vector<Record> recs;
+        std::string err;
+        if (!ParseScript(ss.str(), recs, err)) {
+            std::printf("Ошибка в файле ввода %s: %s\n", s.playFile.c_str(), err.c_str());
+            std::fflush(stdout);
+            dos::Exit(1);
+        }
+        StartScript(std::move(recs));
+    }
+}
+
+bool DisplayAvailable() { return Config().headless || backend::Available(); }
+
+bool Headless() { return Config().headless; }
+
+void SetMapName(const std::string& name) { gMapName = name; }
+
+void setPascalMem(uint16_t) {
+    // The program's heap is the C++ free store; nothing to reserve.
+}
+
+Handle InitGraph(int& driver, int, const std::string&) {
+    driver = 3;
+    LoadMapOrExit(gMapName + ".MAP");
+    video::Reset();
+    CursorState& c = Cursor();
+    c.shape = LoadCursor(0);
+    c.dirty = true;
+    if (!Config().headless && !backend::IsOpen()) {
+        std::string err;
+        if (!backend::Open(err)) {
+            std::printf("Не удалось открыть окно: %s\n", err.c_str());
+            std::fflush(stdout);
+            dos::Exit(1);
+        }
+    }
+    ForceRedraw();
+    return CreateDC();
+}
+
+// ---- Frames ----------------------------------------------------------------------------
+
+void Present() {
+    CursorState& cur = Cursor();
+    bool changed = TakeVideoDirty() || cur.dirty || Fr().force;
+    cur.dirty = false;
+    if (!changed || !backend::IsOpen()) return;
+    static std::vector<uint32_t> frame(video::kWidth * video::kHeight);
+    ComposeFrame(frame.data(), true);
+    if (!Fr().force && frame == Fr().last) return;  // drawn, but nothing visible changed
+    Fr().force = false;
+    Fr().last = frame;
+    backend::Show(frame.data(), video::RegisterToRgb(video::GetPalette()[16]));
+}
+
+void WaitFrame() {
+    Present();
+    SleepUntil(NextFrameUs());
+}
+
+std::string SaveScreenshot() {
+    std::vector<uint32_t> frame(video::kWidth * video::kHeight);
+    ComposeFrame(frame.data(), false);
+    std::string name;
+    struct stat st;
+    for (int n = 1;; ++n) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "screen%03d.png", n);
+        if (stat(buf, &st) != 0) {
+            name = buf;
+            break;
+        }
+    }
+    std::FILE* f = std::fopen(name.c_str(), "wb");
+    if (!f) {
+        std::fprintf(stderr, "Cannot write %s\n", name.c_str());
+        return "";
+    }
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<uint8_t> row(video::kWidth * 3);
+    bool ok = png && info;
+    if (ok && setjmp(png_jmpbuf(png))) ok = false;
+    if (ok) {
+        png_init_io(png, f);
+        png_set_IHDR(png, info, video::kWidth, video::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_write_info(png, info);
+        for (int y = 0; y < video::kHeight; ++y) {
+            for (int x = 0; x < video::kWidth; ++x) {
+                uint32_t p = frame[size_t(y) * video::kWidth + x];
+                row[size_t(x) * 3] = uint8_t(p >> 16);
+                row[size_t(x) * 3 + 1] = uint8_t(p >> 8);
+                row[size_t(x) * 3 + 2] = uint8_t(p);
+            }
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+    }
+    png_destroy_write_struct(&png, &info);
+    if (std::fclose(f) != 0) ok = false;
+    if (!ok) {
+        std::fprintf(stderr, "Cannot write %s\n", name.c_str());
+        return "";
+    }
+    return name;
+}
+
+}  // namespace gr
