@@ -1,0 +1,31 @@
+// The city information window.
+#include "core/windows.h"
+#include "core/world.h"
+#include "platform/cp866.h"
+#include "screens/proc.h"
+
+void TCity::PutInfo() {
+    OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 550, 100, "Информация о городе"_cp + Name,
+               {"О каком учереждении вы хотите получить информацию?"_cp});
+    SetIcons(4);
+    DrawCurrentWindow();
+    uint8_t cmd = 0;
+    do {
+        WinMonitor(cmd);
+        switch (cmd) {
+            case 1:  // the warehouse's information window
+            case 2:  // the bank's
+            case 3:  // the exchange's
+                // These windows come with the institutions' own screens; until
+                // then the icons open nothing.
+                break;
+            case 4:
+                HelpWindow("info", 100, 100, 300, 170,
+                           {" ", " ", "      информация о складе"_cp, " ", " ", "      информация о банке"_cp, " ", " ",
+                            "      биржевая информация"_cp},
+                           HelpColumn("v", 1, 3));
+                break;
+            default: break;
+        }
+    } while (cmd != 255);
+}

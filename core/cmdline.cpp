@@ -1,0 +1,74 @@
+#include "core/cmdline.h"
+
+#include <cstdlib>
+
+#include "core/random.h"
+
+namespace {
+
+bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+// The integer of /R=N reduced to 16 bits; 0 when the text is not a number.
+int16_t SeedValue(const std::string& text) {
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
+    if (i == text.size()) return 0;
+    uint64_t v = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return 0;
+        v = v * 10 + uint64_t(text[i] - '0');
+        if (v > 0x7FFFFFFFull + 1) return 0;  // beyond a 32-bit number
+    }
+    if (!neg && v > 0x7FFFFFFFull) return 0;
+    uint32_t bits = neg ? uint32_t(0) - uint32_t(v) : uint32_t(v);
+    return int16_t(uint16_t(bits & 0xFFFFu));
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine c;
+    for (const std::string& a : args) {
+        if (a == "/COM1" || a == "/com1") c.mouse = 900;
+        else if (a == "/COM2" || a == "/com2") c.mouse = 901;
+        else if (a == "/PS2" || a == "/ps2") c.mouse = 902;
+        else if (StartsWith(a, "/R=")) c.seed = SeedValue(a.substr(3));
+    }
+    for (const std::string& a : args)
+        if (StartsWith(a, "/M=") || StartsWith(a, "/m=")) c.model = a.substr(3);
+    for (const std::string& a : args)
+        if (!a.empty() && a[0] != '/') c.gameName = a;
+    c.loseOnEveryTrip = !args.empty() && (args[0] == "/A" || args[0] == "/a");
+    return c;
+}
+
+bool AsksForKeyList(const std::vector<std::string>& args) { return !args.empty() && args[0] == "?"; }
+
+const std::vector<std::string>& KeyList() {
+    static const std::vector<std::string> lines = {
+        "Ключи \"Торвела\"",
+        "",
+        " TORV.EXE [/COM1|/COM2|/PS2] [/R=N] [/M=файл_модели] [файл_игры]",
+        "",
+        " /COM1 - \"мышь\" на COM1:",
+        " /COM2 - \"мышь\" на COM2:",
+        " /PS2  - PS/2 \"мышь\"",
+        " /R=N  - запуск ГСЧ с числа N",
+        " /M=файл_модели- загрузить модель из файла TASK\\файл_модели",
+        " файл_игры - загрузить игру из файла SAVE\\файл_модели",
+        "",
+    };
+    return lines;
+}
+
+void SeedRandom(int16_t N) {
+    if (N == 0) {
+        RandomizeFromClock();
+    } else if (N > 0) {
+        RandSeed = 0;
+        for (int k = 0; k < N + 1; ++k) RandomInt(1);
+    } else {
+        RandSeed = 0;
+    }
+}

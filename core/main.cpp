@@ -1,0 +1,33 @@
+// The program entry: the key list, the checks of the display and the memory,
+// then the game.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/cmdline.h"
+#include "core/monitor.h"
+#include "platform/dos.h"
+#include "platform/graph.h"
+
+int main(int argc, char** argv) {
+    gr::ConfigureFromArgs(argc, argv);
+    std::vector<std::string> args = GameArguments(argc, argv);
+    if (AsksForKeyList(args)) {
+        for (const std::string& line : KeyList()) std::printf("%s\n", line.c_str());
+        return 0;
+    }
+    // No graphics can be opened: our form of a missing EGA adapter.
+    if (!gr::DisplayAvailable()) {
+        std::printf("%s\n", "Для работы программы требуется EGA адаптер с 256 Кб памяти...");
+        return 1;
+    }
+    if (dos::FreeMemory() < 350000) {
+        std::printf("%s\n", "Для работы программы требуется 500 Кб свободной оперативной памяти...");
+        return 1;
+    }
+    Monitor().Init(args);
+    Monitor().RunMon();
+    Monitor().Done();
+    dos::FlushKeys();
+    dos::Exit(0);
+}

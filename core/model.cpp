@@ -1,0 +1,213 @@
+#include "core/model.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "core/state.h"
+#include "platform/cp866.h"
+#include "platform/dos.h"
+
+double TLotInt::YearCoef(int y) const {
+    if (y < 0) y = 0;
+    if (y > 9) y = 9;
+    return Year[y];
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The lines of the file: cut at Ctrl-Z, split at LF, a CR before the LF dropped.
+std::vector<std::string_view> SplitLines(std::string_view bytes) {
+    std::size_t eof = bytes.find('\x1A');
+    if (eof != std::string_view::npos) bytes = bytes.substr(0, eof);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        std::string_view line = bytes.substr(start, end == std::string_view::npos ? end : end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The blank-separated words at the start of a line.
+class Words {
+public:
+    explicit Words(std::string_view line) : rest_(line) {}
+    bool Next(std::string_view& word) {
+        std::size_t i = 0;
+        while (i < rest_.size() && IsBlank(rest_[i])) ++i;
+        if (i == rest_.size()) return false;
+        std::size_t j = i;
+        while (j < rest_.size() && !IsBlank(rest_[j])) ++j;
+        word = rest_.substr(i, j - i);
+        rest_ = rest_.substr(j);
+        return true;
+    }
+
+private:
+    std::string_view rest_;
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A real in ordinary decimal notation: sign, digits with an optional fraction,
+// an optional exponent. The whole word must be the number.
+bool ParseReal(std::string_view w, double& out) {
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    std::size_t digits = 0;
+    while (i < w.size() && IsDigit(w[i])) ++i, ++digits;
+    if (i < w.size() && w[i] == '.') {
+        ++i;
+        while (i < w.size() && IsDigit(w[i])) ++i, ++digits;
+    }
+    if (digits == 0) return false;
+    if (i < w.size() && (w[i] == 'e' || w[i] == 'E')) {
+        ++i;
+        if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+        std::size_t expDigits = 0;
+        while (i < w.size() && IsDigit(w[i])) ++i, ++expDigits;
+        if (expDigits == 0) return false;
+    }
+    if (i != w.size()) return false;
+    std::string_view body = w;
+    if (body.front() == '+') body.remove_prefix(1);
+    auto r = std::from_chars(body.data(), body.data() + body.size(), out);
+    return r.ec == std::errc() && r.ptr == body.data() + body.size();
+}
+
+// A 16-bit signed integer: sign and digits only.
+bool ParseInt16(std::string_view w, int16_t& out) {
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) neg = w[i++] == '-';
+    if (i == w.size()) return false;
+    long v = 0;
+    for (; i < w.size(); ++i) {
+        if (!IsDigit(w[i])) return false;
+        v = v * 10 + (w[i] - '0');
+        if (v > 32768) return false;
+    }
+    if (neg) v = -v;
+    if (v > 32767) return false;
+    out = static_cast<int16_t>(v);
+    return true;
+}
+
+// Reads the numbers at the start of one line; false when one is missing or
+// is not a number.
+template <typename T, typename Parse>
+bool ReadValues(std::string_view line, T* out, int n, Parse parse) {
+    Words words(line);
+    for (int k = 0; k < n; ++k) {
+        std::string_view w;
+        if (!words.Next(w) || !parse(w, out[k])) return false;
+    }
+    return true;
+}
+
+bool ReadReals(std::string_view line, double* out, int n) {
+    return ReadValues(line, out, n, ParseReal);
+}
+
+bool ReadInts(std::string_view line, int16_t* out, int n) {
+    return ReadValues(line, out, n, ParseInt16);
+}
+
+bool IsBlankLine(std::string_view line) {
+    for (char c : line)
+        if (!IsBlank(c) && c != '\r') return false;
+    return true;
+}
+
+}  // namespace
+
+ModelText ParseModel(std::string_view bytes) {
+    ModelText m;
+    std::vector<std::string_view> lines = SplitLines(bytes);
+    auto fail = [&m](std::size_t index) {
+        m.ok = false;
+        m.errorLine = int(index) + 1;
+        m.kinds.clear();
+        return std::move(m);
+    };
+    // Header: robbery factor and currency base.
+    if (lines.empty()) return fail(0);
+    {
+        Words words(lines[0]);
+        std::string_view w;
+        int16_t base = 0;
+        if (!words.Next(w) || !ParseReal(w, m.grb)) return fail(0);
+        if (!words.Next(w) || !ParseInt16(w, base)) return fail(0);
+        m.valut = static_cast<int16_t>(base / 6);
+    }
+    std::size_t at = 1;
+    for (;;) {
+        while (at < lines.size() && IsBlankLine(lines[at])) ++at;
+        if (at >= lines.size()) {
+            if (m.kinds.empty()) return fail(at);  // a header without goods
+            break;
+        }
+        auto kind = std::make_unique<TLotInt>();
+        // Line k of the record, read in order; a missing line is a fault there.
+        std::size_t k = 0;
+        std::string_view line;
+        auto next = [&]() {
+            line = at + k < lines.size() ? lines[at + k] : std::string_view();
+            return at + k++ < lines.size();
+        };
+        double range[2];
+        if (!next() || !ReadInts(line, &kind->Num, 1) || kind->Num != int(m.kinds.size()) + 1) return fail(at);
+        if (!next()) return fail(at + 1);
+        kind->Name = std::string(line.substr(0, 12));
+        if (!next() || !ReadReals(line, kind->Mon.data(), 12)) return fail(at + 2);
+        if (!next() || !ReadReals(line, kind->Year.data(), 10)) return fail(at + 3);
+        if (!next() || !ReadReals(line, range, 2)) return fail(at + 4);
+        kind->VolBatchLow = range[0];
+        kind->VolBatchHigh = range[1];
+        if (!next() || !ReadReals(line, range, 2)) return fail(at + 5);
+        kind->CostBatchLow = range[0];
+        kind->CostBatchHigh = range[1];
+        if (!next() || !ReadInts(line, &kind->TimeKeep, 1)) return fail(at + 6);
+        if (!next() || !ReadInts(line, &kind->CoefWeight, 1)) return fail(at + 7);
+        m.kinds.push_back(std::move(kind));
+        at += 8;
+    }
+    m.ok = true;
+    return m;
+}
+
+TLotIntColl::LoadResult TLotIntColl::Load(const std::string& fileName, int& errorLine) {
+    errorLine = 0;
+    std::FILE* f = dos::OpenFile("TASK\\" + fileName, "rb");
+    if (!f) return LoadResult::Missing;
+    std::string bytes;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    bool readError = std::ferror(f) != 0;
+    std::fclose(f);
+    if (readError) return LoadResult::Missing;
+    ModelText m = ParseModel(bytes);
+    if (!m.ok) {
+        errorLine = m.errorLine;
+        return LoadResult::Malformed;
+    }
+    Game().grb = m.grb;
+    Game().valut = m.valut;
+    for (auto& kind : m.kinds) Insert(std::move(kind));
+    return LoadResult::Loaded;
+}
+
+std::string ModelMissingText(const std::string& fileName) {
+    return "Нет доступа к файлу TASK\\"_cp + fileName;
+}
+
+std::string ModelMalformedText(const std::string& fileName, int line) {
+    return "Ошибка в файле модели TASK\\"_cp + fileName + ", строка "_cp + std::to_string(line);
+}

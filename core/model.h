@@ -1,0 +1,67 @@
+#pragma once
+// The goods catalogue and the model file it is read from.
+//
+// A model file (TASK\<name>) is text: a header line with the robbery factor and
+// the currency base, then one record of eight lines per kind of goods:
+//   Num / name (first 12 characters of the line) / 12 monthly coefficients /
+//   10 yearly coefficients / smallest and largest batch volume / smallest and
+//   largest batch cost / storage-time value / weight coefficient.
+// Values are separated by blanks or tabs; text after the values of a line is
+// skipped. Lines may end in LF or CR LF; a Ctrl-Z ends the file.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/collection.h"
+
+// One kind of goods.
+struct TLotInt : TObject {
+    int16_t Num = 0;
+    int16_t TimeKeep = 0;
+    int16_t CoefWeight = 0;
+    std::string Name;  // at most 12 characters
+    double VolBatchHigh = 0;
+    double VolBatchLow = 0;
+    double CostBatchHigh = 0;
+    double CostBatchLow = 0;
+    std::array<double, 12> Mon{};
+    std::array<double, 10> Year{};
+
+    // The yearly coefficient of game year y. The catalogue has years 0..9; the
+    // eleventh year (y = 10) keeps the coefficient of year 9.
+    double YearCoef(int y) const;
+};
+
+// What a model file holds, or where it stops being readable.
+struct ModelText {
+    bool ok = false;
+    int errorLine = 0;  // 1-based line of the first fault when !ok
+    double grb = 0;     // robbery factor
+    int16_t valut = 0;  // currency base, already divided by 6
+    std::vector<std::unique_ptr<TLotInt>> kinds;
+};
+
+// Reads the bytes of a model file. A record must be complete and its Num must
+// be its position (1, 2, 3, ...); blank lines after the last record are ignored.
+ModelText ParseModel(std::string_view bytes);
+
+// The catalogue: the kinds of goods in file order; the index of a kind is its
+// goods index (Num - 1).
+class TLotIntColl : public TCollection<TLotInt> {
+public:
+    TLotIntColl(int limit, int delta) : TCollection<TLotInt>(limit, delta) {}
+
+    enum class LoadResult { Loaded, Missing, Malformed };
+
+    // Reads TASK\<fileName> into the catalogue, setting grb and valut of the
+    // game. On Malformed, errorLine names the faulty line.
+    LoadResult Load(const std::string& fileName, int& errorLine);
+};
+
+// The messages of a model file that cannot be used.
+std::string ModelMissingText(const std::string& fileName);
+std::string ModelMalformedText(const std::string& fileName, int line);

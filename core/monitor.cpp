@@ -1,0 +1,250 @@
+#include "core/monitor.h"
+
+#include <cmath>
+
+#include "core/cmdline.h"
+#include "core/format.h"
+#include "core/model.h"
+#include "core/random.h"
+#include "core/report.h"
+#include "core/state.h"
+#include "core/turn.h"
+#include "core/windows.h"
+#include "core/world.h"
+#include "market/agent.h"
+#include "platform/cp866.h"
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "screens/proc.h"
+#include "toolkit/efflib.h"
+#include "toolkit/emul.h"
+#include "screens/street.h"
+
+const char* const kContactPhone = "233-71-05";
+
+TMonitor& Monitor() {
+    static TMonitor monitor;
+    return monitor;
+}
+
+std::string FinalAdvertLine() {
+    return "  Принимаются заказы на размещение рекламы. т. "_cp + kContactPhone + " ";
+}
+
+std::vector<std::string> GreetingLines(const std::string& name) {
+    return {
+        "    Поздравляем Вас, "_cp + name,
+        " ",
+        "  Вы неожиданно получили наследство 100000"_cp,
+        "монет. Теперь Вы можете занятся бизнесом в"_cp,
+        "сфере оптовой торговли.Ваша задача - сделать"_cp,
+        "себе состояние."_cp,
+        " ",
+        "               Желаем вам успеха!."_cp,
+    };
+}
+
+std::vector<std::string> GameArguments(int argc, char** argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "/NOVIDEO" || a.rfind("/PLAY=", 0) == 0) continue;
+        args.push_back(a);
+    }
+    return args;
+}
+
+namespace {
+
+// What the turn shows, in the game's windows.
+class GameTurnUi : public TurnUi {
+public:
+    void Message(int x, int y, const std::string& text) override { MessageStr(x, y, text); }
+    void Increase() override { increase(); }
+    void Decrease() override { decrease(); }
+
+    void CrimeWarning() override {
+        OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Информация к размышлению"_cp,
+                           {" ", "       Ваши коммерческие успехи привлекли"_cp,
+                            "        внимание криминальных элементов."_cp},
+                           int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), 0x000000FF, int32_t(Ocean[TitleText]));
+        DrawCurrentWindow();
+        PutPicture(1, 1, "crime.bmp");
+    }
+
+    void Congratulation() override {
+        OpenWindow("bad", WinSet({}), 90, 70, 410, 140, "Информация"_cp,
+                   {"    Поздравляем Вас, "_cp + Game().Agent->Name + "!", " ",
+                    "    Для Вас нет секретов в оптовом бизнесе,Вы заработали"_cp,
+                    "    необходимый капитал для организации собственного дела,"_cp,
+                    "    например сети магазинов в игре"_cp, " ", "             \"Купцовия\" !"_cp});
+        DrawCurrentWindow();
+        WaitWindowClosed();
+    }
+
+    void GameLost() override {
+        OpenWindow("fatal", WinSet({}), 5, 5, 238, 159, "", {}, TwoPageSave);
+        DrawCurrentWindow();
+        ShowScene("end.pcx", 18, 27, 0, 0);
+        WaitButton();
+        Game().bankrot = 1;  // keeps skip-a-week disabled in the status screen
+        Monitor().PutInfo();
+        DeleteWindow();
+        Monitor().Done();
+        dos::Exit(0);
+    }
+
+    void ShowStatus() override { Monitor().PutInfo(); }
+};
+
+// Start-up fails: a message box naming the model file, then the end.
+[[noreturn]] void StopWithMessage(const std::string& text, int code) {
+    MessageStr(150, 130, text);
+    dos::Exit(code);
+}
+
+}  // namespace
+
+void TMonitor::Analysis(bool& Flag) {
+    GameTurnUi ui;
+    RunTurn(ui, Flag);
+}
+
+void TMonitor::Init(const std::vector<std::string>& args) {
+    TGameState& g = Game();
+    g.Args = args;
+
+    // 1. Memory for the program and the platform; the resource map.
+    gr::setPascalMem(0x2FFF);
+    gr::SetMapName("TORVEL");
+
+    // 2. First pass: mouse keys and the random start value.
+    CommandLine cl = ParseCommandLine(args);
+
+    // 3. Graphics, the keyboard's mouse, the window system.
+    g.graphic_device = 3;
+    g.mouse_ps = 0;
+    g.mouse_system = int16_t(cl.mouse);
+    int driver = g.graphic_device;
+    g.Dscreen = gr::InitGraph(driver, g.mouse_system, "");
+    g.CurPlaceStreet = 5;
+    INIT_EMUL();
+    InitWinSystem();
+
+    // 4. Intro pictures.
+    gr::ShowCursor(false);
+    pcxFileDisplay("comm.pcx", 0, 0, 0, 1);
+    dos::Delay(3000);
+    pcxFileDisplay("rekl.pcx", 0, 0, 0, 1);
+    gr::SetCursor(hDefaultCursor());
+    gr::ShowCursor(true);
+
+    // 5. Esc ends the program; a button goes on.
+    for (;;) {
+        uint16_t code = EMUL_PROC();
+        if (code == 27) dos::Exit(0);
+        if (code == 513 || code == 516) break;
+    }
+
+    // 6. The main window with the street.
+    WindowRec& main = MAIN();
+    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
+                 "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
+                 EmptyProc, PCXSave);
+    for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];
+    main.UsMenu[14] = 0;
+    CurrentWindow() = &main;
+    DrawCurrentWindow();
+    SetStreetHotAreas();
+    ShowScene("street_5.pcx", 8, 61, 0, 0);
+
+    // 7.-8. The calendar and the model file.
+    g.mlev = false;
+    g.omka = 0;
+    g.CurDay = g.CurYear = g.GlobalTime = 0;
+    g.Model = cl.model;
+
+    // 9. The generator.
+    SeedRandom(cl.seed);
+
+    // 10. The goods catalogue.
+    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+    int errorLine = 0;
+    switch (g.LotIntCol->Load(g.Model, errorLine)) {
+        case TLotIntColl::LoadResult::Missing: StopWithMessage(ModelMissingText(g.Model), 0);
+        case TLotIntColl::LoadResult::Malformed: StopWithMessage(ModelMalformedText(g.Model, errorLine), 1);
+        case TLotIntColl::LoadResult::Loaded: break;
+    }
+
+    // 11.-13. The country, the starting city, the player.
+    g.Country = std::make_unique<TCountry>(6, 0);
+    g.CurCity = int16_t(RandomInt(5));
+    g.SelCity = g.CurCity;
+    g.Agent = std::make_unique<TAgent>(" ", InitSumMoney, g.Country->At(g.CurCity));
+
+    // 14.-15. The history and the rest of the state.
+    for (int i = 1; i <= 720; ++i) {
+        g.agent_fortune[i] = g.agent_account[i] = g.agent_credit[i] = g.agent_lot[i] = 0;
+    }
+    g.agent_fortune[0] = g.Agent->Fortune;
+    g.agent_credit[0] = g.Agent->Credit;
+    g.agent_lot[0] = 0;
+    g.bankrot = 0;
+    g.grab = 0;
+    sound_flag() = false;
+
+    // 16.-17. A new player, or a saved game.
+    if (cl.gameName.empty()) {
+        std::string name;
+        while (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty()) {
+        }
+        if (name.size() > 20) name.resize(20);
+        g.Agent->Name = name;
+        OpenWindow("a", WinSet({}), 120, 120, 410, 150, "", GreetingLines(name));
+        DrawCurrentWindow();
+    } else if (!Restore(cl.gameName)) {
+        dos::Exit(1);
+    }
+
+    // 18.-19. The level, and its living cost added in advance for the first turn.
+    g.Lev = LevelOf(g.Agent->Wealth());
+    g.Agent->Fortune += CostLife[g.Lev];
+}
+
+void TMonitor::RunMon() {
+    bool stop = false;
+    for (;;) {
+        Analysis(stop);
+        if (stop)
+            stop = false;
+        else
+            GetInputUser(stop);
+        if (DefineExit() || stop) break;
+    }
+}
+
+bool TMonitor::DefineExit() {
+    if (Game().CurYear != SumYear) return false;
+    std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::FinalReport);
+    OpenWindow("e", WinSet({}), 120, 100, 420, 180, "Прошло 10 лет..."_cp, lines, TwoPageSave);
+    DrawCurrentWindow();
+    WriteReportFile("final.txt", lines);  // a file that cannot be written is skipped
+    WaitWindowClosed();
+    return true;
+}
+
+void TMonitor::Done() {
+    TGameState& g = Game();
+    ShowScene("final.pcx", 0, 0, 0, 1);
+    gr::Handle dc = g.Dscreen;
+    gr::SelectObject(dc, gr::Handle(CurrentWindow()->TitleFont));
+    gr::SetViewPort(dc, 0, 0, 640, 350, true);
+    gr::SetBkMode(dc, gr::Opaque);
+    gr::SetTextColor(dc, 0);
+    gr::SetBkColor(dc, 0xFFFFFF);
+    gr::OutTextXY(dc, 0, 337, FinalAdvertLine());
+    WaitButton();
+    g.LotIntCol.reset();
+    g.Agent.reset();
+    g.Country.reset();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The game driver: start-up, the main loop of weeks, the street and status
+// screens it runs, and the end of the game.
+
+#include <string>
+#include <vector>
+
+#include "toolkit/collection.h"
+
+class TMonitor : public TObject {
+public:
+    // Start-up: the command line, graphics and windows, the intro pictures,
+    // the main window with the street, the generator, the catalogue, the
+    // country, the player, the name prompt and the greeting (or a saved game).
+    void Init(const std::vector<std::string>& args);
+
+    // Weeks, each a turn followed by the street screen, until the game ends.
+    void RunMon();
+
+    // One weekly turn; Flag as in RunTurn.
+    void Analysis(bool& Flag);
+
+    // The player's status screen with the lots, the history chart and
+    // skipping a week; returns when its window has been closed.
+    void PutInfo();
+
+    // The chart of the player's history.
+    void TimeGraph();
+
+    // The street screen; returns after a command that used up the week, or
+    // with Stop set when the player ended the game.
+    void GetInputUser(bool& Stop);
+
+    // After the eleventh year: the final report and final.txt; true then.
+    bool DefineExit();
+
+    // The final picture, then the driver's objects are freed.
+    void Done();
+
+    // Saved games (the street's exit menu and the command line).
+    void Store(bool& Saved);
+    bool Restore(const std::string& name);
+};
+
+// The one game driver.
+TMonitor& Monitor();
+
+// The contact telephone of the credits and of the final picture's advert.
+extern const char* const kContactPhone;
+
+// The advert line written over the final picture.
+std::string FinalAdvertLine();
+
+// The lines of the greeting for a new player.
+std::vector<std::string> GreetingLines(const std::string& name);
+
+// The game's own arguments: the command line without the platform's keys
+// (/NOVIDEO, /PLAY=file), so that "?" and "/A" are looked for where the
+// player put them.
+std::vector<std::string> GameArguments(int argc, char** argv);

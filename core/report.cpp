@@ -1,0 +1,66 @@
+#include "core/report.h"
+
+#include <cstdio>
+
+#include "core/format.h"
+#include "core/state.h"
+#include "core/world.h"
+#include "market/agent.h"
+#include "market/bank.h"
+#include "platform/cp866.h"
+#include "platform/dos.h"
+
+SummaryFigures CurrentFigures() {
+    const TGameState& g = Game();
+    const TAgent& a = *g.Agent;
+    SummaryFigures f;
+    f.curDay = g.CurDay;
+    f.curYear = g.CurYear;
+    f.model = g.Model;
+    f.name = a.Name;
+    f.fortune = a.Fortune;
+    for (int k = 0; k < a.LotCollHave->Count(); ++k) f.lotsHalf += a.LotCollHave->At(k)->CostBatch / 2;
+    f.account = a.Account;
+    f.credit = a.Credit;
+    f.valute = a.Valute;
+    f.dollCost = a.Place->Bank->DollCost;
+    return f;
+}
+
+std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind) {
+    const double cash = f.fortune + f.lotsHalf;
+    const double total = f.valute * f.dollCost + cash + f.account - f.credit;
+    auto row = [](const char* label, const std::string& value) {
+        return std::string(label) + PadRight(value, 18) + "│"_cp;
+    };
+    static const std::string cashLabel = "│ Наличных денег            │ "_cp;
+    static const std::string accountLabel = "│ На счетах                 │ "_cp;
+    static const std::string creditLabel = "│ Задолженность по кредиту  │ "_cp;
+    static const std::string currencyFinal = "│ В твердой валюте          │ "_cp;
+    static const std::string currencyMenu = "│ В твердой валюту          │ "_cp;
+    static const std::string totalLabel = "│ Общая сумма               │ "_cp;
+    std::vector<std::string> lines;
+    lines.push_back(" " + DateText(f.curDay, f.curYear) + " года, модель - "_cp + f.model);
+    if (kind == SummaryKind::ExitMenu)
+        lines.push_back("┌───────────────────────────────────────────────┐"_cp);
+    else
+        lines.push_back("┌┤ final.txt ├──────────────────────────────────┐"_cp);
+    lines.push_back("│ Бизнесмен "_cp + PadRight(f.name, 36) + "│"_cp);
+    lines.push_back("├───────────────────────────┬───────────────────┤"_cp);
+    lines.push_back(row(cashLabel.c_str(), cash < 0 ? "0" : IntText(cash)));
+    lines.push_back(row(accountLabel.c_str(), IntText(f.account)));
+    lines.push_back(row(creditLabel.c_str(), IntText(f.credit)));
+    lines.push_back(row(kind == SummaryKind::ExitMenu ? currencyMenu.c_str() : currencyFinal.c_str(), Fix2(f.valute)));
+    lines.push_back("├───────────────────────────┼───────────────────┤"_cp);
+    lines.push_back(row(totalLabel.c_str(), IntText(total)));
+    lines.push_back("└───────────────────────────┴───────────────────┘"_cp);
+    return lines;
+}
+
+bool WriteReportFile(const std::string& path, const std::vector<std::string>& lines) {
+    std::FILE* f = dos::OpenFile(path, "wb");
+    if (!f) return false;
+    bool ok = std::fputs("\r\n", f) >= 0;
+    for (const std::string& line : lines) ok = ok && std::fputs(line.c_str(), f) >= 0 && std::fputs("\r\n", f) >= 0;
+    return std::fclose(f) == 0 && ok;
+}

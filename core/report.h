@@ -1,0 +1,29 @@
+#pragma once
+// The player's summary: the eleven lines of the final report (and final.txt)
+// and of the exit menu.
+
+#include <string>
+#include <vector>
+
+struct SummaryFigures {
+    int curDay = 0, curYear = 0;
+    std::string model;
+    std::string name;
+    double fortune = 0;
+    double lotsHalf = 0;  // the sum of half the batch cost of every lot carried
+    double account = 0;
+    double credit = 0;
+    double valute = 0;
+    double dollCost = 0;  // the currency rate of the bank of the player's city
+};
+
+// The figures of the running game.
+SummaryFigures CurrentFigures();
+
+enum class SummaryKind { FinalReport, ExitMenu };
+
+std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind);
+
+// Writes an empty line and the lines, each ended by CR LF, in CP866; false when
+// the file cannot be written.
+bool WriteReportFile(const std::string& path, const std::vector<std::string>& lines);

@@ -1,0 +1,72 @@
+#pragma once
+// The state of the one game that runs: the calendar, the player's level and
+// debt countdown, the model parameters, the history of the player's wealth and
+// the objects the game driver owns. Everything lives in one object reached
+// through Game(), so a test can start from a fresh game with NewGame().
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graph.h"
+
+class TLotIntColl;
+class TAgent;
+class TCountry;
+
+// Entries of each history series: one per weekly turn of the eleven years.
+constexpr int HistorySize = 793;
+
+struct TGameState {
+    TGameState();
+    ~TGameState();
+    TGameState(const TGameState&) = delete;
+    TGameState& operator=(const TGameState&) = delete;
+
+    // The driver's objects: the model name, the country, the catalogue and the
+    // player (created at start-up, freed at the end in the order catalogue,
+    // player, country).
+    std::string Model;
+    std::unique_ptr<TCountry> Country;
+    std::unique_ptr<TLotIntColl> LotIntCol;
+    std::unique_ptr<TAgent> Agent;
+
+    int16_t CurDay = 0;          // day of the game year, 0..355 in steps of 5
+    int16_t CurYear = 0;         // 0 = 1991; the game is over at 11
+    int16_t GlobalTime = 0;      // days since the start of the game
+    int16_t CurCity = 0;         // the city the player is in
+    int16_t SelCity = 0;         // the city chosen on the travel map
+    int16_t CurPlaceStreet = 0;  // the street view, 1..MaxStreet
+    int16_t Lev = 0;             // wealth level 1..4
+    bool mlev = false;           // the crime warning has been shown
+    uint8_t bankrot = 0;         // weeks left to pay a cash debt; 0 = no countdown
+    double grab = 0;             // insurance payout not yet announced
+    double grb = 0;              // robbery factor of the model
+    int16_t valut = 0;           // currency base of the model, divided by 6
+    int16_t tarh = 0, tb = 0;    // bank advert rotation
+    bool furt = false;           // a street command used up the week
+    int16_t omka = 0;            // sponsor slogan counter
+    gr::Handle Dscreen = 0;      // the screen drawing context
+    int16_t graphic_device = 0, mouse_system = 0, mouse_ps = 0;
+    uint16_t VMem_status = 0;
+
+    // The player's history: cash, deposits, credit owed, value of the lots.
+    std::array<double, HistorySize> agent_fortune{};
+    std::array<double, HistorySize> agent_account{};
+    std::array<double, HistorySize> agent_credit{};
+    std::array<double, HistorySize> agent_lot{};
+
+    // The command line as given (program name excluded).
+    std::vector<std::string> Args;
+};
+
+// The running game.
+TGameState& Game();
+
+// Replaces the running game by a fresh one (every field at its start value).
+void NewGame();
+
+// The index of the history entry of a date: one per weekly turn.
+int HistoryIndex(int curYear, int curDay);

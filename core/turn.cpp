@@ -1,0 +1,118 @@
+#include "core/turn.h"
+
+#include <cmath>
+
+#include "core/format.h"
+#include "core/state.h"
+#include "core/world.h"
+#include "market/agent.h"
+#include "platform/cp866.h"
+
+std::string CountdownText(int weeksLeft) {
+    return "Срок выплаты долга истекает через "_cp + NumText(weeksLeft) +
+           (weeksLeft == 1 ? " неделю"_cp : " недели"_cp);
+}
+
+std::string DebtText(double fortune) {
+    return "У вас нет наличных! Ваш долг составляет "_cp + Fix2(std::fabs(fortune)) + " монет."_cp;
+}
+
+std::string DueText(double due) {
+    return "Вы погасили задолженность по кредиту в "_cp + Fix2(due) + " монет.   "_cp;
+}
+
+std::string LevelText(LevelNews news) {
+    switch (news) {
+        case LevelNews::Cost500: return "Ваши расходы на жизнь составляют 500 монет."_cp;
+        case LevelNews::Cost50000: return "Ваши расходы на жизнь составляют 50000 монет."_cp;
+        default: return {};
+    }
+}
+
+LevelNews NextLevel(double total, int16_t& Lev, bool& mlev) {
+    LevelNews news = LevelNews::None;
+    if (total < 1000000) {
+        if (Lev != 1) news = LevelNews::Cost500;
+        Lev = 1;
+    } else if (total < 10000000) {
+        Lev = 2;
+        if (!mlev) {
+            news = LevelNews::Crime;
+            mlev = true;
+        }
+    } else if (total < 100000000) {
+        if (Lev != 3) news = LevelNews::Cost50000;
+        Lev = 3;
+    } else {
+        if (Lev != 4) news = LevelNews::Congratulation;
+        Lev = 4;
+    }
+    return news;
+}
+
+TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
+    TGameState& g = Game();
+    TAgent& a = *g.Agent;
+
+    // The debt countdown.
+    if (g.bankrot > 0) {
+        --g.bankrot;
+        if (g.bankrot == 0 && a.Fortune < 0) {
+            ui.GameLost();
+            return TurnEnd::Lost;
+        }
+        if (a.Fortune < 0) ui.Message(50, 100, CountdownText(g.bankrot));
+    }
+    if (a.Fortune >= 0) g.bankrot = 0;
+
+    // The calendar.
+    g.CurDay = int16_t(g.CurDay + DeltaDate);
+    g.GlobalTime = int16_t(g.GlobalTime + DeltaDate);
+    if (g.CurDay >= YearDate) {
+        g.CurDay = int16_t(g.CurDay - YearDate);
+        g.CurYear = int16_t(g.CurYear + 1);
+    }
+    if (g.CurYear == SumYear) {
+        Flag = true;
+        return TurnEnd::YearsOver;
+    }
+
+    // The cities' week.
+    double due = 0, interest = 0;
+    g.Country->Analysis(due, interest);
+    if (due > 0) {
+        ui.Decrease();
+        ui.Message(10, 100, DueText(due));
+    }
+    if (interest > 0) ui.Increase();
+
+    // The level, from the wealth before this week's charges.
+    switch (NextLevel(a.Wealth(), g.Lev, g.mlev)) {
+        case LevelNews::Cost500: ui.Message(70, 100, LevelText(LevelNews::Cost500)); break;
+        case LevelNews::Crime: ui.CrimeWarning(); break;
+        case LevelNews::Cost50000: ui.Message(70, 100, LevelText(LevelNews::Cost50000)); break;
+        case LevelNews::Congratulation: ui.Congratulation(); break;
+        case LevelNews::None: break;
+    }
+
+    // The charges.
+    a.Fortune = a.Fortune - CostLife[g.Lev] - due;
+    a.Credit -= due;
+    a.Account += interest;
+
+    // The history of the new date.
+    int idx = HistoryIndex(g.CurYear, g.CurDay);
+    g.agent_fortune[idx] = a.Fortune;
+    g.agent_account[idx] = a.Account;
+    g.agent_credit[idx] = a.Credit;
+    g.agent_lot[idx] = LotsCost(*a.LotCollHave);
+
+    // A debt starts the countdown.
+    if (a.Fortune < 0 && g.bankrot == 0) {
+        g.bankrot = 5;
+        g.agent_fortune[idx] = 0;
+        ui.Message(20, 100, DebtText(a.Fortune));
+        if (!Flag) ui.ShowStatus();
+    }
+    return TurnEnd::GoesOn;
+}

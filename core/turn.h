@@ -1,0 +1,39 @@
+#pragma once
+// The weekly turn: the debt countdown, the calendar, the cities' week, the
+// living cost by wealth level, the history and the start of a debt countdown.
+// Its windows and sounds go through TurnUi, so the order of a turn can be
+// followed without a screen.
+
+#include <cstdint>
+#include <string>
+
+class TurnUi {
+public:
+    virtual ~TurnUi() = default;
+    virtual void Message(int x, int y, const std::string& text) = 0;
+    virtual void Increase() = 0;
+    virtual void Decrease() = 0;
+    virtual void CrimeWarning() = 0;    // left open; the turn goes on
+    virtual void Congratulation() = 0;  // held until closed
+    virtual void GameLost() = 0;        // the lost game; in play it ends the program
+    virtual void ShowStatus() = 0;      // the player's status screen
+};
+
+enum class TurnEnd { GoesOn, YearsOver, Lost };
+
+// One week. Flag on entry: the status screen is not to be shown when a debt
+// countdown starts; set to true when this turn ended the last game year.
+TurnEnd RunTurn(TurnUi& ui, bool& Flag);
+
+// What reaching a level brings.
+enum class LevelNews { None, Cost500, Crime, Cost50000, Congratulation };
+
+// The level of the week from the total before the week's charges; updates Lev
+// and the one-time crime flag.
+LevelNews NextLevel(double total, int16_t& Lev, bool& mlev);
+
+// The texts of the turn.
+std::string CountdownText(int weeksLeft);  // "... через 3 недели"
+std::string DebtText(double fortune);      // "У вас нет наличных! ..."
+std::string DueText(double due);           // "Вы погасили задолженность ..."
+std::string LevelText(LevelNews news);     // the living-cost messages

@@ -1,0 +1,53 @@
+#include "core/windows.h"
+
+#include "platform/graph.h"
+#include "toolkit/efflib.h"
+#include "toolkit/emul.h"
+#include "toolkit/rwlib.h"
+#include "toolkit/ubmp.h"
+
+void WaitWindowClosed() {
+    uint8_t cmd = 0;
+    do {
+        WinMonitor(cmd);
+    } while (cmd != 255);
+}
+
+void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h,
+                        const std::string& title, const std::vector<std::string>& lines, int32_t frame,
+                        int32_t inner, int32_t titleBar, int32_t titleText, uint8_t save) {
+    NewWindow(key, type, uint16_t(x), uint16_t(y), uint16_t(w), uint16_t(h), title, hDefaultFont(), frame, inner,
+              titleBar, titleText, "", EmptyProc, save);
+    if (!lines.empty()) {
+        WinPtr win = CurrentWindow();
+        win->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
+        for (const std::string& s : lines) win->TextCol->Insert(s);
+    }
+}
+
+void OpenWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h, const std::string& title,
+                const std::vector<std::string>& lines, uint8_t save) {
+    OpenColouredWindow(key, type, x, y, w, h, title, lines, int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]),
+                       int32_t(Ocean[ActTitle]), int32_t(Ocean[TitleText]), save);
+}
+
+void SetIcons(int n) {
+    WinPtr win = CurrentWindow();
+    for (int i = 1; i <= MaxMenu; ++i) win->UsMenu[i] = uint16_t(i <= n ? i : 0);
+}
+
+void PutPicture(int x, int y, const std::string& file) { PutBMP(CurrentWindow()->DCR, x, y, file, true); }
+
+void ShowScene(const std::string& file, int x, int y, int page, int setPal) {
+    gr::ShowCursor(false);
+    pcxFileDisplay(file, x, y, page, setPal);
+    gr::SetCursor(hDefaultCursor());
+    gr::ShowCursor(true);
+}
+
+void WaitButton() {
+    for (;;) {
+        uint16_t code = EMUL_PROC();
+        if (code == 768 || code == 513 || code == 516) return;
+    }
+}

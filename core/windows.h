@@ -1,0 +1,34 @@
+#pragma once
+// Small helpers the game's screens share on top of the window manager.
+
+#include <string>
+#include <vector>
+
+#include "toolkit/window.h"
+
+// Calls WinMonitor until it reports 255: holds a window the screen has just
+// drawn until the player closes it.
+void WaitWindowClosed();
+
+// Opens a window with the default font and the standard window colours and
+// gives it the text lines; the window is not drawn yet.
+void OpenWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h, const std::string& title,
+                const std::vector<std::string>& lines, uint8_t save = PCXSave);
+
+// The same with the four colours given (frame, inner area, title bar, title text).
+void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h,
+                        const std::string& title, const std::vector<std::string>& lines, int32_t frame,
+                        int32_t inner, int32_t titleBar, int32_t titleText, uint8_t save = PCXSave);
+
+// Icons 1..n in the current window's icon bar.
+void SetIcons(int n);
+
+// Draws a picture file inside the current window at (x, y) of its work area.
+void PutPicture(int x, int y, const std::string& file);
+
+// Shows a full-screen or scene picture with the cursor hidden, then shows the
+// default cursor again.
+void ShowScene(const std::string& file, int x, int y, int page, int setPal);
+
+// Waits for a button press or its keyboard equivalent.
+void WaitButton();

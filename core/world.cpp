@@ -1,0 +1,82 @@
+#include "core/world.h"
+
+#include "core/format.h"
+#include "core/state.h"
+#include "market/bank.h"
+#include "market/depot.h"
+#include "market/stock.h"
+#include "platform/cp866.h"
+#include "screens/proc.h"
+
+const std::array<std::string, 6>& NameCity() {
+    static const std::array<std::string, 6> names = {
+        "Пенза"_cp, "Тамбург"_cp, "Б. Банкировка"_cp, "Санкт-Брокерск"_cp, "Имперск"_cp, "Столицыно"_cp,
+    };
+    return names;
+}
+
+const std::array<CityPoint, 6> CoorCity = {{{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}}};
+
+const std::array<std::string, 12>& Mon_Name() {
+    static const std::array<std::string, 12> names = {
+        "январь"_cp, "февраль"_cp, "март"_cp,     "апрель"_cp,  "май"_cp,    "июнь"_cp,
+        "июль"_cp,   "август"_cp,  "сентябрь"_cp, "октябрь"_cp, "ноябрь"_cp, "декабрь"_cp,
+    };
+    return names;
+}
+
+const std::array<double, 5> CostLife = {0, 500, 5000, 50000, 500000};
+
+const std::string& version() {
+    static const std::string v = "версия 1.5"_cp;
+    return v;
+}
+
+std::string DateText(int curDay, int curYear) {
+    return Mon_Name()[curDay / 30] + " " + NumText(curYear + 1991);
+}
+
+TCity::TCity(const std::string& name, int16_t x, int16_t y) : Name(name), XS(x), YS(y) {
+    double capacity = GeneratVar(VolumeLow, VolumeHigh);
+    double feeRate = GeneratVar(CostKeepLow, CostKeepHigh);
+    Depot = std::make_unique<TDepot>(capacity, feeRate);
+    double assets = GeneratVar(AktiveLow, AktiveHigh);
+    double depositRate = GeneratVar(AccProcLow, AccProcHigh);
+    double creditRate = GeneratVar(CredProcLow, CredProcHigh);
+    Bank = std::make_unique<TBank>(assets, depositRate, creditRate);
+    Stock = std::make_unique<TStock>();
+}
+
+TCity::~TCity() {
+    Depot.reset();
+    Bank.reset();
+    Stock.reset();
+}
+
+void TCity::Analysis(double& Due, double& Interest) {
+    // The warehouse's disaster and the bank's yearly interest and credit
+    // collection join the turn with those institutions; the exchange moves now.
+    Due = 0;
+    Interest = 0;
+    Stock->Analysis();
+}
+
+TCountry::TCountry(int limit, int delta) : TCollection<TCity>(limit, delta) {
+    for (int i = 0; i < kolCity; ++i) Insert(std::make_unique<TCity>(NameCity()[i], CoorCity[i].x, CoorCity[i].y));
+}
+
+void TCountry::Analysis(double& Due, double& Interest) {
+    Due = 0;
+    Interest = 0;
+    for (int i = 0; i < kolCity; ++i) {
+        double d = 0, p = 0;
+        At(i)->Analysis(d, p);
+        Due += d;
+        Interest += p;
+    }
+}
+
+const std::string& TCountry::PutInfo(uint8_t i, bool show) {
+    if (show) At(i)->PutInfo();
+    return At(i)->Name;
+}

@@ -1,0 +1,26 @@
+#include "market/bank.h"
+
+#include <cmath>
+
+#include "core/model.h"
+#include "core/random.h"
+#include "core/state.h"
+
+double BaseDollCost() {
+    const TGameState& g = Game();
+    const TLotIntColl& cat = *g.LotIntCol;
+    double monthSum = 0, yearSum = 0;
+    for (int k = 0; k < cat.Count(); ++k) {
+        monthSum += cat.At(k)->Mon[g.CurDay / 30];
+        yearSum += cat.At(k)->YearCoef(g.CurYear);
+    }
+    return g.valut * monthSum * yearSum / cat.Count();
+}
+
+TBank::TBank(double AAktive, double AAccProcent, double ACredProcent)
+    : Aktive(std::trunc(AAktive)), AccProcent(std::trunc(AAccProcent)), CredProcent(std::trunc(ACredProcent)) {
+    double base = BaseDollCost();
+    DollCost = base + RandomInt(100);
+    Game().tarh = 0;
+    Game().tb = 1;
+}

@@ -1,0 +1,134 @@
+#include "screens/status.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/format.h"
+#include "core/monitor.h"
+#include "core/state.h"
+#include "core/windows.h"
+#include "core/world.h"
+#include "market/agent.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+
+int TurnNumber(const TGameState& g) { return HistoryIndex(g.CurYear, g.CurDay); }
+
+HistoryChart SampleHistory(const TGameState& g) {
+    HistoryChart h;
+    const long t = TurnNumber(g);
+    double largest = 0;
+    for (int i = 1; i <= 100; ++i) {
+        const long k = t * i / 100;
+        h.F[i] = std::max(0.0, g.agent_fortune[k]);
+        h.C[i] = std::max(0.0, g.agent_credit[k]);
+        h.L[i] = std::max(0.0, g.agent_lot[k]);
+        h.P[i] = h.F[i] - h.C[i] + g.agent_account[k] - 100000;
+        largest = std::max({largest, h.F[i], h.C[i], h.L[i], std::fabs(h.P[i])});
+    }
+    h.Max = largest * 1.1;
+    return h;
+}
+
+int LotWindowHeight(int lots) { return lots > 0 ? 12 * lots + 80 : 50; }
+
+std::vector<std::string> LotWindowText(int lots) {
+    if (lots == 0) return {"У вас нет лотов"_cp};
+    return {
+        "┌──────────────┬────────┬────────┬─────────────┐"_cp,
+        "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
+        "└──────────────┴────────┴────────┴─────────────┘"_cp,
+    };
+}
+
+std::string SkipWeekCash(double fortune) { return (fortune > 0 ? IntText(fortune) : "0") + std::string(9, ' '); }
+
+namespace {
+
+void LotList() {
+    const TLotColl& lots = *Game().Agent->LotCollHave;
+    const int n = lots.Count();
+    if (!SelectWindow("lot")) {
+        OpenWindow("lot", WinSet({}), 90, 70, 395, LotWindowHeight(n), "Ваши лоты"_cp, LotWindowText(n));
+        DrawCurrentWindow();
+    }
+    if (n > 0) {
+        strArr rows(16);
+        for (int k = 0; k < n && k < 16; ++k) rows[k + 1] = lots.At(k)->PutInfo(int16_t(k));
+        List(&Ocean, 7, 33, 370, 100, std::min(n, 16), &rows);
+    }
+    WaitWindowClosed();
+}
+
+void SkipWeek() {
+    TGameState& g = Game();
+    if (g.bankrot != 0) return;
+    MessageStr(150, 200, "Прошла неделя ..."_cp);
+    bool quiet = true;
+    Monitor().Analysis(quiet);
+    MessageWindow("agent", StatusTitle(g.CurDay, g.CurYear));
+    gr::Handle dc = CurrentWindow()->DCR;
+    gr::SetTextCharExtra(dc, 1);
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::SetBkMode(dc, gr::Opaque);
+    gr::SetBkColor(dc, Ocean[DeskTop]);
+    gr::OutTextXY(dc, 180, 40, SkipWeekCash(g.Agent->Fortune));
+}
+
+void StatusHelp() {
+    HelpWindow("info", 100, 70, 300, 170,
+               {" ", " ", "      Ваши лоты"_cp, " ", " ", "      динамика состояния"_cp, " ", " ",
+                "      пропустить неделю"_cp},
+               HelpColumn("a", 1, 3));
+}
+
+}  // namespace
+
+void TMonitor::PutInfo() {
+    TGameState& g = Game();
+    g.Agent->PutInfo();
+    PutPicture(1, 1, std::to_string(g.CurCity + 1) + ".bmp");
+    gr::SetCursor(hDefaultCursor());
+    uint8_t cmd = 0;
+    do {
+        WinMonitor(cmd);
+        switch (cmd) {
+            case 1: LotList(); break;
+            case 2: TimeGraph(); break;
+            case 3: SkipWeek(); break;
+            case 4: StatusHelp(); break;
+            default: break;
+        }
+    } while (cmd != 255);
+}
+
+void TMonitor::TimeGraph() {
+    if (!SelectWindow("graph")) {
+        OpenWindow("graph", WinSet({}), 120, 120, 400, 220, "Ваше состояние за прошедшее время"_cp, {});
+        DrawCurrentWindow();
+    }
+    gr::Handle dc = CurrentWindow()->DCR;
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextColor(dc, kBlack);
+    gr::OutTextXY(dc, 6, 6, "Наличность       Прибыль"_cp);
+    gr::OutTextXY(dc, 6, 16, "Долг банку       Убытки"_cp);
+    gr::OutTextXY(dc, 6, 26, "Лоты"_cp);
+    auto label = [dc](int x, int y, gr::Colour c, const std::string& s) {
+        gr::SetTextColor(dc, c);
+        gr::OutTextXY(dc, x, y, s);
+    };
+    label(5, 5, kWhite, "Наличность"_cp);
+    label(5, 15, kYellow, "Долг банку"_cp);
+    label(5, 25, kBlue, "Лоты"_cp);
+    label(158, 5, kGreen, "Прибыль"_cp);
+    label(158, 15, kRed, "Убытки"_cp);
+
+    HistoryChart h = SampleHistory(Game());
+    double max = h.Max;
+    Graphics(&h.F, 20, 48, 350, 130, true, kWhite, kBlack, max);
+    Graphics(&h.C, 20, 47, 350, 130, false, kYellow, kBlack, max);
+    Graphics(&h.L, 20, 46, 350, 130, false, kBlue, kBlack, max);
+    AbsGraphics(&h.P, 20, 45, 350, 130, false, kGreen, kRed, kBlack, max);
+    WaitWindowClosed();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The player's status screen and the history chart.
+
+#include <string>
+#include <vector>
+
+#include "screens/proc.h"
+
+struct TGameState;
+
+// The four curves of the history chart: cash, credit, lots and profit over
+// the inheritance, sampled at 100 points over the turns so far, and the
+// scale they share.
+struct HistoryChart {
+    arr F, C, L, P;
+    double Max = 0;
+};
+HistoryChart SampleHistory(const TGameState& g);
+
+// The turn number of the current date.
+int TurnNumber(const TGameState& g);
+
+// The lot window: its height and text for n lots.
+int LotWindowHeight(int lots);
+std::vector<std::string> LotWindowText(int lots);
+
+// The cash figure written in the status window after a skipped week.
+std::string SkipWeekCash(double fortune);

@@ -1,0 +1,213 @@
+#include "screens/street.h"
+
+#include "core/format.h"
+#include "core/monitor.h"
+#include "core/report.h"
+#include "core/state.h"
+#include "core/windows.h"
+#include "core/world.h"
+#include "platform/cp866.h"
+#include "platform/dos.h"
+#include "platform/graph.h"
+#include "screens/proc.h"
+#include "toolkit/efflib.h"
+
+namespace {
+
+// The buildings of the street. Entering an institution uses up the week; the
+// institutions' screens (bank, warehouse, travel, post office, analytics
+// agency, exchange) and the sponsor's office come with their own work. Until
+// then their buildings and icons are there and nothing happens on a click:
+// no week passes.
+enum class Building { Bank, Depot, Transport, Office, Post, Agency, Stock };
+
+void Enter(Building) {}
+
+struct HotArea {
+    int16_t left, top, right, bottom;
+    Building building;
+};
+
+// One building per view; view 3 also has the sponsor's office.
+const HotArea kViews[MaxStreet] = {
+    {168, 89, 280, 219, Building::Bank},    {233, 102, 366, 221, Building::Depot},
+    {380, 115, 490, 219, Building::Transport}, {250, 115, 350, 219, Building::Post},
+    {260, 115, 370, 219, Building::Agency}, {290, 115, 401, 219, Building::Stock},
+};
+const HotArea kOffice = {148, 120, 216, 214, Building::Office};
+
+void Bind(WindowRec& w, int slot, const HotArea& a) {
+    gr::SetRect(w.ZUserProc[slot], a.left, a.top, a.right, a.bottom);
+    Building b = a.building;
+    w.MsWorkProc[slot] = [b](WinPtr) { Enter(b); };
+}
+
+void Walk(int step) {
+    TGameState& g = Game();
+    g.CurPlaceStreet = int16_t(NextStreetView(g.CurPlaceStreet, step));
+    gr::ShowCursor(false);
+    pcxFileDisplay(StreetPicture(g.CurPlaceStreet), 8, 61, 1, 0);
+    if (step < 0)
+        effPushLeft(8, 61, 624, 200, 8 + SCRX, 61 + SCRY, 40, 0);
+    else
+        effPushRight(8, 61, 624, 200, 8 + SCRX, 61 + SCRY, 40, 0);
+    gr::ShowCursor(true);
+    gr::SetCursor(hDefaultCursor());
+}
+
+void SwitchSound() {
+    sound_flag() = !sound_flag();
+    if (sound_flag()) {
+        dos::Sound(800);
+        dos::Delay(25);
+        dos::NoSound();
+        MessageStr(150, 150, "   Звук включен."_cp);
+    } else {
+        MessageStr(150, 150, "   Звук выключен."_cp);
+    }
+}
+
+void Credits() {
+    OpenWindow("vikra", WinSet({}), 70, 60, 500, 230, "\"Торвел\", "_cp + version(), CreditsLines());
+    DrawCurrentWindow();
+}
+
+// The report of the exit menu. There is no printer device here, so the
+// report goes straight to a numbered file.
+void PrintReport(const std::vector<std::string>& lines) {
+    for (;;) {
+        std::string answer;
+        if (!SelectNum(100, 100, "Номер файла для отчета "_cp, answer)) return;
+        std::string file = ReportFileName(answer);
+        if (!file.empty() && WriteReportFile(file, lines)) return;
+    }
+}
+
+void ExitMenuHelp() {
+    std::vector<HelpIcon> icons = HelpColumn("e", 1, 4);
+    HelpWindow("info", 100, 70, 260, 200,
+               {" ", "      записать игру"_cp, " ", " ", "      загрузить игру"_cp, " ", " ",
+                "      напечатать отчет"_cp, " ", " ", "      закончить игру"_cp},
+               icons);
+}
+
+// The exit menu; true when the player ended the game.
+bool ExitMenu() {
+    bool saved = false;
+    std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
+    OpenWindow("e", WinSet({SYSTEM_MENU}), 120, 100, 420, 205, "Выход"_cp, lines, TwoPageSave);
+    SetIcons(5);
+    DrawCurrentWindow();
+    uint8_t cmd = 0;
+    do {
+        WinMonitor(cmd);
+        switch (cmd) {
+            case 1: Monitor().Store(saved); break;
+            case 2:
+                if (Monitor().Restore("")) {
+                    DeleteWindow();
+                    return false;
+                }
+                break;
+            case 3: PrintReport(lines); break;
+            case 4:
+                if (!saved && Quest(&Ocean, 170, 170, "Записать Вашу игру на диск ?"_cp)) Monitor().Store(saved);
+                DeleteWindow();
+                return true;
+            case 5: ExitMenuHelp(); break;
+            default: break;
+        }
+    } while (cmd != 255);
+    return false;
+}
+
+void StreetHelp() {
+    std::vector<HelpIcon> icons = HelpColumn("1", 1, 4, 10);
+    for (const HelpIcon& i : HelpColumn("1", 5, 8, 200)) icons.push_back(i);
+    for (const HelpIcon& i : HelpColumn("1", 9, 12, 400)) icons.push_back(i);
+    HelpWindow("r", 5, 90, 630, 180,
+               {" ", "      Информация о           Вкл/выкл.                Почта"_cp,
+                "       разработчиках          звук"_cp, " ",
+                "      Пойти влево по         Банк                     Рекламно-аналитическое"_cp,
+                "        улице                                          агенство"_cp, " ",
+                "      Пойти вправо по        Склад                    Биржа"_cp, "        улице"_cp, " ",
+                "      Информация о           Трансагентство           Выход из программы,"_cp,
+                "       Вашем состоянии                                 чтение и запись игры"_cp},
+               icons, TwoPageSave);
+}
+
+}  // namespace
+
+int NextStreetView(int n, int step) {
+    n += step;
+    if (n < 1) n = MaxStreet;
+    if (n > MaxStreet) n = 1;
+    return n;
+}
+
+std::string StreetPicture(int n) { return "street_" + std::to_string(n) + ".pcx"; }
+
+std::string ReportFileName(const std::string& answer) {
+    std::string name = answer.substr(0, answer.find('.'));
+    return name.empty() ? std::string() : name + ".txt";
+}
+
+std::vector<std::string> CreditsLines() {
+    return {
+        " ",
+        "           Группа программистов \"Фарт-Софт\""_cp,
+        " ",
+        " Идея                - Т. Брокеров"_cp,
+        " Программисты        - А. Сметанин, В. Ковригин,"_cp,
+        "                       Г. Лотков, Д. Пеньков"_cp,
+        " Графика             - Е. Кистенев"_cp,
+        " Консультант         - Ж. Оптовиков"_cp,
+        " Менеджер            - З. Купюрин"_cp,
+        " ",
+        " 440031, г. Фартовск, ул. Гостиный ряд, д. 7"_cp,
+        " Телефон "_cp + kContactPhone,
+        " ",
+        " Программа разработана с использованием библиотеки ФАРТ-ГРАФ"_cp,
+        " (графическая платформа группы \"Фарт-Софт\")"_cp,
+    };
+}
+
+void SetStreetHotAreas() {
+    WindowRec& w = MAIN();
+    gr::SetRectEmpty(w.ZUserProc[2]);
+    w.MsWorkProc[2] = nullptr;
+    int view = Game().CurPlaceStreet;
+    Bind(w, 1, kViews[view - 1]);
+    if (view == 3) Bind(w, 2, kOffice);
+}
+
+void TMonitor::GetInputUser(bool& Stop) {
+    TGameState& g = Game();
+    Stop = false;
+    g.furt = false;
+    do {
+        // The announcement of insurance payouts comes with the sponsor's
+        // office, whose slogans it shows; payouts arise only from the
+        // warehouses and journeys, which come with their own work too.
+        uint8_t ch = 0;
+        WinMonitor(ch);
+        switch (ch) {
+            case 1: Credits(); break;
+            case 2: Walk(-1); break;
+            case 3: Walk(+1); break;
+            case 4:
+            case 128: PutInfo(); break;
+            case 5: SwitchSound(); break;
+            case 6: Enter(Building::Bank); break;
+            case 7: Enter(Building::Depot); break;
+            case 8: Enter(Building::Transport); break;
+            case 9: Enter(Building::Post); break;
+            case 10: Enter(Building::Agency); break;
+            case 11: Enter(Building::Stock); break;
+            case 12: Stop = ExitMenu(); break;
+            case 13: StreetHelp(); break;
+            default: break;
+        }
+        SetStreetHotAreas();
+    } while (!Stop && !g.furt);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The street screen: the main window's views, their buildings, and the
+// commands of its icon bar.
+
+#include <string>
+#include <vector>
+
+// Gives the main window the hot areas of the current street view.
+void SetStreetHotAreas();
+
+// The view after walking left (-1) or right (+1) from view n (1..6).
+int NextStreetView(int n, int step);
+
+// The file name of a street view: "street_3.pcx".
+std::string StreetPicture(int n);
+
+// The lines of the credits window.
+std::vector<std::string> CreditsLines();
+
+// The report file of the exit menu for a number the player typed: the
+// answer cut before its first "." followed by ".txt"; empty when nothing is
+// left of it.
+std::string ReportFileName(const std::string& answer);

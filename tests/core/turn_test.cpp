@@ -1,0 +1,180 @@
+// The weekly turn: calendar, living cost by level, the messages, the debt
+// countdown, the history.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/turn.h"
+#include "game_fixture.h"
+
+namespace {
+
+// Writes down what the turn shows, in order.
+class RecordingUi : public TurnUi {
+public:
+    std::vector<std::string> shown;
+    void Message(int x, int y, const std::string& text) override {
+        shown.push_back(std::to_string(x) + "," + std::to_string(y) + " " + cp866::Cp866ToUtf8(text));
+    }
+    void Increase() override { shown.push_back("increase"); }
+    void Decrease() override { shown.push_back("decrease"); }
+    void CrimeWarning() override { shown.push_back("crime"); }
+    void Congratulation() override { shown.push_back("congratulation"); }
+    void GameLost() override { shown.push_back("lost"); }
+    void ShowStatus() override { shown.push_back("status"); }
+};
+
+class Turn : public GameFixture {
+protected:
+    TurnEnd Run(bool flag = false) {
+        ui.shown.clear();
+        return RunTurn(ui, flag);
+    }
+    RecordingUi ui;
+};
+
+TEST_F(Turn, FirstWeekOfANewGameShowsTheInheritance) {
+    agent().Fortune = InitSumMoney + CostLife[1];  // start-up adds the first week's cost
+    EXPECT_EQ(Run(), TurnEnd::GoesOn);
+    EXPECT_EQ(Game().CurDay, 5);
+    EXPECT_EQ(Game().GlobalTime, 5);
+    EXPECT_DOUBLE_EQ(agent().Fortune, 100000);
+    EXPECT_DOUBLE_EQ(Game().agent_fortune[1], 100000);
+    EXPECT_DOUBLE_EQ(Game().agent_lot[1], 0);
+    EXPECT_TRUE(ui.shown.empty());  // no due credit, no interest: silence
+}
+
+TEST_F(Turn, YearEndsAndTheEleventhYearStopsTheGame) {
+    Game().CurDay = 355;
+    Game().CurYear = 3;
+    Run();
+    EXPECT_EQ(Game().CurDay, 0);
+    EXPECT_EQ(Game().CurYear, 4);
+
+    Game().CurDay = 355;
+    Game().CurYear = 10;
+    agent().Fortune = 1234;
+    bool flag = false;
+    uint32_t seedBefore = RandSeed;
+    EXPECT_EQ(RunTurn(ui, flag), TurnEnd::YearsOver);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(Game().CurYear, 11);
+    EXPECT_DOUBLE_EQ(agent().Fortune, 1234);  // no living cost
+    EXPECT_EQ(RandSeed, seedBefore);          // no city work
+    EXPECT_DOUBLE_EQ(Game().agent_fortune[792], 0);
+}
+
+TEST_F(Turn, ZeroCashStartsNoCountdownButAnyDebtDoes) {
+    agent().Fortune = 500;
+    Run();
+    EXPECT_DOUBLE_EQ(agent().Fortune, 0);
+    EXPECT_EQ(Game().bankrot, 0);
+
+    agent().Fortune = 499.99;
+    Run();
+    EXPECT_EQ(Game().bankrot, 5);
+    int idx = HistoryIndex(Game().CurYear, Game().CurDay);
+    EXPECT_DOUBLE_EQ(Game().agent_fortune[idx], 0);  // the week the debt starts shows 0
+    ASSERT_EQ(ui.shown.size(), 2u);
+    EXPECT_EQ(ui.shown[0], "20,100 У вас нет наличных! Ваш долг составляет 0.01 монет.");
+    EXPECT_EQ(ui.shown[1], "status");
+}
+
+TEST_F(Turn, QuietFlagKeepsTheStatusScreenClosed) {
+    agent().Fortune = 100;
+    Run(true);
+    EXPECT_EQ(Game().bankrot, 5);
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_NE(ui.shown[0].find("Ваш долг составляет 400.00 монет."), std::string::npos);
+}
+
+TEST_F(Turn, CountdownWarnsFourTimesThenTheGameIsLost) {
+    agent().Fortune = 100;
+    Run();
+    std::vector<std::string> warnings;
+    TurnEnd end = TurnEnd::GoesOn;
+    for (int week = 0; week < 5 && end == TurnEnd::GoesOn; ++week) {
+        end = Run();
+        for (const std::string& s : ui.shown)
+            if (s.rfind("50,100 ", 0) == 0) warnings.push_back(s.substr(7));
+    }
+    EXPECT_EQ(end, TurnEnd::Lost);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"lost"});
+    EXPECT_EQ(warnings, (std::vector<std::string>{
+                            "Срок выплаты долга истекает через 4 недели",
+                            "Срок выплаты долга истекает через 3 недели",
+                            "Срок выплаты долга истекает через 2 недели",
+                            "Срок выплаты долга истекает через 1 неделю",
+                        }));
+}
+
+TEST_F(Turn, PayingTheDebtInTimeStopsTheCountdown) {
+    Game().bankrot = 3;
+    agent().Fortune = 10000;
+    Run();
+    EXPECT_EQ(Game().bankrot, 0);
+    EXPECT_TRUE(ui.shown.empty());
+    // A later debt starts again at 5.
+    agent().Fortune = -1;
+    Run();
+    EXPECT_EQ(Game().bankrot, 5);
+}
+
+TEST_F(Turn, LevelIsDecidedBeforeTheWeeksCharges) {
+    agent().Fortune = 1000000;
+    Run();
+    EXPECT_EQ(Game().Lev, 2);
+    EXPECT_DOUBLE_EQ(agent().Fortune, 1000000 - 5000);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"crime"});
+    // Rising to level 4 congratulates; the cost of that week is already 500000.
+    agent().Fortune = 100000000;
+    Run();
+    EXPECT_EQ(Game().Lev, 4);
+    EXPECT_DOUBLE_EQ(agent().Fortune, 100000000 - 500000);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"congratulation"});
+}
+
+TEST(TurnLevel, MessagesOfTheLevelTable) {
+    struct Case {
+        int16_t lev;
+        bool mlev;
+        double total;
+        LevelNews news;
+        int16_t newLev;
+        bool newMlev;
+    } cases[] = {
+        {1, false, 999999.99, LevelNews::None, 1, false},
+        {1, false, 1000000, LevelNews::Crime, 2, true},
+        {2, true, 1500000, LevelNews::None, 2, true},          // the warning comes once a run
+        {2, true, 500000, LevelNews::Cost500, 1, true},        // falling back says so once
+        {1, true, 2000000, LevelNews::None, 2, true},          // and rising again says nothing
+        {1, false, 20000000, LevelNews::Cost50000, 3, false},  // straight to 3: no crime warning
+        {3, false, 20000000, LevelNews::None, 3, false},
+        {3, true, 99999999, LevelNews::None, 3, true},
+        {3, true, 100000000, LevelNews::Congratulation, 4, true},
+        {4, true, 500000000, LevelNews::None, 4, true},
+        {4, true, 50000000, LevelNews::Cost50000, 3, true},
+        {0, false, 100, LevelNews::Cost500, 1, false},
+    };
+    for (const Case& c : cases) {
+        int16_t lev = c.lev;
+        bool mlev = c.mlev;
+        EXPECT_EQ(NextLevel(c.total, lev, mlev), c.news) << c.total << " from " << c.lev;
+        EXPECT_EQ(lev, c.newLev) << c.total;
+        EXPECT_EQ(mlev, c.newMlev) << c.total;
+    }
+    EXPECT_EQ(LevelText(LevelNews::Cost500), "Ваши расходы на жизнь составляют 500 монет."_cp);
+    EXPECT_EQ(LevelText(LevelNews::Cost50000), "Ваши расходы на жизнь составляют 50000 монет."_cp);
+    EXPECT_EQ(DueText(89000), "Вы погасили задолженность по кредиту в 89000.00 монет.   "_cp);
+}
+
+TEST(History, IndexIsOneEntryPerWeek) {
+    EXPECT_EQ(HistoryIndex(0, 0), 0);
+    EXPECT_EQ(HistoryIndex(0, 5), 1);
+    EXPECT_EQ(HistoryIndex(0, 355), 71);
+    EXPECT_EQ(HistoryIndex(1, 0), 72);
+    EXPECT_EQ(HistoryIndex(10, 355), 791);
+}
+
+}  // namespace

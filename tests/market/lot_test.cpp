@@ -1,0 +1,121 @@
+// Lots: the display line, making a lot from the catalogue, repricing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/model.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "market/lot.h"
+#include "platform/cp866.h"
+#include "screens/proc.h"
+
+namespace {
+
+TEST(LotLine, ColumnsOfTheLotTable) {
+    struct Case {
+        std::string name;
+        double volume, cost;
+        std::string line;
+    } cases[] = {
+        {"Сахар"_cp, 120, 3000, "Сахар       │     25│    120│       3000"_cp},
+        {"Медикаменты1"_cp, 1, 5, "Медикаменты1│      5│      1│          5"_cp},
+        {"Медикаменты12"_cp, 1, 5, "Медикаменты12│      5│      1│          5"_cp},  // shown in full
+        {"Кофе"_cp, 2, 25, "Кофе        │     13│      2│         25"_cp},  // 12.5 rounds up
+        {"Кофе"_cp, 10, 123456789012.0, "Кофе        │12345678901│     10│123456789012"_cp},
+    };
+    for (const Case& c : cases) {
+        TLot lot(1, c.name, c.volume, c.cost, 0, 1);
+        EXPECT_EQ(lot.PutInfo(3), c.line) << cp866::Cp866ToUtf8(c.line);
+    }
+    TLot normal(1, "Сахар"_cp, 120, 3000, 0, 1);
+    EXPECT_EQ(normal.PutInfo(0).size(), 40u);  // one byte per character
+    TLot negative(1, "Кофе"_cp, 2, 25, 0, 1);
+    negative.CostBatch = -25;
+    EXPECT_EQ(negative.PutInfo(0), "Кофе        │    -13│      2│        -25"_cp);
+    TLot soldOut(1, "Кофе"_cp, 0, 0, 0, 1);
+    EXPECT_EQ(soldOut.PutInfo(0), "Кофе        │      0│      0│          0"_cp);
+}
+
+TEST(LotLine, InitKeepsIntegerParts) {
+    TLot lot(3, "Чай"_cp, 10.7, 35.31, 90, 1);
+    EXPECT_DOUBLE_EQ(lot.VolumeBatch, 10);
+    EXPECT_DOUBLE_EQ(lot.CostBatch, 35);
+    EXPECT_EQ(lot.Num, 3);
+    EXPECT_EQ(lot.TimeKeep, 90);
+    EXPECT_EQ(lot.CoefWeight, 1);
+}
+
+TEST(LotLine, FillLotLinesAndTotal) {
+    TLotColl coll(10, 1);
+    coll.Insert(std::make_unique<TLot>(1, "А"_cp, 2, 100, 0, 1));
+    coll.Insert(std::make_unique<TLot>(2, "Б"_cp, 3, 50, 0, 0));
+    std::vector<std::string> lines;
+    EXPECT_EQ(FillLotLines(coll, lines), 2);
+    EXPECT_EQ(lines[1], coll.At(1)->PutInfo(1));
+    EXPECT_DOUBLE_EQ(LotsCost(coll), 150);
+    TLotColl empty(10, 1);
+    EXPECT_EQ(FillLotLines(empty, lines), 0);
+    EXPECT_DOUBLE_EQ(LotsCost(empty), 0);
+}
+
+class Pricing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NewGame();
+        Game().LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+        ModelText m = ParseModel(
+            "1 600\n"
+            "1\nЗерно\n2 1 1 1 1 1 1 1 1 1 1 3\n1.5 1 1 1 1 1 1 1 1 4\n100 300\n10 20\n180\n1\n"
+            "2\nМедикаменты\n1 1 1 1 1 1 1 1 1 1 1 1\n1 2 2 2 2 2 2 2 2 2\n5 50\n1000 5000\n90\n7\n"_cp);
+        ASSERT_TRUE(m.ok);
+        for (auto& k : m.kinds) Game().LotIntCol->Insert(std::move(k));
+    }
+    const TLotInt& kind(int k) { return *Game().LotIntCol->At(k); }
+};
+
+TEST_F(Pricing, NewLotDrawsKindVolumeThenThreePrices) {
+    for (uint32_t seed : {1u, 99u, 123456u}) {
+        RandSeed = seed;
+        int k = RandomInt(2);
+        const TLotInt& e = kind(k);
+        double vol = GeneratVar(e.VolBatchLow, e.VolBatchHigh);
+        double g1 = GeneratVar(e.CostBatchLow, e.CostBatchHigh);
+        double g2 = GeneratVar(e.CostBatchLow, e.CostBatchHigh);
+        double g3 = GeneratVar(e.CostBatchLow, e.CostBatchHigh);
+        double price = 0.4 * g1 * e.Year[2] + 0.3 * g2 * e.Mon[11] + 0.1 * g3;
+        uint32_t after = RandSeed;
+
+        RandSeed = seed;
+        std::unique_ptr<TLot> lot = NewCatalogueLot(0.4, 0.3, 0.1, 2, 11);
+        EXPECT_EQ(RandSeed, after);
+        EXPECT_EQ(lot->Num, e.Num);
+        EXPECT_EQ(lot->Name, e.Name);
+        EXPECT_EQ(lot->CoefWeight, e.CoefWeight);
+        EXPECT_EQ(lot->TimeKeep, e.TimeKeep);
+        EXPECT_DOUBLE_EQ(lot->VolumeBatch, std::trunc(vol));
+        // Per unit: the price times the untruncated volume; per lot: the price.
+        EXPECT_DOUBLE_EQ(lot->CostBatch, std::trunc(e.CoefWeight == 1 ? price * vol : price));
+    }
+}
+
+TEST_F(Pricing, RepriceKeepsVolumeAndDoesNotTruncate) {
+    TLot perUnit(1, "Зерно"_cp, 10, 35, 180, 1);
+    RandSeed = 5;
+    double g1 = GeneratVar(10, 20), g2 = GeneratVar(10, 20), g3 = GeneratVar(10, 20);
+    RandSeed = 5;
+    // Year 10 keeps the coefficient of year 9.
+    RepriceLot(&perUnit, 0.4, 0.4, 0.2, 10, 0);
+    EXPECT_DOUBLE_EQ(perUnit.VolumeBatch, 10);
+    EXPECT_DOUBLE_EQ(perUnit.CostBatch, 10 * (0.4 * g1 * 4 + 0.4 * g2 * 2 + 0.2 * g3));
+
+    TLot perLot(2, "Медикаменты"_cp, 30, 999, 90, 7);
+    RandSeed = 9;
+    g1 = GeneratVar(1000, 5000), g2 = GeneratVar(1000, 5000), g3 = GeneratVar(1000, 5000);
+    RandSeed = 9;
+    RepriceLot(&perLot, 0.4, 0.3, 0.1, 0, 5);
+    EXPECT_DOUBLE_EQ(perLot.CostBatch, 0.4 * g1 * 1 + 0.3 * g2 * 1 + 0.1 * g3);
+    EXPECT_NE(perLot.CostBatch, std::trunc(perLot.CostBatch));
+}
+
+}  // namespace
