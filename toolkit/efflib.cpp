@@ -350,6 +350,7 @@ void pcxDecodeColors(array48b& Pal48, const array16b& Regs) {
 // ---- Pacing ------------------------------------------------------------------------
 
 void effShowStep() {
+    if (EffLib().OnStep) EffLib().OnStep();
     video::MarkDirty();
-    dos::Delay(17);
+    gr::WaitFrame();
 }

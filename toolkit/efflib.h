@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -91,9 +92,11 @@ void pcxDecodeColors(array48b& Pal48, const array16b& Regs);
 // step-by-step effect (pushes, unrolling menus, tickers).
 void effShowStep();
 
-// The unit's state: the palette last set by SetPals.
+// The unit's state: the palette last set by SetPals; and whoever wants to see
+// each step of an effect as it is shown (a recorder, a test).
 struct EffLibState {
     PalSet Pal = video::kDefaultPalette;
+    std::function<void()> OnStep;
 };
 EffLibState& EffLib();
 void ResetEffLib();

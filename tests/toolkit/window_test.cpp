@@ -1,0 +1,257 @@
+// The window manager driven by scripted clicks and keys: command codes,
+// closing rules, stacking and the screen under windows.
+
+#include "tests/toolkit/fixture.h"
+
+namespace {
+
+using play::Script;
+
+class Windows : public ToolkitTest {};
+
+// A window with an icon bar of three icons at (100, 50), 400 x 200.
+WinPtr IconWindow(int icons = 3, WinTypeSet set = WinSet({SYSTEM_MENU})) {
+    NewWindow("w", set, 100, 50, 400, 200, "Окно"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+              Ocean[ActTitle], Ocean[TitleText]);
+    WinPtr w = CurrentWindow();
+    for (int i = 1; i <= icons; ++i) w->UsMenu[i] = uint16_t(i);
+    DrawCurrentWindow();
+    return w;
+}
+
+TEST_F(Windows, CommandCodesFromClicksAndKeys) {
+    OpenMain();
+    struct Case {
+        const char* what;
+        Script input;
+        int cmd;
+        bool stillOpen;
+    };
+    const gr::TPoint work{250, 150};
+    std::vector<Case> cases = {
+        {"icon 1", Script().Click(play::IconPoint(100, 50, 1)), 1, true},
+        {"icon 3", Script().Click(play::IconPoint(100, 50, 3)), 3, true},
+        {"icon bar beyond the icons", Script().Click(play::IconPoint(100, 50, 6)), 0, true},
+        {"work area", Script().Click(work), 0, true},
+        {"title bar", Script().Click(250, 50 + 6 + 37 + 8), 0, true},
+        {"right button", Script().RightClick(work), 128, true},
+        {"Del is the right button", Script().Move(work).Key(play::kDel), 128, true},
+        {"Enter over icon 2", Script().Move(play::IconPoint(100, 50, 2)).Key(play::kEnter), 2, true},
+        {"Ins over icon 3", Script().Move(play::IconPoint(100, 50, 3)).Key(play::kIns), 3, true},
+        {"movements then a right click", Script().Move(200, 100).Move(210, 110).Key(play::kLeft).RightClick(work),
+         128, true},
+        {"a letter key means nothing", Script().Move(work).Key('x').RightClick(work), 128, true},
+        {"Esc", Script().Key(play::kEsc), 255, false},
+        {"click outside", Script().Click(20, 300), 255, false},
+        {"Enter outside", Script().Move(20, 300).Key(play::kEnter), 255, false},
+        {"window-menu button", Script().Click(play::CloseButton(100, 50, true)), 255, false},
+    };
+    for (Case& c : cases) {
+        WinPtr w = IconWindow();
+        c.input.Play();
+        EXPECT_EQ(Monitor(), c.cmd) << c.what;
+        EXPECT_EQ(CurrentWindow() == w, c.stillOpen) << c.what;
+        if (c.stillOpen) {
+            DeleteWindow();
+        } else {
+            EXPECT_EQ(CurrentWindow(), &MAIN()) << c.what;
+            EXPECT_EQ(WinSys().MaxWindow, 0) << c.what;
+        }
+    }
+}
+
+TEST_F(Windows, EveryIconSlotOfAFullBarAndEmptySlotsSkipped) {
+    OpenMain();
+    NewWindow("w", WinSet({SYSTEM_MENU}), 0, 10, 640, 200, "", hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF);
+    WinPtr w = CurrentWindow();
+    for (int i = 1; i <= 14; ++i) w->UsMenu[i] = uint16_t(i);
+    DrawCurrentWindow();
+    for (int k = 1; k <= 14; ++k) {
+        Script().Click(play::IconPoint(0, 10, k)).Play();
+        ASSERT_EQ(Monitor(), k);
+        EXPECT_EQ(w->SMSelect, k);
+    }
+    // With slot 2 empty the second icon shown is slot 3's.
+    w->UsMenu[2] = 0;
+    Script().Click(play::IconPoint(0, 10, 2)).Play();
+    EXPECT_EQ(Monitor(), 3);
+}
+
+TEST_F(Windows, NarrowWindowsShowFewerIcons) {
+    OpenMain();
+    // Icon k (from 0) shows only while H > 2F + 48 + 39k: 132 shows two.
+    NewWindow("w", WinSet({SYSTEM_MENU}), 100, 50, 132, 120, "", hDefaultFont(), 0, 0x808000, 0x804000,
+              0xFFFFFF);
+    WinPtr w = CurrentWindow();
+    for (int i = 1; i <= 4; ++i) w->UsMenu[i] = uint16_t(i);
+    int sysCalls = 0;
+    w->MsSysMenu = [&](WinPtr) { ++sysCalls; };
+    DrawCurrentWindow();
+    Script().Click(play::IconPoint(100, 50, 2)).Play();
+    EXPECT_EQ(Monitor(), 2);
+    // The third icon is not shown: a click there is in the icon bar, on no icon.
+    Script().Click(play::IconPoint(100, 50, 3)).Play();
+    EXPECT_EQ(Monitor(), 0);
+    EXPECT_EQ(w->SMSelect, 0);
+    EXPECT_EQ(sysCalls, 2);
+}
+
+TEST_F(Windows, EscAndOutsideClicksDoNothingWithEmptySpaceOrOnTheMainWindow) {
+    OpenMain(true);
+    for (const Script& s : {Script().Key(play::kEsc), Script().Click(600, 330), Script().Move(600, 330).Key(play::kEnter)}) {
+        Script(s).Play();
+        EXPECT_EQ(Monitor(), 0);  // the main window stays
+        EXPECT_EQ(CurrentWindow(), &MAIN());
+    }
+    Open("q", WinSet({EMPTY_SPACE}), 100, 100, 300, 100);
+    WinPtr w = CurrentWindow();
+    EXPECT_EQ(w->ZWinMenu.right, 0);  // no window-menu button
+    for (const Script& s : {Script().Key(play::kEsc), Script().Click(20, 330), Script().Click(107 + 6, 100 + 15)}) {
+        Script(s).Play();
+        EXPECT_EQ(Monitor(), 0);
+        EXPECT_EQ(CurrentWindow(), w);
+    }
+}
+
+TEST_F(Windows, WorkAreaHandlersMovementsAndDoubleClicks) {
+    OpenMain();
+    WinPtr w = IconWindow(0, WinSet({}));
+    std::vector<std::string> calls;
+    // Hot rectangles are screen rectangles.
+    gr::SetRect(w->ZUserProc[3], 150, 100, 200, 140);
+    w->MsWorkProc[3] = [&](WinPtr p) { calls.push_back(p == w ? "work3" : "work3?"); };
+    w->MsMove = [&](WinPtr) { calls.push_back("move"); };
+    w->MsLeftDcl = [&](WinPtr) { calls.push_back("dbl"); };
+    Script().Move(160, 110).Press(160, 110).Play();
+    EXPECT_EQ(Monitor(), 0);
+    Script().Press(199, 139).Press(200, 139).Play();  // right edge excluded
+    EXPECT_EQ(Monitor(), 0);
+    EXPECT_EQ(Monitor(), 0);
+    Script().Record(160, 110, gr::evLMouseDbClk).Play();
+    EXPECT_EQ(Monitor(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"move", "work3", "work3", "dbl"}));
+    EXPECT_EQ(GetCursorStatus(), InWork);
+}
+
+TEST_F(Windows, AHandlerThatOpensAWindowEndsTheWait) {
+    OpenMain();
+    WinPtr w = IconWindow(0, WinSet({}));
+    bool opened = false;
+    w->MsMove = [&](WinPtr) {
+        if (!opened) {
+            opened = true;
+            NewWindow("n", WinSet({}), 10, 10, 100, 60, "", hDefaultFont(), 0, 0, 0, 0);
+        }
+    };
+    Script().Move(300, 150).Move(310, 150).Play();
+    EXPECT_EQ(Monitor(), 0);  // returned after the first movement
+    EXPECT_EQ(EMUL_PROC(), gr::evMouseMove);
+    EXPECT_EQ(gr::MousePT.x, 310);
+    EXPECT_NE(CurrentWindow(), w);
+    EXPECT_EQ(WinSys().MaxWindow, 2);
+    EXPECT_EQ(CurrentWindow()->WinNum, 2);
+}
+
+TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
+    OpenMain();
+    NewWindow("g", WinSet({SYSTEM_MENU, HORISONTAL_CONTROL, VERTICAL_CONTROL}), 40, 20, 500, 300, "", hDefaultFont(),
+              0, 0, 0, 0);
+    WinPtr w = CurrentWindow();
+    // Before drawing the work area is the whole window.
+    EXPECT_EQ(w->ZWork.left, 40);
+    EXPECT_EQ(w->ZWork.bottom, 320);
+    EXPECT_EQ(w->Ix, 33 * 0 + 15);
+    DrawCurrentWindow();
+    auto eq = [](const TRect& r, int l, int t, int rt, int b) {
+        return r.left == l && r.top == t && r.right == rt && r.bottom == b;
+    };
+    EXPECT_TRUE(eq(w->ZWork, 46, 20 + 6 + 17 + 37, 540 - 6 - 19, 320 - 6 - 19));
+    EXPECT_TRUE(eq(w->ZSysMenu, 48, 28, 532, 61));
+    EXPECT_TRUE(eq(w->ZWinMenu, 46, 20 + 33 + 9, 61, 20 + 33 + 21));
+    EXPECT_TRUE(eq(w->ZVSlid, 540 - 23, 20 + 33 + 45, 540 - 8, 20 + 33 + 60));
+    EXPECT_TRUE(eq(w->ZHSlid, 40 + 25, 320 - 23, 40 + 40, 320 - 8));
+    EXPECT_TRUE(eq(w->ZMain, 40, 20, 540, 320));
+    gr::TRect v;
+    gr::GetViewPort(w->DCR, v);
+    EXPECT_TRUE(eq(v, 46, 80, 515, 295));
+    // A plain window has none of the bars' rectangles.
+    Open("p", WinSet({EMPTY_SPACE}), 10, 10, 200, 100);
+    WinPtr p = CurrentWindow();
+    EXPECT_TRUE(eq(p->ZWork, 16, 33, 204, 104));
+    for (const TRect* r : {&p->ZSysMenu, &p->ZWinMenu, &p->ZMaximize, &p->ZMinimize, &p->ZHLeft, &p->ZVSlid})
+        EXPECT_TRUE(eq(*r, 0, 0, 0, 0));
+    EXPECT_EQ(p->WinNum, 2);
+    EXPECT_EQ(p->Ix, 33 * 1 + 15);
+}
+
+TEST_F(Windows, ClosingPutsBackTheScreenOfEveryStackedWindow) {
+    OpenMain(true);
+    // Something to cover: stripes over the whole screen.
+    gr::Handle dc = gr::CreateDC();
+    for (int i = 0; i < 16; ++i) {
+        gr::Handle b = gr::CreateSolidBrush(video::RegisterToRgb(video::kDefaultPalette[i]));
+        gr::SelectObject(dc, b);
+        gr::Bar(dc, i * 40 + 3, 0, i * 40 + 43, 350);
+        gr::DeleteObject(b);
+    }
+    const auto s0 = Screen();
+    Open("a", WinSet({}), 37, 45, 300, 200);
+    WinPtr a = CurrentWindow();
+    const auto s1 = Screen();
+    EXPECT_NE(s0, s1);
+    Open("b", WinSet({SYSTEM_MENU}), 200, 150, 433, 199);
+    const auto s2 = Screen();
+    Open("c", WinSet({EMPTY_SPACE}), 0, 0, 640, 350, TwoPageSave);
+    EXPECT_EQ(WinSys().MaxWindow, 3);
+    DeleteWindow();
+    EXPECT_EQ(Screen(), s2);
+    DeleteWindow();
+    EXPECT_EQ(Screen(), s1);
+    EXPECT_EQ(CurrentWindow(), a);
+    Script().Key(play::kEsc).Play();
+    EXPECT_EQ(Monitor(), 255);
+    EXPECT_EQ(Screen(), s0);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+    EXPECT_EQ(WinSys().WindowList, nullptr);
+    DeleteWindow();  // the main window is never closed
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+}
+
+TEST_F(Windows, SelectedWindowRestoresWhatWasUnderItWhenFirstOpened) {
+    OpenMain();
+    const auto s0 = Screen();
+    Open("a", WinSet({}), 50, 50, 300, 150);
+    Open("b", WinSet({}), 150, 100, 300, 150);
+    const auto s2 = Screen();
+    EXPECT_FALSE(SelectWindow("zzz"));
+    EXPECT_EQ(Screen(), s2);
+    ASSERT_TRUE(SelectWindow("a"));
+    EXPECT_EQ(CurrentWindow()->Descriptor, "a");
+    EXPECT_EQ(WinSys().WindowList->NextWindow->Descriptor, "b");
+    DeleteWindow();
+    // a's area shows the main window again, b's part outside it stays.
+    const auto s3 = Screen();
+    for (int y = 50; y < 200; ++y)
+        for (int x = 50; x < 350; ++x) ASSERT_EQ(s3[y * 640 + x], s0[y * 640 + x]) << x << "," << y;
+    EXPECT_EQ(s3[220 * 640 + 400], s2[220 * 640 + 400]);
+    EXPECT_EQ(CurrentWindow()->Descriptor, "b");
+}
+
+TEST_F(Windows, TitleMessagesAndRedrawing) {
+    OpenMain();
+    Open("a", WinSet({}), 50, 50, 300, 150, PCXSave, "Первое"_cp);
+    Open("b", WinSet({}), 100, 120, 300, 150, PCXSave, "Второе"_cp);
+    const auto before = Screen();
+    MessageWindow("a", "Другое"_cp);
+    const auto changed = Screen();
+    EXPECT_NE(before, changed);
+    MessageWindow("none", "x");
+    EXPECT_EQ(Screen(), changed);
+    // Redrawing paints the main window, the older windows and the current one
+    // last, with their own titles: the screen is as it was before.
+    RedrawAllWindow();
+    EXPECT_EQ(Screen(), before);
+    EXPECT_EQ(CurrentWindow()->Descriptor, "b");
+}
+
+}  // namespace
