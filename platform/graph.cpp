@@ -3,6 +3,7 @@
 // bitmaps are arrays of colour indices.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
@@ -151,6 +152,9 @@ Target TargetOf(const Context& c) {
 }
 
 int Index(Colour c) { return video::NearestIndex(c & 0xFFFFFF); }
+
+// Height of a pixel's width on the screen: 640 x 350 shown at 4:3.
+constexpr double kAspect = 350.0 * 4 / (640.0 * 3);
 
 }  // namespace
 
@@ -444,17 +448,30 @@ void Circle(Handle dc, int x, int y, int r) {
     Context* c = DC(dc);
     if (!c || r < 0) return;
     Target t = TargetOf(*c);
-    int col = Index(c->line);
-    int px = r, py = 0, err = 1 - r;
-    while (px >= py) {
-        const int pts[8][2] = {{px, py}, {py, px}, {-py, px}, {-px, py}, {-px, -py}, {-py, -px}, {py, -px}, {px, -py}};
-        for (auto& p : pts) t.Put(x + p[0], y + p[1], col);
-        ++py;
-        if (err < 0) {
-            err += 2 * py + 1;
-        } else {
-            --px;
-            err += 2 * (py - px) + 1;
+    const int col = Index(c->line);
+    // Round on the screen: the 350 rows fill a 4:3 picture, so a pixel is
+    // 1.37 times as tall as it is wide and the upright radius is shorter.
+    const int rx = r, ry = int(std::lround(r * kAspect));
+    auto put4 = [&](int dx, int dy) {
+        t.Put(x + dx, y + dy, col);
+        t.Put(x - dx, y + dy, col);
+        t.Put(x + dx, y - dy, col);
+        t.Put(x - dx, y - dy, col);
+    };
+    if (rx == 0 || ry == 0) {
+        for (int dx = 0; dx <= rx; ++dx) put4(dx, 0);
+        for (int dy = 0; dy <= ry; ++dy) put4(0, dy);
+    } else {
+        // Step along whichever axis changes slower, so that the outline has no gaps.
+        for (int dx = 0; dx <= rx; ++dx) {
+            double f = 1.0 - double(dx) * dx / (double(rx) * rx);
+            int dy = int(std::lround(ry * std::sqrt(std::max(0.0, f))));
+            if (double(dx) * ry * ry <= double(dy) * rx * rx) put4(dx, dy);
+        }
+        for (int dy = 0; dy <= ry; ++dy) {
+            double f = 1.0 - double(dy) * dy / (double(ry) * ry);
+            int dx = int(std::lround(rx * std::sqrt(std::max(0.0, f))));
+            if (double(dx) * ry * ry >= double(dy) * rx * rx) put4(dx, dy);
         }
     }
     t.Done();

@@ -143,7 +143,9 @@ void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, 
 void SetLineColor(Handle dc, Colour c);
 void Line(Handle dc, int x1, int y1, int x2, int y2);
 void Rectangle(Handle dc, int x1, int y1, int x2, int y2);  // outline in the line colour
-void Circle(Handle dc, int x, int y, int r);                // outline in the line colour
+// Outline in the line colour, round as shown: r pixels across, r * 0.729
+// rows up and down (the 350 rows fill a 4:3 screen).
+void Circle(Handle dc, int x, int y, int r);
 void SetPixelColor(Handle dc, int x, int y, Colour c);
 
 // ---- Text -------------------------------------------------------------------------

@@ -15,8 +15,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstdint>
 #include <deque>
+#include <string_view>
 
+#include "platform/cp866.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/internal.h"
@@ -32,6 +35,7 @@ namespace {
 constexpr size_t kMouseQueue = 16;  // the mouse driver's queue
 constexpr size_t kKeyBuffer = 15;   // the BIOS keyboard buffer
 constexpr uint64_t kDoubleClickUs = 400000;
+constexpr uint64_t kTextWaitUs = 40000;
 
 struct Input {
     std::deque<TEvent> mouse, keys;
@@ -39,6 +43,10 @@ struct Input {
     size_t next = 0;
     bool scriptActive = false;
     uint64_t lastEffectUs = 0;
+    bool held = false;  // a typing key waiting for its text
+    uint8_t heldScan = 0, heldChar = 0;
+    uint64_t heldUs = 0;
+    bool dropText = false;
     bool pressed[3] = {false, false, false};
     uint64_t pressUs[3] = {0, 0, 0};
     CursorState cursor;
@@ -185,6 +193,59 @@ void QueueKey(uint16_t code) {
     Enqueue(In().keys, e, kKeyBuffer);
 }
 
+namespace {
+
+void ReleaseHeld() {
+    Input& in = In();
+    if (!in.held) return;
+    in.held = false;
+    QueueKey(uint16_t(in.heldScan << 8 | in.heldChar));
+}
+
+}  // namespace
+
+void KeyStruck(uint8_t scan, uint8_t ch) {
+    ReleaseHeld();
+    In().dropText = true;
+    QueueKey(uint16_t(scan << 8 | ch));
+}
+
+void KeyTyping(uint8_t scan, uint8_t ch) {
+    ReleaseHeld();
+    Input& in = In();
+    in.dropText = false;
+    in.held = true;
+    in.heldScan = scan;
+    in.heldChar = ch;
+    in.heldUs = NowUs();
+}
+
+void KeyNotTyping() {
+    ReleaseHeld();
+    In().dropText = true;
+}
+
+void TextTyped(const char* utf8) {
+    Input& in = In();
+    if (in.dropText) return;
+    std::string_view s(utf8);
+    for (size_t i = 0; i < s.size();) {
+        int b = cp866::FromUnicode(cp866::DecodeUtf8(s, i));
+        if (in.held) {
+            in.held = false;  // characters CP866 lacks leave the key without one
+            QueueKey(uint16_t(in.heldScan << 8 | (b > 0 ? b : 0)));
+        } else if (b > 0) {
+            QueueKey(uint16_t(b));
+        }
+    }
+}
+
+void TypingTimeout() {
+    if (In().held && NowUs() - In().heldUs >= kTextWaitUs) ReleaseHeld();
+}
+
+uint64_t TypingDeadline() { return In().held ? In().heldUs + kTextWaitUs : UINT64_MAX; }
+
 void QueueEventRaw(const TEvent& e) {
     Input& in = In();
     (e.What == evKeyDown ? in.keys : in.mouse).push_back(e);
@@ -301,8 +362,9 @@ bool KeyPressed() {
     Input& in = In();
     Request();
     if (!in.keys.empty()) return true;
-    if (!in.mouse.empty()) return false;
-    if (InputOver()) InputExhausted(true);
+    // No key: sleep a little, so that a loop waiting for one does not spin
+    // (mouse events stay queued for GetEvent).
+    if (in.mouse.empty() && InputOver()) InputExhausted(true);
     Idle();
     return false;
 }

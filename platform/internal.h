@@ -71,6 +71,18 @@ void QueueKey(uint16_t code);                  // the keyboard buffer (15 keys)
 void QueueEventRaw(const TEvent& e);           // as given, without limits
 size_t QueuedEvents();
 
+// Keys of the window's keyboard. A key that types is held until the desktop's
+// text input says which character it typed (any keyboard layout), so that
+// one press is one key event; text that comes without a key (an input
+// method) is queued with scan code 0, and a typing key whose text does not
+// come within 40 ms is queued without a character.
+void KeyStruck(uint8_t scan, uint8_t ch);  // a key that does not type, now
+void KeyTyping(uint8_t scan, uint8_t ch);   // waits for its text; ch if none comes
+void KeyNotTyping();                        // a key the platform keeps; its text is dropped
+void TextTyped(const char* utf8);
+void TypingTimeout();                       // queues a held key whose text is late
+uint64_t TypingDeadline();                  // when that happens; far away when nothing waits
+
 struct Record {
     int x, y, event, pause, key, line;
 };

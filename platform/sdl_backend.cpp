@@ -32,12 +32,6 @@ struct Window {
     SDL_Window* win = nullptr;
     SDL_Renderer* ren = nullptr;
     SDL_Texture* tex = nullptr;
-    // A key that types waits here for its character.
-    bool pending = false;
-    uint8_t pendingScan = 0;
-    uint8_t pendingChar = 0;  // used when no text comes
-    uint64_t pendingUs = 0;
-    bool dropText = false;    // text belonging to a key already reported
     // Sound.
     bool audioTried = false;
     SDL_AudioDeviceID audio = 0;
@@ -51,8 +45,6 @@ Window& W() {
 
 std::atomic<int> gToneHz{0};
 double gPhase = 0;
-
-constexpr uint64_t kTextWaitUs = 40000;
 
 // Where the page lies in a w x h area: 4:3, centred.
 SDL_Rect Layout(int w, int h) {
@@ -149,36 +141,24 @@ bool Lookup(SDL_Scancode sc, KeyInfo& k) {
     }
 }
 
-void Key(uint8_t scan, uint8_t ch) {
-    if (LiveInputEnabled()) QueueKey(uint16_t(scan << 8 | ch));
-}
-
-void FlushPending() {
-    Window& w = W();
-    if (!w.pending) return;
-    w.pending = false;
-    Key(w.pendingScan, w.pendingChar);
-}
-
 void OnKeyDown(const SDL_KeyboardEvent& ev) {
     Window& w = W();
-    FlushPending();
-    w.dropText = false;
     const SDL_Keymod mod = SDL_Keymod(ev.keysym.mod);
     const SDL_Scancode sc = ev.keysym.scancode;
     if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT)) {
         bool full = SDL_GetWindowFlags(w.win) & SDL_WINDOW_FULLSCREEN_DESKTOP;
         SDL_SetWindowFullscreen(w.win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         ForceRedraw();
-        w.dropText = true;
+        KeyNotTyping();
         return;
     }
     if (sc == SDL_SCANCODE_F12) {
+        KeyNotTyping();
         SaveScreenshot();
         return;
     }
     KeyInfo k;
-    if (!Lookup(sc, k)) return;
+    if (!LiveInputEnabled() || !Lookup(sc, k)) return;
     if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F10) {
         // Shift, Ctrl and Alt give the function keys codes of their own.
         if (mod & KMOD_ALT)
@@ -193,34 +173,14 @@ void OnKeyDown(const SDL_KeyboardEvent& ev) {
         uint8_t ch = 0;
         if ((mod & KMOD_CTRL) && !(mod & KMOD_ALT) && sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z)
             ch = uint8_t(1 + (sc - SDL_SCANCODE_A));
-        Key(k.scan, ch);
-        w.dropText = true;
+        KeyStruck(k.scan, ch);
         return;
     }
     if (!k.types) {
-        Key(k.scan, k.ch);
-        w.dropText = true;
+        KeyStruck(k.scan, k.ch);
         return;
     }
-    w.pending = true;
-    w.pendingScan = k.scan;
-    w.pendingChar = k.ch;
-    w.pendingUs = NowUs();
-}
-
-void OnText(const char* text) {
-    Window& w = W();
-    if (w.dropText) return;
-    std::string_view s(text);
-    for (size_t i = 0; i < s.size();) {
-        int b = cp866::FromUnicode(cp866::DecodeUtf8(s, i));
-        if (w.pending) {
-            w.pending = false;
-            Key(w.pendingScan, b >= 0 ? uint8_t(b) : 0);
-        } else if (b > 0) {
-            Key(0, uint8_t(b));
-        }
-    }
+    KeyTyping(k.scan, k.ch);
 }
 
 void AudioCallback(void*, Uint8* stream, int len) {
@@ -349,11 +309,13 @@ void Pump() {
                 break;
             }
             case SDL_KEYDOWN: OnKeyDown(ev.key); break;
-            case SDL_TEXTINPUT: OnText(ev.text.text); break;
+            case SDL_TEXTINPUT:
+                if (LiveInputEnabled()) TextTyped(ev.text.text);
+                break;
             default: break;
         }
     }
-    if (w.pending && NowUs() - w.pendingUs >= kTextWaitUs) FlushPending();
+    TypingTimeout();
     if (redraw) {
         ForceRedraw();
         Present();
@@ -364,7 +326,7 @@ void WaitForInput(uint64_t deadlineUs) {
     uint64_t now = NowUs();
     if (now >= deadlineUs || !W().win) return;
     // A key waiting for its character must not wait for the frame.
-    if (W().pending) deadlineUs = std::min(deadlineUs, W().pendingUs + kTextWaitUs);
+    deadlineUs = std::min(deadlineUs, TypingDeadline());
     int ms = int((deadlineUs - now + 999) / 1000);
     SDL_WaitEventTimeout(nullptr, ms);
 }
