@@ -1,5 +1,6 @@
 #include "core/monitor.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "core/cmdline.h"
@@ -48,7 +49,9 @@ std::vector<std::string> GameArguments(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "/NOVIDEO" || a.rfind("/PLAY=", 0) == 0) continue;
+        std::string upper = a;
+        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (upper == "/NOVIDEO" || (upper.size() > 6 && upper.rfind("/PLAY=", 0) == 0)) continue;
         args.push_back(a);
     }
     return args;

@@ -18,6 +18,9 @@ public:
     // open for its owner to run.
     void PutInfo();
 
+    // The exchange screen of the player's city, until the player closes it.
+    void InStock();
+
     // Cash + deposits - credit: what the wealth level is decided on.
     double Wealth() const;
 

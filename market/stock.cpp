@@ -1,7 +1,10 @@
 #include "market/stock.h"
 
 #include "core/random.h"
+#include "core/format.h"
 #include "core/state.h"
+#include "platform/cp866.h"
+#include "screens/proc.h"
 
 TStock::TStock() {
     int16_t nHave = int16_t(RandomInt(7) + 3);
@@ -40,4 +43,47 @@ void TStock::Analysis() {
     while (LotCollHave->Count() < LotCollHave->Limit()) LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
     while (LotCollDemand->Count() < LotCollDemand->Limit())
         LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
+}
+
+bool BuyLot(TStock& stock, std::unique_ptr<TLot>& Lot, int Index, double& Cash) {
+    TLot* offered = stock.LotCollHave->At(Index);
+    if (!offered || Cash < offered->CostBatch) return false;
+    Cash = offered->CostBatch;
+    Lot = stock.LotCollHave->AtDelete(Index);
+    return true;
+}
+
+bool TStock::SaleLot(TLot& Lot, double& Cash) {
+    bool done = false;
+    int i = 0;
+    while (!done && i < LotCollDemand->Count()) {
+        TLot& d = *LotCollDemand->At(i);
+        if (d.Num == Lot.Num &&
+            Quest(&Ocean, 50, 50, "Вы хотите продать партию по "_cp + Fix2(d.CostBatch / d.VolumeBatch) + " за шт.?"_cp)) {
+            if (Lot.VolumeBatch <= d.VolumeBatch) {
+                Cash = d.CostBatch * Lot.VolumeBatch / d.VolumeBatch;
+                double rest = d.VolumeBatch - Lot.VolumeBatch;
+                if (rest == 0) {
+                    LotCollDemand->AtDelete(i).reset();
+                } else {
+                    d.VolumeBatch = rest;
+                    d.CostBatch -= Cash;
+                }
+                Lot.VolumeBatch = 0;
+            } else {
+                Lot.VolumeBatch -= d.VolumeBatch;
+                Lot.CostBatch = Lot.CostBatch / (Lot.VolumeBatch + d.VolumeBatch) * Lot.VolumeBatch;
+                Cash = d.CostBatch;
+                LotCollDemand->AtDelete(i).reset();
+            }
+            done = true;
+        } else {
+            ++i;
+        }
+    }
+    if (!done) {
+        Cash = 0;
+        MessageStr(70, 70, "Сделка не состоялась."_cp);
+    }
+    return done;
 }

@@ -121,8 +121,11 @@ void TMonitor::TimeGraph() {
     label(5, 5, kWhite, "Наличность"_cp);
     label(5, 15, kYellow, "Долг банку"_cp);
     label(5, 25, kBlue, "Лоты"_cp);
-    label(158, 5, kGreen, "Прибыль"_cp);
-    label(158, 15, kRed, "Убытки"_cp);
+    // The second column sits one pixel up and left of its black shadow, where
+    // the black line's text puts it in the window's font.
+    const int column = 6 + gr::TextWidth(dc, "Наличность       "_cp) - 1;
+    label(column, 5, kGreen, "Прибыль"_cp);
+    label(column, 15, kRed, "Убытки"_cp);
 
     HistoryChart h = SampleHistory(Game());
     double max = h.Max;

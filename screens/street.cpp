@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "core/windows.h"
 #include "core/world.h"
+#include "market/agent.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
@@ -14,14 +15,23 @@
 
 namespace {
 
-// The buildings of the street. Entering an institution uses up the week; the
-// institutions' screens (bank, warehouse, travel, post office, analytics
-// agency, exchange) and the sponsor's office come with their own work. Until
-// then their buildings and icons are there and nothing happens on a click:
-// no week passes.
+// The buildings of the street. Entering an institution uses up the week. The
+// exchange is open; the bank, the warehouse, the transport agency, the post
+// office, the analytics agency and the sponsor's office come with their own
+// work: until then their buildings and icons are there, a click on them does
+// nothing and no week passes.
 enum class Building { Bank, Depot, Transport, Office, Post, Agency, Stock };
 
-void Enter(Building) {}
+void Enter(Building b) {
+    TGameState& g = Game();
+    switch (b) {
+        case Building::Stock:
+            g.Agent->InStock();
+            g.furt = true;
+            break;
+        default: break;
+    }
+}
 
 struct HotArea {
     int16_t left, top, right, bottom;

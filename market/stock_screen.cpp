@@ -1,0 +1,177 @@
+// The exchange screen of the player's city.
+#include "core/format.h"
+#include "core/monitor.h"
+#include "core/state.h"
+#include "core/windows.h"
+#include "core/world.h"
+#include "market/agent.h"
+#include "market/stock.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "screens/proc.h"
+
+namespace {
+
+// The rows of a lot table for Menu and List, 1-based.
+strArr Rows(const TLotColl& coll, int& n) {
+    std::vector<std::string> lines;
+    n = FillLotLines(coll, lines);
+    strArr rows(n);
+    for (int k = 0; k < n; ++k) rows[k + 1] = lines[k];
+    return rows;
+}
+
+std::vector<std::string> WithHead(std::vector<std::string> first) {
+    for (const std::string& h : LotTableHead()) first.push_back(h);
+    return first;
+}
+
+std::string CashLine(double fortune) {
+    return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") + "  наличных денег."_cp;
+}
+
+void Buy(TAgent& a) {
+    TStock& stock = *a.Place->Stock;
+    int n = 0;
+    strArr rows = Rows(*stock.LotCollHave, n);
+    if (n == 0) {
+        MessageStr(150, 150, "Нет предложений."_cp);
+        return;
+    }
+    OpenWindow("lotin", WinSet({}), 5, 100, 395, 200, "Предлагается к продаже лоты"_cp,
+               WithHead({CashLine(a.Fortune)}));
+    uint8_t cmd = 0;
+    do {
+        *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
+        DrawCurrentWindow();
+        int k = Menu(&Ocean, 7, 45, 370, 100, n, &rows);
+        if (k > 0 && Quest(&Ocean, 150, 150, " Вы покупаете этот лот?"_cp)) {
+            double cash = a.Fortune;
+            std::unique_ptr<TLot> lot;
+            if (BuyLot(stock, lot, k - 1, cash)) {
+                if (a.LotCollHave->Count() < a.LotCollHave->Limit()) {
+                    a.LotCollHave->Insert(std::move(lot));
+                    a.Fortune -= cash;
+                    decrease();
+                } else {
+                    stock.LotCollHave->Insert(std::move(lot));
+                    MessageStr(50, 150, "Сожалеем, но на сегодня торги закончены."_cp);
+                }
+                rows = Rows(*stock.LotCollHave, n);
+            } else {
+                MessageStr(150, 150, "Сделка не состоялась."_cp);
+            }
+        }
+        WinMonitor(cmd);
+    } while (cmd != 255 && n != 0);
+    if (n == 0 && cmd != 255) DeleteWindow();
+}
+
+void Sell(TAgent& a) {
+    TStock& stock = *a.Place->Stock;
+    int n = 0, m = 0;
+    strArr wanted = Rows(*stock.LotCollDemand, n);
+    if (n == 0) {
+        MessageStr(150, 150, "Нет покупателей."_cp);
+        return;
+    }
+    OpenWindow("lotout", WinSet({EMPTY_SPACE}), 5, 5, 395, 165, "На бирже имеются покупатели на лоты"_cp,
+               LotTableHead());
+    DrawCurrentWindow();
+    List(&Ocean, 7, 33, 370, 100, n, &wanted);
+    strArr mine = Rows(*a.LotCollHave, m);
+    if (m == 0 || m >= 9) {
+        if (m == 0)
+            MessageStr(150, 150, "У вас нет товара для продажи !"_cp);
+        else
+            MessageStr(50, 150, "На бирже Вы можете выставить не более 8 лотов !"_cp);
+        DeleteWindow();
+        return;
+    }
+    OpenWindow("lotin", WinSet({}), 5, 175, 395, 170, "Вы имеете лоты"_cp, LotTableHead());
+    DrawCurrentWindow();
+    uint8_t cmd = 0;
+    do {
+        SelectWindow("lotout");
+        wanted = Rows(*stock.LotCollDemand, n);
+        List(&Ocean, 7, 33, 370, 100, n, &wanted);
+        SelectWindow("lotin");
+        mine = Rows(*a.LotCollHave, m);
+        if (n > 0) {
+            int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
+            if (k > 0 && Quest(&Ocean, 150, 150, " Вы продаете эту партию ?"_cp)) {
+                TLot& lot = *a.LotCollHave->At(k - 1);
+                double cash = 0;
+                if (stock.SaleLot(lot, cash)) {
+                    a.Fortune += cash;
+                    increase();
+                    if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
+                    mine = Rows(*a.LotCollHave, m);
+                }
+            }
+            WinMonitor(cmd);
+        } else {
+            MessageStr(150, 150, " На бирже больше нет покупателей."_cp);
+        }
+    } while (cmd != 255 && m != 0 && n != 0);
+    if (cmd != 255) DeleteWindow();
+    DeleteWindow();
+}
+
+void Clearance(TAgent& a) {
+    int m = 0;
+    strArr mine = Rows(*a.LotCollHave, m);
+    if (m == 0) {
+        MessageStr(150, 150, "У вас нет товара для продажи !"_cp);
+        return;
+    }
+    if (m >= 9) {
+        MessageStr(50, 150, "На бирже Вы можете выставить не более 8 лотов !"_cp);
+        return;
+    }
+    OpenWindow("lotin", WinSet({}), 5, 175, 395, 170, "Распродажа Ваших товаров"_cp, LotTableHead());
+    uint8_t cmd = 0;
+    do {
+        DrawCurrentWindow();
+        mine = Rows(*a.LotCollHave, m);
+        int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
+        if (k > 0 && Quest(&Ocean, 150, 150, "Вы продаете эту партию за половину стоимости ?"_cp)) {
+            TLot* lot = a.LotCollHave->At(k - 1);
+            a.Fortune += lot->CostBatch / 2;
+            increase();
+            a.LotCollHave->FreeItem(lot);
+            mine = Rows(*a.LotCollHave, m);
+        }
+        WinMonitor(cmd);
+    } while (cmd != 255 && m != 0);
+    if (cmd != 255) DeleteWindow();
+}
+
+}  // namespace
+
+void TAgent::InStock() {
+    OpenWindow("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, "Биржа"_cp, {});
+    SetIcons(4);
+    DrawCurrentWindow();
+    ShowScene("stock.pcx", 8, 105, 0, 0);
+    for (;;) {
+        uint8_t cmd = 0;
+        WinMonitor(cmd);
+        switch (cmd) {
+            case 1: Buy(*this); break;
+            case 2: Sell(*this); break;
+            case 3: Clearance(*this); break;
+            case 4:
+                HelpWindow("info", 100, 70, 270, 150,
+                           {" ", " ", "      покупка товаров"_cp, " ", " ", "      продажа товаров"_cp, " ", " ",
+                            "      распродажа"_cp},
+                           HelpColumn("s", 1, 3));
+                break;
+            case 128: Monitor().PutInfo(); break;
+            case 255:
+                if (CurrentWindow()->Descriptor != "stock") return;
+                break;
+            default: break;
+        }
+    }
+}

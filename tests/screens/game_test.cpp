@@ -1,0 +1,172 @@
+// The game as a player meets it, driven headless through scripted input:
+// start-up and its failures, the first weeks, the status screen, the exit
+// menu's report, and a game lost to debt.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+
+namespace {
+
+const char* kSeed = "/R=1";
+
+// The exit menu at (120, 100): icon k.
+void ExitMenuIcon(GamePlay& p, int k) { p.icon(120, 100, k); }
+
+// Ends the game from the street: exit menu, "end the game", no saving, and
+// a click past the final picture.
+void EndGame(GamePlay& p) {
+    p.main_icon(12);
+    ExitMenuIcon(p, 4);
+    p.quest_no(170, 170);
+    p.click(320, 175);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
+TEST(Startup, KeyListIsPrintedForAQuestionMarkAlone) {
+    GameDir dir("keylist");
+    RunResult r = dir.Run({"?"});
+    EXPECT_EQ(r.exitCode, 0);
+    const std::string expected =
+        "Ключи \"Торвела\"\n\n"
+        " TORV.EXE [/COM1|/COM2|/PS2] [/R=N] [/M=файл_модели] [файл_игры]\n\n"
+        " /COM1 - \"мышь\" на COM1:\n"
+        " /COM2 - \"мышь\" на COM2:\n"
+        " /PS2  - PS/2 \"мышь\"\n"
+        " /R=N  - запуск ГСЧ с числа N\n"
+        " /M=файл_модели- загрузить модель из файла TASK\\файл_модели\n"
+        " файл_игры - загрузить игру из файла SAVE\\файл_модели\n\n";
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST(Startup, AQuestionMarkAfterAnotherArgumentNamesASavedGame) {
+    GameDir dir("x_question");
+    GamePlay p;
+    p.intro().close_window();  // the message that the game cannot be read
+    RunResult r = dir.Run({"x", "?"}, &p.script());
+    EXPECT_EQ(r.out.find("Ключи"), std::string::npos);
+    EXPECT_EQ(r.exitCode, 1);
+}
+
+TEST(Startup, AMissingModelIsNamedAndEndsTheProgramOrderly) {
+    GameDir dir("missing_model");
+    GamePlay p;
+    p.intro().shot().close_window();
+    RunResult r = dir.Run({"/M=other.dat"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.screenshots.size(), 1u);
+}
+
+TEST(Startup, AMalformedModelStopsWithExitCodeOne) {
+    GameDir dir("bad_model");
+    dir.Write("TASK/bad.dat", "1.2 600\n1\nЗерно\n1 1 1\n"_cp);
+    GamePlay p;
+    p.intro().shot().close_window();
+    RunResult r = dir.Run({"/M=bad.dat"}, &p.script());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.screenshots.size(), 1u);
+}
+
+TEST(Startup, EscAtTheIntroEndsTheProgram) {
+    GameDir dir("intro_esc");
+    GamePlay p;
+    p.key(play::kEsc);
+    RunResult r = dir.Run({}, &p.script());
+    EXPECT_EQ(r.exitCode, 0);
+}
+
+// A new game: greeting, street, the status screen after the first turn, the
+// lot list, the history chart, the exit menu's report to 7.txt, the end.
+TEST(NewGame, InheritanceAfterTheFirstTurnAndTheReportFile) {
+    GameDir dir("new_game");
+    GamePlay p;
+    p.new_game("Иван"_cp).shot();                    // 1 greeting
+    p.close_window().shot();                          // 2 street
+    p.main_icon(4).shot();                            // 3 status screen
+    p.status_icon(1).shot().close_window();           // 4 the lot list
+    p.status_icon(2).shot().close_window();           // 5 the history chart
+    p.close_window();
+    p.main_icon(12).shot();                           // 6 the exit menu
+    ExitMenuIcon(p, 3);
+    p.type("7").key(play::kEnter);
+    ExitMenuIcon(p, 4);
+    p.quest_no(170, 170).shot();                      // 7 the final picture
+    p.click(320, 175);
+    RunResult r = dir.Run({kSeed}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.screenshots.size(), 7u);
+    ASSERT_TRUE(dir.Exists("7.txt"));
+    std::vector<std::string> lines = Lines(dir.Read("7.txt"));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[0], "");
+    EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
+    EXPECT_EQ(lines[3], "│ Бизнесмен Иван                                │"_cp);
+    EXPECT_EQ(lines[5], "│ Наличных денег            │ 100000            │"_cp);
+    EXPECT_EQ(lines[8], "│ В твердой валюту          │ 0.00              │"_cp);
+    EXPECT_EQ(lines[10], "│ Общая сумма               │ 100000            │"_cp);
+    EXPECT_FALSE(dir.Exists("prn"));
+    EXPECT_FALSE(dir.Exists("PRN"));
+}
+
+TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
+    GameDir dir("long_name");
+    GamePlay p;
+    p.intro().key(play::kEnter);                      // empty: asked again
+    p.type("Абвгдежзийклмнопрстуфхцчш"_cp).key(play::kEnter).close_window();
+    p.main_icon(12);
+    ExitMenuIcon(p, 3);
+    p.type("8").key(play::kEnter);
+    ExitMenuIcon(p, 4);
+    p.quest_no(170, 170).click(320, 175);
+    RunResult r = dir.Run({kSeed}, &p.script());
+    EXPECT_EQ(r.exitCode, 0);
+    std::vector<std::string> lines = Lines(dir.Read("8.txt"));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "│ Бизнесмен Абвгдежзийклмнопрсту                │"_cp);
+}
+
+// Skipping weeks from the status screen until the inheritance is eaten by the
+// living cost: the debt message, then weeks on the exchange with the four
+// warnings, then the lost game.
+TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
+    GameDir dir("bankruptcy");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window().main_icon(4);
+    // 100000 after the first turn, 500 a week: the 201st skip leaves a debt.
+    for (int week = 0; week < 201; ++week) {
+        p.status_icon(3);
+        p.close_window();  // "Прошла неделя ..."
+        if (week == 20) p.status_icon(2).shot().close_window();  // 1 the history chart
+    }
+    p.shot().close_window();  // 2 the debt message
+    p.status_icon(3);         // skipping does nothing while the countdown runs
+    p.close_window();         // the status screen
+    for (int w = 0; w < 4; ++w) {
+        p.main_icon(11).close_window();  // a week on the exchange
+        p.shot().close_window();         // 3..6 the warning of the week
+    }
+    p.main_icon(11).close_window();
+    p.shot().click(120, 100);  // 7 the lost game, and past it
+    p.shot().close_window();   // 8 the status screen once more
+    p.click(320, 175);         // past the final picture
+    RunResult r = dir.Run({kSeed}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.screenshots.size(), 8u);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// What a player does in the game, written as /PLAY input:
+//
+//     GamePlay p;
+//     p.new_game("Иван"_cp).close_window().main_icon(4).shot();
+//
+// The click positions follow the geometry of the game's windows.
+
+#include <string>
+
+#include "play_script.h"
+
+class GamePlay {
+public:
+    // Past the intro picture, the name typed in and confirmed.
+    GamePlay& new_game(const std::string& cp866Name);
+    // Past the intro picture only.
+    GamePlay& intro();
+    // Icon k of the main window's icon bar (the street).
+    GamePlay& main_icon(int k);
+    // Icon k of the icon bar of a window at (x, y).
+    GamePlay& icon(int x, int y, int k);
+    // The buttons of a question box at (x, y).
+    GamePlay& quest_yes(int x, int y);
+    GamePlay& quest_no(int x, int y);
+    // A key press; Esc closes the current window where it may be closed.
+    GamePlay& key(uint16_t code);
+    GamePlay& close_window() { return key(play::kEsc); }
+    GamePlay& click(int x, int y);
+    GamePlay& right_click(int x, int y);
+    GamePlay& type(const std::string& cp866);
+    // A screenshot (screenNNN.png in the game directory).
+    GamePlay& shot();
+
+    // The status screen's icons (its window is at (160, 80) with an icon bar).
+    GamePlay& status_icon(int k) { return icon(160, 80, k); }
+
+    const play::Script& script() const { return s_; }
+    play::Script& raw() { return s_; }
+
+private:
+    play::Script s_;
+};
