@@ -137,6 +137,8 @@ using namespace detail;
 
 void ConfigureFromArgs(int argc, char** argv) {
     Settings& s = Config();
+    s.headless = false;
+    s.playFile.clear();
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
         if (Equal(a, "/NOVIDEO")) {
@@ -214,9 +216,39 @@ void WaitFrame() {
     SleepUntil(NextFrameUs());
 }
 
+namespace {
+
+// Writes 640 x 350 RGB triples as a PNG file; libpng reports errors by a
+// long jump, so nothing here needs destroying on the way out.
+bool WritePng(std::FILE* f, const uint8_t* rgb) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, video::kWidth, video::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < video::kHeight; ++y) png_write_row(png, rgb + size_t(y) * video::kWidth * 3);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 std::string SaveScreenshot() {
     std::vector<uint32_t> frame(video::kWidth * video::kHeight);
     ComposeFrame(frame.data(), false);
+    std::vector<uint8_t> rgb(frame.size() * 3);
+    for (size_t i = 0; i < frame.size(); ++i) {
+        rgb[i * 3] = uint8_t(frame[i] >> 16);
+        rgb[i * 3 + 1] = uint8_t(frame[i] >> 8);
+        rgb[i * 3 + 2] = uint8_t(frame[i]);
+    }
     std::string name;
     struct stat st;
     for (int n = 1;; ++n) {
@@ -228,33 +260,8 @@ std::string SaveScreenshot() {
         }
     }
     std::FILE* f = std::fopen(name.c_str(), "wb");
-    if (!f) {
-        std::fprintf(stderr, "Cannot write %s\n", name.c_str());
-        return "";
-    }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    std::vector<uint8_t> row(video::kWidth * 3);
-    bool ok = png && info;
-    if (ok && setjmp(png_jmpbuf(png))) ok = false;
-    if (ok) {
-        png_init_io(png, f);
-        png_set_IHDR(png, info, video::kWidth, video::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-        png_write_info(png, info);
-        for (int y = 0; y < video::kHeight; ++y) {
-            for (int x = 0; x < video::kWidth; ++x) {
-                uint32_t p = frame[size_t(y) * video::kWidth + x];
-                row[size_t(x) * 3] = uint8_t(p >> 16);
-                row[size_t(x) * 3 + 1] = uint8_t(p >> 8);
-                row[size_t(x) * 3 + 2] = uint8_t(p);
-            }
-            png_write_row(png, row.data());
-        }
-        png_write_end(png, nullptr);
-    }
-    png_destroy_write_struct(&png, &info);
-    if (std::fclose(f) != 0) ok = false;
+    bool ok = f && WritePng(f, rgb.data());
+    if (f && std::fclose(f) != 0) ok = false;
     if (!ok) {
         std::fprintf(stderr, "Cannot write %s\n", name.c_str());
         return "";

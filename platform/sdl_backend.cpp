@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "platform/cp866.h"
@@ -239,6 +240,8 @@ bool Open(std::string& err) {
         Close();
         return false;
     }
+    static bool closeAtExit = (std::atexit([] { Close(); }), true);  // leaves full screen on any exit
+    (void)closeAtExit;
     SDL_ShowCursor(SDL_DISABLE);
     SDL_EnableScreenSaver();
     SDL_StartTextInput();
