@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/headless.h"
 #include "platform/video.h"
 #include "toolkit/efflib.h"
 #include "toolkit/toolkit.h"
@@ -36,7 +37,8 @@ class Pictures : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetToolkit();
-        video::Reset();
+        gr::testing::Reset();
+        gr::testing::ThrowOnExit(true);
     }
 };
 
@@ -275,12 +277,16 @@ TEST_F(Pictures, PushTakesFifteenStepsThenTheWholePicture) {
         Memory start = Snapshot();
         std::vector<Memory> steps;
         EffLib().OnStep = [&] { steps.push_back(Snapshot()); };
+        const uint64_t t0 = gr::testing::NowMs();
         if (left)
             effPushLeft(X, Y, W, H, SX, SY, 40, 0);
         else
             effPushRight(X, Y, W, H, SX, SY, 40, 0);
         EffLib().OnStep = nullptr;
         ASSERT_EQ(steps.size(), 16u) << "15 steps and the final copy";
+        // Each step stays on screen for a display frame: about a quarter second.
+        EXPECT_GE(gr::testing::NowMs() - t0, 15u * 16u);
+        EXPECT_LE(gr::testing::NowMs() - t0, 17u * 17u);
         // After step s the strip of the new picture 40 * s wide is in.
         for (int s = 1; s <= 15; ++s) {
             const Memory& m = steps[s - 1];

@@ -1,0 +1,304 @@
+// The window gallery: opens, headless, one window of each kind the game uses
+// (icon bar, message box, question, name and number entry, a menu over a lot
+// table, a list, line and bar charts, a ticker, a help window, scrolled text)
+// and writes each screen as a PNG into the output folder.
+//
+//   gallery [output folder] [game folder]
+//
+// The output folder is used as a scratch game folder: the resource map and
+// the pictures are copied into it first.
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/headless.h"
+#include "screens/proc.h"
+#include "toolkit/efflib.h"
+#include "toolkit/emul.h"
+#include "toolkit/rwlib.h"
+#include "toolkit/textshow.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/ubmp.h"
+#include "toolkit/window.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> written;
+
+// The screenshot just written (screenNNN.png) becomes name.png.
+void Keep(const std::string& name) {
+    for (const auto& e : fs::directory_iterator(".")) {
+        const std::string f = e.path().filename().string();
+        if (f.rfind("screen", 0) == 0 && e.path().extension() == ".png") {
+            fs::rename(e.path(), name + ".png");
+            written.push_back(name + ".png");
+            return;
+        }
+    }
+    std::cerr << "gallery: no screenshot for " << name << "\n";
+}
+
+void Shot(const std::string& name) {
+    gr::SaveScreenshot();
+    Keep(name);
+}
+
+// Input for the next dialog, in the /PLAY format.
+struct Script {
+    std::string text = "X Y Event Pause Key\n";
+    Script& Rec(int x, int y, int ev, int key = 0) {
+        text += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(ev) + " 0";
+        if (key) text += " " + std::to_string(key);
+        text += "\n";
+        return *this;
+    }
+    Script& Move(int x, int y) { return Rec(x, y, gr::evMouseMove); }
+    Script& Click(int x, int y) { return Rec(x, y, gr::evLMouseDown).Rec(-1, -1, gr::evLMouseUp); }
+    Script& Key(int code) { return Rec(-1, -1, gr::evKeyDown, code); }
+    Script& Type(const std::string& s) {
+        for (unsigned char c : s) Key(c);
+        return *this;
+    }
+    Script& Shot() { return Rec(-1, -1, 1000); }
+    void Play() { gr::testing::LoadScript(text); }
+};
+constexpr int kEsc = 0x011B, kEnter = 7181;
+
+uint16_t Std(const std::string& key, WinTypeSet set, int x, int y, int w, int h, const std::string& title,
+             uint8_t save = PCXSave) {
+    return NewWindow(key, set, x, y, w, h, title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
+                     Ocean[TitleText], "", EmptyProc, save);
+}
+
+void Lines(std::initializer_list<std::string> lines) { SetWindowText(CurrentWindow(), lines); }
+
+// The main window as the start-up makes it, over the street.
+void MainWindow() {
+    CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
+                 "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
+                 EmptyProc, PCXSave);
+    for (int i = 1; i <= 13; ++i) MAIN().UsMenu[i] = uint16_t(i);
+    CurrentWindow() = &MAIN();
+    DrawWindow(&MAIN());
+    pcxFileDisplay("street_5.pcx", 8, 61, 0, 0);
+}
+
+std::string Money(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", v);
+    return b;
+}
+
+// A lot's display line: name, unit price, volume, total.
+std::string LotLine(const std::string& name, double volume, double cost) {
+    std::string n = name;
+    while (n.size() < 12) n += ' ';
+    char p[16], v[16], t[16];
+    std::snprintf(p, sizeof p, "%7ld", std::lround(cost / volume));
+    std::snprintf(v, sizeof v, "%7ld", std::lround(volume));
+    std::snprintf(t, sizeof t, "%11ld", std::lround(cost));
+    const std::string bar = "│"_cp;
+    return n + bar + p + bar + v + bar + t;
+}
+
+void Gallery() {
+    MainWindow();
+    Std("a", WinSet({}), 120, 120, 410, 150, "");
+    Lines({"    Поздравляем Вас, Иван"_cp, " ", "  Вы неожиданно получили наследство 100000"_cp,
+           "монет. Теперь Вы можете занятся бизнесом в"_cp, "сфере оптовой торговли.Ваша задача - сделать"_cp,
+           "себе состояние."_cp, " ", "               Желаем вам успеха!."_cp});
+    DrawCurrentWindow();
+    Shot("01_main_icons_text");
+    DeleteWindow();
+
+    Script().Shot().Key(kEsc).Play();
+    MessageStr(50, 150, "Сожалеем, но на сегодня торги закончены."_cp);
+    Keep("02_message");
+
+    Script().Move(100 + 83, 100 + 68).Shot().Click(100 + 83, 100 + 68).Play();
+    Quest(&Ocean, 100, 100, "   Вы покупаете эту партию за 60000 монет ?"_cp);
+    Keep("03_question");
+
+    std::string s = "150";
+    Script().Type("0").Shot().Key(kEnter).Play();
+    SelectNum(150, 70, "Сумма вклада "_cp, s);
+    Keep("04_number");
+
+    Script().Type("Иван Петров"_cp).Shot().Key(kEnter).Play();
+    SelectName(150, 70, "Ваше имя "_cp, s);
+    Keep("05_name");
+
+    // The exchange: its window, then the offers over it.
+    Std("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, " Биржа города Москва "_cp);
+    for (int i = 1; i <= 4; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    DrawCurrentWindow();
+    pcxFileDisplay("stock.pcx", 8, 105, 0, 0);
+    strArr rows{LotLine("Сахар"_cp, 1000, 1500000), LotLine("Компьютеры"_cp, 20, 1200000),
+                LotLine("Водка"_cp, 5000, 750000), LotLine("Бензин"_cp, 30000, 2400000),
+                LotLine("Телевизоры"_cp, 150, 900000)};
+    Std("lotin", WinSet({}), 5, 100, 395, 200, "Предлагается к продаже лоты"_cp);
+    Lines({"Вы имеете "_cp + Money(100000) + "  наличных денег."_cp,
+           "┌──────────────┬────────┬────────┬────────────┐"_cp, "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
+           "└──────────────┴────────┴────────┴────────────┘"_cp});
+    DrawCurrentWindow();
+    {
+        WinPtr w = CurrentWindow();
+        Script().Move(w->X + 7 + 185, w->Y + 45 + 16 + 2 * 12 + 6).Shot().Key(kEsc).Play();
+        Menu(&Ocean, 7, 45, 370, 100, rows.size(), &rows);
+        Keep("06_menu_lot_table");
+    }
+    DeleteWindow();
+
+    // A list of the player's lots beside the exchange.
+    Std("lots", WinSet({}), 230, 80, 395, 150, "Ваши лоты"_cp);
+    Lines({"┌──────────────┬────────┬────────┬────────────┐"_cp, "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
+           "└──────────────┴────────┴────────┴────────────┘"_cp});
+    DrawCurrentWindow();
+    strArr mine{LotLine("Кофе"_cp, 800, 640000), LotLine("Сигареты"_cp, 2000, 300000)};
+    List(&Ocean, 7, 33, 370, 100, mine.size(), &mine);
+    Shot("07_list");
+    DeleteWindow();
+
+    // Help of the exchange.
+    Script().Shot().Key(kEsc).Play();
+    HelpWindow("info", 100, 70, 270, 150,
+               {" ", " ", "      покупка товаров"_cp, " ", " ", "      продажа товаров"_cp, " ", " ",
+                "      распродажа"_cp},
+               HelpColumn("s", 1, 3));
+    Keep("08_help");
+    DeleteWindow();
+
+    // The history chart.
+    Std("graph", WinSet({}), 120, 120, 400, 220, "Ваше состояние за прошедшее время"_cp);
+    DrawCurrentWindow();
+    {
+        WinPtr w = CurrentWindow();
+        gr::Handle dc = w->DCR;
+        gr::SetBkMode(dc, gr::Transparent);
+        gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+        gr::SetTextColor(dc, kWhite); gr::OutTextXY(dc, 5, 5, "Наличность"_cp);
+        gr::SetTextColor(dc, kYellow); gr::OutTextXY(dc, 5, 15, "Долг банку"_cp);
+        gr::SetTextColor(dc, kBlue); gr::OutTextXY(dc, 5, 25, "Лоты"_cp);
+        gr::SetTextColor(dc, kGreen); gr::OutTextXY(dc, 158, 5, "Прибыль"_cp);
+        gr::SetTextColor(dc, kRed); gr::OutTextXY(dc, 158, 15, "Убытки"_cp);
+        arr F, C, Lt, P;
+        for (int i = 1; i <= 100; ++i) {
+            F[i] = 100000 + 60000 * std::sin(i / 9.0) + 1500 * i;
+            C[i] = i > 30 && i < 70 ? 100000 : 0;
+            Lt[i] = i % 20 < 10 ? 40000 + 500 * i : 0;
+            P[i] = F[i] - C[i] - 100000;
+        }
+        double max = 0;
+        for (int i = 1; i <= 100; ++i)
+            max = std::max({max, F[i], C[i], Lt[i], std::fabs(P[i])});
+        max *= 1.1;
+        Graphics(&F, 20, 48, 350, 130, true, kWhite, kBlack, max);
+        Graphics(&C, 20, 47, 350, 130, false, kYellow, kBlack, max);
+        Graphics(&Lt, 20, 46, 350, 130, false, kBlue, kBlack, max);
+        AbsGraphics(&P, 20, 45, 350, 130, false, kGreen, kRed, kBlack, max);
+    }
+    Shot("09_line_chart");
+    DeleteWindow();
+
+    // The agency's bar chart of credit rates.
+    Std("compute", WinSet({SYSTEM_MENU}), 70, 70, 550, 12 * 13 + 130, "Процентные ставки по кредитам"_cp,
+        TwoPageSave);
+    for (int i = 1; i <= 4; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    DrawCurrentWindow();
+    {
+        strArr goods{"Сахар"_cp, "Компьютеры"_cp, "Водка"_cp, "Бензин"_cp, "Телевизоры"_cp, "Кофе"_cp,
+                     "Сигареты"_cp, "Сталь"_cp, "Лес"_cp, "Нефть"_cp, "Зерно"_cp, "Мебель"_cp, "Обувь"_cp};
+        List(&Ocean, 10, 10, 200, 200, goods.size(), &goods);
+        gr::Handle dc = gr::CreateDC();
+        for (int k = 1; k <= 6; ++k) PutBMP(dc, 330 + 42 * (k - 1), 230, std::to_string(k) + ".bmp", true);
+        gr::SetLineColor(dc, kYellow);
+        gr::Rectangle(dc, 327 + 42 * 2, 227, 364 + 42 * 2, 263);
+        gr::Handle teal = gr::CreateSolidBrush(gr::RGB(0, 128, 128));
+        gr::SelectObject(dc, teal);
+        gr::Bar(dc, 330, 130, 582, 220);
+        arr rates;
+        const double r[] = {45, 120, 80, 64, 150, 31};
+        for (int k = 1; k <= 6; ++k) rates[k] = r[k - 1];
+        double max = 0;
+        Gisto(&rates, 1, 6, 330, 120, 32, 100, 10, gr::RGB(127, 0, 0), kBlack, max);
+        gr::SelectObject(dc, static_cast<gr::Handle>(CurrentWindow()->TitleFont));
+        gr::SetBkMode(dc, gr::Transparent);
+        gr::SetTextColor(dc, kWhite);
+        gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
+        for (int k = 1; k <= 6; ++k) gr::OutTextXY(dc, 347 + 42 * (k - 1), 214, std::to_string(int(r[k - 1])));
+        gr::DeleteObject(dc);
+        gr::DeleteObject(teal);
+    }
+    Shot("10_bar_chart");
+    DeleteWindow();
+
+    // The sponsor's ticker, caught in the middle of a slogan.
+    Std("omka", WinSet({}), 0, 45, 640, 308, "Страховая компания ОМКА"_cp);
+    DrawCurrentWindow();
+    pcxFileDisplay("omka.pcx", 8, 68, 0, 0);
+    {
+        int step = 0;
+        EffLib().OnStep = [&] {
+            if (++step == 420) Shot("11_ticker");
+        };
+        ScrollStr("Кто застрахован в ОМКА - тот улыбается чаще."_cp, 1, 30, 70, 610, 95);
+        EffLib().OnStep = nullptr;
+    }
+    DeleteWindow();
+
+    // More lines than fit: the text scrolls up.
+    Std("t", WinSet({}), 100, 60, 420, 110, "Информация"_cp);
+    Lines({"Строка первая"_cp, "Строка вторая"_cp, "Строка третья"_cp, "Строка четвертая"_cp, "Строка пятая"_cp,
+           "Строка шестая"_cp, "Строка седьмая"_cp, "Строка восьмая"_cp});
+    DrawCurrentWindow();
+    Shot("12_scrolled_text");
+    DeleteWindow();
+
+    // A window with every frame part.
+    NewWindow("parts", WinSet({SYSTEM_MENU, HORISONTAL_CONTROL, VERTICAL_CONTROL}), 60, 40, 520, 260,
+              "Окно со всеми частями рамки"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
+              Ocean[TitleText]);
+    for (int i = 1; i <= 6; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    DrawCurrentWindow();
+    Lines({"Иконки, заголовок, полосы прокрутки."_cp});
+    ShowText(CurrentWindow()->TextCol.get());
+    Shot("13_frame_parts");
+    DeleteWindow();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const fs::path out = fs::absolute(argc > 1 ? argv[1] : "gallery");
+    const fs::path game = argc > 2 ? fs::path(argv[2]) : fs::path(TORV_GAME_DIR);
+    std::error_code ec;
+    fs::create_directories(out, ec);
+    for (const auto& e : fs::directory_iterator(game, ec)) {
+        const std::string ext = e.path().extension().string();
+        if (e.is_regular_file() && (ext == ".MAP" || ext == ".bmp" || ext == ".pcx" || ext == ".BMP" || ext == ".PCX"))
+            fs::copy_file(e.path(), out / e.path().filename(), fs::copy_options::overwrite_existing, ec);
+    }
+    for (const auto& e : fs::directory_iterator(out, ec))
+        if (e.path().filename().string().rfind("screen", 0) == 0) fs::remove(e.path(), ec);
+    if (chdir(out.c_str()) != 0) {
+        std::cerr << "gallery: cannot enter " << out << "\n";
+        return 1;
+    }
+    ResetToolkit();
+    gr::testing::Reset("TORVEL.MAP");
+    INIT_EMUL();
+    InitWinSystem();
+    Gallery();
+    for (const std::string& f : written) std::cout << (out / f).string() << "\n";
+    return 0;
+}
