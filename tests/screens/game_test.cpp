@@ -140,6 +140,33 @@ TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
     EXPECT_EQ(lines[3], "│ Бизнесмен Абвгдежзийклмнопрсту                │"_cp);
 }
 
+// A lot bought on the exchange is carried: the lot list shows it, and the
+// exit menu counts it at half its cost.
+TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
+    GameDir dir("exchange_buy");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(11).shot();                                         // 1 the exchange
+    p.icon(0, 45, 1).shot();                                        // 2 the offers
+    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 1, false));
+    p.shot().quest_yes(150, 150);                                   // 3 the question
+    p.shot().close_window();                                        // 4 after buying
+    p.close_window();                                               // leaving uses up the week
+    p.main_icon(4).status_icon(1).shot().close_window();            // 5 the lot list
+    p.close_window();
+    p.main_icon(12);
+    ExitMenuIcon(p, 3);
+    p.type("5").key(play::kEnter);
+    ExitMenuIcon(p, 4);
+    p.quest_no(170, 170).click(320, 175);
+    RunResult r = dir.Run({kSeed}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> lines = Lines(dir.Read("5.txt"));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
+    EXPECT_NE(lines[5], "│ Наличных денег            │ 100000            │"_cp);
+}
+
 // Skipping weeks from the status screen until the inheritance is eaten by the
 // living cost: the debt message, then weeks on the exchange with the four
 // warnings, then the lost game.

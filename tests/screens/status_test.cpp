@@ -1,0 +1,179 @@
+// The status screen's rules and the windows of the weekly turn, in process
+// on the headless platform.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/model.h"
+#include "core/monitor.h"
+#include "core/random.h"
+#include "core/state.h"
+#include "core/world.h"
+#include "market/agent.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/headless.h"
+#include "platform/video.h"
+#include "screens/proc.h"
+#include "screens/status.h"
+#include "tests/support/play_script.h"
+#include "toolkit/emul.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window.h"
+
+namespace {
+
+TEST(HistoryChart, SamplesSpreadOverTheTurnsSoFar) {
+    NewGame();
+    TGameState& g = Game();
+    for (int k = 0; k < HistorySize; ++k) {
+        g.agent_fortune[k] = 100000 + k;
+        g.agent_credit[k] = k == 5 ? -7 : 0;
+    }
+    // T = 0: every sample is entry 0.
+    HistoryChart h = SampleHistory(g);
+    for (int i = 1; i <= 100; ++i) EXPECT_DOUBLE_EQ(h.F[i], 100000);
+    EXPECT_DOUBLE_EQ(h.P[50], 0);  // no profit over the inheritance
+
+    // T = 10: samples 1..9 read entry 0, 10..19 entry 1, sample 100 entry 10.
+    g.CurDay = 50;
+    h = SampleHistory(g);
+    EXPECT_DOUBLE_EQ(h.F[9], 100000);
+    EXPECT_DOUBLE_EQ(h.F[10], 100001);
+    EXPECT_DOUBLE_EQ(h.F[19], 100001);
+    EXPECT_DOUBLE_EQ(h.F[100], 100010);
+    EXPECT_DOUBLE_EQ(h.C[50], 0);  // -7 at entry 5 is shown as 0
+    EXPECT_DOUBLE_EQ(h.Max, 100010 * 1.1);
+
+    // The last turn: no sample beyond T.
+    g.CurYear = 10;
+    g.CurDay = 355;
+    h = SampleHistory(g);
+    EXPECT_DOUBLE_EQ(h.F[1], 100000 + 7);
+    EXPECT_DOUBLE_EQ(h.F[100], 100000 + 791);
+
+    // A loss is a negative profit; the scale takes its size.
+    for (int k = 0; k < HistorySize; ++k) g.agent_fortune[k] = 0;
+    g.agent_credit.fill(0);
+    h = SampleHistory(g);
+    EXPECT_DOUBLE_EQ(h.P[1], -100000);
+    EXPECT_DOUBLE_EQ(h.Max, 100000 * 1.1);
+}
+
+TEST(StatusScreen, LotWindowAndSkippedWeekCash) {
+    EXPECT_EQ(LotWindowHeight(3), 116);
+    EXPECT_EQ(LotWindowHeight(0), 50);
+    EXPECT_EQ(LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
+    EXPECT_EQ(LotWindowText(2).size(), 3u);
+    EXPECT_EQ(SkipWeekCash(1234.7), "1234         ");
+    EXPECT_EQ(SkipWeekCash(-5), "0         ");
+    EXPECT_EQ(SkipWeekCash(0), "0         ");
+}
+
+// A game on the headless platform with the main window open.
+class TurnWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetToolkit();
+        gr::Handle screen = gr::testing::Reset();
+        gr::testing::ThrowOnExit(true);
+        INIT_EMUL();
+        InitWinSystem();
+        CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288, "ИГРА"_cp, hDefaultFont(), 0,
+                     0x808000, 0x804000, 0xFFFFFF, "", EmptyProc, PCXSave);
+        CurrentWindow() = &MAIN();
+        DrawWindow(&MAIN());
+        NewGame();
+        RandSeed = 3;
+        TGameState& g = Game();
+        g.Dscreen = screen;
+        g.Model = "default.dat";
+        g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+        int line = 0;
+        ASSERT_EQ(g.LotIntCol->Load("default.dat", line), TLotIntColl::LoadResult::Loaded);
+        g.Country = std::make_unique<TCountry>(6, 0);
+        g.Agent = std::make_unique<TAgent>("Иван"_cp, InitSumMoney, g.Country->At(0));
+        g.Lev = 1;
+        scratch_ = std::filesystem::path(TORV_GAME_DIR).parent_path() / "test-scratch" /
+                   ("turn_windows." + std::to_string(getpid()));
+        std::filesystem::create_directories(scratch_);
+    }
+    void TearDown() override { ResetToolkit(); }
+
+    // A screenshot in the scratch folder, for looking at.
+    void Shot(const std::string& name) {
+        std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(scratch_);
+        std::string file = gr::SaveScreenshot();
+        std::filesystem::rename(scratch_ / file, scratch_ / (name + ".png"));
+        std::filesystem::current_path(here);
+    }
+
+    std::filesystem::path scratch_;
+};
+
+TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
+    Game().Agent->Fortune = 2000000;
+    bool flag = false;
+    Monitor().Analysis(flag);
+    ASSERT_NE(CurrentWindow(), &MAIN());
+    EXPECT_EQ(CurrentWindow()->Descriptor, "bad");
+    EXPECT_EQ(CurrentWindow()->Title, "Информация к размышлению"_cp);
+    EXPECT_EQ(video::GetPixel(200, 70 + 10), 12);  // its title bar is red
+    EXPECT_TRUE(Game().mlev);
+    EXPECT_EQ(Game().Lev, 2);
+    Shot("crime_warning");
+    DeleteWindow();
+    Monitor().Analysis(flag);
+    EXPECT_EQ(CurrentWindow(), &MAIN());  // not again
+}
+
+TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {
+    Game().Agent->Fortune = 200000000;
+    Game().mlev = true;
+    play::Script s;
+    s.Key(play::kEsc);
+    s.Play();
+    bool flag = false;
+    Monitor().Analysis(flag);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+    EXPECT_EQ(Game().Lev, 4);
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+}
+
+TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
+    TGameState& g = Game();
+    EXPECT_FALSE(Monitor().DefineExit());  // not before the eleventh year is over
+    g.CurYear = 11;
+    g.CurDay = 0;
+    g.Agent->Fortune = 1000;
+    g.Agent->LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 10, 500, 0, 1));
+    play::Script s;
+    s.Screenshot().Key(play::kEsc).Click(320, 175);  // the report is shot inside the scratch folder
+    s.Play();
+    std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_);
+    std::filesystem::remove("final.txt");
+    std::ofstream("final.txt") << "old report";
+    bool ended = Monitor().DefineExit();
+    std::filesystem::current_path(here);
+    EXPECT_TRUE(ended);
+    std::ifstream f(scratch_ / "final.txt", std::ios::binary);
+    std::stringstream text;
+    text << f.rdbuf();
+    EXPECT_EQ(text.str().substr(0, 2), "\r\n");  // an empty line first, replacing the old file
+    EXPECT_NE(text.str().find("│ Наличных денег            │ 1250              │\r\n"_cp), std::string::npos);
+    EXPECT_NE(text.str().find(" январь 2002 года, модель - default.dat\r\n"_cp), std::string::npos);
+    EXPECT_EQ(text.str().find("old report"), std::string::npos);
+
+    Monitor().Done();
+    EXPECT_EQ(video::GetPixel(2, 340), 15);  // the advert line's white background
+    EXPECT_EQ(g.Agent, nullptr);
+    EXPECT_EQ(g.Country, nullptr);
+    EXPECT_EQ(g.LotIntCol, nullptr);
+}
+
+}  // namespace
