@@ -167,6 +167,34 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     EXPECT_NE(lines[5], "│ Наличных денег            │ 100000            │"_cp);
 }
 
+// Walking along the street wraps from view 1 to 6 and back, and only the
+// building of the view shown answers a click: the exchange stands in view 6.
+TEST(Street, WalkingAndTheBuildingsOfEachView) {
+    GameDir dir("street_walk");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    for (int k = 0; k < 5; ++k) p.main_icon(2);   // 5 -> 4 -> 3 -> 2 -> 1 -> 6
+    p.click(345, 167).shot().close_window();       // 1 the exchange
+    p.main_icon(3).click(345, 167).shot();         // 2 view 1: nothing there
+    for (int k = 0; k < 5; ++k) p.main_icon(3);   // 1 -> 2 -> ... -> 6
+    p.click(345, 167).shot().close_window();       // 3 the exchange again
+    p.right_click(300, 200).shot().close_window(); // 4 the status screen
+    p.main_icon(5).close_window();                 // sound on
+    p.main_icon(5).close_window();                 // and off
+    p.main_icon(1).shot().close_window();          // 5 the credits
+    p.main_icon(13).shot().close_window();         // 6 the help window
+    EndGame(p);
+    RunResult r = dir.Run({kSeed}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.screenshots.size(), 6u);
+    Shot exchange = LoadShot(r.screenshots[0]), street = LoadShot(r.screenshots[1]),
+         again = LoadShot(r.screenshots[2]);
+    ASSERT_FALSE(exchange.Empty());
+    // The exchange window's title bar crosses (320, 96).
+    EXPECT_EQ(exchange.At(320, 96), again.At(320, 96));
+    EXPECT_NE(street.At(320, 96), exchange.At(320, 96));
+}
+
 // Skipping weeks from the status screen until the inheritance is eaten by the
 // living cost: the debt message, then weeks on the exchange with the four
 // warnings, then the lost game.
