@@ -7,13 +7,11 @@
 
 #include "canvas.h"
 #include "font.h"
-#include "sprite.h"
 
 namespace art {
 
 struct Kit {
     Font font;
-    SpriteBook book;
 };
 
 // A named picture; the extension says how it is written (.pcx or .bmp).
@@ -75,6 +73,11 @@ struct Figure {
     Paint skin = Skin();
 };
 void DrawFigure(Canvas& c, int x, int ground, const Figure& f, int height = 26);
+// Big lettering for titles: the face doubled `doublings` times with smoothed
+// edges, filled with a top-to-bottom blend of two colours, outlined in black and
+// given a solid `depth`-pixel extrusion down-right in `side`. Returns its width.
+int Logo(Canvas& c, const Font& f, const char* text, int cx, int y, int doublings, uint8_t top, uint8_t bottom,
+         uint8_t side, int depth, int stretchY = 1);
 // A wooden crate, w x h, with planks and a stencil mark.
 void DrawCrate(Canvas& c, int x, int y, int w, int h);
 // A side view of a lorry facing right, its wheels standing on `ground`.

@@ -132,23 +132,37 @@ void Canvas::PolyOutline(const std::vector<Pt>& pts, const Paint& p) {
     }
 }
 
+// The 350 rows fill a 4:3 monitor, so a pixel is 480 / 350 times as tall as it
+// is wide: a round shape is r wide and r * 350 / 480 high.
+int Upright(int r) { return int(std::lround(r * 350.0 * 4 / (640.0 * 3))); }
+
 void Canvas::Disc(int cx, int cy, int r, const Paint& p) {
-    for (int y = -r; y <= r; ++y)
-        for (int x = -r; x <= r; ++x)
-            if (x * x + y * y <= r * r + r) Plot(cx + x, cy + y, p);
+    if (r <= 0) { Plot(cx, cy, p); return; }
+    int ry = std::max(1, Upright(r));
+    Ellipse(cx, cy, r, ry, p);
 }
 
 void Canvas::Circle(int cx, int cy, int r, const Paint& p) {
-    // Midpoint circle, the same steps a display driver takes.
-    int x = r, y = 0, d = 1 - r;
-    while (x >= y) {
-        Plot(cx + x, cy + y, p); Plot(cx - x, cy + y, p);
-        Plot(cx + x, cy - y, p); Plot(cx - x, cy - y, p);
-        Plot(cx + y, cy + x, p); Plot(cx - y, cy + x, p);
-        Plot(cx + y, cy - x, p); Plot(cx - y, cy - x, p);
-        ++y;
-        if (d < 0) d += 2 * y + 1;
-        else { --x; d += 2 * (y - x) + 1; }
+    // Round on the screen, stepped along the slower axis so there are no gaps.
+    const int rx = r, ry = Upright(r);
+    auto put4 = [&](int dx, int dy) {
+        Plot(cx + dx, cy + dy, p); Plot(cx - dx, cy + dy, p);
+        Plot(cx + dx, cy - dy, p); Plot(cx - dx, cy - dy, p);
+    };
+    if (rx == 0 || ry == 0) {
+        for (int dx = 0; dx <= rx; ++dx) put4(dx, 0);
+        for (int dy = 0; dy <= ry; ++dy) put4(0, dy);
+        return;
+    }
+    for (int dx = 0; dx <= rx; ++dx) {
+        double f = 1.0 - double(dx) * dx / (double(rx) * rx);
+        int dy = int(std::lround(ry * std::sqrt(std::max(0.0, f))));
+        if (double(dx) * ry * ry <= double(dy) * rx * rx) put4(dx, dy);
+    }
+    for (int dy = 0; dy <= ry; ++dy) {
+        double f = 1.0 - double(dy) * dy / (double(ry) * ry);
+        int dx = int(std::lround(rx * std::sqrt(std::max(0.0, f))));
+        if (double(dx) * ry * ry >= double(dy) * rx * rx) put4(dx, dy);
     }
 }
 

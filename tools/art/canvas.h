@@ -44,6 +44,9 @@ Paint Half(uint8_t a, uint8_t b);
 
 struct Pt { int x, y; };
 
+// The height in rows of something r pixels wide that looks round on the screen.
+int Upright(int r);
+
 class Canvas {
 public:
     Canvas() = default;
@@ -72,6 +75,7 @@ public:
     void ThickLine(int x0, int y0, int x1, int y1, int t, const Paint& p);
     void Poly(const std::vector<Pt>& pts, const Paint& p);
     void PolyOutline(const std::vector<Pt>& pts, const Paint& p);
+    // Round as the screen shows them: r wide, Upright(r) high.
     void Disc(int cx, int cy, int r, const Paint& p);
     void Circle(int cx, int cy, int r, const Paint& p);
     void Ellipse(int cx, int cy, int rx, int ry, const Paint& p);

@@ -24,64 +24,103 @@ struct Layer {
 }  // namespace
 
 void DrawFigure(Canvas& dst, int x, int ground, const Figure& f, int height) {
-    // Proportions of a 26-pixel figure, stretched to the height asked for.
-    auto s = [&](int v) { return v * height / 26; };
+    // Drawn on a 26-pixel pattern and stretched evenly to the height asked for.
+    const double k = height / 26.0;
+    auto S = [&](double v) { return int(v * k + 0.5); };
     const int top = ground - height;
     uint8_t key = (f.coat == MAGENTA || f.trousers == MAGENTA) ? PURPLE : MAGENTA;
-    Layer L(24, height + 4, x - 12, top - 2, key);
+    const int lw = S(24) + 4, lh = height + 6;
+    Layer L(lw, lh, x - lw / 2, top - 3, key);
     Canvas& c = L.c;
-    const int cx = 12, t = 2;
-    // Legs and shoes.
-    int hip = t + s(16), feet = t + height - 1;
+    const int cx = lw / 2, t = 3;
+    auto R = [&](double x0, double y0, double w, double h, const Paint& p) {
+        c.Rect(cx + S(x0), t + S(y0), std::max(1, S(x0 + w) - S(x0)), std::max(1, S(y0 + h) - S(y0)), p);
+    };
+    // Legs (or a skirt) and shoes.
+    const double hip = 16, feet = 25;
     if (f.skirt) {
-        c.Poly({{cx - 4, hip - 1}, {cx + 4, hip - 1}, {cx + 5, hip + s(6)}, {cx - 5, hip + s(6)}}, f.coat);
-        c.Rect(cx - 3, hip + s(6) + 1, 2, feet - hip - s(6) - 1, f.skin);
-        c.Rect(cx + 1, hip + s(6) + 1, 2, feet - hip - s(6) - 1, f.skin);
+        c.Poly({{cx - S(4), t + S(hip - 1)}, {cx + S(4), t + S(hip - 1)}, {cx + S(5.5), t + S(hip + 5)},
+                {cx - S(5.5), t + S(hip + 5)}},
+               f.coat);
+        R(-3, hip + 5, 2, feet - hip - 5, f.skin);
+        R(1, hip + 5, 2, feet - hip - 5, f.skin);
     } else {
-        c.Rect(cx - 3, hip, 3, feet - hip, f.trousers);
-        c.Rect(cx + 1, hip, 3, feet - hip, f.trousers);
+        R(-3.5, hip, 3, feet - hip, f.trousers);
+        R(0.5, hip, 3, feet - hip, f.trousers);
     }
-    c.Rect(cx - 4, feet - 1, 4, 2, BLACK);
-    c.Rect(cx + 1, feet - 1, 4, 2, BLACK);
+    R(-4.5, feet - 1, 4, 2, BLACK);
+    R(0.5, feet - 1, 4.5, 2, BLACK);
     // Body and arms.
-    int sh = t + s(8);
-    c.Poly({{cx - 5, sh}, {cx + 5, sh}, {cx + 4, hip + 1}, {cx - 4, hip + 1}}, f.coat);
+    const double sh = 8;
+    c.Poly({{cx - S(5), t + S(sh)}, {cx + S(5), t + S(sh)}, {cx + S(4), t + S(hip + 1)}, {cx - S(4), t + S(hip + 1)}},
+           f.coat);
     if (f.arms_up) {
-        c.ThickLine(cx - 5, sh + 1, cx - 8, sh - s(5), 2, f.coat);
-        c.ThickLine(cx + 5, sh + 1, cx + 8, sh - s(5), 2, f.coat);
-        c.Rect(cx - 9, sh - s(5) - 2, 2, 2, f.skin);
-        c.Rect(cx + 8, sh - s(5) - 2, 2, 2, f.skin);
+        int th = std::max(2, S(2));
+        c.ThickLine(cx - S(5), t + S(sh + 1), cx - S(8), t + S(sh - 5), th, f.coat);
+        c.ThickLine(cx + S(5), t + S(sh + 1), cx + S(8), t + S(sh - 5), th, f.coat);
+        R(-9, sh - 7, 2, 2, f.skin);
+        R(7.5, sh - 7, 2, 2, f.skin);
     } else {
-        c.Rect(cx - 7, sh + 1, 2, s(8), f.coat);
-        c.Rect(cx + 6, sh + 1, 2, s(8), f.coat);
-        c.Rect(cx - 7, sh + 1 + s(8), 2, 2, f.skin);
-        c.Rect(cx + 6, sh + 1 + s(8), 2, 2, f.skin);
+        R(-7, sh + 0.5, 2, 8, f.coat);
+        R(5, sh + 0.5, 2, 8, f.coat);
+        R(-7, sh + 8.5, 2, 2, f.skin);
+        R(5, sh + 8.5, 2, 2, f.skin);
     }
     // Buttons and collar.
-    c.VLine(cx, sh + 2, hip - 1, f.coat == BLACK ? DGREY : BLACK);
-    c.Set(cx - 1, sh, WHITE);
-    c.Set(cx + 1, sh, WHITE);
+    c.VLine(cx, t + S(sh + 2), t + S(hip) - 1, f.coat == BLACK ? DGREY : BLACK);
+    R(-1.5, sh, 1, 1, WHITE);
+    R(1, sh, 1, 1, WHITE);
     // Head.
-    int hy = t + s(4);
-    c.Ellipse(cx, hy, 3, s(3) > 2 ? s(3) : 3, f.skin);
-    c.Set(cx - 1, hy, BLACK);
-    c.Set(cx + 1, hy, BLACK);
-    c.Rect(cx - 3, hy - 3, 7, 2, f.hair);
+    const double hy = 4;
+    c.Ellipse(cx, t + S(hy), S(3), S(2.7), f.skin);
+    R(-1.5, hy - 0.3, 1, 1, BLACK);
+    R(1, hy - 0.3, 1, 1, BLACK);
+    if (height >= 40) {  // a smile, when there is room for one
+        R(-1.8, hy + 1.0, 0.7, 0.7, BLACK);
+        R(1.3, hy + 1.0, 0.7, 0.7, BLACK);
+        R(-1.1, hy + 1.6, 2.4, 0.6, BLACK);
+    }
+    R(-3, hy - 3.2, 6.5, 1.8, f.hair);
     if (f.cap) {
-        c.Rect(cx - 3, hy - 5, 7, 3, f.hat == 255 ? uint8_t(NAVY) : f.hat);
-        c.HLine(cx - 4, cx + 4, hy - 2, BLACK);
-        c.Set(cx, hy - 4, YELLOW);
+        R(-3.2, hy - 5.5, 6.8, 3, f.hat == 255 ? uint8_t(NAVY) : f.hat);
+        R(-4.5, hy - 2.6, 9, 1, BLACK);
+        R(-0.4, hy - 4.6, 1, 1, YELLOW);
     } else if (f.hat != 255) {
-        c.Rect(cx - 3, hy - 6, 7, 4, f.hat);
-        c.HLine(cx - 5, cx + 5, hy - 2, f.hat);
+        R(-3.2, hy - 6.5, 6.8, 4, f.hat);
+        R(-5, hy - 2.8, 10.5, 1, f.hat);
     }
     if (f.briefcase) {
-        c.Rect(cx + 7, sh + s(8), 6, 5, DRED);
-        c.HLine(cx + 8, cx + 11, sh + s(8) - 1, BLACK);
-        c.Set(cx + 10, sh + s(8) + 2, YELLOW);
+        R(6, sh + 8, 6, 5, DRED);
+        R(7, sh + 7, 3.5, 1, BLACK);
+        R(9, sh + 10, 1, 1, YELLOW);
     }
-    if (f.baton) c.ThickLine(cx - 6, sh + s(8) + 1, cx - 9, sh + s(8) + 5, 2, BLACK);
+    if (f.baton) c.ThickLine(cx - S(6), t + S(sh + 9), cx - S(9), t + S(sh + 13), std::max(2, S(2)), BLACK);
     L.Paste(dst);
+}
+
+int Logo(Canvas& c, const Font& f, const char* text, int cx, int y, int doublings, uint8_t top, uint8_t bottom,
+         uint8_t side, int depth, int stretchY) {
+    Mask m = f.Render(text, 1, false);
+    // Trim the empty descender rows so the blend covers the letters only.
+    int rows = 0;
+    for (int j = 0; j < m.h; ++j)
+        for (int i = 0; i < m.w; ++i)
+            if (m.At(i, j)) rows = j + 1;
+    Mask t(m.w, rows);
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < m.w; ++i) t.Put(i, j, m.At(i, j));
+    for (int d = 0; d < doublings; ++d) t = Scale2x(t);
+    if (stretchY > 1) t = ScaleXY(t, 1, stretchY);
+    const int x = cx - t.w / 2;
+    Mask o = Dilate(t, 2);
+    for (int d = depth; d >= 1; --d) DrawMask(c, o, x - 2 + d, y - 2 + d, d == depth ? uint8_t(BLACK) : side);
+    DrawMask(c, o, x - 2, y - 2, BLACK);
+    DrawMaskGradient(c, t, x, y, top, bottom, 0, 16);
+    // A glint along the upper edges.
+    for (int j = 0; j < t.h; ++j)
+        for (int i = 0; i < t.w; ++i)
+            if (t.At(i, j) && !t.At(i, j - 1) && !t.At(i, j - 2)) c.Set(x + i, y + j, WHITE);
+    return t.w;
 }
 
 void DrawCrate(Canvas& c, int x, int y, int w, int h) {

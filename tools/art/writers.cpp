@@ -114,7 +114,7 @@ bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     return bool(f);
 }
 
-bool WritePng(const std::string& path, const Canvas& c, int scale) {
+bool WritePng(const std::string& path, const Canvas& c, int scale, bool screen) {
     FILE* fp = std::fopen(path.c_str(), "wb");
     if (!fp) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -125,14 +125,15 @@ bool WritePng(const std::string& path, const Canvas& c, int scale) {
         return false;
     }
     png_init_io(png, fp);
-    const int w = c.W() * scale, h = c.H() * scale;
+    const int w = c.W() * scale, h = screen ? (c.H() * scale * 480 + 175) / 350 : c.H() * scale;
     png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(size_t(w) * 3);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            Rgb k = kEga[c.Get(x / scale, y / scale)];
+            int sy = screen ? y * 350 / (480 * scale) : y / scale;
+            Rgb k = kEga[c.Get(x / scale, sy)];
             row[3 * x] = k.r;
             row[3 * x + 1] = k.g;
             row[3 * x + 2] = k.b;

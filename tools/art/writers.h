@@ -16,7 +16,8 @@ std::vector<uint8_t> EncodePcx(const Canvas& c);
 std::vector<uint8_t> EncodeBmp(const Canvas& c);
 
 bool WriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
-// PNG preview, each pixel drawn as a scale × scale block.
-bool WritePng(const std::string& path, const Canvas& c, int scale = 1);
+// PNG preview, each pixel drawn as a scale x scale block; with `screen` the
+// rows are stretched as a 4:3 monitor shows the 350-row mode (480 / 350).
+bool WritePng(const std::string& path, const Canvas& c, int scale = 1, bool screen = true);
 
 }  // namespace art
