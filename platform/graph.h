@@ -72,8 +72,8 @@ enum : uint32_t {
     SrcCopy = 0x00CC0020,    // dest = source
     SrcInvert = 0x00660046,  // dest = dest xor source (colour indices)
     DstInvert = 0x00550009,  // dest = not dest (index xor 15)
-    Whiteness = 0x00FF0062,  // dest = white
-    Blackness = 0x00000042,  // dest = black
+    Whiteness = 0x00FF0062,  // dest = index 15 (white)
+    Blackness = 0x00000042,  // dest = index 0 (black)
 };
 
 enum : int { Transparent = 1, Opaque = 2 };           // SetBkMode

@@ -34,7 +34,7 @@ TEST(Fonts, SheetOfBothFonts) {
                            "╠══╬══╣ ╟──╫──╢ ╞══╪══╡",
                            "╚══╩══╝ ╙──╨──╜ ╘══╧══╛",
                            "Ваше имя: Иван Петрович. ЁЖЗЙЩЪЫЬЭЮЯ ёжзйщъыьэюя №"};
-    int y = 112;
+    int y = 150;
     for (const char* l : lines) {
         gr::OutTextXY(dc, 8, y, cp866::Utf8ToCp866(l));
         y += 12;
@@ -43,7 +43,7 @@ TEST(Fonts, SheetOfBothFonts) {
     gr::SetTextColor(dc, gr::RGB(255, 0, 255));
     gr::SetBkMode(dc, gr::Opaque);
     gr::SetBkColor(dc, gr::RGB(0, 0, 0));
-    gr::OutTextXY(dc, 8, 250, "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
+    gr::OutTextXY(dc, 8, 300, "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
     Scratch s("fonts");
     EXPECT_EQ(gr::SaveScreenshot(), "screen001.png");
 }
