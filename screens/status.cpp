@@ -66,6 +66,9 @@ void SkipWeek() {
     MessageStr(150, 200, "Прошла неделя ..."_cp);
     bool quiet = true;
     Monitor().Analysis(quiet);
+    // A window the turn left open (the crime warning) is held here until the
+    // player closes it, so that the status screen's icons stay its own.
+    while (CurrentWindow() != &MAIN() && CurrentWindow()->Descriptor != "agent") WaitWindowClosed();
     MessageWindow("agent", StatusTitle(g.CurDay, g.CurYear));
     gr::Handle dc = CurrentWindow()->DCR;
     gr::SetTextCharExtra(dc, 1);

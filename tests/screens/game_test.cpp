@@ -54,6 +54,14 @@ TEST(Startup, KeyListIsPrintedForAQuestionMarkAlone) {
     EXPECT_EQ(r.out, expected);
 }
 
+TEST(Startup, WithoutAnyDisplayTheAdapterMessageEndsStartUp) {
+    GameDir dir("no_display");
+    dir.SetEnvironment("SDL_VIDEODRIVER=nonexistent");
+    RunResult r = dir.Run({}, nullptr, 20);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "Для работы программы требуется EGA адаптер с 256 Кб памяти...\n");
+}
+
 TEST(Startup, AQuestionMarkAfterAnotherArgumentNamesASavedGame) {
     GameDir dir("x_question");
     GamePlay p;

@@ -35,6 +35,9 @@ public:
     RunResult Run(const std::vector<std::string>& args, const play::Script* script = nullptr,
                   int timeoutSeconds = 300) const;
 
+    // Environment settings put before the command ("NAME=value ...").
+    void SetEnvironment(const std::string& assignments) { env_ = assignments; }
+
     bool Exists(const std::string& file) const;
     std::string Read(const std::string& file) const;
     void Write(const std::string& file, const std::string& bytes) const;
@@ -42,6 +45,7 @@ public:
 
 private:
     std::string path_;
+    std::string env_;
 };
 
 // A screenshot's pixels: 640 x 350, RGB.
