@@ -191,7 +191,7 @@ Canvas BankHall(const Kit& k) {
     c.HLine(0, kW - 1, 151, YELLOW);
     // Floor of black and white tiles.
     for (int y = floor; y < kH; y += 11)
-        for (int x = ((y - floor) / 11 % 2) * 22; x < kW; x += 44) {
+        for (int x = ((y - floor) / 11 % 2) * 22 - 22; x < kW; x += 44) {
             c.Rect(x, y, 22, 11, Paint(WHITE, LGREY, 6));
             c.Rect(x + 22, y, 22, 11, Paint(LGREY, DGREY, 7));
         }
@@ -200,10 +200,10 @@ Canvas BankHall(const Kit& k) {
     for (int x : {6, 296, 604}) Pilaster(c, x, 11, 150);
     // The information window: the counter that opens the bank's figures.
     const int tl = 132, tr = 252;
-    c.Rect(tl, 14, tr - tl, 16, NAVY);
-    c.Frame(tl, 14, tr - tl, 16, BLACK);
-    c.Frame(tl + 1, 15, tr - tl - 2, 14, YELLOW);
-    TextCentred(c, k.font, (tl + tr) / 2, 18, "ИНФОРМАЦИЯ", YELLOW, 1, true);
+    c.Rect(tl, 11, tr - tl, 20, NAVY);
+    c.Frame(tl, 11, tr - tl, 20, BLACK);
+    c.Frame(tl + 1, 12, tr - tl - 2, 18, YELLOW);
+    TextCentred(c, k.font, (tl + tr) / 2, 14, "СПРАВКИ", YELLOW, 2, false);
     c.Rect(tl, 30, tr - tl, 62, Paint(DRED, ORANGE, 5));  // wooden booth
     c.Frame(tl, 30, tr - tl, 62, BLACK);
     c.Rect(tl + 8, 36, tr - tl - 16, 54, BLACK);
@@ -213,7 +213,7 @@ Canvas BankHall(const Kit& k) {
     c.Rect(cx - 13, 66, 27, 24, NAVY);
     c.Poly({{cx - 4, 66}, {cx + 4, 66}, {cx, 74}}, WHITE);
     c.Poly({{cx - 1, 67}, {cx + 1, 67}, {cx + 2, 78}, {cx, 80}, {cx - 2, 78}}, RED);
-    c.Ellipse(cx, 56, 8, 9, Skin());
+    c.Ellipse(cx, 56, 8, 7, Skin());
     c.Ellipse(cx, 49, 8, 3, DRED);
     c.Rect(cx - 4, 55, 2, 2, BLACK);
     c.Rect(cx + 3, 55, 2, 2, BLACK);
@@ -239,24 +239,24 @@ Canvas BankHall(const Kit& k) {
     c.Rect(tr - 24, 86, 14, 4, YELLOW);
     c.Frame(tr - 24, 86, 14, 4, BLACK);
     // The vault door on the right, standing a little open.
-    const int vx = 470, vy = 84, vr = 52;
-    c.Rect(vx - vr - 8, vy - vr - 8, 2 * vr + 16, 2 * vr + 16, Paint(DGREY, LGREY, 5));
-    c.Frame(vx - vr - 8, vy - vr - 8, 2 * vr + 16, 2 * vr + 16, BLACK);
+    const int vx = 470, vy = 80, vr = 56, vry = Upright(vr);
+    c.Rect(vx - vr - 8, vy - vry - 8, 2 * vr + 16, 2 * vry + 16, Paint(DGREY, LGREY, 5));
+    c.Frame(vx - vr - 8, vy - vry - 8, 2 * vr + 16, 2 * vry + 16, BLACK);
     c.Disc(vx, vy, vr + 2, BLACK);
     c.Disc(vx, vy, vr, Paint(BLACK, DGREY, 4));
     // Gold inside.
     for (int row = 0; row < 3; ++row)
         for (int j = 0; j < 4 - row; ++j) {
-            int bx = vx - 40 + row * 7 + j * 15, by = vy + 26 - row * 8;
+            int bx = vx - 40 + row * 7 + j * 15, by = vy + 22 - row * 8;
             c.Poly({{bx, by + 7}, {bx + 14, by + 7}, {bx + 12, by}, {bx + 2, by}}, YELLOW);
             c.PolyOutline({{bx, by + 7}, {bx + 14, by + 7}, {bx + 12, by}, {bx + 2, by}}, ORANGE);
         }
     // The door leaf, swung towards us.
-    std::vector<Pt> leaf{{vx + 10, vy - vr - 2}, {vx + 46, vy - vr + 10}, {vx + 46, vy + vr - 10}, {vx + 10, vy + vr + 2}};
+    std::vector<Pt> leaf{{vx + 10, vy - vry - 2}, {vx + 46, vy - vry + 8}, {vx + 46, vy + vry - 8}, {vx + 10, vy + vry + 2}};
     c.Poly(leaf, Paint(LGREY, WHITE, 5));
     c.PolyOutline(leaf, BLACK);
-    c.Rect(vx + 40, vy - vr + 12, 8, 2 * vr - 24, DGREY);
-    c.Frame(vx + 40, vy - vr + 12, 8, 2 * vr - 24, BLACK);
+    c.Rect(vx + 40, vy - vry + 10, 8, 2 * vry - 20, DGREY);
+    c.Frame(vx + 40, vy - vry + 10, 8, 2 * vry - 20, BLACK);
     c.Disc(vx + 26, vy, 10, BLACK);
     c.Disc(vx + 26, vy, 8, Paint(LGREY, DGREY, 8));
     for (int a = -8; a <= 8; a += 8) {
@@ -287,15 +287,16 @@ Canvas BankHall(const Kit& k) {
     }
     for (int x = 333; x < 400; ++x) c.Set(x, 166 + (x - 366) * (x - 366) / 120, RED);
     for (int x = 333; x < 400; ++x) c.Set(x, 167 + (x - 366) * (x - 366) / 120, DRED);
-    c.Rect(36, 178, 20, 18, Paint(DRED, ORANGE, 4));
-    c.Frame(36, 178, 20, 18, BLACK);
+    const int px = 32;
+    c.Rect(px - 10, 178, 20, 18, Paint(DRED, ORANGE, 4));
+    c.Frame(px - 10, 178, 20, 18, BLACK);
     for (int i = 0; i < 7; ++i) {
-        int ex = 46 + (i - 3) * 6, ey = 150 + (i % 2) * 8;
+        int ex = px + (i - 3) * 6, ey = 162 + (i % 2) * 6;
         c.Ellipse(ex, ey, 5, 12, GREEN);
         c.EllipseOutline(ex, ey, 5, 12, BLACK);
     }
-    c.Ellipse(46, 140, 4, 10, LGREEN);
-    c.EllipseOutline(46, 140, 4, 10, BLACK);
+    c.Ellipse(px, 152, 4, 10, LGREEN);
+    c.EllipseOutline(px, 152, 4, 10, BLACK);
     WallClock(c, 340, 60, 16);
     return c;
 }

@@ -229,30 +229,33 @@ void RainCloud(Canvas& c, int x, int y, int s, bool dark = false) {
 
 Canvas SponsorAdvert(const Kit& k) {
     Canvas c(640, 350);
+    // The game's main window later covers rows 0-287 and leaves the banner below
+    // them on the screen for the whole game, so the picture ends at row 287.
+    const int ground = 262, banner = 288;
     // Bad weather on the left clearing into sunshine on the right.
-    const int ucx = 330, utop = 112, urx = 136, ury = 80;
-    BandSky(c, 0, 640, {{BLUE, 0}, {CYAN, 230}, {CYAN, 280}});
-    for (int y = 0; y < 280; ++y)
+    const int ucx = 330, utop = 112, urx = 136, ury = 68;
+    BandSky(c, 0, 640, {{BLUE, 0}, {CYAN, 220}, {CYAN, ground}});
+    for (int y = 0; y < ground; ++y)
         for (int x = 0; x < 300; ++x) {
             int lv = 16 - std::min(16, std::max(0, (x - 120) * 16 / 180));
-            if (lv > Bayer(x, y)) c.Plot(x, y, Paint(DGREY, BLUE, std::min(12, y / 24)));
+            if (lv > Bayer(x, y)) c.Plot(x, y, Paint(DGREY, BLUE, std::min(12, y / 22)));
         }
     RainCloud(c, 90, 40, 28);
     RainCloud(c, 190, 30, 20);
-    Rain(c, 0, 60, ucx - urx - 6, 220, 4, 150);
+    Rain(c, 0, 60, ucx - urx - 6, ground - 64, 4, 140);
     Rain(c, ucx - urx - 6, 60, 60, utop - 66, 5, 16);
     c.Disc(565, 70, 34, Paint(YELLOW, ORANGE, 2));
     c.Disc(565, 70, 28, YELLOW);
     for (int a = 0; a < 360; a += 30) {
         double t = a * 3.14159 / 180;
-        c.ThickLine(565 + int(std::cos(t) * 40), 70 + int(std::sin(t) * 40), 565 + int(std::cos(t) * 52),
-                    70 + int(std::sin(t) * 52), 3, YELLOW);
+        c.ThickLine(565 + int(std::cos(t) * 40), 70 + int(std::sin(t) * 30), 565 + int(std::cos(t) * 52),
+                    70 + int(std::sin(t) * 39), 3, YELLOW);
     }
     // The ground.
-    c.Rect(0, 280, 640, 24, Paint(GREEN, LGREEN, 6));
-    c.HLine(0, 639, 280, BLACK);
-    for (int x = 0; x < 640; x += 7) c.Line(x, 283, x + 2, 279, GREEN);
-    Umbrella(c, ucx, utop, urx, ury, 8, 268, MAGENTA);
+    c.Rect(0, ground, 640, banner - ground, Paint(GREEN, LGREEN, 6));
+    c.HLine(0, 639, ground, BLACK);
+    for (int x = 0; x < 640; x += 7) c.Line(x, ground + 3, x + 2, ground - 1, GREEN);
+    Umbrella(c, ucx, utop, urx, ury, 8, ground - 8, MAGENTA);
     // A family, all smiles.
     Figure dad;
     dad.coat = NAVY;
@@ -266,17 +269,18 @@ Canvas SponsorAdvert(const Kit& k) {
     kid.trousers = BLUE;
     kid.cap = true;
     kid.hat = RED;
-    DrawFigure(c, 270, 292, dad, 96);
-    DrawFigure(c, 380, 292, mum, 88);
-    DrawFigure(c, 322, 292, kid, 56);
+    DrawFigure(c, 270, ground + 12, dad, 84);
+    DrawFigure(c, 386, ground + 12, mum, 78);
+    DrawFigure(c, 322, ground + 14, kid, 50);
     // The name and the promise.
     Logo(c, k.font, "ОМКА", 330, 18, 3, MAGENTA, PURPLE, WHITE, 5);
     TextCentred(c, k.font, 330, 84, "страховая корпорация", WHITE, 2, true);
-    c.Rect(0, 304, 640, 46, NAVY);
-    c.HLine(0, 639, 304, MAGENTA);
-    c.HLine(0, 639, 306, MAGENTA);
-    TextCentred(c, k.font, 320, 314, "Кто застрахован в ОМКА - улыбается чаще.", YELLOW, 2, false);
-    TextCentred(c, k.font, 320, 336, "филиалы во всех городах Фартовии", Paint(CYAN, WHITE, 8));
+    c.Rect(0, banner, 640, 350 - banner, NAVY);
+    c.HLine(0, 639, banner, BLACK);
+    c.HLine(0, 639, banner + 1, MAGENTA);
+    c.HLine(0, 639, banner + 3, MAGENTA);
+    TextCentred(c, k.font, 320, banner + 12, "Кто застрахован в ОМКА - улыбается чаще.", YELLOW, 2, false);
+    TextCentred(c, k.font, 320, banner + 36, "филиалы во всех городах Фартовии", Paint(CYAN, WHITE, 8));
     return c;
 }
 
@@ -388,23 +392,26 @@ Canvas SponsorOffice(const Kit& k) {
     BandSky(c, 0, w, {{BLUE, band1 + 1}, {CYAN, band2 - 30}, {CYAN, band2}});
     Stars(c, 0, band1 + 1, w, 60, 24, 41);
     // The planet under the sponsor's umbrella.
-    const int gx = 312, gy = 156, gr = 56;
+    const int gx = 312, gy = 148, gr = 58;
     Umbrella(c, gx, 52, 116, 44, 8, gy - 10, MAGENTA);
+    TextOutlined(c, k.font, gx - TextWidth(k.font, "ОМКА", 2, true) / 2, 74, "ОМКА", WHITE, PURPLE, 2, true);
+    const int gry = Upright(gr);  // round on the screen
     c.Disc(gx, gy, gr + 2, BLACK);
-    for (int y = -gr; y <= gr; ++y)
+    for (int y = -gry; y <= gry; ++y)
         for (int x = -gr; x <= gr; ++x) {
-            if (x * x + y * y > gr * gr) continue;
+            double lx = x / double(gr), ly = y / double(gry);
+            if (lx * lx + ly * ly > 1.0) continue;
             // Continents from a few overlapping blobs.
-            double lx = x / double(gr), ly = y / double(gr);
             bool land = (lx + 0.3) * (lx + 0.3) * 3 + (ly + 0.2) * (ly + 0.2) * 5 < 0.5 ||
                         (lx - 0.4) * (lx - 0.4) * 6 + (ly - 0.35) * (ly - 0.35) * 4 < 0.45 ||
                         (lx - 0.1) * (lx - 0.1) * 9 + (ly + 0.7) * (ly + 0.7) * 10 < 0.3;
-            bool lit = x + y < -gr / 3;
-            c.Plot(gx + x, gy + y, land ? (lit ? Paint(LGREEN, GREEN, 6) : Paint(GREEN)) : (lit ? Paint(BLUE, CYAN, 6) : Paint(BLUE, NAVY, 6)));
+            bool lit = lx + ly < -0.35;
+            c.Plot(gx + x, gy + y, land ? (lit ? Paint(LGREEN, GREEN, 6) : Paint(GREEN))
+                                        : (lit ? Paint(BLUE, CYAN, 6) : Paint(BLUE, NAVY, 6)));
         }
-    for (int a = -2; a <= 2; ++a) c.EllipseOutline(gx, gy, std::max(1, gr * std::abs(a) / 3), gr, Paint(CYAN, BLUE, 8));
-    for (int yy : {-36, -12, 12, 36}) {
-        int hw = int(std::sqrt(double(gr * gr - yy * yy)));
+    for (int a = -2; a <= 2; ++a) c.EllipseOutline(gx, gy, std::max(1, gr * std::abs(a) / 3), gry, Paint(CYAN, BLUE, 8));
+    for (int yy : {-27, -9, 9, 27}) {
+        int hw = int(gr * std::sqrt(1.0 - double(yy) * yy / (double(gry) * gry)));
         c.HLine(gx - hw, gx + hw, gy + yy, Paint(CYAN, BLUE, 8));
     }
     // Things the sponsor keeps safe, each with its tick.
@@ -441,9 +448,8 @@ Canvas SponsorOffice(const Kit& k) {
     DrawCrate(c, 492, 152, 20, 18);
     tick(540, 168);
     // The name on the left and right of the umbrella.
-    TextOutlined(c, k.font, 150, 196, "надёжно", YELLOW, BLACK, 2, true, 1);
-    TextOutlined(c, k.font, 380, 196, "выгодно", YELLOW, BLACK, 2, true, 1);
-    (void)k;
+    TextOutlined(c, k.font, 150, 190, "надёжно", YELLOW, BLACK, 2, true, 1);
+    TextOutlined(c, k.font, 380, 190, "выгодно", YELLOW, BLACK, 2, true, 1);
     return c;
 }
 

@@ -127,17 +127,13 @@ void River(Canvas& c, const std::vector<Pt>& pts) {
 }
 
 void CityMark(Canvas& c, Pt p) {
-    // Roofs round the square, then the ring the game redraws when a city is chosen.
-    const int dx[] = {-7, -6, 3, 4, -2, 1};
-    const int dy[] = {-5, 3, -6, 2, -7, 5};
-    for (int i = 0; i < 6; ++i) {
-        c.Rect(p.x + dx[i], p.y + dy[i], 3, 2, i % 2 ? RED : DRED);
-        c.HLine(p.x + dx[i], p.x + dx[i] + 2, p.y + dy[i] + 2, BLACK);
-    }
-    c.Disc(p.x, p.y, 3, WHITE);
-    c.Set(p.x, p.y, DRED);
+    // A white square inside the ring the game redraws when a city is chosen
+    // (the same round shape and its covering colour), and a black rim round it.
+    c.Disc(p.x, p.y, 6, BLACK);
+    c.Disc(p.x, p.y, 5, WHITE);
     c.Circle(p.x, p.y, 4, DRED);
-    c.Circle(p.x, p.y, 5, BLACK);
+    c.Rect(p.x - 1, p.y - 1, 3, 3, RED);
+    c.Set(p.x, p.y, DRED);
 }
 
 void Label(Canvas& c, const Kit& k, Pt p, const char* name) {
@@ -173,7 +169,7 @@ Canvas CountryMap(const Kit& k) {
                 double n = Noise(x, y, 40, 77);
                 bool coast = Water(x + 1, y) || Water(x - 1, y) || Water(x, y + 1) || Water(x, y - 1);
                 if (coast) c.Set(x, y, BLACK);
-                else if (n > 0.68) c.Plot(x, y, Paint(LGREEN, YELLOW, 6));  // fields
+                else if (n > 0.68) c.Plot(x, y, Paint(LGREEN, YELLOW, 3));  // fields
                 else c.Plot(x, y, Paint(GREEN, LGREEN, n > 0.4 ? 8 : 5));
             }
         }
