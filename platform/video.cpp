@@ -52,13 +52,28 @@ uint32_t RegisterToRgb(uint8_t reg) {
     return r | (g << 8) | (b << 16);
 }
 
+// Colours come from the program in the 16-colour convention of its day, where a
+// dark component is 128 and light grey is 192, while the display's levels are 0,
+// 85, 170 and 255. Matching against the display's own levels would make grey
+// (128, 128, 128) and light grey (192, 192, 192) one colour, which loses every
+// button shadow of the window frames; so each palette colour is compared at the
+// levels 0, 128, 192, 255 instead. The display's exact colours (as in the
+// pictures) still find themselves.
+namespace {
+int MatchLevel(uint32_t component) {
+    static constexpr int kLevels[4] = {0, 128, 192, 255};
+    return kLevels[component / 85];
+}
+}  // namespace
+
 int NearestIndex(uint32_t rgb) {
     const int r = rgb & 255, g = (rgb >> 8) & 255, b = (rgb >> 16) & 255;
     int best = 0;
     long bestDist = -1;
     for (int i = 0; i < 16; ++i) {
         uint32_t c = RegisterToRgb(gPalette[i]);
-        long dr = r - long(c & 255), dg = g - long((c >> 8) & 255), db = b - long((c >> 16) & 255);
+        long dr = r - MatchLevel(c & 255), dg = g - MatchLevel((c >> 8) & 255),
+             db = b - MatchLevel((c >> 16) & 255);
         long d = dr * dr + dg * dg + db * db;
         if (bestDist < 0 || d < bestDist) {
             bestDist = d;

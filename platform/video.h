@@ -47,7 +47,9 @@ PaletteRegs GetPalette();
 uint32_t RegisterToRgb(uint8_t reg);  // 0x00BBGGRR
 
 // The colour index 0..15 whose current palette colour is nearest to rgb
-// (0x00BBGGRR), by squared distance; ties go to the lower index.
+// (0x00BBGGRR), by squared distance with the palette's levels read as 0, 128,
+// 192, 255 (the colour convention the program's colours are written in); ties
+// go to the lower index.
 int NearestIndex(uint32_t rgb);
 
 // Tells the display that memory or the palette changed since the last frame.

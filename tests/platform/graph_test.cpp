@@ -411,7 +411,7 @@ TEST(Bmp, FourEightAndTwentyFourBitFilesBothWaysUp) {
     Scratch s("bmp");
     // 3 x 2 pixels: top row red, yellow, white; bottom row black, navy, a grey
     // that is nearest to light grey.
-    const std::vector<uint32_t> palette = {0x000000, 0x0000FF, 0x00FFFF, 0xFFFFFF, 0xAA0000, 0x808080};
+    const std::vector<uint32_t> palette = {0x000000, 0x0000FF, 0x00FFFF, 0xFFFFFF, 0xAA0000, 0xB4B4B4};
     const std::vector<uint32_t> indices = {1, 2, 3, 0, 4, 5};
     std::vector<uint32_t> colours;
     for (uint32_t i : indices) colours.push_back(palette[i]);

@@ -85,14 +85,19 @@ TEST(Palette, NearestColourOfTheCurrentPalette) {
         int index;
     };
     const Case cases[] = {
-        {gr::RGB(128, 128, 128), 7},  // the window manager's grey
-        {gr::RGB(192, 192, 192), 7},
+        {gr::RGB(128, 128, 128), 8},  // the window manager's grey: dark grey
+        {gr::RGB(192, 192, 192), 7},  // and its light grey stay apart
+        {gr::RGB(85, 85, 85), 8},     // the display's own colours find themselves
+        {gr::RGB(170, 170, 170), 7},
+        {gr::RGB(170, 0, 0), 4},
+        {gr::RGB(255, 170, 0), 6},
+        {gr::RGB(0, 0, 170), 1},
         {gr::RGB(4, 0, 0), 0},        // "colour value 4", shown as black
         {gr::RGB(0, 128, 128), 3},    // the desk top of the colour scheme
         {gr::RGB(0, 64, 128), 1},
         {gr::RGB(255, 255, 0), 14},
         {gr::RGB(0, 127, 0), 2},
-        {gr::RGB(0, 0, 85), 0},       // as far from black as from navy: the lower index
+        {gr::RGB(0, 0, 64), 0},       // as far from black as from navy: the lower index
         {gr::RGB(255, 255, 255), 15},
     };
     for (const Case& c : cases) EXPECT_EQ(video::NearestIndex(c.c), c.index) << std::hex << c.c;
