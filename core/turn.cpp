@@ -54,6 +54,14 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     TGameState& g = Game();
     TAgent& a = *g.Agent;
 
+    // The last year is over and the report is due: a week skipped before it
+    // comes changes nothing (the calendar stays at the end of the game and
+    // the history has no entry beyond the last turn).
+    if (g.CurYear >= SumYear) {
+        Flag = true;
+        return TurnEnd::YearsOver;
+    }
+
     // The debt countdown.
     if (g.bankrot > 0) {
         --g.bankrot;

@@ -65,6 +65,28 @@ TEST_F(Turn, YearEndsAndTheEleventhYearStopsTheGame) {
     EXPECT_DOUBLE_EQ(Game().agent_fortune[792], 0);
 }
 
+// Once the eleventh year is over, further turns (weeks skipped in the status
+// screen before the report comes) change nothing: the calendar stays in the
+// year that ends the game and no history entry past the last is written.
+TEST_F(Turn, WeeksAfterTheLastYearChangeNothing) {
+    Game().CurDay = 0;
+    Game().CurYear = 11;
+    Game().GlobalTime = 3960;
+    agent().Fortune = -50;
+    Game().bankrot = 1;
+    for (int week = 0; week < 80; ++week) {
+        bool flag = true;
+        EXPECT_EQ(RunTurn(ui, flag), TurnEnd::YearsOver);
+        EXPECT_TRUE(flag);
+    }
+    EXPECT_EQ(Game().CurYear, 11);
+    EXPECT_EQ(Game().CurDay, 0);
+    EXPECT_EQ(Game().GlobalTime, 3960);
+    EXPECT_EQ(Game().bankrot, 1);  // the game is over: it cannot be lost any more
+    EXPECT_DOUBLE_EQ(agent().Fortune, -50);
+    EXPECT_TRUE(ui.shown.empty());
+}
+
 TEST_F(Turn, ZeroCashStartsNoCountdownButAnyDebtDoes) {
     agent().Fortune = 500;
     Run();
