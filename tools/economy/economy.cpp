@@ -1,0 +1,706 @@
+// The economy simulator: plays many seeded games with simple trading
+// strategies against the game's own rules (the real catalogue, exchanges,
+// pricing, buying and selling, weekly turn, living cost, levels and debt
+// countdown) and prints how the fortunes come out.
+//
+//     economy [--seeds=N] [--first=S] [--model=NAME] [--game-dir=DIR]
+//             [--strategy=local|travel|careless] [--trace=SEED] [--list]
+//
+// Seeds are those of the game's /R=N key. The model is read from TASK of the
+// game directory, as the game reads /M=NAME. The program runs headless: the
+// exchange's own questions are answered by presses on their buttons.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/cmdline.h"
+#include "core/model.h"
+#include "core/random.h"
+#include "core/report.h"
+#include "core/state.h"
+#include "core/turn.h"
+#include "core/world.h"
+#include "market/agent.h"
+#include "market/bank.h"
+#include "market/stock.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "platform/headless.h"
+#include "screens/proc.h"
+#include "toolkit/emul.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window.h"
+
+namespace {
+
+// ---- The screen-less parts --------------------------------------------------------
+
+// The turn's windows and sounds are noted, not shown.
+class QuietTurnUi : public TurnUi {
+public:
+    bool lost = false;
+    int crimeWarnings = 0;
+    void Message(int, int, const std::string&) override {}
+    void Increase() override {}
+    void Decrease() override {}
+    void CrimeWarning() override { ++crimeWarnings; }
+    void Congratulation() override {}
+    void GameLost() override { lost = true; }
+    void ShowStatus() override {}
+};
+
+// The exchange asks "Вы хотите продать партию по ... за шт.?" at (50, 50) for
+// every buyer of the lot's kind in list order; the answers are presses on the
+// question's buttons ("Да" and "Нет" are 110 x 20 at (28, 58) and (158, 58)
+// of the question window, after their shadow offset).
+constexpr int kSaleQuestX = 50, kSaleQuestY = 50;
+constexpr gr::TPoint kYes{int16_t(kSaleQuestX + 83), int16_t(kSaleQuestY + 68)};
+constexpr gr::TPoint kNo{int16_t(kSaleQuestX + 213), int16_t(kSaleQuestY + 68)};
+
+std::deque<bool> gAnswers;
+
+void Answer(std::deque<bool> answers) {
+    gAnswers = std::move(answers);
+    SetEmulSource([]() -> std::optional<uint16_t> {
+        if (gAnswers.empty()) return std::nullopt;
+        gr::MousePT = gAnswers.front() ? kYes : kNo;
+        gAnswers.pop_front();
+        return uint16_t(gr::evLMouseDown);
+    });
+}
+
+// The headless platform with the main window, as the game's start-up leaves it.
+gr::Handle OpenHeadless() {
+    ResetToolkit();
+    gr::Handle screen = gr::testing::Reset();
+    gr::testing::ThrowOnExit(true);
+    INIT_EMUL();
+    InitWinSystem();
+    CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
+                 "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
+                 EmptyProc, PCXSave);
+    CurrentWindow() = &MAIN();
+    DrawWindow(&MAIN());
+    return screen;
+}
+
+// ---- A new game, as the start-up makes it ------------------------------------------
+
+// The start-up's steps from the calendar to the level's first living cost,
+// with the game's own generator seeding, catalogue, country and player.
+bool StartGame(int16_t seed, const std::string& model, gr::Handle screen) {
+    NewGame();
+    TGameState& g = Game();
+    g.Dscreen = screen;
+    g.CurPlaceStreet = 5;
+    g.mlev = false;
+    g.omka = 0;
+    g.CurDay = g.CurYear = g.GlobalTime = 0;
+    g.Model = model;
+    SeedRandom(seed);
+    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+    int errorLine = 0;
+    if (g.LotIntCol->Load(g.Model, errorLine) != TLotIntColl::LoadResult::Loaded) {
+        std::fprintf(stderr, "economy: model TASK/%s cannot be used (line %d)\n", model.c_str(), errorLine);
+        return false;
+    }
+    g.Country = std::make_unique<TCountry>(6, 0);
+    g.CurCity = int16_t(RandomInt(5));
+    g.SelCity = g.CurCity;
+    g.Agent = std::make_unique<TAgent>(" ", InitSumMoney, g.Country->At(g.CurCity));
+    g.agent_fortune[0] = g.Agent->Fortune;
+    g.agent_credit[0] = g.Agent->Credit;
+    g.agent_lot[0] = 0;
+    g.bankrot = 0;
+    g.grab = 0;
+    g.Lev = LevelOf(g.Agent->Wealth());
+    g.Agent->Fortune += CostLife[g.Lev];
+    return true;
+}
+
+// "Общая сумма" of the final report: cash with half the carried lots, the
+// currency at the city's rate, deposits less credit.
+double FinalTotal() {
+    std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::FinalReport);
+    const std::string& row = lines.at(9);
+    // The value stands after the second column bar.
+    std::size_t at = row.find('\xB3', 1);
+    return at == std::string::npos ? 0 : std::strtod(row.c_str() + at + 1, nullptr);
+}
+
+// ---- Trading through the exchange -------------------------------------------------
+
+TAgent& Player() { return *Game().Agent; }
+TStock& Exchange() { return *Player().Place->Stock; }
+double Unit(const TLot& l) { return l.VolumeBatch > 0 ? l.CostBatch / l.VolumeBatch : 0; }
+
+// The exchange screen lets a player sell only with 1..8 lots and buy while
+// fewer than 10 are carried.
+constexpr int kMaxToSell = 8;
+
+// Buys offered lot k as the exchange screen does: the lot joins the player's
+// lots and its price leaves the cash.
+bool Buy(int k) {
+    TAgent& a = Player();
+    if (a.LotCollHave->Count() >= a.LotCollHave->Limit()) return false;
+    double cash = a.Fortune;
+    std::unique_ptr<TLot> lot;
+    if (!BuyLot(Exchange(), lot, k, cash)) return false;
+    a.LotCollHave->Insert(std::move(lot));
+    a.Fortune -= cash;
+    return true;
+}
+
+// Sells the player's lot i into wanted lot j: "no" to the buyers of the same
+// kind before j, "yes" to j; the money joins the cash and a sold-out lot
+// leaves the player's lots, as on the exchange screen.
+double SellInto(int i, int j) {
+    TAgent& a = Player();
+    TStock& s = Exchange();
+    if (a.LotCollHave->Count() > kMaxToSell) return 0;
+    TLot& lot = *a.LotCollHave->At(i);
+    std::deque<bool> answers;
+    for (int k = 0; k < j; ++k)
+        if (s.LotCollDemand->At(k)->Num == lot.Num) answers.push_back(false);
+    answers.push_back(true);
+    Answer(std::move(answers));
+    double cash = 0;
+    if (!s.SaleLot(lot, cash)) return 0;
+    a.Fortune += cash;
+    if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
+    return cash;
+}
+
+// The exchange screen's clearance: the lot goes to nobody for half its cost.
+void ClearAtHalf(int i) {
+    TAgent& a = Player();
+    TLot* lot = a.LotCollHave->At(i);
+    a.Fortune += lot->CostBatch / 2;
+    a.LotCollHave->FreeItem(lot);
+}
+
+// Buyers of an exchange as a book a plan can use up.
+struct Buyer {
+    int16_t num;
+    double unit, vol;
+};
+std::vector<Buyer> BookOf(const TStock& s) {
+    std::vector<Buyer> book;
+    for (int k = 0; k < s.LotCollDemand->Count(); ++k) {
+        const TLot& d = *s.LotCollDemand->At(k);
+        if (d.VolumeBatch > 0) book.push_back({d.Num, Unit(d), d.VolumeBatch});
+    }
+    std::stable_sort(book.begin(), book.end(), [](const Buyer& x, const Buyer& y) { return x.unit > y.unit; });
+    return book;
+}
+
+// What selling vol units of kind num bought at unitCost would earn over their
+// cost, best buyers first and only those who pay more; the book is used up.
+double GainFrom(std::vector<Buyer>& book, int16_t num, double vol, double unitCost) {
+    double gain = 0;
+    for (Buyer& b : book) {
+        if (vol <= 0) break;
+        if (b.num != num || b.vol <= 0 || b.unit <= unitCost) continue;
+        double units = std::min(vol, b.vol);
+        gain += (b.unit - unitCost) * units;
+        b.vol -= units;
+        vol -= units;
+    }
+    return gain;
+}
+
+// Sells whatever can be sold above what it cost, the best deal first.
+void SellAtProfit() {
+    TAgent& a = Player();
+    for (;;) {
+        if (a.LotCollHave->Count() == 0 || a.LotCollHave->Count() > kMaxToSell) return;
+        TStock& s = Exchange();
+        int bi = -1, bj = -1;
+        double best = 0;
+        for (int i = 0; i < a.LotCollHave->Count(); ++i) {
+            const TLot& lot = *a.LotCollHave->At(i);
+            for (int j = 0; j < s.LotCollDemand->Count(); ++j) {
+                const TLot& d = *s.LotCollDemand->At(j);
+                if (d.Num != lot.Num || d.VolumeBatch <= 0 || Unit(d) <= Unit(lot) * 1.0001) continue;
+                double gain = (Unit(d) - Unit(lot)) * std::min(lot.VolumeBatch, d.VolumeBatch);
+                if (gain > best) best = gain, bi = i, bj = j;
+            }
+        }
+        if (bi < 0 || SellInto(bi, bj) <= 0) return;
+    }
+}
+
+// The cash kept back for living: ten weeks at the present level.
+double Reserve() { return 10 * CostLife[Game().Lev]; }
+
+// Buys the offered lot that earns most against this exchange's buyers and
+// sells it at once, while there is one worth buying.
+void LocalArbitrage() {
+    TAgent& a = Player();
+    for (;;) {
+        SellAtProfit();
+        if (a.LotCollHave->Count() >= kMaxToSell) return;
+        TStock& s = Exchange();
+        double budget = a.Fortune - Reserve();
+        int bk = -1;
+        double best = 0;
+        for (int k = 0; k < s.LotCollHave->Count(); ++k) {
+            const TLot& o = *s.LotCollHave->At(k);
+            if (o.CostBatch > budget || o.VolumeBatch <= 0) continue;
+            std::vector<Buyer> book = BookOf(s);
+            double gain = GainFrom(book, o.Num, o.VolumeBatch, Unit(o));
+            if (gain > 0.02 * o.CostBatch && gain > best) best = gain, bk = k;
+        }
+        if (bk < 0 || !Buy(bk)) return;
+    }
+}
+
+// ---- Journeys (provisional) --------------------------------------------------------
+
+// The distance on the map between two cities, rounded.
+int Distance(const TCity& from, const TCity& to) {
+    int32_t dx = int32_t(from.XS) - to.XS, dy = int32_t(from.YS) - to.YS;
+    return int(std::lround(std::sqrt(double(dx * dx + dy * dy))));
+}
+
+// PROVISIONAL: the game has no travel yet. A journey by train is modelled
+// from the tariffs the world declares: fare CostPassageUnit * D, baggage
+// CostBaggageUnit * D * units carried (train factor 1), 10 % more insured;
+// four weekly turns on the way with the robbery factor's risks at arrival
+// (theft of cash above 1000000, loss of one lot, paid when insured). Replace
+// this with the game's own journey when it lands.
+struct TripCost {
+    double pass = 0, bag = 0;
+};
+TripCost ProvisionalTrainFare(const TCity& to, bool insure) {
+    const TAgent& a = Player();
+    double units = 0;
+    for (int k = 0; k < a.LotCollHave->Count(); ++k) units += a.LotCollHave->At(k)->VolumeBatch;
+    int d = Distance(*a.Place, to);
+    TripCost t;
+    t.pass = CostPassageUnit * d;
+    t.bag = d * CostBaggageUnit * units * (insure ? 1.1 : 1.0);
+    return t;
+}
+double ProvisionalTrainFareFor(const TCity& to, double units, bool insure) {
+    int d = Distance(*Player().Place, to);
+    return CostPassageUnit * d + d * CostBaggageUnit * units * (insure ? 1.1 : 1.0);
+}
+
+struct GameRecord;
+TurnEnd PlayTurn(GameRecord& rec, bool quiet);
+
+TurnEnd ProvisionalTrainJourney(int city, GameRecord& rec) {
+    TGameState& g = Game();
+    TAgent& a = Player();
+    const bool insure = true;
+    TripCost t = ProvisionalTrainFare(*g.Country->At(city), insure);
+    if (t.pass + t.bag > a.Fortune) return TurnEnd::GoesOn;
+    g.CurCity = g.SelCity = int16_t(city);
+    a.Place = g.Country->At(city);
+    a.Fortune -= t.pass + t.bag;
+    for (int k = 0; k < 2; ++k)
+        if (TurnEnd e = PlayTurn(rec, false); e != TurnEnd::GoesOn) return e;
+    int r = int(std::lround(RandomInt(100) * g.grb));
+    if (r > 20 && r < 24 && a.Fortune > 1000000) {
+        a.Fortune = 50000;
+        a.Valute = 0;
+    }
+    if (r < 10 && a.LotCollHave->Count() > 0) {
+        int k = RandomInt(uint16_t(a.LotCollHave->Count()));
+        TLot* lot = a.LotCollHave->At(k);
+        if (insure) a.Fortune += lot->CostBatch;
+        a.LotCollHave->FreeItem(lot);
+    }
+    for (int k = 0; k < 2; ++k)
+        if (TurnEnd e = PlayTurn(rec, true); e != TurnEnd::GoesOn) return e;
+    return TurnEnd::GoesOn;
+}
+
+// ---- Strategies ----------------------------------------------------------------------
+
+enum class Strategy { Local, Travel, Careless };
+const char* StrategyName(Strategy s) {
+    switch (s) {
+        case Strategy::Local: return "careful local trader";
+        case Strategy::Travel: return "careful travelling trader";
+        case Strategy::Careless: return "careless trader";
+    }
+    return "";
+}
+
+struct GameRecord {
+    double final = 0;
+    bool lost = false;
+    int level2Week = -1;  // history index of the first week at level 2 or more
+    int level2Year = -1;
+    bool level4 = false;
+    int maxLevel = 1;
+    int lostWeek = -1;
+    int trips = 0, lotsBought = 0;
+    bool firstAffordable = false;
+    double cheapestFirst = 0;
+    bool faulty = false;
+    std::string fault;
+};
+
+TurnEnd PlayTurn(GameRecord& rec, bool quiet) {
+    QuietTurnUi ui;
+    bool flag = quiet;
+    TurnEnd e = RunTurn(ui, flag);
+    TGameState& g = Game();
+    if (e == TurnEnd::Lost) {
+        rec.lost = true;
+        rec.lostWeek = HistoryIndex(g.CurYear, g.CurDay);
+    }
+    if (e != TurnEnd::GoesOn) return e;
+    if (g.Lev >= 2 && rec.level2Week < 0) {
+        rec.level2Week = HistoryIndex(g.CurYear, g.CurDay);
+        rec.level2Year = g.CurYear;
+    }
+    if (g.Lev == 4) rec.level4 = true;
+    rec.maxLevel = std::max<int>(rec.maxLevel, g.Lev);
+    // The game's invariants: money is a number, the history has the week.
+    TAgent& a = Player();
+    int idx = HistoryIndex(g.CurYear, g.CurDay);
+    if (!std::isfinite(a.Fortune) || !std::isfinite(a.Account) || !std::isfinite(a.Credit) ||
+        (g.bankrot == 0 && g.agent_fortune[idx] != a.Fortune) ||
+        (g.bankrot == 5 && g.agent_fortune[idx] != 0) || g.agent_lot[idx] != LotsCost(*a.LotCollHave)) {
+        rec.faulty = true;
+        rec.fault = "fortune history out of step";
+    }
+    return e;
+}
+
+// A plan for the travelling trader: a city, what it would earn there over cost
+// and fare, and the offered lots here to buy for it.
+struct TripPlan {
+    int city = -1;
+    double net = 0;
+    std::vector<int> buy;
+};
+
+TripPlan BestTrip(bool withPurchases) {
+    TGameState& g = Game();
+    TAgent& a = Player();
+    TStock& here = Exchange();
+    TripPlan best;
+    for (int c = 0; c < kolCity; ++c) {
+        if (c == g.CurCity) continue;
+        const TCity& city = *g.Country->At(c);
+        std::vector<Buyer> book = BookOf(*city.Stock);
+        double gain = 0, units = 0, spend = 0;
+        int count = a.LotCollHave->Count();
+        for (int k = 0; k < count; ++k) {
+            const TLot& l = *a.LotCollHave->At(k);
+            gain += GainFrom(book, l.Num, l.VolumeBatch, Unit(l));
+            units += l.VolumeBatch;
+        }
+        TripPlan plan;
+        plan.city = c;
+        if (withPurchases) {
+            // The offers here that earn most there for what they cost, while
+            // cash for them, the fare and the reserve lasts.
+            std::vector<std::pair<double, int>> offers;
+            for (int k = 0; k < here.LotCollHave->Count(); ++k) {
+                const TLot& o = *here.LotCollHave->At(k);
+                std::vector<Buyer> trial = book;
+                double gk = GainFrom(trial, o.Num, o.VolumeBatch, Unit(o));
+                double carry = CostBaggageUnit * Distance(*a.Place, city) * o.VolumeBatch * 1.1;
+                if (gk - carry > 0.15 * o.CostBatch) offers.push_back({(gk - carry) / o.CostBatch, k});
+            }
+            std::sort(offers.rbegin(), offers.rend());
+            for (auto [ratio, k] : offers) {
+                const TLot& o = *here.LotCollHave->At(k);
+                if (count >= kMaxToSell) break;
+                double fare = ProvisionalTrainFareFor(city, units + o.VolumeBatch, true);
+                if (spend + o.CostBatch + fare + Reserve() > a.Fortune) continue;
+                gain += GainFrom(book, o.Num, o.VolumeBatch, Unit(o));
+                units += o.VolumeBatch;
+                spend += o.CostBatch;
+                plan.buy.push_back(k);
+                ++count;
+            }
+        }
+        if (units == 0) continue;
+        double fare = ProvisionalTrainFareFor(city, units, true);
+        if (spend + fare > a.Fortune) continue;
+        plan.net = gain - fare;
+        if (plan.net > best.net) best = plan;
+    }
+    return best;
+}
+
+// What the player's lots would earn over cost on this exchange now.
+double GainHere() {
+    TAgent& a = Player();
+    std::vector<Buyer> book = BookOf(Exchange());
+    double gain = 0;
+    for (int k = 0; k < a.LotCollHave->Count(); ++k) {
+        const TLot& l = *a.LotCollHave->At(k);
+        gain += GainFrom(book, l.Num, l.VolumeBatch, Unit(l));
+    }
+    return gain;
+}
+
+// Worth a journey: it earns a tenth of the cash and at least 10000.
+bool WorthTheTrip(const TripPlan& p) {
+    return p.city >= 0 && p.net > std::max(10000.0, 0.1 * std::max(0.0, Player().Fortune));
+}
+
+struct CarelessMemory {
+    std::mt19937 rng;
+    std::map<const TLot*, int> boughtAt;
+};
+
+// One week's action of a strategy: a visit to the exchange, or a journey.
+TurnEnd Act(Strategy s, GameRecord& rec, CarelessMemory& mem) {
+    TAgent& a = Player();
+    TGameState& g = Game();
+    switch (s) {
+        case Strategy::Local: {
+            int before = a.LotCollHave->Count();
+            LocalArbitrage();
+            rec.lotsBought += std::max(0, a.LotCollHave->Count() - before);
+            return TurnEnd::GoesOn;
+        }
+        case Strategy::Travel: {
+            TripPlan go = BestTrip(false);
+            if (WorthTheTrip(go) && go.net > GainHere()) {
+                ++rec.trips;
+                return ProvisionalTrainJourney(go.city, rec);
+            }
+            LocalArbitrage();
+            TripPlan carry = BestTrip(true);
+            if (WorthTheTrip(carry)) {
+                // Highest index first, so the others keep their places.
+                std::sort(carry.buy.rbegin(), carry.buy.rend());
+                for (int k : carry.buy) Buy(k);
+            }
+            return TurnEnd::GoesOn;
+        }
+        case Strategy::Careless: {
+            const int week = HistoryIndex(g.CurYear, g.CurDay);
+            // Sell every lot to its kind's first buyer, whatever the price;
+            // clear what has found no buyer for six weeks, or anything at all
+            // when the cash has run out.
+            for (int i = a.LotCollHave->Count() - 1; i >= 0; --i) {
+                if (a.LotCollHave->Count() > kMaxToSell) break;
+                TLot* lot = a.LotCollHave->At(i);
+                int j = -1;
+                for (int k = 0; k < Exchange().LotCollDemand->Count() && j < 0; ++k)
+                    if (Exchange().LotCollDemand->At(k)->Num == lot->Num) j = k;
+                if (j >= 0) {
+                    SellInto(i, j);  // a rest of the lot stays for next week
+                    if (i >= a.LotCollHave->Count() || a.LotCollHave->At(i) != lot) mem.boughtAt.erase(lot);
+                } else if (week - mem.boughtAt[lot] >= 6 || a.Fortune < 0) {
+                    mem.boughtAt.erase(lot);
+                    ClearAtHalf(i);
+                }
+            }
+            // Buy offers at random while any is affordable.
+            for (;;) {
+                if (a.LotCollHave->Count() >= kMaxToSell) break;
+                std::vector<int> affordable;
+                for (int k = 0; k < Exchange().LotCollHave->Count(); ++k)
+                    if (Exchange().LotCollHave->At(k)->CostBatch <= a.Fortune) affordable.push_back(k);
+                if (affordable.empty()) break;
+                int k = affordable[std::uniform_int_distribution<int>(0, int(affordable.size()) - 1)(mem.rng)];
+                if (!Buy(k)) break;
+                mem.boughtAt[a.LotCollHave->At(a.LotCollHave->Count() - 1)] = week;
+                ++rec.lotsBought;
+            }
+            return TurnEnd::GoesOn;
+        }
+    }
+    return TurnEnd::GoesOn;
+}
+
+// Plays one game to the end of the eleventh year or to bankruptcy.
+GameRecord PlayGame(Strategy s, int16_t seed, const std::string& model, gr::Handle screen, bool trace) {
+    GameRecord rec;
+    if (!StartGame(seed, model, screen)) {
+        rec.faulty = true;
+        rec.fault = "model";
+        return rec;
+    }
+    CarelessMemory mem{std::mt19937(uint32_t(seed) * 2654435761u), {}};
+    try {
+        bool first = true;
+        for (;;) {
+            TurnEnd e = PlayTurn(rec, false);
+            if (e != TurnEnd::GoesOn) break;
+            if (first) {
+                const TLotColl& offers = *Exchange().LotCollHave;
+                rec.cheapestFirst = 1e300;
+                for (int k = 0; k < offers.Count(); ++k)
+                    rec.cheapestFirst = std::min(rec.cheapestFirst, offers.At(k)->CostBatch);
+                rec.firstAffordable = rec.cheapestFirst <= Player().Fortune;
+                first = false;
+            }
+            e = Act(s, rec, mem);
+            if (e != TurnEnd::GoesOn) break;
+            if (trace && Game().CurDay % 90 == 0) {
+                TAgent& a = Player();
+                std::printf("  %2d.%03d  level %d  cash %12.0f  lots %d (%10.0f)  in %d\n", Game().CurYear + 1991,
+                            Game().CurDay, Game().Lev, a.Fortune, a.LotCollHave->Count(), LotsCost(*a.LotCollHave),
+                            Game().CurCity);
+            }
+        }
+    } catch (const gr::testing::ProgramExit& e) {
+        rec.faulty = true;
+        rec.fault = "the exchange waited for input (exit " + std::to_string(e.code) + ")";
+    }
+    rec.final = FinalTotal();
+    return rec;
+}
+
+// ---- The table -----------------------------------------------------------------------
+
+double Quantile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    double pos = q * double(v.size() - 1);
+    std::size_t lo = std::size_t(pos);
+    std::size_t hi = std::min(lo + 1, v.size() - 1);
+    return v[lo] + (v[hi] - v[lo]) * (pos - double(lo));
+}
+
+std::string Money(double x) {
+    char buf[64];
+    double ax = std::fabs(x);
+    if (ax >= 1e9) std::snprintf(buf, sizeof buf, "%.2fG", x / 1e9);
+    else if (ax >= 1e6) std::snprintf(buf, sizeof buf, "%.2fM", x / 1e6);
+    else if (ax >= 1e3) std::snprintf(buf, sizeof buf, "%.0fk", x / 1e3);
+    else std::snprintf(buf, sizeof buf, "%.0f", x);
+    return buf;
+}
+
+std::string WeekDate(double week) {
+    if (week < 0) return "never";
+    int w = int(std::lround(week));
+    int year = w / 72, day = (w % 72) * 5;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "week %d (%s %d)", w, cp866::Cp866ToUtf8(Mon_Name()[day / 30]).c_str(), year + 1991);
+    return buf;
+}
+
+void PrintTable(Strategy s, const std::vector<GameRecord>& games) {
+    std::vector<double> finals, weeks, lostWeeks;
+    int l2by1993 = 0, l3 = 0, l4 = 0, lost = 0, faulty = 0, affordable = 0, trips = 0;
+    std::vector<double> cheapest;
+    for (const GameRecord& r : games) {
+        finals.push_back(r.final);
+        if (r.level2Week >= 0) weeks.push_back(r.level2Week);
+        if (r.level2Week >= 0 && r.level2Year <= 2) ++l2by1993;
+        if (r.maxLevel >= 3) ++l3;
+        if (r.level4) ++l4;
+        if (r.lost) ++lost, lostWeeks.push_back(r.lostWeek);
+        if (r.faulty) ++faulty;
+        if (r.firstAffordable) ++affordable;
+        cheapest.push_back(r.cheapestFirst);
+        trips += r.trips;
+    }
+    const double n = double(games.size());
+    auto pct = [n](int k) { return 100.0 * k / n; };
+    std::printf("\n%s: %zu games\n", StrategyName(s), games.size());
+    std::printf("  final total    min %s   q1 %s   median %s   q3 %s   max %s\n", Money(Quantile(finals, 0)).c_str(),
+                Money(Quantile(finals, 0.25)).c_str(), Money(Quantile(finals, 0.5)).c_str(),
+                Money(Quantile(finals, 0.75)).c_str(), Money(Quantile(finals, 1)).c_str());
+    std::printf("  level 2 (1000000) by the end of 1993   %5.1f %%\n", pct(l2by1993));
+    std::printf("  level 3 (10000000) at some time        %5.1f %%\n", pct(l3));
+    std::printf("  level 4 (100000000) by 2002            %5.1f %%\n", pct(l4));
+    std::printf("  bankrupt                               %5.1f %%%s%s\n", pct(lost), lost ? ", median " : "",
+                lost ? WeekDate(Quantile(lostWeeks, 0.5)).c_str() : "");
+    std::printf("  median first week at level 2           %s (%zu games reach it)\n",
+                weeks.empty() ? "never" : WeekDate(Quantile(weeks, 0.5)).c_str(), weeks.size());
+    std::printf("  first week: an offer within 100000     %5.1f %%  (median cheapest offer %s)\n", pct(affordable),
+                Money(Quantile(cheapest, 0.5)).c_str());
+    if (s == Strategy::Travel) std::printf("  journeys per game (estimated)          %5.1f\n", trips / n);
+    if (faulty) {
+        std::printf("  FAULTS in %d games:", faulty);
+        for (const GameRecord& r : games)
+            if (r.faulty) std::printf(" [%s]", r.fault.c_str());
+        std::printf("\n");
+    }
+}
+
+bool Arg(const char* a, const char* key, std::string& value) {
+    std::size_t n = std::strlen(key);
+    if (std::strncmp(a, key, n) != 0) return false;
+    value = a + n;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int seeds = 200, firstSeed = 1, traceSeed = 0;
+    bool list = false;
+    std::string model = "default.dat", gameDir = TORV_GAME_DIR, only;
+    for (int i = 1; i < argc; ++i) {
+        std::string v;
+        if (Arg(argv[i], "--seeds=", v)) seeds = std::atoi(v.c_str());
+        else if (Arg(argv[i], "--first=", v)) firstSeed = std::atoi(v.c_str());
+        else if (Arg(argv[i], "--model=", v)) model = v;
+        else if (Arg(argv[i], "--game-dir=", v)) gameDir = v;
+        else if (Arg(argv[i], "--strategy=", v)) only = v;
+        else if (Arg(argv[i], "--trace=", v)) traceSeed = std::atoi(v.c_str());
+        else if (std::strcmp(argv[i], "--list") == 0) list = true;
+        else {
+            std::fprintf(stderr,
+                         "usage: economy [--seeds=N] [--first=S] [--model=NAME] [--game-dir=DIR]\n"
+                         "               [--strategy=local|travel|careless] [--trace=SEED] [--list]\n");
+            return 2;
+        }
+    }
+    if (seeds < 1 || firstSeed < 1 || firstSeed + seeds - 1 > 32767) {
+        std::fprintf(stderr, "economy: seeds are 1..32767, as /R=N\n");
+        return 2;
+    }
+    if (chdir(gameDir.c_str()) != 0) {
+        std::fprintf(stderr, "economy: no game directory %s\n", gameDir.c_str());
+        return 2;
+    }
+    gr::Handle screen = OpenHeadless();
+
+    std::printf("Economy of TASK/%s: %d seeds (/R=%d..%d), games to the end of 2001 or bankruptcy.\n", model.c_str(),
+                seeds, firstSeed, firstSeed + seeds - 1);
+    std::printf("Final total = \"Общая сумма\" of the final report (cash, half the carried lots, deposits - credit).\n");
+    std::printf("NOTE: journeys are an ESTIMATE (train fare and baggage by the declared tariffs, four turns,\n"
+                "      arrival risks) until the game's travel rules land; the bank's and the warehouse's\n"
+                "      weekly work are not in the game yet.\n");
+
+    const Strategy all[] = {Strategy::Local, Strategy::Travel, Strategy::Careless};
+    const char* keys[] = {"local", "travel", "careless"};
+    for (int si = 0; si < 3; ++si) {
+        if (!only.empty() && only != keys[si]) continue;
+        std::vector<GameRecord> games;
+        for (int k = 0; k < seeds; ++k) {
+            int seed = firstSeed + k;
+            bool trace = seed == traceSeed;
+            if (trace) std::printf("trace of /R=%d, %s:\n", seed, StrategyName(all[si]));
+            games.push_back(PlayGame(all[si], int16_t(seed), model, screen, trace));
+            if (list) {
+                const GameRecord& r = games.back();
+                std::printf("  /R=%-5d %-8s final %10s  level2 %s  max level %d%s\n", seed, keys[si],
+                            Money(r.final).c_str(), WeekDate(r.level2Week).c_str(), r.maxLevel,
+                            r.lost ? "  BANKRUPT" : "");
+            }
+            if (games.back().fault == "model") return 1;
+        }
+        PrintTable(all[si], games);
+    }
+    return 0;
+}
