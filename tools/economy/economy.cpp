@@ -69,6 +69,7 @@ constexpr gr::TPoint kYes{int16_t(kSaleQuestX + 83), int16_t(kSaleQuestY + 68)};
 constexpr gr::TPoint kNo{int16_t(kSaleQuestX + 213), int16_t(kSaleQuestY + 68)};
 
 std::deque<bool> gAnswers;
+int gMissedSales = 0;  // sales that did not go as the answers meant
 
 void Answer(std::deque<bool> answers) {
     gAnswers = std::move(answers);
@@ -175,8 +176,12 @@ double SellInto(int i, int j) {
         if (s.LotCollDemand->At(k)->Num == lot.Num) answers.push_back(false);
     answers.push_back(true);
     Answer(std::move(answers));
+    const TLot& buyer = *s.LotCollDemand->At(j);
+    const double expected = std::min(lot.VolumeBatch, buyer.VolumeBatch) * Unit(buyer);
     double cash = 0;
     if (!s.SaleLot(lot, cash)) return 0;
+    // The sale went to the buyer meant (every question was answered).
+    if (!gAnswers.empty() || std::fabs(cash - expected) > 1e-6 * std::max(1.0, expected)) ++gMissedSales;
     a.Fortune += cash;
     if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
     return cash;
@@ -241,6 +246,29 @@ void SellAtProfit() {
     }
 }
 
+// A careful trader in debt sells to the best buyer at any price, and clears
+// at half price what has no buyer, until the cash is back.
+void PayTheDebt() {
+    TAgent& a = Player();
+    while (a.Fortune < 0 && a.LotCollHave->Count() > 0 && a.LotCollHave->Count() <= kMaxToSell) {
+        TStock& s = Exchange();
+        int bi = -1, bj = -1;
+        double best = 0;
+        for (int i = 0; i < a.LotCollHave->Count(); ++i)
+            for (int j = 0; j < s.LotCollDemand->Count(); ++j) {
+                const TLot& d = *s.LotCollDemand->At(j);
+                const TLot& l = *a.LotCollHave->At(i);
+                double cash = Unit(d) * std::min(l.VolumeBatch, d.VolumeBatch);
+                if (d.Num == l.Num && cash > best) best = cash, bi = i, bj = j;
+            }
+        if (bi >= 0 && best > a.LotCollHave->At(bi)->CostBatch / 2) {
+            SellInto(bi, bj);
+            continue;
+        }
+        ClearAtHalf(a.LotCollHave->Count() - 1);
+    }
+}
+
 // The cash kept back for living: ten weeks at the present level.
 double Reserve() { return 10 * CostLife[Game().Lev]; }
 
@@ -248,6 +276,7 @@ double Reserve() { return 10 * CostLife[Game().Lev]; }
 // sells it at once, while there is one worth buying.
 void LocalArbitrage() {
     TAgent& a = Player();
+    PayTheDebt();
     for (;;) {
         SellAtProfit();
         if (a.LotCollHave->Count() >= kMaxToSell) return;
@@ -454,9 +483,9 @@ double GainHere() {
     return gain;
 }
 
-// Worth a journey: it earns a tenth of the cash and at least 10000.
+// Worth a journey: it earns a twentieth of the cash and at least 20000.
 bool WorthTheTrip(const TripPlan& p) {
-    return p.city >= 0 && p.net > std::max(10000.0, 0.1 * std::max(0.0, Player().Fortune));
+    return p.city >= 0 && p.net > std::max(20000.0, 0.05 * std::max(0.0, Player().Fortune));
 }
 
 struct CarelessMemory {
@@ -561,6 +590,11 @@ GameRecord PlayGame(Strategy s, int16_t seed, const std::string& model, gr::Hand
     } catch (const gr::testing::ProgramExit& e) {
         rec.faulty = true;
         rec.fault = "the exchange waited for input (exit " + std::to_string(e.code) + ")";
+    }
+    if (gMissedSales > 0) {
+        rec.faulty = true;
+        rec.fault = std::to_string(gMissedSales) + " sales went to another buyer";
+        gMissedSales = 0;
     }
     rec.final = FinalTotal();
     return rec;
