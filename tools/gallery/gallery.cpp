@@ -1,7 +1,8 @@
 // The window gallery: opens, headless, one window of each kind the game uses
 // (icon bar, message box, question, name and number entry, a menu over a lot
-// table, a list, line and bar charts, a ticker, a help window, scrolled text)
-// and writes each screen as a PNG into the output folder.
+// table, a list, line and bar charts, a ticker, a help window, scrolled text),
+// then the game's scenes in the windows that show them, and writes each screen
+// as a PNG into the output folder.
 //
 //   gallery [output folder] [game folder]
 //
@@ -34,6 +35,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<std::string> written;
+int missing = 0;
 
 // The screenshot just written (screenNNN.png) becomes name.png.
 void Keep(const std::string& name) {
@@ -46,6 +48,7 @@ void Keep(const std::string& name) {
         }
     }
     std::cerr << "gallery: no screenshot for " << name << "\n";
+    ++missing;
 }
 
 void Shot(const std::string& name) {
@@ -276,6 +279,94 @@ void Gallery() {
     DeleteWindow();
 }
 
+// The game's scenes in the windows that show them, each with its icon bar, so
+// the pictures can be judged where they stand: the exchange, the bank (with its
+// information window, advert and ticker), the warehouse, the map, the
+// sponsor's office, the city information, the agency and the cities.
+void SceneWindow(const std::string& key, int y, int h, const std::string& title, int icons,
+                 const std::string& picture, int px, int py) {
+    NewWindow(key, WinSet({SYSTEM_MENU}), 0, y, 640, h, title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+              Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TwoPageSave);
+    for (int i = 1; i <= icons; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    DrawCurrentWindow();
+    if (!picture.empty()) pcxFileDisplay(picture, px, py, 0, 0);
+}
+
+void IconWindow(const std::string& key, int x, int y, int w, int h, const std::string& title, int icons,
+                std::initializer_list<std::string> lines) {
+    NewWindow(key, WinSet({SYSTEM_MENU}), x, y, w, h, title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+              Ocean[ActTitle], Ocean[TitleText]);
+    for (int i = 1; i <= icons; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    SetWindowText(CurrentWindow(), lines);
+    DrawCurrentWindow();
+}
+
+void Scenes() {
+    SceneWindow("stock", 45, 308, "Биржа"_cp, 4, "stock.pcx", 8, 105);
+    Shot("20_exchange");
+    IconWindow("lotin", 110, 110, 450, 100, "Биржевая информация"_cp, 2,
+               {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
+    Shot("21_exchange_information");
+    DeleteWindow();
+    DeleteWindow();
+
+    SceneWindow("bank", 45, 308, "Банк"_cp, 8, "bank.pcx", 8, 105);
+    Shot("22_bank");
+    Std("banin", WinSet({}), 97, 100, 375, 230, "Информация о банке"_cp);
+    DrawCurrentWindow();
+    pcxFileDisplay("tarh.pcx", 110, 123, 0, 0);
+    int step = 0;
+    EffLib().OnStep = [&step] {
+        if (++step == 200) Shot("23_bank_advert");
+    };
+    ScrollStr("Наш банк - Ваш партнер во всем мире !"_cp, 1, 110, 300, 460, 325);
+    EffLib().OnStep = nullptr;
+    DeleteWindow();
+    IconWindow("imove", 70, 70, 550, 130, "Перевод денег"_cp, 6,
+               {"Вы можете переслать деньги в любой город."_cp, "Минимальная сумма - 1 миллион монет."_cp,
+                "Коммисионный сбор - 0.5% от суммы."_cp});
+    Shot("24_bank_transfer_cities");
+    DeleteWindow();
+    DeleteWindow();
+
+    SceneWindow("depot", 45, 308, "Склад"_cp, 4, "depot.pcx", 8, 105);
+    Shot("25_warehouse");
+    DeleteWindow();
+
+    SceneWindow("map", 30, 318, "Выберите город и тип транспорта"_cp, 6, "map.pcx", 8, 91);
+    Shot("26_map");
+    DeleteWindow();
+
+    NewWindow("grab", WinSet({}), 0, 45, 640, 280, "Ваш товар утерян! По страховке выплачено 1500 монет."_cp,
+              hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "", EmptyProc,
+              TwoPageSave);
+    DrawCurrentWindow();
+    pcxFileDisplay("omka.pcx", 8, 68, 0, 0);
+    Shot("27_sponsor_office");
+    DeleteWindow();
+
+    IconWindow("vcity", 90, 90, 550, 100, "Информация о городе"_cp, 4,
+               {"О каком учереждении вы хотите получить информацию?"_cp});
+    Shot("28_city_information");
+    DeleteWindow();
+
+    IconWindow("compute", 70, 70, 550, 130, "Анализ. 1000 монет за один товар"_cp, 4, {" "});
+    Shot("29_agency");
+    DeleteWindow();
+
+    Std("a", WinSet({}), 120, 120, 410, 150, "");
+    DrawCurrentWindow();
+    for (int i = 0; i < 3; ++i) PutBMP(CurrentWindow()->DCR, 1, 1 + 37 * i, std::to_string(i + 1) + ".bmp", true);
+    Std("bad", WinSet({}), 90, 70, 410, 100, "Стихийное бедствие"_cp);
+    SetWindowText(CurrentWindow(), {" ", "        На складе у Вас испорчен не застрахованный"_cp,
+                                    "         товар стоимостью 1200.00 монет."_cp});
+    DrawCurrentWindow();
+    PutBMP(CurrentWindow()->DCR, 1, 1, "tornado.bmp", true);
+    Shot("30_disaster_and_cities");
+    DeleteWindow();
+    DeleteWindow();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -299,6 +390,7 @@ int main(int argc, char** argv) {
     INIT_EMUL();
     InitWinSystem();
     Gallery();
+    Scenes();
     for (const std::string& f : written) std::cout << (out / f).string() << "\n";
-    return 0;
+    return missing == 0 ? 0 : 1;
 }
