@@ -309,20 +309,7 @@ int Distance(const TCity& from, const TCity& to) {
 // four weekly turns on the way with the robbery factor's risks at arrival
 // (theft of cash above 1000000, loss of one lot, paid when insured). Replace
 // this with the game's own journey when it lands.
-struct TripCost {
-    double pass = 0, bag = 0;
-};
-TripCost ProvisionalTrainFare(const TCity& to, bool insure) {
-    const TAgent& a = Player();
-    double units = 0;
-    for (int k = 0; k < a.LotCollHave->Count(); ++k) units += a.LotCollHave->At(k)->VolumeBatch;
-    int d = Distance(*a.Place, to);
-    TripCost t;
-    t.pass = CostPassageUnit * d;
-    t.bag = d * CostBaggageUnit * units * (insure ? 1.1 : 1.0);
-    return t;
-}
-double ProvisionalTrainFareFor(const TCity& to, double units, bool insure) {
+double ProvisionalTrainFare(const TCity& to, double units, bool insure) {
     int d = Distance(*Player().Place, to);
     return CostPassageUnit * d + d * CostBaggageUnit * units * (insure ? 1.1 : 1.0);
 }
@@ -334,11 +321,13 @@ TurnEnd ProvisionalTrainJourney(int city, GameRecord& rec) {
     TGameState& g = Game();
     TAgent& a = Player();
     const bool insure = true;
-    TripCost t = ProvisionalTrainFare(*g.Country->At(city), insure);
-    if (t.pass + t.bag > a.Fortune) return TurnEnd::GoesOn;
+    double units = 0;
+    for (int k = 0; k < a.LotCollHave->Count(); ++k) units += a.LotCollHave->At(k)->VolumeBatch;
+    double fare = ProvisionalTrainFare(*g.Country->At(city), units, insure);
+    if (fare > a.Fortune) return TurnEnd::GoesOn;
     g.CurCity = g.SelCity = int16_t(city);
     a.Place = g.Country->At(city);
-    a.Fortune -= t.pass + t.bag;
+    a.Fortune -= fare;
     for (int k = 0; k < 2; ++k)
         if (TurnEnd e = PlayTurn(rec, false); e != TurnEnd::GoesOn) return e;
     int r = int(std::lround(RandomInt(100) * g.grb));
@@ -453,7 +442,7 @@ TripPlan BestTrip(bool withPurchases) {
             for (auto [ratio, k] : offers) {
                 const TLot& o = *here.LotCollHave->At(k);
                 if (count >= kMaxToSell) break;
-                double fare = ProvisionalTrainFareFor(city, units + o.VolumeBatch, true);
+                double fare = ProvisionalTrainFare(city, units + o.VolumeBatch, true);
                 if (spend + o.CostBatch + fare + Reserve() > a.Fortune) continue;
                 gain += GainFrom(book, o.Num, o.VolumeBatch, Unit(o));
                 units += o.VolumeBatch;
@@ -463,7 +452,7 @@ TripPlan BestTrip(bool withPurchases) {
             }
         }
         if (units == 0) continue;
-        double fare = ProvisionalTrainFareFor(city, units, true);
+        double fare = ProvisionalTrainFare(city, units, true);
         if (spend + fare > a.Fortune) continue;
         plan.net = gain - fare;
         if (plan.net > best.net) best = plan;
