@@ -4,6 +4,7 @@
 #include "platform/dos.h"
 
 #include <dirent.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,18 +125,63 @@ std::FILE* OpenFile(const std::string& dosPath, const char* mode) {
     return std::fopen(ResolvePath(dosPath).c_str(), mode);
 }
 
-uint64_t FreeMemory() {
-    if (Config().haveFreeMemory) return Config().freeMemory;
+namespace {
+
+// A number read from the first line of a file, or nothing ("max", missing).
+bool ReadNumber(const char* path, uint64_t& value) {
+    std::ifstream in(path);
+    return static_cast<bool>(in >> value);
+}
+
+// The machine's available memory (MemAvailable of /proc/meminfo).
+uint64_t SystemAvailable() {
     std::ifstream in("/proc/meminfo");
-    std::string key;
+    std::string key, unit;
     uint64_t kb;
-    std::string unit;
     while (in >> key >> kb) {
         std::getline(in, unit);
         if (key == "MemAvailable:") return kb * 1024;
     }
     long pages = ::sysconf(_SC_AVPHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
     return pages > 0 && size > 0 ? uint64_t(pages) * uint64_t(size) : 0;
+}
+
+// What the process may still map under its address-space limit (ulimit -v).
+bool AddressSpaceLeft(uint64_t& left) {
+    rlimit lim{};
+    if (::getrlimit(RLIMIT_AS, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return false;
+    std::ifstream in("/proc/self/status");
+    std::string key, unit;
+    uint64_t kb = 0;
+    while (in >> key) {
+        if (key == "VmSize:") {
+            in >> kb;
+            break;
+        }
+        std::getline(in, unit);
+    }
+    const uint64_t used = kb * 1024;
+    left = lim.rlim_cur > used ? lim.rlim_cur - used : 0;
+    return true;
+}
+
+// What the process's control group still allows (cgroup v2 memory.max).
+bool GroupLeft(uint64_t& left) {
+    uint64_t max = 0, current = 0;
+    if (!ReadNumber("/sys/fs/cgroup/memory.max", max) || !ReadNumber("/sys/fs/cgroup/memory.current", current))
+        return false;
+    left = max > current ? max - current : 0;
+    return true;
+}
+
+}  // namespace
+
+uint64_t FreeMemory() {
+    if (Config().haveFreeMemory) return Config().freeMemory;
+    uint64_t free = SystemAvailable(), limit = 0;
+    if (AddressSpaceLeft(limit)) free = std::min(free, limit);
+    if (GroupLeft(limit)) free = std::min(free, limit);
+    return free;
 }
 
 void Exit(int code) {
