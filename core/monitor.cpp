@@ -6,8 +6,8 @@
 #include "core/cmdline.h"
 #include "core/format.h"
 #include "core/model.h"
-#include "core/random.h"
 #include "core/report.h"
+#include "core/start.h"
 #include "core/state.h"
 #include "core/turn.h"
 #include "core/windows.h"
@@ -161,40 +161,14 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     SetStreetHotAreas();
     ShowScene("street_5.pcx", 8, 61, 0, 0);
 
-    // 7.-8. The calendar and the model file.
-    g.mlev = false;
-    g.omka = 0;
-    g.CurDay = g.CurYear = g.GlobalTime = 0;
-    g.Model = cl.model;
-
-    // 9. The generator.
-    SeedRandom(cl.seed);
-
-    // 10. The goods catalogue.
-    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+    // 7.-15. The calendar, the generator, the catalogue, the country, the
+    // player and a clean history.
     int errorLine = 0;
-    switch (g.LotIntCol->Load(g.Model, errorLine)) {
-        case TLotIntColl::LoadResult::Missing: StopWithMessage(ModelMissingText(g.Model), 0);
-        case TLotIntColl::LoadResult::Malformed: StopWithMessage(ModelMalformedText(g.Model, errorLine), 1);
+    switch (StartNewGame(cl.seed, cl.model, errorLine)) {
+        case TLotIntColl::LoadResult::Missing: StopWithMessage(ModelMissingText(cl.model), 0);
+        case TLotIntColl::LoadResult::Malformed: StopWithMessage(ModelMalformedText(cl.model, errorLine), 1);
         case TLotIntColl::LoadResult::Loaded: break;
     }
-
-    // 11.-13. The country, the starting city, the player.
-    g.Country = std::make_unique<TCountry>(6, 0);
-    g.CurCity = int16_t(RandomInt(5));
-    g.SelCity = g.CurCity;
-    g.Agent = std::make_unique<TAgent>(" ", InitSumMoney, g.Country->At(g.CurCity));
-
-    // 14.-15. The history and the rest of the state.
-    for (int i = 1; i <= 720; ++i) {
-        g.agent_fortune[i] = g.agent_account[i] = g.agent_credit[i] = g.agent_lot[i] = 0;
-    }
-    g.agent_fortune[0] = g.Agent->Fortune;
-    g.agent_credit[0] = g.Agent->Credit;
-    g.agent_lot[0] = 0;
-    g.bankrot = 0;
-    g.grab = 0;
-    sound_flag() = false;
 
     // 16.-17. A new player, or a saved game.
     if (cl.gameName.empty()) {
@@ -210,8 +184,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     }
 
     // 18.-19. The level, and its living cost added in advance for the first turn.
-    g.Lev = LevelOf(g.Agent->Wealth());
-    g.Agent->Fortune += CostLife[g.Lev];
+    PrepareFirstTurn();
 }
 
 void TMonitor::RunMon() {

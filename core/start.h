@@ -1,0 +1,20 @@
+#pragma once
+// A new game without any window: what the start-up does after the intro and
+// the main window, and what it does after the name prompt or the saved game.
+
+#include <cstdint>
+#include <string>
+
+#include "core/model.h"
+
+// The calendar cleared, the generator seeded as /R=seed does, the goods
+// catalogue loaded from TASK/model, then the country, the player with
+// InitSumMoney in a city drawn from the first five, a clean history and the
+// flags of a fresh game. When the catalogue cannot be used, its result (and
+// errorLine) is returned and nothing after it is made.
+TLotIntColl::LoadResult StartNewGame(int16_t seed, const std::string& model, int& errorLine);
+
+// The wealth level of the player, and its living cost added to the cash in
+// advance, since the first weekly turn charges it: a new player still holds
+// 100000 when first given control.
+void PrepareFirstTurn();
