@@ -3,6 +3,8 @@
 #include "core/random.h"
 #include "core/format.h"
 #include "core/state.h"
+#include "core/world.h"
+#include "market/agent.h"
 #include "platform/cp866.h"
 #include "screens/proc.h"
 
@@ -86,4 +88,42 @@ bool TStock::SaleLot(TLot& Lot, double& Cash) {
         MessageStr(70, 70, "Сделка не состоялась."_cp);
     }
     return done;
+}
+
+LotsOnExchange CanPutLotsOnExchange(const TAgent& a) {
+    const int m = a.LotCollHave->Count();
+    if (m == 0) return LotsOnExchange::NoLots;
+    if (m > kMaxLotsOnExchange) return LotsOnExchange::TooMany;
+    return LotsOnExchange::Allowed;
+}
+
+Purchase BuyOffered(TAgent& a, int Index) {
+    TStock& stock = *a.Place->Stock;
+    double cash = a.Fortune;
+    std::unique_ptr<TLot> lot;
+    if (!BuyLot(stock, lot, Index, cash)) return Purchase::NoMoney;
+    if (a.LotCollHave->Count() >= a.LotCollHave->Limit()) {
+        stock.LotCollHave->Insert(std::move(lot));
+        return Purchase::NoRoom;
+    }
+    a.LotCollHave->Insert(std::move(lot));
+    a.Fortune -= cash;
+    return Purchase::Bought;
+}
+
+bool SellOwnLot(TAgent& a, int Index, double& Cash) {
+    TLot& lot = *a.LotCollHave->At(Index);
+    Cash = 0;
+    if (!a.Place->Stock->SaleLot(lot, Cash)) return false;
+    a.Fortune += Cash;
+    if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
+    return true;
+}
+
+double ClearOwnLot(TAgent& a, int Index) {
+    TLot* lot = a.LotCollHave->At(Index);
+    const double cash = lot->CostBatch / 2;
+    a.Fortune += cash;
+    a.LotCollHave->FreeItem(lot);
+    return cash;
 }

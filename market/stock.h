@@ -6,6 +6,8 @@
 
 #include "market/lot.h"
 
+class TAgent;
+
 class TStock : public TObject {
 public:
     // Draws the split of its ten places between the two lists, then fills
@@ -29,3 +31,27 @@ public:
 // Buying (TStock's BuyLot): with Cash at least the price, Lot is the offered lot at Index, taken
 // out of the list, and Cash its price; otherwise false with Cash unchanged.
 bool BuyLot(TStock& stock, std::unique_ptr<TLot>& Lot, int Index, double& Cash);
+
+// ---- The player's trading on the exchange of the city (Place->Stock) ----
+
+// The player may put lots on the exchange, to sell or to clear them, while
+// carrying some and no more than eight.
+constexpr int kMaxLotsOnExchange = 8;
+enum class LotsOnExchange { Allowed, NoLots, TooMany };
+LotsOnExchange CanPutLotsOnExchange(const TAgent& a);
+
+// Buying offered lot Index with the cash: without the price nothing moves;
+// with it the lot joins the player's lots and its price leaves the cash,
+// unless the player's lots are full, when it goes back to the end of the
+// offered list and nothing is charged.
+enum class Purchase { Bought, NoMoney, NoRoom };
+Purchase BuyOffered(TAgent& a, int Index);
+
+// Selling the player's lot Index to the buyers (SaleLot, with its questions):
+// on a sale the money Cash joins the cash and a sold-out lot leaves the
+// player's lots; otherwise Cash is 0 and false.
+bool SellOwnLot(TAgent& a, int Index, double& Cash);
+
+// Clearance: the player's lot Index goes to nobody for half its cost, which
+// joins the cash and is returned. The exchange's lists are not touched.
+double ClearOwnLot(TAgent& a, int Index);

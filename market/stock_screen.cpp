@@ -30,6 +30,17 @@ std::string CashLine(double fortune) {
     return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") + "  наличных денег."_cp;
 }
 
+// Selling and clearance need lots to put on the exchange, and no more than
+// eight of them; otherwise the player is told why.
+bool MayPutLots(const TAgent& a) {
+    switch (CanPutLotsOnExchange(a)) {
+        case LotsOnExchange::Allowed: return true;
+        case LotsOnExchange::NoLots: MessageStr(150, 150, "У вас нет товара для продажи !"_cp); break;
+        case LotsOnExchange::TooMany: MessageStr(50, 150, "На бирже Вы можете выставить не более 8 лотов !"_cp); break;
+    }
+    return false;
+}
+
 void Buy(TAgent& a) {
     TStock& stock = *a.Place->Stock;
     int n = 0;
@@ -46,21 +57,12 @@ void Buy(TAgent& a) {
         DrawCurrentWindow();
         int k = Menu(&Ocean, 7, 45, 370, 100, n, &rows);
         if (k > 0 && Quest(&Ocean, 150, 150, " Вы покупаете этот лот?"_cp)) {
-            double cash = a.Fortune;
-            std::unique_ptr<TLot> lot;
-            if (BuyLot(stock, lot, k - 1, cash)) {
-                if (a.LotCollHave->Count() < a.LotCollHave->Limit()) {
-                    a.LotCollHave->Insert(std::move(lot));
-                    a.Fortune -= cash;
-                    decrease();
-                } else {
-                    stock.LotCollHave->Insert(std::move(lot));
-                    MessageStr(50, 150, "Сожалеем, но на сегодня торги закончены."_cp);
-                }
-                rows = Rows(*stock.LotCollHave, n);
-            } else {
-                MessageStr(150, 150, "Сделка не состоялась."_cp);
+            switch (BuyOffered(a, k - 1)) {
+                case Purchase::Bought: decrease(); break;
+                case Purchase::NoRoom: MessageStr(50, 150, "Сожалеем, но на сегодня торги закончены."_cp); break;
+                case Purchase::NoMoney: MessageStr(150, 150, "Сделка не состоялась."_cp); break;
             }
+            rows = Rows(*stock.LotCollHave, n);
         }
         WinMonitor(cmd);
     } while (cmd != 255 && n != 0);
@@ -80,11 +82,7 @@ void Sell(TAgent& a) {
     DrawCurrentWindow();
     List(&Ocean, 7, 33, 370, 100, n, &wanted);
     strArr mine = Rows(*a.LotCollHave, m);
-    if (m == 0 || m >= 9) {
-        if (m == 0)
-            MessageStr(150, 150, "У вас нет товара для продажи !"_cp);
-        else
-            MessageStr(50, 150, "На бирже Вы можете выставить не более 8 лотов !"_cp);
+    if (!MayPutLots(a)) {
         DeleteWindow();
         return;
     }
@@ -100,12 +98,9 @@ void Sell(TAgent& a) {
         if (n > 0) {
             int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
             if (k > 0 && Quest(&Ocean, 150, 150, " Вы продаете эту партию ?"_cp)) {
-                TLot& lot = *a.LotCollHave->At(k - 1);
                 double cash = 0;
-                if (stock.SaleLot(lot, cash)) {
-                    a.Fortune += cash;
+                if (SellOwnLot(a, k - 1, cash)) {
                     increase();
-                    if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
                     mine = Rows(*a.LotCollHave, m);
                 }
             }
@@ -121,14 +116,7 @@ void Sell(TAgent& a) {
 void Clearance(TAgent& a) {
     int m = 0;
     strArr mine = Rows(*a.LotCollHave, m);
-    if (m == 0) {
-        MessageStr(150, 150, "У вас нет товара для продажи !"_cp);
-        return;
-    }
-    if (m >= 9) {
-        MessageStr(50, 150, "На бирже Вы можете выставить не более 8 лотов !"_cp);
-        return;
-    }
+    if (!MayPutLots(a)) return;
     OpenWindow("lotin", WinSet({}), 5, 175, 395, 170, "Распродажа Ваших товаров"_cp, LotTableHead());
     uint8_t cmd = 0;
     do {
@@ -136,10 +124,8 @@ void Clearance(TAgent& a) {
         mine = Rows(*a.LotCollHave, m);
         int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
         if (k > 0 && Quest(&Ocean, 150, 150, "Вы продаете эту партию за половину стоимости ?"_cp)) {
-            TLot* lot = a.LotCollHave->At(k - 1);
-            a.Fortune += lot->CostBatch / 2;
+            ClearOwnLot(a, k - 1);
             increase();
-            a.LotCollHave->FreeItem(lot);
             mine = Rows(*a.LotCollHave, m);
         }
         WinMonitor(cmd);
