@@ -28,6 +28,7 @@
 #include "core/model.h"
 #include "core/random.h"
 #include "core/report.h"
+#include "core/start.h"
 #include "core/state.h"
 #include "core/turn.h"
 #include "core/world.h"
@@ -98,35 +99,20 @@ gr::Handle OpenHeadless() {
 
 // ---- A new game, as the start-up makes it ------------------------------------------
 
-// The start-up's steps from the calendar to the level's first living cost,
-// with the game's own generator seeding, catalogue, country and player.
+// A fresh game state with the headless screen, then the start-up's own
+// window-less steps: the calendar, seeding, catalogue, country, player and
+// history, and the level with its first living cost.
 bool StartGame(int16_t seed, const std::string& model, gr::Handle screen) {
     NewGame();
     TGameState& g = Game();
     g.Dscreen = screen;
     g.CurPlaceStreet = 5;
-    g.mlev = false;
-    g.omka = 0;
-    g.CurDay = g.CurYear = g.GlobalTime = 0;
-    g.Model = model;
-    SeedRandom(seed);
-    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
     int errorLine = 0;
-    if (g.LotIntCol->Load(g.Model, errorLine) != TLotIntColl::LoadResult::Loaded) {
+    if (StartNewGame(seed, model, errorLine) != TLotIntColl::LoadResult::Loaded) {
         std::fprintf(stderr, "economy: model TASK/%s cannot be used (line %d)\n", model.c_str(), errorLine);
         return false;
     }
-    g.Country = std::make_unique<TCountry>(6, 0);
-    g.CurCity = int16_t(RandomInt(5));
-    g.SelCity = g.CurCity;
-    g.Agent = std::make_unique<TAgent>(" ", InitSumMoney, g.Country->At(g.CurCity));
-    g.agent_fortune[0] = g.Agent->Fortune;
-    g.agent_credit[0] = g.Agent->Credit;
-    g.agent_lot[0] = 0;
-    g.bankrot = 0;
-    g.grab = 0;
-    g.Lev = LevelOf(g.Agent->Wealth());
-    g.Agent->Fortune += CostLife[g.Lev];
+    PrepareFirstTurn();
     return true;
 }
 
@@ -146,31 +132,20 @@ TAgent& Player() { return *Game().Agent; }
 TStock& Exchange() { return *Player().Place->Stock; }
 double Unit(const TLot& l) { return l.VolumeBatch > 0 ? l.CostBatch / l.VolumeBatch : 0; }
 
-// The exchange screen lets a player sell only with 1..8 lots and buy while
-// fewer than 10 are carried.
-constexpr int kMaxToSell = 8;
+// The exchange takes lots to sell or to clear from a player with 1..8 of
+// them; the strategies buy no more than that, so that they can still sell.
+bool MayPutLots() { return CanPutLotsOnExchange(Player()) == LotsOnExchange::Allowed; }
 
-// Buys offered lot k as the exchange screen does: the lot joins the player's
-// lots and its price leaves the cash.
-bool Buy(int k) {
-    TAgent& a = Player();
-    if (a.LotCollHave->Count() >= a.LotCollHave->Limit()) return false;
-    double cash = a.Fortune;
-    std::unique_ptr<TLot> lot;
-    if (!BuyLot(Exchange(), lot, k, cash)) return false;
-    a.LotCollHave->Insert(std::move(lot));
-    a.Fortune -= cash;
-    return true;
-}
+// Buys offered lot k as the exchange screen does.
+bool Buy(int k) { return BuyOffered(Player(), k) == Purchase::Bought; }
 
-// Sells the player's lot i into wanted lot j: "no" to the buyers of the same
-// kind before j, "yes" to j; the money joins the cash and a sold-out lot
-// leaves the player's lots, as on the exchange screen.
+// Sells the player's lot i into wanted lot j as the exchange screen does:
+// "no" to the buyers of the same kind before j, "yes" to j.
 double SellInto(int i, int j) {
     TAgent& a = Player();
     TStock& s = Exchange();
-    if (a.LotCollHave->Count() > kMaxToSell) return 0;
-    TLot& lot = *a.LotCollHave->At(i);
+    if (!MayPutLots()) return 0;
+    const TLot& lot = *a.LotCollHave->At(i);
     std::deque<bool> answers;
     for (int k = 0; k < j; ++k)
         if (s.LotCollDemand->At(k)->Num == lot.Num) answers.push_back(false);
@@ -179,21 +154,14 @@ double SellInto(int i, int j) {
     const TLot& buyer = *s.LotCollDemand->At(j);
     const double expected = std::min(lot.VolumeBatch, buyer.VolumeBatch) * Unit(buyer);
     double cash = 0;
-    if (!s.SaleLot(lot, cash)) return 0;
+    if (!SellOwnLot(a, i, cash)) return 0;
     // The sale went to the buyer meant (every question was answered).
     if (!gAnswers.empty() || std::fabs(cash - expected) > 1e-6 * std::max(1.0, expected)) ++gMissedSales;
-    a.Fortune += cash;
-    if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
     return cash;
 }
 
 // The exchange screen's clearance: the lot goes to nobody for half its cost.
-void ClearAtHalf(int i) {
-    TAgent& a = Player();
-    TLot* lot = a.LotCollHave->At(i);
-    a.Fortune += lot->CostBatch / 2;
-    a.LotCollHave->FreeItem(lot);
-}
+void ClearAtHalf(int i) { ClearOwnLot(Player(), i); }
 
 // Buyers of an exchange as a book a plan can use up.
 struct Buyer {
@@ -229,7 +197,7 @@ double GainFrom(std::vector<Buyer>& book, int16_t num, double vol, double unitCo
 void SellAtProfit() {
     TAgent& a = Player();
     for (;;) {
-        if (a.LotCollHave->Count() == 0 || a.LotCollHave->Count() > kMaxToSell) return;
+        if (!MayPutLots()) return;
         TStock& s = Exchange();
         int bi = -1, bj = -1;
         double best = 0;
@@ -250,7 +218,7 @@ void SellAtProfit() {
 // at half price what has no buyer, until the cash is back.
 void PayTheDebt() {
     TAgent& a = Player();
-    while (a.Fortune < 0 && a.LotCollHave->Count() > 0 && a.LotCollHave->Count() <= kMaxToSell) {
+    while (a.Fortune < 0 && MayPutLots()) {
         TStock& s = Exchange();
         int bi = -1, bj = -1;
         double best = 0;
@@ -279,7 +247,7 @@ void LocalArbitrage() {
     PayTheDebt();
     for (;;) {
         SellAtProfit();
-        if (a.LotCollHave->Count() >= kMaxToSell) return;
+        if (a.LotCollHave->Count() >= kMaxLotsOnExchange) return;
         TStock& s = Exchange();
         double budget = a.Fortune - Reserve();
         int bk = -1;
@@ -441,7 +409,7 @@ TripPlan BestTrip(bool withPurchases) {
             std::sort(offers.rbegin(), offers.rend());
             for (auto [ratio, k] : offers) {
                 const TLot& o = *here.LotCollHave->At(k);
-                if (count >= kMaxToSell) break;
+                if (count >= kMaxLotsOnExchange) break;
                 double fare = ProvisionalTrainFare(city, units + o.VolumeBatch, true);
                 if (spend + o.CostBatch + fare + Reserve() > a.Fortune) continue;
                 gain += GainFrom(book, o.Num, o.VolumeBatch, Unit(o));
@@ -514,7 +482,7 @@ TurnEnd Act(Strategy s, GameRecord& rec, CarelessMemory& mem) {
             // clear what has found no buyer for six weeks, or anything at all
             // when the cash has run out.
             for (int i = a.LotCollHave->Count() - 1; i >= 0; --i) {
-                if (a.LotCollHave->Count() > kMaxToSell) break;
+                if (!MayPutLots()) break;
                 TLot* lot = a.LotCollHave->At(i);
                 int j = -1;
                 for (int k = 0; k < Exchange().LotCollDemand->Count() && j < 0; ++k)
@@ -529,7 +497,7 @@ TurnEnd Act(Strategy s, GameRecord& rec, CarelessMemory& mem) {
             }
             // Buy offers at random while any is affordable.
             for (;;) {
-                if (a.LotCollHave->Count() >= kMaxToSell) break;
+                if (a.LotCollHave->Count() >= kMaxLotsOnExchange) break;
                 std::vector<int> affordable;
                 for (int k = 0; k < Exchange().LotCollHave->Count(); ++k)
                     if (Exchange().LotCollHave->At(k)->CostBatch <= a.Fortune) affordable.push_back(k);
