@@ -208,6 +208,22 @@ bool Available() {
         SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         w.videoInit = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        // With no display at all SDL falls back to a window nobody can see
+        // ("offscreen", "dummy"); the game would then wait for input that can
+        // never come. Such a window counts as no display, unless asked for by
+        // name in SDL_VIDEODRIVER.
+        if (w.videoInit) {
+            const char* driver = SDL_GetCurrentVideoDriver();
+            const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+            const bool invisible = driver && (SDL_strcasecmp(driver, "offscreen") == 0 ||
+                                              SDL_strcasecmp(driver, "dummy") == 0 ||
+                                              SDL_strcasecmp(driver, "evdev") == 0);
+            if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
+                SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                SDL_SetError("no display");
+                w.videoInit = false;
+            }
+        }
     }
     return w.videoInit;
 }

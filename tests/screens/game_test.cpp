@@ -55,11 +55,15 @@ TEST(Startup, KeyListIsPrintedForAQuestionMarkAlone) {
 }
 
 TEST(Startup, WithoutAnyDisplayTheAdapterMessageEndsStartUp) {
-    GameDir dir("no_display");
-    dir.SetEnvironment("SDL_VIDEODRIVER=nonexistent");
-    RunResult r = dir.Run({}, nullptr, 20);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.out, "Для работы программы требуется EGA адаптер с 256 Кб памяти...\n");
+    // No usable video driver; and no display at all, where the window library
+    // would otherwise fall back to an invisible window and wait for ever.
+    for (const char* env : {"SDL_VIDEODRIVER=nonexistent", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"}) {
+        GameDir dir("no_display");
+        dir.SetEnvironment(env);
+        RunResult r = dir.Run({}, nullptr, 20);
+        EXPECT_EQ(r.exitCode, 1) << env;
+        EXPECT_EQ(r.out, "Для работы программы требуется EGA адаптер с 256 Кб памяти...\n") << env;
+    }
 }
 
 TEST(Startup, AQuestionMarkAfterAnotherArgumentNamesASavedGame) {
