@@ -12,6 +12,7 @@
 #include "platform/cp866.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
+#include "platform/circle.h"
 #include "platform/internal.h"
 #include "platform/video.h"
 
@@ -152,9 +153,6 @@ Target TargetOf(const Context& c) {
 }
 
 int Index(Colour c) { return video::NearestIndex(c & 0xFFFFFF); }
-
-// Height of a pixel's width on the screen: 640 x 350 shown at 4:3.
-constexpr double kAspect = 350.0 * 4 / (640.0 * 3);
 
 }  // namespace
 
@@ -449,31 +447,13 @@ void Circle(Handle dc, int x, int y, int r) {
     if (!c || r < 0) return;
     Target t = TargetOf(*c);
     const int col = Index(c->line);
-    // Round on the screen: the 350 rows fill a 4:3 picture, so a pixel is
-    // 1.37 times as tall as it is wide and the upright radius is shorter.
-    const int rx = r, ry = int(std::lround(r * kAspect));
-    auto put4 = [&](int dx, int dy) {
+    // Round on the screen, not in pixels (see platform/circle.h).
+    EllipseQuadrant(r, UprightRadius(r), [&](int dx, int dy) {
         t.Put(x + dx, y + dy, col);
         t.Put(x - dx, y + dy, col);
         t.Put(x + dx, y - dy, col);
         t.Put(x - dx, y - dy, col);
-    };
-    if (rx == 0 || ry == 0) {
-        for (int dx = 0; dx <= rx; ++dx) put4(dx, 0);
-        for (int dy = 0; dy <= ry; ++dy) put4(0, dy);
-    } else {
-        // Step along whichever axis changes slower, so that the outline has no gaps.
-        for (int dx = 0; dx <= rx; ++dx) {
-            double f = 1.0 - double(dx) * dx / (double(rx) * rx);
-            int dy = int(std::lround(ry * std::sqrt(std::max(0.0, f))));
-            if (double(dx) * ry * ry <= double(dy) * rx * rx) put4(dx, dy);
-        }
-        for (int dy = 0; dy <= ry; ++dy) {
-            double f = 1.0 - double(dy) * dy / (double(ry) * ry);
-            int dx = int(std::lround(rx * std::sqrt(std::max(0.0, f))));
-            if (double(dx) * ry * ry >= double(dy) * rx * rx) put4(dx, dy);
-        }
-    }
+    });
     t.Done();
 }
 

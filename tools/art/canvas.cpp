@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "platform/circle.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -132,9 +134,8 @@ void Canvas::PolyOutline(const std::vector<Pt>& pts, const Paint& p) {
     }
 }
 
-// The 350 rows fill a 4:3 monitor, so a pixel is 480 / 350 times as tall as it
-// is wide: a round shape is r wide and r * 350 / 480 high.
-int Upright(int r) { return int(std::lround(r * 350.0 * 4 / (640.0 * 3))); }
+// A round shape is r wide and r * 350 / 480 high on the 4:3 screen.
+int Upright(int r) { return gr::UprightRadius(r); }
 
 void Canvas::Disc(int cx, int cy, int r, const Paint& p) {
     if (r <= 0) { Plot(cx, cy, p); return; }
@@ -143,27 +144,11 @@ void Canvas::Disc(int cx, int cy, int r, const Paint& p) {
 }
 
 void Canvas::Circle(int cx, int cy, int r, const Paint& p) {
-    // Round on the screen, stepped along the slower axis so there are no gaps.
-    const int rx = r, ry = Upright(r);
-    auto put4 = [&](int dx, int dy) {
+    // Round on the screen, exactly as the game draws its circles.
+    gr::EllipseQuadrant(r, Upright(r), [&](int dx, int dy) {
         Plot(cx + dx, cy + dy, p); Plot(cx - dx, cy + dy, p);
         Plot(cx + dx, cy - dy, p); Plot(cx - dx, cy - dy, p);
-    };
-    if (rx == 0 || ry == 0) {
-        for (int dx = 0; dx <= rx; ++dx) put4(dx, 0);
-        for (int dy = 0; dy <= ry; ++dy) put4(0, dy);
-        return;
-    }
-    for (int dx = 0; dx <= rx; ++dx) {
-        double f = 1.0 - double(dx) * dx / (double(rx) * rx);
-        int dy = int(std::lround(ry * std::sqrt(std::max(0.0, f))));
-        if (double(dx) * ry * ry <= double(dy) * rx * rx) put4(dx, dy);
-    }
-    for (int dy = 0; dy <= ry; ++dy) {
-        double f = 1.0 - double(dy) * dy / (double(ry) * ry);
-        int dx = int(std::lround(rx * std::sqrt(std::max(0.0, f))));
-        if (double(dx) * ry * ry >= double(dy) * rx * rx) put4(dx, dy);
-    }
+    });
 }
 
 void Canvas::Ellipse(int cx, int cy, int rx, int ry, const Paint& p) {
