@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +11,7 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "scratch.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -54,43 +53,16 @@ TEST(Files, PathsAreFoundWithoutRegardToCase) {
     EXPECT_TRUE(std::filesystem::exists("SAVE/Second.bis"));
 }
 
-// What a child process writes on its standard output and error, and how it ends.
-struct Ended {
-    int code = -1;
-    std::string out, err;
-};
-
-Ended RunChild(const std::function<void()>& body) {
-    int po[2], pe[2];
-    if (pipe(po) != 0 || pipe(pe) != 0) return {};
-    std::fflush(stdout);
-    std::fflush(stderr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(po[1], 1);
-        dup2(pe[1], 2);
-        close(po[0]);
-        close(pe[0]);
+// Runs body in a child process, which body is expected to end itself.
+ChildResult RunChild(const std::function<void()>& body) {
+    return RunInChild([&body](const ChildOutput&) {
         body();
-        _exit(99);
-    }
-    close(po[1]);
-    close(pe[1]);
-    Ended r;
-    for (int fd : {po[0], pe[0]}) {
-        char buf[256];
-        ssize_t n;
-        while ((n = read(fd, buf, sizeof buf)) > 0) (fd == po[0] ? r.out : r.err).append(buf, size_t(n));
-        close(fd);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+        return 99;
+    });
 }
 
 TEST(Exit, RuntimeError203) {
-    Ended r = RunChild([] {
+    ChildResult r = RunChild([] {
         gr::testing::Reset();
         dos::RuntimeError(203);
     });
@@ -99,7 +71,7 @@ TEST(Exit, RuntimeError203) {
 }
 
 TEST(Exit, MissingResourceMapNamesTheFile) {
-    Ended r = RunChild([] {
+    ChildResult r = RunChild([] {
         gr::testing::Reset();
         gr::SetMapName("NOSUCH");
         int driver = 3;

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +12,7 @@
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "scratch.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -145,11 +144,7 @@ TEST(Script, CommandLineRunEndsWithCodeThree) {
     std::string script = (std::filesystem::path(TORV_GAME_DIR).parent_path() / "scratch" / "platform-play.txt").string();
     std::filesystem::create_directories(std::filesystem::path(script).parent_path());
     std::ofstream(script) << "header\n30 40 513 1000\n-1 -1 768 0 3592\n";
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
+    ChildResult r = RunInChild([&script](const ChildOutput& out) {
         gr::testing::Reset();  // exits for real again
         std::string play = "/PLAY=" + script;
         char a0[] = "torv", a1[] = "/novideo";
@@ -160,24 +155,15 @@ TEST(Script, CommandLineRunEndsWithCodeThree) {
         for (;;) {
             TEvent e;
             gr::GetEvent(e);
-            if (e.What) {
-                std::string line = std::to_string(e.What) + " " + std::to_string(e.Where.x) + " " +
-                                   std::to_string(e.Keys) + " " + std::to_string(dos::Milliseconds()) + "\n";
-                if (write(fds[1], line.data(), line.size()) < 0) _exit(9);
-            }
+            if (e.What)
+                out(std::to_string(e.What) + " " + std::to_string(e.Where.x) + " " + std::to_string(e.Keys) + " " +
+                    std::to_string(dos::Milliseconds()) + "\n");
         }
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[256];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 3);
-    EXPECT_EQ(out, "513 30 0 1000\n768 30 3592 1000\n");
+        return 0;
+    });
+    ASSERT_TRUE(r.exited);
+    EXPECT_EQ(r.code, 3);
+    EXPECT_EQ(r.out, "513 30 0 1000\n768 30 3592 1000\n");
 }
 
 TEST(Queue, MouseEventsComeBeforeKeys) {

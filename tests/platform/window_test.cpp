@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <string>
 
 #include "platform/dos.h"
 #include "platform/graph.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -24,32 +23,19 @@ double CpuSeconds() {
 // child wrote to its pipe, or "" when no display could be opened.
 template <class Body>
 std::string InWindow(Body body) {
-    int fds[2];
-    if (pipe(fds) != 0) return "";
-    pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
+    ChildResult r = RunInChild([&body](const ChildOutput& out) {
         char arg0[] = "torv";
         char* argv[] = {arg0, nullptr};
         gr::ConfigureFromArgs(1, argv);
-        if (!gr::DisplayAvailable()) _exit(77);
+        if (!gr::DisplayAvailable()) return 77;
         int driver = 3;
         gr::Handle dc = gr::InitGraph(driver, gr::DefaultMouse, "");
-        std::string out = body(dc);
-        if (write(fds[1], out.data(), out.size()) < 0) _exit(2);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[256];
-    ssize_t n;
-    while ((n = read(fds[0], buf, sizeof buf)) > 0) out.append(buf, size_t(n));
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return "";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-    return out;
+        out(body(dc));
+        return 0;
+    });
+    if (r.exited && r.code == 77) return "";
+    EXPECT_TRUE(r.exited && r.code == 0) << "exit code " << r.code;
+    return r.out;
 }
 
 // A game waiting for input in its loop must sleep, not spin.
