@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/random.h"
+#include "toolkit/random.h"
 
 namespace {
 
@@ -66,9 +66,9 @@ void SeedRandom(int16_t N) {
     if (N == 0) {
         RandomizeFromClock();
     } else if (N > 0) {
-        RandSeed = 0;
+        RandSeed() = 0;
         for (int k = 0; k < N + 1; ++k) RandomInt(1);
     } else {
-        RandSeed = 0;
+        RandSeed() = 0;
     }
 }

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "core/format.h"
+#include "toolkit/format.h"
 #include "core/state.h"
-#include "core/world.h"
+#include "market/world.h"
 #include "market/agent.h"
 #include "market/bank.h"
 #include "platform/cp866.h"
@@ -27,9 +27,13 @@ SummaryFigures CurrentFigures() {
     return f;
 }
 
+double FinalTotal(const SummaryFigures& f) {
+    return f.valute * f.dollCost + (f.fortune + f.lotsHalf) + f.account - f.credit;
+}
+
 std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind) {
     const double cash = f.fortune + f.lotsHalf;
-    const double total = f.valute * f.dollCost + cash + f.account - f.credit;
+    const double total = FinalTotal(f);
     auto row = [](const char* label, const std::string& value) {
         return std::string(label) + PadRight(value, 18) + "│"_cp;
     };

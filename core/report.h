@@ -17,6 +17,10 @@ struct SummaryFigures {
     double dollCost = 0;  // the currency rate of the bank of the player's city
 };
 
+// "Общая сумма": the currency at the rate, the cash with half the carried
+// lots, the deposits, less the credit.
+double FinalTotal(const SummaryFigures& f);
+
 // The figures of the running game.
 SummaryFigures CurrentFigures();
 

@@ -3,37 +3,32 @@
 #include <memory>
 
 #include "core/cmdline.h"
-#include "core/random.h"
+#include "toolkit/random.h"
 #include "core/state.h"
-#include "core/world.h"
+#include "market/world.h"
 #include "market/agent.h"
-#include "screens/proc.h"
 
-TLotIntColl::LoadResult StartNewGame(int16_t seed, const std::string& model, int& errorLine) {
+namespace {
+
+// The calendar cleared and the generator seeded.
+void StartCalendar(int16_t seed, const std::string& model) {
     TGameState& g = Game();
-
-    // The calendar and the model file.
     g.mlev = false;
-    g.omka = 0;
     g.CurDay = g.CurYear = g.GlobalTime = 0;
     g.Model = model;
-
-    // The generator.
     SeedRandom(seed);
+}
 
-    // The goods catalogue.
-    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
-    errorLine = 0;
-    TLotIntColl::LoadResult loaded = g.LotIntCol->Load(g.Model, errorLine);
-    if (loaded != TLotIntColl::LoadResult::Loaded) return loaded;
-
-    // The country, the starting city (never the sixth), the player.
+// With the catalogue in place: the country, the starting city (never the
+// sixth), the player, the history and the rest of the state.
+void StartWorld() {
+    TGameState& g = Game();
     g.Country = std::make_unique<TCountry>(6, 0);
     g.CurCity = int16_t(RandomInt(5));
     g.SelCity = g.CurCity;
     g.Agent = std::make_unique<TAgent>(" ", InitSumMoney, g.Country->At(g.CurCity));
 
-    // The history and the rest of the state; the first account entry is left alone.
+    // The first account entry is left alone.
     for (int i = 1; i <= 720; ++i) {
         g.agent_fortune[i] = g.agent_account[i] = g.agent_credit[i] = g.agent_lot[i] = 0;
     }
@@ -42,8 +37,34 @@ TLotIntColl::LoadResult StartNewGame(int16_t seed, const std::string& model, int
     g.agent_lot[0] = 0;
     g.bankrot = 0;
     g.grab = 0;
-    sound_flag() = false;
+}
+
+}  // namespace
+
+TLotIntColl::LoadResult StartNewGame(int16_t seed, const std::string& model, int& errorLine) {
+    TGameState& g = Game();
+    StartCalendar(seed, model);
+    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+    errorLine = 0;
+    TLotIntColl::ModelParams params;
+    TLotIntColl::LoadResult loaded = g.LotIntCol->Load(g.Model, errorLine, params);
+    if (loaded != TLotIntColl::LoadResult::Loaded) return loaded;
+    g.grb = params.grb;
+    g.valut = params.valut;
+    StartWorld();
     return loaded;
+}
+
+bool StartNewGame(int16_t seed, const std::string& model, ModelText text) {
+    if (!text.ok) return false;
+    TGameState& g = Game();
+    StartCalendar(seed, model);
+    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+    for (auto& kind : text.kinds) g.LotIntCol->Insert(std::move(kind));
+    g.grb = text.grb;
+    g.valut = text.valut;
+    StartWorld();
+    return true;
 }
 
 void PrepareFirstTurn() {

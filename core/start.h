@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/model.h"
+#include "market/model.h"
 
 // The calendar cleared, the generator seeded as /R=seed does, the goods
 // catalogue loaded from TASK/model, then the country, the player with
@@ -13,6 +13,10 @@
 // flags of a fresh game. When the catalogue cannot be used, its result (and
 // errorLine) is returned and nothing after it is made.
 TLotIntColl::LoadResult StartNewGame(int16_t seed, const std::string& model, int& errorLine);
+
+// The same with the model's text already read (model names it); false when
+// the text is not a usable model.
+bool StartNewGame(int16_t seed, const std::string& model, ModelText text);
 
 // The wealth level of the player, and its living cost added to the cash in
 // advance, since the first weekly turn charges it: a new player still holds

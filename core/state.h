@@ -2,7 +2,9 @@
 // The state of the one game that runs: the calendar, the player's level and
 // debt countdown, the model parameters, the history of the player's wealth and
 // the objects the game driver owns. Everything lives in one object reached
-// through Game(), so a test can start from a fresh game with NewGame().
+// through Game(), so a test can start from a fresh game with NewGame(). What
+// the market's rules read (catalogue, date, model parameters, generator) is
+// the TMarketState part of it.
 
 #include <array>
 #include <cstdint>
@@ -10,47 +12,35 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "market/market_state.h"
 
-class TLotIntColl;
 class TAgent;
 class TCountry;
 
 // Entries of each history series: one per weekly turn of the eleven years.
 constexpr int HistorySize = 793;
 
-struct TGameState {
+struct TGameState : TMarketState {
     TGameState();
     ~TGameState();
     TGameState(const TGameState&) = delete;
     TGameState& operator=(const TGameState&) = delete;
 
-    // The driver's objects: the model name, the country, the catalogue and the
-    // player (created at start-up, freed at the end in the order catalogue,
-    // player, country).
+    // The driver's objects: the model name, the country and the player (with
+    // the catalogue of the market part, created at start-up, freed at the end
+    // in the order catalogue, player, country).
     std::string Model;
     std::unique_ptr<TCountry> Country;
-    std::unique_ptr<TLotIntColl> LotIntCol;
     std::unique_ptr<TAgent> Agent;
 
-    int16_t CurDay = 0;          // day of the game year, 0..355 in steps of 5
-    int16_t CurYear = 0;         // 0 = 1991; the game is over at 11
     int16_t GlobalTime = 0;      // days since the start of the game
     int16_t CurCity = 0;         // the city the player is in
     int16_t SelCity = 0;         // the city chosen on the travel map
-    int16_t CurPlaceStreet = 0;  // the street view, 1..MaxStreet
     int16_t Lev = 0;             // wealth level 1..4
     bool mlev = false;           // the crime warning has been shown
     uint8_t bankrot = 0;         // weeks left to pay a cash debt; 0 = no countdown
     double grab = 0;             // insurance payout not yet announced
-    double grb = 0;              // robbery factor of the model
-    int16_t valut = 0;           // currency base of the model, divided by 6
-    int16_t tarh = 0, tb = 0;    // bank advert rotation
     bool furt = false;           // a street command used up the week
-    int16_t omka = 0;            // sponsor slogan counter
-    gr::Handle Dscreen = 0;      // the screen drawing context
-    int16_t graphic_device = 0, mouse_system = 0, mouse_ps = 0;
-    uint16_t VMem_status = 0;
 
     // The player's history: cash, deposits, credit owed, value of the lots.
     std::array<double, HistorySize> agent_fortune{};
@@ -65,7 +55,8 @@ struct TGameState {
 // The running game.
 TGameState& Game();
 
-// Replaces the running game by a fresh one (every field at its start value).
+// Replaces the running game by a fresh one (every field at its start value,
+// the generator's state 0) and makes it the market the rules work on.
 void NewGame();
 
 // The index of the history entry of a date: one per weekly turn.

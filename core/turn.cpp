@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/format.h"
+#include "toolkit/format.h"
 #include "core/state.h"
-#include "core/world.h"
+#include "market/world.h"
 #include "market/agent.h"
 #include "platform/cp866.h"
 
@@ -31,22 +31,26 @@ std::string LevelText(LevelNews news) {
 
 LevelNews NextLevel(double total, int16_t& Lev, bool& mlev) {
     LevelNews news = LevelNews::None;
-    if (total < 1000000) {
-        if (Lev != 1) news = LevelNews::Cost500;
-        Lev = 1;
-    } else if (total < 10000000) {
-        Lev = 2;
-        if (!mlev) {
-            news = LevelNews::Crime;
-            mlev = true;
-        }
-    } else if (total < 100000000) {
-        if (Lev != 3) news = LevelNews::Cost50000;
-        Lev = 3;
-    } else {
-        if (Lev != 4) news = LevelNews::Congratulation;
-        Lev = 4;
+    const int16_t lev = LevelOf(total);
+    switch (lev) {
+        case 1:
+            if (Lev != 1) news = LevelNews::Cost500;
+            break;
+        case 2:
+            // The crime warning comes once a game, however often level 2 is reached.
+            if (!mlev) {
+                news = LevelNews::Crime;
+                mlev = true;
+            }
+            break;
+        case 3:
+            if (Lev != 3) news = LevelNews::Cost50000;
+            break;
+        default:
+            if (Lev != 4) news = LevelNews::Congratulation;
+            break;
     }
+    Lev = lev;
     return news;
 }
 
@@ -65,10 +69,7 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     // The debt countdown.
     if (g.bankrot > 0) {
         --g.bankrot;
-        if (g.bankrot == 0 && a.Fortune < 0) {
-            ui.GameLost();
-            return TurnEnd::Lost;
-        }
+        if (g.bankrot == 0 && a.Fortune < 0) return TurnEnd::Lost;
         if (a.Fortune < 0) ui.Message(50, 100, CountdownText(g.bankrot));
     }
     if (a.Fortune >= 0) g.bankrot = 0;

@@ -15,14 +15,16 @@ public:
     virtual void Decrease() = 0;
     virtual void CrimeWarning() = 0;    // left open; the turn goes on
     virtual void Congratulation() = 0;  // held until closed
-    virtual void GameLost() = 0;        // the lost game; in play it ends the program
     virtual void ShowStatus() = 0;      // the player's status screen
 };
 
 enum class TurnEnd { GoesOn, YearsOver, Lost };
 
-// One week. Flag on entry: the status screen is not to be shown when a debt
-// countdown starts; set to true when this turn ended the last game year.
+// One week, and how it ended: the game goes on, the years are over, or the
+// debt countdown ran out with the cash still negative (the game is lost and
+// nothing else of the week happens; the caller ends the game). Flag on
+// entry: the status screen is not to be shown when a debt countdown starts;
+// set to true when this turn ended the last game year.
 TurnEnd RunTurn(TurnUi& ui, bool& Flag);
 
 // What reaching a level brings.

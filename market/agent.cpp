@@ -2,23 +2,22 @@
 
 #include <cmath>
 
-#include "core/format.h"
-#include "core/state.h"
-#include "core/world.h"
+#include "toolkit/format.h"
+#include "market/world.h"
 #include "platform/cp866.h"
 
 TAgent::TAgent(const std::string& AName, double AFortune, TCity* APlace)
-    : Name(AName), Fortune(AFortune), LotCollHave(std::make_unique<TLotColl>(10, 1)), Place(APlace) {}
+    : Name(AName), Fortune(AFortune), LotCollHave(std::make_unique<TLotColl>(kAgentLots, 0)), Place(APlace) {}
 
 TAgent::~TAgent() { LotCollHave.reset(); }
 
 double TAgent::Wealth() const { return Fortune + Account - Credit; }
 
 int16_t LevelOf(double total) {
-    if (total < 1000000) return 1;
-    if (total < 10000000) return 2;
-    if (total < 100000000) return 3;
-    return 4;
+    int16_t lev = 1;
+    for (double threshold : LevelThresholds)
+        if (total >= threshold) ++lev;
+    return lev;
 }
 
 std::string StatusTitle(int curDay, int curYear) {

@@ -1,6 +1,7 @@
 #pragma once
 // The player: money in four forms, the lots carried, the city.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,17 +10,17 @@
 
 class TCity;
 
+// The lots a player can carry: the capacity of the player's collection.
+constexpr int kAgentLots = 10;
+
+// The totals (cash + deposits - credit) from which the wealth levels 2, 3
+// and 4 begin.
+constexpr std::array<double, 3> LevelThresholds = {1000000, 10000000, 100000000};
+
 class TAgent : public TObject {
 public:
     TAgent(const std::string& AName, double AFortune, TCity* APlace);
     ~TAgent();
-
-    // The status window "agent" (opened, or brought to the front); it stays
-    // open for its owner to run.
-    void PutInfo();
-
-    // The exchange screen of the player's city, until the player closes it.
-    void InStock();
 
     // Cash + deposits - credit: what the wealth level is decided on.
     double Wealth() const;
@@ -30,7 +31,7 @@ public:
     double Account = 0;
     double Valute = 0;
     double Seleng = 0;
-    std::unique_ptr<TLotColl> LotCollHave;  // capacity 10
+    std::unique_ptr<TLotColl> LotCollHave;  // capacity kAgentLots, never grown
     TCity* Place;                           // not owned
 };
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "core/model.h"
-#include "core/random.h"
-#include "core/state.h"
+#include "market/model.h"
+#include "toolkit/random.h"
+#include "market/market_state.h"
 
 double BaseDollCost() {
-    const TGameState& g = Game();
+    const TMarketState& g = Market();
     const TLotIntColl& cat = *g.LotIntCol;
     double monthSum = 0, yearSum = 0;
     for (int k = 0; k < cat.Count(); ++k) {
@@ -21,6 +21,4 @@ TBank::TBank(double AAktive, double AAccProcent, double ACredProcent)
     : Aktive(std::trunc(AAktive)), AccProcent(std::trunc(AAccProcent)), CredProcent(std::trunc(ACredProcent)) {
     double base = BaseDollCost();
     DollCost = base + RandomInt(100);
-    Game().tarh = 0;
-    Game().tb = 1;
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/world.h"
+#include "market/world.h"
 #include "market/lot.h"
 
 class TDepot : public TObject {

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
-#include "core/format.h"
-#include "core/model.h"
-#include "core/random.h"
-#include "core/state.h"
+#include "toolkit/format.h"
+#include "market/model.h"
+#include "toolkit/random.h"
+#include "market/market_state.h"
 #include "platform/cp866.h"
-#include "screens/proc.h"
 
 TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep,
            int16_t ACoefWeight)
@@ -56,7 +55,7 @@ double KindPrice(const TLotInt& E, double wY, double wM, double wC, int16_t Year
 }
 
 std::unique_ptr<TLot> NewCatalogueLot(double wY, double wM, double wC, int16_t YearIdx, int16_t MonIdx) {
-    TLotIntColl& cat = *Game().LotIntCol;
+    TLotIntColl& cat = *Market().LotIntCol;
     int k = RandomInt(uint16_t(cat.Count()));
     const TLotInt& E = *cat.At(k);
     double vol = GeneratVar(E.VolBatchLow, E.VolBatchHigh);
@@ -66,7 +65,7 @@ std::unique_ptr<TLot> NewCatalogueLot(double wY, double wM, double wC, int16_t Y
 }
 
 void RepriceLot(TLot* Lot, double wY, double wM, double wC, int16_t YearIdx, int16_t MonIdx) {
-    const TLotInt& E = *Game().LotIntCol->At(Lot->Num - 1);
+    const TLotInt& E = *Market().LotIntCol->At(Lot->Num - 1);
     double price = KindPrice(E, wY, wM, wC, YearIdx, MonIdx);
     Lot->CostBatch = Lot->CoefWeight == 1 ? Lot->VolumeBatch * price : price;
 }

@@ -1,12 +1,10 @@
 #include "market/stock.h"
 
-#include "core/random.h"
-#include "core/format.h"
-#include "core/state.h"
-#include "core/world.h"
+#include "toolkit/random.h"
+#include "toolkit/format.h"
+#include "market/market_state.h"
+#include "market/world.h"
 #include "market/agent.h"
-#include "platform/cp866.h"
-#include "screens/proc.h"
 
 TStock::TStock() {
     int16_t nHave = int16_t(RandomInt(7) + 3);
@@ -23,7 +21,7 @@ TStock::~TStock() {
 }
 
 void TStock::Analysis() {
-    const TGameState& g = Game();
+    const TMarketState& g = Market();
     const int16_t month = int16_t(g.CurDay / 30);
     // A dropped lot leaves the game.
     auto drop = [](TLotColl& coll) {
@@ -55,39 +53,38 @@ bool BuyLot(TStock& stock, std::unique_ptr<TLot>& Lot, int Index, double& Cash) 
     return true;
 }
 
-bool TStock::SaleLot(TLot& Lot, double& Cash) {
-    bool done = false;
-    int i = 0;
-    while (!done && i < LotCollDemand->Count()) {
-        TLot& d = *LotCollDemand->At(i);
-        if (d.Num == Lot.Num &&
-            Quest(&Ocean, 50, 50, "Вы хотите продать партию по "_cp + Fix2(d.CostBatch / d.VolumeBatch) + " за шт.?"_cp)) {
-            if (Lot.VolumeBatch <= d.VolumeBatch) {
-                Cash = d.CostBatch * Lot.VolumeBatch / d.VolumeBatch;
-                double rest = d.VolumeBatch - Lot.VolumeBatch;
-                if (rest == 0) {
-                    LotCollDemand->AtDelete(i).reset();
-                } else {
-                    d.VolumeBatch = rest;
-                    d.CostBatch -= Cash;
-                }
-                Lot.VolumeBatch = 0;
-            } else {
-                Lot.VolumeBatch -= d.VolumeBatch;
-                Lot.CostBatch = Lot.CostBatch / (Lot.VolumeBatch + d.VolumeBatch) * Lot.VolumeBatch;
-                Cash = d.CostBatch;
-                LotCollDemand->AtDelete(i).reset();
-            }
-            done = true;
+double TStock::SellInto(TLot& Lot, int i) {
+    TLot& d = *LotCollDemand->At(i);
+    double cash;
+    if (Lot.VolumeBatch <= d.VolumeBatch) {
+        cash = d.CostBatch * Lot.VolumeBatch / d.VolumeBatch;
+        double rest = d.VolumeBatch - Lot.VolumeBatch;
+        if (rest == 0) {
+            LotCollDemand->AtDelete(i).reset();
         } else {
-            ++i;
+            d.VolumeBatch = rest;
+            d.CostBatch -= cash;
+        }
+        Lot.VolumeBatch = 0;
+    } else {
+        Lot.VolumeBatch -= d.VolumeBatch;
+        Lot.CostBatch = Lot.CostBatch / (Lot.VolumeBatch + d.VolumeBatch) * Lot.VolumeBatch;
+        cash = d.CostBatch;
+        LotCollDemand->AtDelete(i).reset();
+    }
+    return cash;
+}
+
+bool TStock::SaleLot(TLot& Lot, double& Cash, const Accept& accept) {
+    for (int i = 0; i < LotCollDemand->Count(); ++i) {
+        const TLot& d = *LotCollDemand->At(i);
+        if (d.Num == Lot.Num && accept(i, d)) {
+            Cash = SellInto(Lot, i);
+            return true;
         }
     }
-    if (!done) {
-        Cash = 0;
-        MessageStr(70, 70, "Сделка не состоялась."_cp);
-    }
-    return done;
+    Cash = 0;
+    return false;
 }
 
 LotsOnExchange CanPutLotsOnExchange(const TAgent& a) {
@@ -111,10 +108,10 @@ Purchase BuyOffered(TAgent& a, int Index) {
     return Purchase::Bought;
 }
 
-bool SellOwnLot(TAgent& a, int Index, double& Cash) {
+bool SellOwnLot(TAgent& a, int Index, double& Cash, const TStock::Accept& accept) {
     TLot& lot = *a.LotCollHave->At(Index);
     Cash = 0;
-    if (!a.Place->Stock->SaleLot(lot, Cash)) return false;
+    if (!a.Place->Stock->SaleLot(lot, Cash, accept)) return false;
     a.Fortune += Cash;
     if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
     return true;

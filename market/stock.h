@@ -2,6 +2,7 @@
 // The commodity exchange of a city: lots offered to the player and lots that
 // buyers want.
 
+#include <functional>
 #include <memory>
 
 #include "market/lot.h"
@@ -19,10 +20,24 @@ public:
     // the current date, both lists refilled.
     void Analysis();
 
+    // Whether the seller takes the offer of the wanted lot at index i (the
+    // exchange screen asks the player; the economy simulator decides itself).
+    using Accept = std::function<bool(int i, const TLot& wanted)>;
+
     // Offers the player's lot to the buyers of its kind, one wanted lot after
-    // another; on a sale Cash is the money received and Lot has been reduced
-    // (to volume 0 when sold out). Otherwise Cash is 0 and false.
-    bool SaleLot(TLot& Lot, double& Cash);
+    // another in list order; the first offer accepted sells (SellInto). On a
+    // sale Cash is the money received and Lot has been reduced (to volume 0
+    // when sold out). Otherwise (no buyer of the kind, or every offer
+    // declined) Cash is 0 and false.
+    bool SaleLot(TLot& Lot, double& Cash, const Accept& accept);
+
+    // Sells Lot into the wanted lot at index i, of the same kind: as much as
+    // the buyers want at their unit price. A lot no larger than the wanted one
+    // is sold out (volume 0) and the wanted lot keeps the rest of its units
+    // and their price, or leaves the list when nothing is left; a larger lot
+    // fills the wanted lot, which leaves the list, and keeps its remaining
+    // units at their former cost per unit. Returns the money paid.
+    double SellInto(TLot& Lot, int i);
 
     std::unique_ptr<TLotColl> LotCollHave;    // offered
     std::unique_ptr<TLotColl> LotCollDemand;  // wanted
@@ -47,10 +62,10 @@ LotsOnExchange CanPutLotsOnExchange(const TAgent& a);
 enum class Purchase { Bought, NoMoney, NoRoom };
 Purchase BuyOffered(TAgent& a, int Index);
 
-// Selling the player's lot Index to the buyers (SaleLot, with its questions):
-// on a sale the money Cash joins the cash and a sold-out lot leaves the
-// player's lots; otherwise Cash is 0 and false.
-bool SellOwnLot(TAgent& a, int Index, double& Cash);
+// Selling the player's lot Index to the buyers (SaleLot, with accept deciding
+// on each offer): on a sale the money Cash joins the cash and a sold-out lot
+// leaves the player's lots; otherwise Cash is 0 and false.
+bool SellOwnLot(TAgent& a, int Index, double& Cash, const TStock::Accept& accept);
 
 // Clearance: the player's lot Index goes to nobody for half its cost, which
 // joins the cash and is returned. The exchange's lists are not touched.

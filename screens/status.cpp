@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/format.h"
-#include "core/monitor.h"
+#include "toolkit/format.h"
+#include "screens/monitor.h"
 #include "core/state.h"
-#include "core/windows.h"
-#include "core/world.h"
+#include "screens/windows.h"
+#include "market/world.h"
 #include "market/agent.h"
+#include "screens/agent_screen.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 
@@ -89,7 +90,7 @@ void StatusHelp() {
 
 void TMonitor::PutInfo() {
     TGameState& g = Game();
-    g.Agent->PutInfo();
+    ::PutInfo(*g.Agent);
     PutPicture(1, 1, std::to_string(g.CurCity + 1) + ".bmp");
     gr::SetCursor(hDefaultCursor());
     uint8_t cmd = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 
 struct TGameState;
 

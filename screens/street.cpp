@@ -1,17 +1,19 @@
 #include "screens/street.h"
 
-#include "core/format.h"
-#include "core/monitor.h"
+#include "toolkit/format.h"
+#include "screens/monitor.h"
 #include "core/report.h"
 #include "core/state.h"
-#include "core/windows.h"
-#include "core/world.h"
+#include "screens/windows.h"
+#include "market/world.h"
 #include "market/agent.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 #include "toolkit/efflib.h"
+#include "screens/screen_state.h"
+#include "screens/stock_screen.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ void Enter(Building b) {
     TGameState& g = Game();
     switch (b) {
         case Building::Stock:
-            g.Agent->InStock();
+            InStock(*g.Agent);
             g.furt = true;
             break;
         default: break;
@@ -53,7 +55,7 @@ void Bind(WindowRec& w, int slot, const HotArea& a) {
 }
 
 void Walk(int step) {
-    TGameState& g = Game();
+    TScreenState& g = Screen();
     g.CurPlaceStreet = int16_t(NextStreetView(g.CurPlaceStreet, step));
     gr::ShowCursor(false);
     pcxFileDisplay(StreetPicture(g.CurPlaceStreet), 8, 61, 1, 0);
@@ -186,7 +188,7 @@ void SetStreetHotAreas() {
     WindowRec& w = MAIN();
     gr::SetRectEmpty(w.ZUserProc[2]);
     w.MsWorkProc[2] = nullptr;
-    int view = Game().CurPlaceStreet;
+    int view = Screen().CurPlaceStreet;
     Bind(w, 1, kViews[view - 1]);
     if (view == 3) Bind(w, 2, kOffice);
 }

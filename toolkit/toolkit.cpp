@@ -1,6 +1,6 @@
 #include "toolkit/toolkit.h"
 
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/rwlib.h"

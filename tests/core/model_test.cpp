@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/model.h"
+#include "market/model.h"
 #include "core/state.h"
 #include "platform/cp866.h"
 
@@ -159,7 +159,8 @@ TEST(ModelFile, LoadingAMissingFileIsReportedWithItsName) {
     NewGame();
     TLotIntColl cat(15, 2);
     int line = -1;
-    EXPECT_EQ(cat.Load("other.dat", line), TLotIntColl::LoadResult::Missing);
+    TLotIntColl::ModelParams params;
+    EXPECT_EQ(cat.Load("other.dat", line, params), TLotIntColl::LoadResult::Missing);
     EXPECT_EQ(cat.Count(), 0);
     EXPECT_EQ(ModelMissingText("other.dat"), "Нет доступа к файлу TASK\\other.dat"_cp);
     EXPECT_EQ(ModelMalformedText("bad.dat", 7), "Ошибка в файле модели TASK\\bad.dat, строка 7"_cp);
@@ -169,7 +170,9 @@ TEST(ModelFile, TheShippedModelLoadsAndGrowsTheCatalogue) {
     NewGame();
     TLotIntColl cat(15, 2);
     int line = -1;
-    ASSERT_EQ(cat.Load("default.dat", line), TLotIntColl::LoadResult::Loaded) << "line " << line;
+    TLotIntColl::ModelParams params;
+    ASSERT_EQ(cat.Load("default.dat", line, params), TLotIntColl::LoadResult::Loaded) << "line " << line;
+    EXPECT_GT(params.valut, 0);
     EXPECT_GE(cat.Count(), 12);
     EXPECT_LE(cat.Count(), 15);
     for (int k = 0; k < cat.Count(); ++k) {
@@ -181,8 +184,7 @@ TEST(ModelFile, TheShippedModelLoadsAndGrowsTheCatalogue) {
         EXPECT_LT(e.CostBatchLow, e.CostBatchHigh);
         EXPECT_DOUBLE_EQ(e.Year[0], 1);
     }
-    EXPECT_GT(Game().grb, 0);
-    EXPECT_GT(Game().valut, 0);
+    EXPECT_GT(params.grb, 0);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ public:
     void Decrease() override { shown.push_back("decrease"); }
     void CrimeWarning() override { shown.push_back("crime"); }
     void Congratulation() override { shown.push_back("congratulation"); }
-    void GameLost() override { shown.push_back("lost"); }
     void ShowStatus() override { shown.push_back("status"); }
 };
 
@@ -56,12 +55,12 @@ TEST_F(Turn, YearEndsAndTheEleventhYearStopsTheGame) {
     Game().CurYear = 10;
     agent().Fortune = 1234;
     bool flag = false;
-    uint32_t seedBefore = RandSeed;
+    uint32_t seedBefore = RandSeed();
     EXPECT_EQ(RunTurn(ui, flag), TurnEnd::YearsOver);
     EXPECT_TRUE(flag);
     EXPECT_EQ(Game().CurYear, 11);
     EXPECT_DOUBLE_EQ(agent().Fortune, 1234);  // no living cost
-    EXPECT_EQ(RandSeed, seedBefore);          // no city work
+    EXPECT_EQ(RandSeed(), seedBefore);          // no city work
     EXPECT_DOUBLE_EQ(Game().agent_fortune[792], 0);
 }
 
@@ -122,7 +121,7 @@ TEST_F(Turn, CountdownWarnsFourTimesThenTheGameIsLost) {
             if (s.rfind("50,100 ", 0) == 0) warnings.push_back(s.substr(7));
     }
     EXPECT_EQ(end, TurnEnd::Lost);
-    EXPECT_EQ(ui.shown, std::vector<std::string>{"lost"});
+    EXPECT_TRUE(ui.shown.empty());  // the turn shows nothing of its own: the game's driver ends the game
     EXPECT_EQ(warnings, (std::vector<std::string>{
                             "Срок выплаты долга истекает через 4 недели",
                             "Срок выплаты долга истекает через 3 недели",

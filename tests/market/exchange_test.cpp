@@ -2,12 +2,12 @@
 // the cash and the player's ten places, clearance at half the cost.
 #include <gtest/gtest.h>
 
-#include "../core/game_fixture.h"
+#include "market_fixture.h"
 #include "market/stock.h"
 
 namespace {
 
-class Exchange : public GameFixture {
+class Exchange : public MarketFixture {
 protected:
     TStock& stock() { return *agent().Place->Stock; }
 

@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "core/model.h"
-#include "core/random.h"
-#include "core/state.h"
+#include "market/model.h"
+#include "toolkit/random.h"
+#include "market_fixture.h"
 #include "market/lot.h"
 #include "platform/cp866.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 
 namespace {
 
@@ -59,24 +59,19 @@ TEST(LotLine, FillLotLinesAndTotal) {
     EXPECT_DOUBLE_EQ(LotsCost(empty), 0);
 }
 
-class Pricing : public ::testing::Test {
+class Pricing : public MarketFixture {
 protected:
     void SetUp() override {
-        NewGame();
-        Game().LotIntCol = std::make_unique<TLotIntColl>(15, 2);
-        ModelText m = ParseModel(
-            "1 600\n"
-            "1\nЗерно\n2 1 1 1 1 1 1 1 1 1 1 3\n1.5 1 1 1 1 1 1 1 1 4\n100 300\n10 20\n180\n1\n"
-            "2\nМедикаменты\n1 1 1 1 1 1 1 1 1 1 1 1\n1 2 2 2 2 2 2 2 2 2\n5 50\n1000 5000\n90\n7\n"_cp);
-        ASSERT_TRUE(m.ok);
-        for (auto& k : m.kinds) Game().LotIntCol->Insert(std::move(k));
+        MakeMarket("1 600\n"
+                   "1\nЗерно\n2 1 1 1 1 1 1 1 1 1 1 3\n1.5 1 1 1 1 1 1 1 1 4\n100 300\n10 20\n180\n1\n"
+                   "2\nМедикаменты\n1 1 1 1 1 1 1 1 1 1 1 1\n1 2 2 2 2 2 2 2 2 2\n5 50\n1000 5000\n90\n7\n"_cp,
+                   0, false);
     }
-    const TLotInt& kind(int k) { return *Game().LotIntCol->At(k); }
 };
 
 TEST_F(Pricing, NewLotDrawsKindVolumeThenThreePrices) {
     for (uint32_t seed : {1u, 99u, 123456u}) {
-        RandSeed = seed;
+        RandSeed() = seed;
         int k = RandomInt(2);
         const TLotInt& e = kind(k);
         double vol = GeneratVar(e.VolBatchLow, e.VolBatchHigh);
@@ -84,11 +79,11 @@ TEST_F(Pricing, NewLotDrawsKindVolumeThenThreePrices) {
         double g2 = GeneratVar(e.CostBatchLow, e.CostBatchHigh);
         double g3 = GeneratVar(e.CostBatchLow, e.CostBatchHigh);
         double price = 0.4 * g1 * e.Year[2] + 0.3 * g2 * e.Mon[11] + 0.1 * g3;
-        uint32_t after = RandSeed;
+        uint32_t after = RandSeed();
 
-        RandSeed = seed;
+        RandSeed() = seed;
         std::unique_ptr<TLot> lot = NewCatalogueLot(0.4, 0.3, 0.1, 2, 11);
-        EXPECT_EQ(RandSeed, after);
+        EXPECT_EQ(RandSeed(), after);
         EXPECT_EQ(lot->Num, e.Num);
         EXPECT_EQ(lot->Name, e.Name);
         EXPECT_EQ(lot->CoefWeight, e.CoefWeight);
@@ -101,18 +96,18 @@ TEST_F(Pricing, NewLotDrawsKindVolumeThenThreePrices) {
 
 TEST_F(Pricing, RepriceKeepsVolumeAndDoesNotTruncate) {
     TLot perUnit(1, "Зерно"_cp, 10, 35, 180, 1);
-    RandSeed = 5;
+    RandSeed() = 5;
     double g1 = GeneratVar(10, 20), g2 = GeneratVar(10, 20), g3 = GeneratVar(10, 20);
-    RandSeed = 5;
+    RandSeed() = 5;
     // Year 10 keeps the coefficient of year 9.
     RepriceLot(&perUnit, 0.4, 0.4, 0.2, 10, 0);
     EXPECT_DOUBLE_EQ(perUnit.VolumeBatch, 10);
     EXPECT_DOUBLE_EQ(perUnit.CostBatch, 10 * (0.4 * g1 * 4 + 0.4 * g2 * 2 + 0.2 * g3));
 
     TLot perLot(2, "Медикаменты"_cp, 30, 999, 90, 7);
-    RandSeed = 9;
+    RandSeed() = 9;
     g1 = GeneratVar(1000, 5000), g2 = GeneratVar(1000, 5000), g3 = GeneratVar(1000, 5000);
-    RandSeed = 9;
+    RandSeed() = 9;
     RepriceLot(&perLot, 0.4, 0.3, 0.1, 0, 5);
     EXPECT_DOUBLE_EQ(perLot.CostBatch, 0.4 * g1 * 1 + 0.3 * g2 * 1 + 0.1 * g3);
     EXPECT_NE(perLot.CostBatch, std::trunc(perLot.CostBatch));

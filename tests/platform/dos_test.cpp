@@ -10,7 +10,7 @@
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
-#include "scratch.h"
+#include "tests/support/scratch.h"
 #include "tests/support/child_process.h"
 
 namespace {

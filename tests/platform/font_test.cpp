@@ -4,7 +4,7 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/video.h"
-#include "scratch.h"
+#include "tests/support/scratch.h"
 
 namespace {
 

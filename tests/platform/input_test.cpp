@@ -11,7 +11,7 @@
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
-#include "scratch.h"
+#include "tests/support/scratch.h"
 #include "tests/support/child_process.h"
 
 namespace {
@@ -141,8 +141,7 @@ TEST(Script, MalformedLinesAreRefused) {
 // The whole path of the command line, in a separate process: /NOVIDEO
 // /PLAY=file, events through the queue, exit code 3 at the end.
 TEST(Script, CommandLineRunEndsWithCodeThree) {
-    std::string script = (std::filesystem::path(TORV_GAME_DIR).parent_path() / "scratch" / "platform-play.txt").string();
-    std::filesystem::create_directories(std::filesystem::path(script).parent_path());
+    std::string script = (FreshScratchDir("platform-play") / "play.txt").string();
     std::ofstream(script) << "header\n30 40 513 1000\n-1 -1 768 0 3592\n";
     ChildResult r = RunInChild([&script](const ChildOutput& out) {
         gr::testing::Reset();  // exits for real again

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "platform/resmap.h"
-#include "scratch.h"
+#include "tests/support/scratch.h"
 
 namespace {
 

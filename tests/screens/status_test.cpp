@@ -7,19 +7,23 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/model.h"
-#include "core/monitor.h"
-#include "core/random.h"
+#include "market/model.h"
+#include "screens/monitor.h"
+#include "toolkit/random.h"
 #include "core/state.h"
-#include "core/world.h"
+#include "market/world.h"
 #include "market/agent.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/video.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 #include "screens/status.h"
 #include "tests/support/play_script.h"
+#include "tests/support/scratch.h"
+#include "core/start.h"
+#include "screens/screen_state.h"
+#include "screens/windows.h"
 #include "toolkit/emul.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
@@ -78,28 +82,18 @@ class TurnWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         ResetToolkit();
-        gr::Handle screen = gr::testing::Reset();
+        Screen().Dscreen = gr::testing::Reset();
         gr::testing::ThrowOnExit(true);
         INIT_EMUL();
         InitWinSystem();
-        CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288, "ИГРА"_cp, hDefaultFont(), 0,
-                     0x808000, 0x804000, 0xFFFFFF, "", EmptyProc, PCXSave);
-        CurrentWindow() = &MAIN();
-        DrawWindow(&MAIN());
+        OpenMainWindow();
         NewGame();
-        RandSeed = 3;
-        TGameState& g = Game();
-        g.Dscreen = screen;
-        g.Model = "default.dat";
-        g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
         int line = 0;
-        ASSERT_EQ(g.LotIntCol->Load("default.dat", line), TLotIntColl::LoadResult::Loaded);
-        g.Country = std::make_unique<TCountry>(6, 0);
-        g.Agent = std::make_unique<TAgent>("Иван"_cp, InitSumMoney, g.Country->At(0));
+        ASSERT_EQ(StartNewGame(3, "default.dat", line), TLotIntColl::LoadResult::Loaded);
+        TGameState& g = Game();
+        g.Agent->Name = "Иван"_cp;
         g.Lev = 1;
-        scratch_ = std::filesystem::path(TORV_GAME_DIR).parent_path() / "test-scratch" /
-                   ("turn_windows." + std::to_string(getpid()));
-        std::filesystem::create_directories(scratch_);
+        scratch_ = FreshScratchDir("turn_windows");
     }
     void TearDown() override { ResetToolkit(); }
 

@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "play_script.h"
+#include "scratch.h"
 
 namespace fs = std::filesystem;
 
@@ -35,12 +36,7 @@ std::string Slurp(const fs::path& p) {
 
 GameDir::GameDir(const std::string& name) {
     fs::path game = TORV_GAME_DIR;
-    fs::path dir = game.parent_path() / "test-scratch" / (name + "." + std::to_string(getpid()));
-    // Earlier runs of the same test leave their folders; only the latest is kept.
-    if (fs::exists(dir.parent_path()))
-        for (const fs::directory_entry& e : fs::directory_iterator(dir.parent_path()))
-            if (e.path().filename().string().rfind(name + ".", 0) == 0) fs::remove_all(e.path());
-    fs::create_directories(dir);
+    fs::path dir = FreshScratchDir(name);
     for (const fs::directory_entry& e : fs::directory_iterator(game)) {
         std::string leaf = e.path().filename().string();
         if (leaf == "torv" || leaf == "torv-demo") continue;

@@ -6,12 +6,12 @@
 
 #include <vector>
 
-#include "core/random.h"
+#include "toolkit/random.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/video.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 #include "tests/support/play_script.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
@@ -25,7 +25,7 @@ protected:
         ResetToolkit();
         screen = gr::testing::Reset();
         gr::testing::ThrowOnExit(true);
-        RandSeed = 0;
+        RandSeed() = 0;
         INIT_EMUL();
         InitWinSystem();
     }

@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/random.h"
+#include "toolkit/random.h"
 #include "platform/dos.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 
 namespace {
 
@@ -25,9 +25,9 @@ struct Lcg {
 };
 
 TEST(Random, FirstValuesFromSeedZero) {
-    RandSeed = 0;
+    RandSeed() = 0;
     EXPECT_EQ(RandomInt(100), 0);  // state 1
-    EXPECT_EQ(RandSeed, 1u);
+    EXPECT_EQ(RandSeed(), 1u);
     Lcg ref{1};
     for (int i = 0; i < 50; ++i) {
         uint16_t n = static_cast<uint16_t>(7 + 1000 * i);
@@ -45,14 +45,14 @@ TEST(Random, FirstValuesFromSeedZero) {
 
 TEST(Random, SeedingLikeRoneAdvancesTwiceFromZero) {
     // /R=1 calls RandomInt(1) N + 1 = 2 times from state 0.
-    RandSeed = 0;
+    RandSeed() = 0;
     EXPECT_EQ(RandomInt(1), 0);
     EXPECT_EQ(RandomInt(1), 0);
-    EXPECT_EQ(RandSeed, 134775814u);
+    EXPECT_EQ(RandSeed(), 134775814u);
     Lcg ref{134775814u};
     EXPECT_EQ(RandomInt(5), ref.Int(5));
     // A state with the top bit set reads as negative: RandomReal stays in [0, 1).
-    RandSeed = 0x7FFFFFFFu;
+    RandSeed() = 0x7FFFFFFFu;
     Lcg big{0x7FFFFFFFu};
     EXPECT_EQ(RandomReal(), big.Real());
 }
@@ -63,8 +63,8 @@ TEST(Random, ClockSeedPacksTheTimeOfDay) {
         RandomizeFromClock();
         dos::TimeOfDay after = dos::GetTime();
         if (before.hundredths != after.hundredths || before.second != after.second) continue;
-        EXPECT_EQ(RandSeed & 0xFFFFu, uint32_t(before.hour) * 256u + before.minute);
-        EXPECT_EQ(RandSeed >> 16, uint32_t(before.second) * 256u + before.hundredths);
+        EXPECT_EQ(RandSeed() & 0xFFFFu, uint32_t(before.hour) * 256u + before.minute);
+        EXPECT_EQ(RandSeed() >> 16, uint32_t(before.second) * 256u + before.hundredths);
         return;
     }
     GTEST_SKIP() << "the clock moved during every attempt";
@@ -72,16 +72,16 @@ TEST(Random, ClockSeedPacksTheTimeOfDay) {
 
 TEST(GeneratVar, EqualBoundsGiveTheBoundAndUseTwelveDraws) {
     for (double l : {0.0, 0.1, -5.0, 1000000.0, 100000000.0}) {
-        RandSeed = 12345;
+        RandSeed() = 12345;
         Lcg ref{12345};
         for (int i = 0; i < 12; ++i) ref.Next();
         EXPECT_EQ(GeneratVar(l, l), l);
-        EXPECT_EQ(RandSeed, ref.s);
+        EXPECT_EQ(RandSeed(), ref.s);
     }
 }
 
 TEST(GeneratVar, ZeroToSixHasMeanThreeAndSpreadOne) {
-    RandSeed = 42;
+    RandSeed() = 42;
     const int n = 200000;
     double sum = 0, sq = 0, lo = 1e9, hi = -1e9;
     for (int i = 0; i < n; ++i) {
@@ -102,7 +102,7 @@ TEST(GeneratVar, ZeroToSixHasMeanThreeAndSpreadOne) {
 }
 
 TEST(GeneratVar, FollowsTheFormula) {
-    RandSeed = 777;
+    RandSeed() = 777;
     Lcg ref{777};
     double s = 0;
     for (int i = 0; i < 12; ++i) s += ref.Real();

@@ -7,8 +7,9 @@
 //             [--strategy=local|travel|careless] [--trace=SEED] [--list]
 //
 // Seeds are those of the game's /R=N key. The model is read from TASK of the
-// game directory, as the game reads /M=NAME. The program runs headless: the
-// exchange's own questions are answered by presses on their buttons.
+// game directory, as the game reads /M=NAME. No window is opened: the rules
+// are called as the screens call them, and the sales decide on each offer
+// through the exchange's own acceptance hook.
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,32 +17,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <memory>
-#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/cmdline.h"
-#include "core/model.h"
-#include "core/random.h"
+#include "market/model.h"
+#include "toolkit/random.h"
 #include "core/report.h"
 #include "core/start.h"
 #include "core/state.h"
 #include "core/turn.h"
-#include "core/world.h"
+#include "market/world.h"
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
-#include "platform/headless.h"
-#include "screens/proc.h"
-#include "toolkit/emul.h"
-#include "toolkit/toolkit.h"
-#include "toolkit/window.h"
 
 namespace {
 
@@ -50,63 +43,24 @@ namespace {
 // The turn's windows and sounds are noted, not shown.
 class QuietTurnUi : public TurnUi {
 public:
-    bool lost = false;
     int crimeWarnings = 0;
     void Message(int, int, const std::string&) override {}
     void Increase() override {}
     void Decrease() override {}
     void CrimeWarning() override { ++crimeWarnings; }
     void Congratulation() override {}
-    void GameLost() override { lost = true; }
     void ShowStatus() override {}
 };
 
-// The exchange asks "Вы хотите продать партию по ... за шт.?" at (50, 50) for
-// every buyer of the lot's kind in list order; the answers are presses on the
-// question's buttons ("Да" and "Нет" are 110 x 20 at (28, 58) and (158, 58)
-// of the question window, after their shadow offset).
-constexpr int kSaleQuestX = 50, kSaleQuestY = 50;
-constexpr gr::TPoint kYes{int16_t(kSaleQuestX + 83), int16_t(kSaleQuestY + 68)};
-constexpr gr::TPoint kNo{int16_t(kSaleQuestX + 213), int16_t(kSaleQuestY + 68)};
-
-std::deque<bool> gAnswers;
-int gMissedSales = 0;  // sales that did not go as the answers meant
-
-void Answer(std::deque<bool> answers) {
-    gAnswers = std::move(answers);
-    SetEmulSource([]() -> std::optional<uint16_t> {
-        if (gAnswers.empty()) return std::nullopt;
-        gr::MousePT = gAnswers.front() ? kYes : kNo;
-        gAnswers.pop_front();
-        return uint16_t(gr::evLMouseDown);
-    });
-}
-
-// The headless platform with the main window, as the game's start-up leaves it.
-gr::Handle OpenHeadless() {
-    ResetToolkit();
-    gr::Handle screen = gr::testing::Reset();
-    gr::testing::ThrowOnExit(true);
-    INIT_EMUL();
-    InitWinSystem();
-    CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
-                 "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
-                 EmptyProc, PCXSave);
-    CurrentWindow() = &MAIN();
-    DrawWindow(&MAIN());
-    return screen;
-}
+int gMissedSales = 0;  // sales that did not go to the buyer meant
 
 // ---- A new game, as the start-up makes it ------------------------------------------
 
-// A fresh game state with the headless screen, then the start-up's own
+// A fresh game state, then the start-up's own
 // window-less steps: the calendar, seeding, catalogue, country, player and
 // history, and the level with its first living cost.
-bool StartGame(int16_t seed, const std::string& model, gr::Handle screen) {
+bool StartGame(int16_t seed, const std::string& model) {
     NewGame();
-    TGameState& g = Game();
-    g.Dscreen = screen;
-    g.CurPlaceStreet = 5;
     int errorLine = 0;
     if (StartNewGame(seed, model, errorLine) != TLotIntColl::LoadResult::Loaded) {
         std::fprintf(stderr, "economy: model TASK/%s cannot be used (line %d)\n", model.c_str(), errorLine);
@@ -118,13 +72,7 @@ bool StartGame(int16_t seed, const std::string& model, gr::Handle screen) {
 
 // "Общая сумма" of the final report: cash with half the carried lots, the
 // currency at the city's rate, deposits less credit.
-double FinalTotal() {
-    std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::FinalReport);
-    const std::string& row = lines.at(9);
-    // The value stands after the second column bar.
-    std::size_t at = row.find('\xB3', 1);
-    return at == std::string::npos ? 0 : std::strtod(row.c_str() + at + 1, nullptr);
-}
+double FinalTotal() { return FinalTotal(CurrentFigures()); }
 
 // ---- Trading through the exchange -------------------------------------------------
 
@@ -140,23 +88,19 @@ bool MayPutLots() { return CanPutLotsOnExchange(Player()) == LotsOnExchange::All
 bool Buy(int k) { return BuyOffered(Player(), k) == Purchase::Bought; }
 
 // Sells the player's lot i into wanted lot j as the exchange screen does:
-// "no" to the buyers of the same kind before j, "yes" to j.
+// every buyer of the same kind before j declined, j accepted.
 double SellInto(int i, int j) {
     TAgent& a = Player();
     TStock& s = Exchange();
     if (!MayPutLots()) return 0;
     const TLot& lot = *a.LotCollHave->At(i);
-    std::deque<bool> answers;
-    for (int k = 0; k < j; ++k)
-        if (s.LotCollDemand->At(k)->Num == lot.Num) answers.push_back(false);
-    answers.push_back(true);
-    Answer(std::move(answers));
     const TLot& buyer = *s.LotCollDemand->At(j);
     const double expected = std::min(lot.VolumeBatch, buyer.VolumeBatch) * Unit(buyer);
     double cash = 0;
-    if (!SellOwnLot(a, i, cash)) return 0;
-    // The sale went to the buyer meant (every question was answered).
-    if (!gAnswers.empty() || std::fabs(cash - expected) > 1e-6 * std::max(1.0, expected)) ++gMissedSales;
+    bool offered = false;
+    if (!SellOwnLot(a, i, cash, [j, &offered](int k, const TLot&) { return offered = k == j; })) return 0;
+    // The sale went to the buyer meant.
+    if (!offered || std::fabs(cash - expected) > 1e-6 * std::max(1.0, expected)) ++gMissedSales;
     return cash;
 }
 
@@ -514,15 +458,15 @@ TurnEnd Act(Strategy s, GameRecord& rec, CarelessMemory& mem) {
 }
 
 // Plays one game to the end of the eleventh year or to bankruptcy.
-GameRecord PlayGame(Strategy s, int16_t seed, const std::string& model, gr::Handle screen, bool trace) {
+GameRecord PlayGame(Strategy s, int16_t seed, const std::string& model, bool trace) {
     GameRecord rec;
-    if (!StartGame(seed, model, screen)) {
+    if (!StartGame(seed, model)) {
         rec.faulty = true;
         rec.fault = "model";
         return rec;
     }
     CarelessMemory mem{std::mt19937(uint32_t(seed) * 2654435761u), {}};
-    try {
+    {
         bool first = true;
         for (;;) {
             TurnEnd e = PlayTurn(rec, false);
@@ -544,9 +488,6 @@ GameRecord PlayGame(Strategy s, int16_t seed, const std::string& model, gr::Hand
                             Game().CurCity);
             }
         }
-    } catch (const gr::testing::ProgramExit& e) {
-        rec.faulty = true;
-        rec.fault = "the exchange waited for input (exit " + std::to_string(e.code) + ")";
     }
     if (gMissedSales > 0) {
         rec.faulty = true;
@@ -664,7 +605,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "economy: no game directory %s\n", gameDir.c_str());
         return 2;
     }
-    gr::Handle screen = OpenHeadless();
 
     std::printf("Economy of TASK/%s: %d seeds (/R=%d..%d), games to the end of 2001 or bankruptcy.\n", model.c_str(),
                 seeds, firstSeed, firstSeed + seeds - 1);
@@ -682,7 +622,7 @@ int main(int argc, char** argv) {
             int seed = firstSeed + k;
             bool trace = seed == traceSeed;
             if (trace) std::printf("trace of /R=%d, %s:\n", seed, StrategyName(all[si]));
-            games.push_back(PlayGame(all[si], int16_t(seed), model, screen, trace));
+            games.push_back(PlayGame(all[si], int16_t(seed), model, trace));
             if (list) {
                 const GameRecord& r = games.back();
                 std::printf("  /R=%-5d %-8s final %10s  level2 %s  max level %d%s\n", seed, keys[si],

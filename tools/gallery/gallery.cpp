@@ -21,7 +21,7 @@
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/rwlib.h"

@@ -1,11 +1,12 @@
-// The city information window.
-#include "core/windows.h"
-#include "core/world.h"
-#include "platform/cp866.h"
-#include "screens/proc.h"
+#include "screens/city_screen.h"
 
-void TCity::PutInfo() {
-    OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 550, 100, "Информация о городе"_cp + Name,
+#include "screens/windows.h"
+#include "market/world.h"
+#include "platform/cp866.h"
+#include "toolkit/proc.h"
+
+void PutInfo(TCity& city) {
+    OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 550, 100, "Информация о городе"_cp + city.Name,
                {"О каком учереждении вы хотите получить информацию?"_cp});
     SetIcons(4);
     DrawCurrentWindow();

@@ -1,12 +1,11 @@
-#include "core/world.h"
+#include "market/world.h"
 
-#include "core/format.h"
-#include "core/state.h"
+#include "toolkit/format.h"
 #include "market/bank.h"
 #include "market/depot.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
-#include "screens/proc.h"
+#include "toolkit/random.h"
 
 const std::array<std::string, 6>& NameCity() {
     static const std::array<std::string, 6> names = {
@@ -76,7 +75,6 @@ void TCountry::Analysis(double& Due, double& Interest) {
     }
 }
 
-const std::string& TCountry::PutInfo(uint8_t i, bool show) {
-    if (show) At(i)->PutInfo();
+const std::string& TCountry::PutInfo(uint8_t i) const {
     return At(i)->Name;
 }

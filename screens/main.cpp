@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/cmdline.h"
-#include "core/monitor.h"
+#include "screens/monitor.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 

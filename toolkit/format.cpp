@@ -1,4 +1,4 @@
-#include "core/format.h"
+#include "toolkit/format.h"
 
 #include <cmath>
 #include <cstdio>

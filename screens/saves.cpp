@@ -3,10 +3,10 @@
 // a game named on the command line is not read.
 #include <cstdio>
 
-#include "core/monitor.h"
+#include "screens/monitor.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 
 void TMonitor::Store(bool&) {}
 

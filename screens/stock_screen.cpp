@@ -1,14 +1,15 @@
-// The exchange screen of the player's city.
-#include "core/format.h"
-#include "core/monitor.h"
+#include "screens/stock_screen.h"
+
+#include "toolkit/format.h"
+#include "screens/monitor.h"
 #include "core/state.h"
-#include "core/windows.h"
-#include "core/world.h"
+#include "screens/windows.h"
+#include "market/world.h"
 #include "market/agent.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 
 namespace {
 
@@ -69,6 +70,12 @@ void Buy(TAgent& a) {
     if (n == 0 && cmd != 255) DeleteWindow();
 }
 
+// Each buyer of the kind is offered to the player in turn.
+bool AskToSell(int, const TLot& wanted) {
+    return Quest(&Ocean, 50, 50,
+                 "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) + " за шт.?"_cp);
+}
+
 void Sell(TAgent& a) {
     TStock& stock = *a.Place->Stock;
     int n = 0, m = 0;
@@ -99,9 +106,11 @@ void Sell(TAgent& a) {
             int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
             if (k > 0 && Quest(&Ocean, 150, 150, " Вы продаете эту партию ?"_cp)) {
                 double cash = 0;
-                if (SellOwnLot(a, k - 1, cash)) {
+                if (SellOwnLot(a, k - 1, cash, AskToSell)) {
                     increase();
                     mine = Rows(*a.LotCollHave, m);
+                } else {
+                    MessageStr(70, 70, "Сделка не состоялась."_cp);
                 }
             }
             WinMonitor(cmd);
@@ -135,7 +144,7 @@ void Clearance(TAgent& a) {
 
 }  // namespace
 
-void TAgent::InStock() {
+void InStock(TAgent& a) {
     OpenWindow("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, "Биржа"_cp, {});
     SetIcons(4);
     DrawCurrentWindow();
@@ -144,9 +153,9 @@ void TAgent::InStock() {
         uint8_t cmd = 0;
         WinMonitor(cmd);
         switch (cmd) {
-            case 1: Buy(*this); break;
-            case 2: Sell(*this); break;
-            case 3: Clearance(*this); break;
+            case 1: Buy(a); break;
+            case 2: Sell(a); break;
+            case 3: Clearance(a); break;
             case 4:
                 HelpWindow("info", 100, 70, 270, 150,
                            {" ", " ", "      покупка товаров"_cp, " ", " ", "      продажа товаров"_cp, " ", " ",

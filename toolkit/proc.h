@@ -36,9 +36,6 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q);
 // Scrolls S through the screen rectangle from right to left in font FontId;
 // returns when the text has left it.
 void ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom);
-// Mean + Spread * (sum of 12 uniform draws - 6) / 3: about normal, mean the
-// middle of the range, standard deviation (High - Low) / 6.
-double GeneratVar(double Low, double High);
 
 // Line chart in the current window: Max 0 computes the scale (with 20 %
 // headroom), a positive Max is used as it is; Max returns the scale.

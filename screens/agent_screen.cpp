@@ -1,14 +1,16 @@
 // The player's status window.
-#include "core/state.h"
-#include "core/windows.h"
-#include "market/agent.h"
+#include "screens/agent_screen.h"
 
-void TAgent::PutInfo() {
+#include "core/state.h"
+#include "market/agent.h"
+#include "screens/windows.h"
+
+void PutInfo(TAgent& a) {
     if (!SelectWindow("agent")) {
         TGameState& g = Game();
-        g.Lev = LevelOf(Wealth());
+        g.Lev = LevelOf(a.Wealth());
         OpenWindow("agent", WinSet({SYSTEM_MENU}), 160, 80, 400, 180, StatusTitle(g.CurDay, g.CurYear),
-                   StatusLines(*this, g.Lev));
+                   StatusLines(a, g.Lev));
         SetIcons(4);
         DrawCurrentWindow();
     }

@@ -1,24 +1,25 @@
-#include "core/monitor.h"
+#include "screens/monitor.h"
 
 #include <cctype>
 #include <cmath>
 
 #include "core/cmdline.h"
-#include "core/format.h"
-#include "core/model.h"
+#include "toolkit/format.h"
+#include "market/model.h"
 #include "core/report.h"
 #include "core/start.h"
 #include "core/state.h"
 #include "core/turn.h"
-#include "core/windows.h"
-#include "core/world.h"
+#include "screens/windows.h"
+#include "market/world.h"
 #include "market/agent.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
+#include "screens/screen_state.h"
 #include "screens/street.h"
 
 const char* const kContactPhone = "233-71-05";
@@ -85,18 +86,6 @@ public:
         WaitWindowClosed();
     }
 
-    void GameLost() override {
-        OpenWindow("fatal", WinSet({}), 5, 5, 238, 159, "", {}, TwoPageSave);
-        DrawCurrentWindow();
-        ShowScene("end.pcx", 18, 27, 0, 0);
-        WaitButton();
-        Game().bankrot = 1;  // keeps skip-a-week disabled in the status screen
-        Monitor().PutInfo();
-        DeleteWindow();
-        Monitor().Done();
-        dos::Exit(0);
-    }
-
     void ShowStatus() override { Monitor().PutInfo(); }
 };
 
@@ -108,33 +97,50 @@ public:
 
 }  // namespace
 
-void TMonitor::Analysis(bool& Flag) {
+TurnEnd TMonitor::Analysis(bool& Flag) {
     GameTurnUi ui;
-    RunTurn(ui, Flag);
+    TurnEnd end = RunTurn(ui, Flag);
+    if (end == TurnEnd::Lost) GameLost();
+    return end;
+}
+
+void TMonitor::GameLost() {
+    OpenWindow("fatal", WinSet({}), 5, 5, 238, 159, "", {}, TwoPageSave);
+    DrawCurrentWindow();
+    ShowScene("end.pcx", 18, 27, 0, 0);
+    WaitButton();
+    Game().bankrot = 1;  // keeps skip-a-week disabled in the status screen
+    PutInfo();
+    DeleteWindow();
+    Done();
+    dos::Exit(0);
 }
 
 void TMonitor::Init(const std::vector<std::string>& args) {
     TGameState& g = Game();
     g.Args = args;
 
-    // 1. Memory for the program and the platform; the resource map.
+    TScreenState& s = Screen();
+
+    // Memory for the program and the platform; the resource map's name.
     gr::setPascalMem(0x2FFF);
     gr::SetMapName("TORVEL");
 
-    // 2. First pass: mouse keys and the random start value.
+    // The command line: the mouse keys, the random start value, the model
+    // file and a saved game to read.
     CommandLine cl = ParseCommandLine(args);
 
-    // 3. Graphics, the keyboard's mouse, the window system.
-    g.graphic_device = 3;
-    g.mouse_ps = 0;
-    g.mouse_system = int16_t(cl.mouse);
-    int driver = g.graphic_device;
-    g.Dscreen = gr::InitGraph(driver, g.mouse_system, "");
-    g.CurPlaceStreet = 5;
+    // Graphics with the mouse chosen, the keyboard's mouse, the window system.
+    s.graphic_device = 3;
+    s.mouse_ps = 0;
+    s.mouse_system = int16_t(cl.mouse);
+    int driver = s.graphic_device;
+    s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
+    NewGameScreen();
     INIT_EMUL();
     InitWinSystem();
 
-    // 4. Intro pictures.
+    // The intro pictures.
     gr::ShowCursor(false);
     pcxFileDisplay("comm.pcx", 0, 0, 0, 1);
     dos::Delay(3000);
@@ -142,27 +148,20 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     gr::SetCursor(hDefaultCursor());
     gr::ShowCursor(true);
 
-    // 5. Esc ends the program; a button goes on.
+    // Esc ends the program; a button goes on.
     for (;;) {
         uint16_t code = EMUL_PROC();
         if (code == 27) dos::Exit(0);
         if (code == 513 || code == 516) break;
     }
 
-    // 6. The main window with the street.
-    WindowRec& main = MAIN();
-    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
-                 "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
-                 EmptyProc, PCXSave);
-    for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];
-    main.UsMenu[14] = 0;
-    CurrentWindow() = &main;
-    DrawCurrentWindow();
+    // The main window with the street at view 5.
+    OpenMainWindow();
     SetStreetHotAreas();
     ShowScene("street_5.pcx", 8, 61, 0, 0);
 
-    // 7.-15. The calendar, the generator, the catalogue, the country, the
-    // player and a clean history.
+    // The calendar, the generator, the catalogue, the country, the player and
+    // a clean history; a model that cannot be used ends the program.
     int errorLine = 0;
     switch (StartNewGame(cl.seed, cl.model, errorLine)) {
         case TLotIntColl::LoadResult::Missing: StopWithMessage(ModelMissingText(cl.model), 0);
@@ -170,7 +169,8 @@ void TMonitor::Init(const std::vector<std::string>& args) {
         case TLotIntColl::LoadResult::Loaded: break;
     }
 
-    // 16.-17. A new player, or a saved game.
+    // A new player asked for a name and greeted, or the saved game named on
+    // the command line (one that cannot be read ends the program).
     if (cl.gameName.empty()) {
         std::string name;
         while (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty()) {
@@ -183,7 +183,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
         dos::Exit(1);
     }
 
-    // 18.-19. The level, and its living cost added in advance for the first turn.
+    // The level, and its living cost added in advance for the first turn.
     PrepareFirstTurn();
 }
 
@@ -212,7 +212,7 @@ bool TMonitor::DefineExit() {
 void TMonitor::Done() {
     TGameState& g = Game();
     ShowScene("final.pcx", 0, 0, 0, 1);
-    gr::Handle dc = g.Dscreen;
+    gr::Handle dc = Screen().Dscreen;
     gr::SelectObject(dc, gr::Handle(CurrentWindow()->TitleFont));
     gr::SetViewPort(dc, 0, 0, 640, 350, true);
     gr::SetBkMode(dc, gr::Opaque);

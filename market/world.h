@@ -65,9 +65,6 @@ public:
     // collected and paid this week.
     void Analysis(double& Due, double& Interest);
 
-    // The city information window.
-    void PutInfo();
-
     std::string Name;
     int16_t XS, YS;
     std::unique_ptr<TDepot> Depot;
@@ -82,6 +79,7 @@ public:
 
     void Analysis(double& Due, double& Interest);
 
-    // The name of city i; with show, its information window first.
-    const std::string& PutInfo(uint8_t i, bool show);
+    // The name of city i (the screens show its information window first when
+    // asked to).
+    const std::string& PutInfo(uint8_t i) const;
 };

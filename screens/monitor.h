@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/turn.h"
 #include "toolkit/collection.h"
 
 class TMonitor : public TObject {
@@ -17,8 +18,12 @@ public:
     // Weeks, each a turn followed by the street screen, until the game ends.
     void RunMon();
 
-    // One weekly turn; Flag as in RunTurn.
-    void Analysis(bool& Flag);
+    // One weekly turn; Flag as in RunTurn. A lost game ends here (GameLost).
+    TurnEnd Analysis(bool& Flag);
+
+    // The lost game: the end picture, the status screen, the final picture,
+    // and the program ends.
+    [[noreturn]] void GameLost();
 
     // The player's status screen with the lots, the history chart and
     // skipping a week; returns when its window has been closed.

@@ -1,10 +1,10 @@
-#include "screens/proc.h"
+#include "toolkit/proc.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
-#include "core/random.h"
+#include "toolkit/random.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
 #include "toolkit/efflib.h"
@@ -193,16 +193,6 @@ void ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, i
     dos::Delay(20);
     gr::DeleteObject(dc);
     gr::DeleteObject(font);
-}
-
-// ---- Random ------------------------------------------------------------------------------
-
-double GeneratVar(double Low, double High) {
-    const double mean = (Low + High) / 2;
-    const double spread = (High - Low) / 2;
-    double sum = 0;
-    for (int i = 0; i < 12; ++i) sum += RandomReal();
-    return mean + spread * (sum - 6) / 3;
 }
 
 // ---- Charts --------------------------------------------------------------------------------

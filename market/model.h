@@ -57,9 +57,15 @@ public:
 
     enum class LoadResult { Loaded, Missing, Malformed };
 
-    // Reads TASK\<fileName> into the catalogue, setting grb and valut of the
-    // game. On Malformed, errorLine names the faulty line.
-    LoadResult Load(const std::string& fileName, int& errorLine);
+    // The model's two economic parameters.
+    struct ModelParams {
+        double grb = 0;     // robbery factor
+        int16_t valut = 0;  // currency base, already divided by 6
+    };
+
+    // Reads TASK\<fileName> into the catalogue; params are the file's two
+    // parameters. On Malformed, errorLine names the faulty line.
+    LoadResult Load(const std::string& fileName, int& errorLine, ModelParams& params);
 };
 
 // The messages of a model file that cannot be used.

@@ -1,9 +1,8 @@
-#include "core/model.h"
+#include "market/model.h"
 
 #include <charconv>
 #include <cstdio>
 
-#include "core/state.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
 
@@ -182,7 +181,7 @@ ModelText ParseModel(std::string_view bytes) {
     return m;
 }
 
-TLotIntColl::LoadResult TLotIntColl::Load(const std::string& fileName, int& errorLine) {
+TLotIntColl::LoadResult TLotIntColl::Load(const std::string& fileName, int& errorLine, ModelParams& params) {
     errorLine = 0;
     std::FILE* f = dos::OpenFile("TASK\\" + fileName, "rb");
     if (!f) return LoadResult::Missing;
@@ -198,8 +197,8 @@ TLotIntColl::LoadResult TLotIntColl::Load(const std::string& fileName, int& erro
         errorLine = m.errorLine;
         return LoadResult::Malformed;
     }
-    Game().grb = m.grb;
-    Game().valut = m.valut;
+    params.grb = m.grb;
+    params.valut = m.valut;
     for (auto& kind : m.kinds) Insert(std::move(kind));
     return LoadResult::Loaded;
 }

@@ -1,0 +1,99 @@
+// Checks that the game's folders include only downwards:
+//     platform < toolkit < market < core < screens < demo
+// A file may include its own folder and the folders below it; SDL is included
+// only in platform/. Prints every include that breaks the order and exits 1
+// when there is one.
+//
+//     layering SOURCE_DIR
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::vector<std::string> kLayers = {"platform", "toolkit", "market", "core", "screens", "demo"};
+
+int Rank(const std::string& folder) {
+    auto it = std::find(kLayers.begin(), kLayers.end(), folder);
+    return it == kLayers.end() ? -1 : int(it - kLayers.begin());
+}
+
+// The included name of an #include line ("core/state.h" or <SDL.h>), with the
+// bracket that opened it; false for other lines.
+bool IncludedName(const std::string& line, std::string& name, char& open) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return false;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return false;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || (line[i] != '"' && line[i] != '<')) return false;
+    open = line[i];
+    const char close = open == '"' ? '"' : '>';
+    std::size_t end = line.find(close, i + 1);
+    if (end == std::string::npos) return false;
+    name = line.substr(i + 1, end - i - 1);
+    return true;
+}
+
+bool IsSdl(const std::string& name) {
+    return name.rfind("SDL", 0) == 0 || name.rfind("SDL2/", 0) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: layering SOURCE_DIR\n");
+        return 2;
+    }
+    const fs::path root = argv[1];
+    int faults = 0, files = 0;
+    for (const std::string& folder : kLayers) {
+        const fs::path dir = root / folder;
+        if (!fs::is_directory(dir)) continue;
+        for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir)) {
+            const std::string ext = e.path().extension().string();
+            if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+            ++files;
+            std::ifstream in(e.path());
+            std::string line, name;
+            char open = 0;
+            for (int n = 1; std::getline(in, line); ++n) {
+                if (!IncludedName(line, name, open)) continue;
+                const std::string where = fs::relative(e.path(), root).string() + ":" + std::to_string(n);
+                if (IsSdl(name) && folder != "platform") {
+                    std::printf("%s: SDL outside platform/: %s\n", where.c_str(), name.c_str());
+                    ++faults;
+                    continue;
+                }
+                if (open != '"') continue;
+                const std::size_t slash = name.find('/');
+                if (slash == std::string::npos) {
+                    std::printf("%s: include without its folder: %s\n", where.c_str(), name.c_str());
+                    ++faults;
+                    continue;
+                }
+                const std::string target = name.substr(0, slash);
+                const int to = Rank(target);
+                if (to < 0) {
+                    std::printf("%s: include outside the game's folders: %s\n", where.c_str(), name.c_str());
+                    ++faults;
+                } else if (to > Rank(folder)) {
+                    std::printf("%s: %s/ includes upwards: %s\n", where.c_str(), folder.c_str(), name.c_str());
+                    ++faults;
+                }
+            }
+        }
+    }
+    if (files == 0) {
+        std::printf("no sources under %s\n", root.string().c_str());
+        return 1;
+    }
+    std::printf("%d files, %d includes against the layer order\n", files, faults);
+    return faults == 0 ? 0 : 1;
+}
