@@ -27,6 +27,7 @@ void StartWorld() {
     g.CurCity = int16_t(RandomInt(5));
     g.SelCity = g.CurCity;
     g.Agent = std::make_unique<TAgent>(" ", InitSumMoney, g.Country->At(g.CurCity));
+    g.Player = g.Agent.get();
 
     // The first account entry is left alone.
     for (int i = 1; i <= 720; ++i) {

@@ -39,7 +39,6 @@ struct TGameState : TMarketState {
     int16_t Lev = 0;             // wealth level 1..4
     bool mlev = false;           // the crime warning has been shown
     uint8_t bankrot = 0;         // weeks left to pay a cash debt; 0 = no countdown
-    double grab = 0;             // insurance payout not yet announced
     bool furt = false;           // a street command used up the week
 
     // The player's history: cash, deposits, credit owed, value of the lots.

@@ -89,6 +89,9 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     // The cities' week.
     double due = 0, interest = 0;
     g.Country->Analysis(due, interest);
+    std::vector<TNotice> notices = std::move(g.Notices);
+    g.Notices.clear();
+    for (const TNotice& n : notices) ui.Notice(n);
     if (due > 0) {
         ui.Decrease();
         ui.Message(10, 100, DueText(due));

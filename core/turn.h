@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "market/market_state.h"
+
 class TurnUi {
 public:
     virtual ~TurnUi() = default;
     virtual void Message(int x, int y, const std::string& text) = 0;
+    virtual void Notice(const TNotice& notice) = 0;  // what an institution told, in order
     virtual void Increase() = 0;
     virtual void Decrease() = 0;
     virtual void CrimeWarning() = 0;    // left open; the turn goes on

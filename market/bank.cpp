@@ -22,3 +22,8 @@ TBank::TBank(double AAktive, double AAccProcent, double ACredProcent)
     double base = BaseDollCost();
     DollCost = base + RandomInt(100);
 }
+
+void TBank::Analysis(double& Due, double& Interest, const std::string&) {
+    Due = 0;
+    Interest = 0;
+}

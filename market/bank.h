@@ -4,6 +4,7 @@
 // own work.
 
 #include <cstdint>
+#include <string>
 
 #include "toolkit/collection.h"
 
@@ -12,6 +13,11 @@ public:
     // Keeps the integer parts of the three values and fixes the bank's currency
     // rate from the catalogue and one draw.
     TBank(double AAktive, double AAccProcent, double ACredProcent);
+
+    // The weekly update: deposit interest on its day, a credit collected when
+    // it falls due. Due is the credit with its interest that fell due this
+    // week, Interest the deposit interest paid.
+    void Analysis(double& Due, double& Interest, const std::string& CityName);
 
     double Aktive;
     double Credit = 0;

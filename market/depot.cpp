@@ -12,3 +12,5 @@ TDepot::~TDepot() {
     LotColl.reset();
     TimeKeepDepot.reset();
 }
+
+void TDepot::Analysis() {}

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "market/world.h"
+#include "market/world.h"  // TInt
 #include "market/lot.h"
 
 class TDepot : public TObject {
@@ -12,6 +12,9 @@ public:
     // Keeps the integer part of the capacity and the fee rate as it is.
     TDepot(double AVolume, double ACostKeep);
     ~TDepot();
+
+    // The weekly disaster: a stored lot may be lost (paid for when insured).
+    void Analysis();
 
     double Volume;
     double CostKeep;

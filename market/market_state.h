@@ -6,9 +6,26 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "market/model.h"
 #include "toolkit/random.h"
+
+class TAgent;
+
+// What an institution's weekly work has to tell the player; the weekly turn
+// shows these in order once the cities' week is done.
+struct TNotice {
+    enum class Kind {
+        Message,   // a message box with text at (x, y)
+        Disaster,  // the warehouse's disaster window for an uninsured lot worth value
+    };
+    Kind kind = Kind::Message;
+    int x = 0, y = 0;
+    std::string text;
+    double value = 0;
+};
 
 struct TMarketState {
     TMarketState() = default;
@@ -22,6 +39,9 @@ struct TMarketState {
     double grb = 0;                          // robbery factor of the model
     int16_t valut = 0;                       // currency base of the model, divided by 6
     TRandom Random;                          // the game's generator
+    TAgent* Player = nullptr;                // the player the institutions serve (not owned)
+    double grab = 0;                         // insurance payout not yet announced
+    std::vector<TNotice> Notices;            // told by the institutions, not yet shown
 };
 
 // The market the rules work on; installing one also makes its generator the

@@ -53,10 +53,8 @@ TCity::~TCity() {
 }
 
 void TCity::Analysis(double& Due, double& Interest) {
-    // The warehouse's disaster and the bank's yearly interest and credit
-    // collection join the turn with those institutions; the exchange moves now.
-    Due = 0;
-    Interest = 0;
+    Depot->Analysis();
+    Bank->Analysis(Due, Interest, Name);
     Stock->Analysis();
 }
 

@@ -19,6 +19,7 @@
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
+#include "screens/depot_screen.h"
 #include "screens/screen_state.h"
 #include "screens/street.h"
 
@@ -64,6 +65,12 @@ namespace {
 class GameTurnUi : public TurnUi {
 public:
     void Message(int x, int y, const std::string& text) override { MessageStr(x, y, text); }
+    void Notice(const TNotice& n) override {
+        switch (n.kind) {
+            case TNotice::Kind::Message: MessageStr(n.x, n.y, n.text); break;
+            case TNotice::Kind::Disaster: ShowDisaster(n.value); break;
+        }
+    }
     void Increase() override { increase(); }
     void Decrease() override { decrease(); }
 

@@ -42,6 +42,13 @@ public:
     // The final picture, then the driver's objects are freed.
     void Done();
 
+    // A journey to another city from the transport agency.
+    void MoveInOtherCity();
+
+    // The post office (city information) and the analytics agency.
+    void ComputeGraph();
+    void AnalizGraph();
+
     // Saved games (the street's exit menu and the command line).
     void Store(bool& Saved);
     bool Restore(const std::string& name);

@@ -170,3 +170,5 @@ void InStock(TAgent& a) {
         }
     }
 }
+
+void PutInfo(TStock&) {}  // WORK IN PROGRESS

@@ -14,25 +14,28 @@
 #include "toolkit/efflib.h"
 #include "screens/screen_state.h"
 #include "screens/stock_screen.h"
+#include "screens/bank_screen.h"
+#include "screens/depot_screen.h"
+#include "screens/office_screen.h"
 
 namespace {
 
-// The buildings of the street. Entering an institution uses up the week. The
-// exchange is open; the bank, the warehouse, the transport agency, the post
-// office, the analytics agency and the sponsor's office come with their own
-// work: until then their buildings and icons are there, a click on them does
-// nothing and no week passes.
+// The buildings of the street. Entering an institution uses up the week; the
+// sponsor's office does not.
 enum class Building { Bank, Depot, Transport, Office, Post, Agency, Stock };
 
 void Enter(Building b) {
     TGameState& g = Game();
     switch (b) {
-        case Building::Stock:
-            InStock(*g.Agent);
-            g.furt = true;
-            break;
-        default: break;
+        case Building::Bank: InBank(*g.Agent); break;
+        case Building::Depot: InDepot(*g.Agent); break;
+        case Building::Transport: Monitor().MoveInOtherCity(); break;
+        case Building::Post: Monitor().ComputeGraph(); break;
+        case Building::Agency: Monitor().AnalizGraph(); break;
+        case Building::Stock: InStock(*g.Agent); break;
+        case Building::Office: InOMKA(); return;
     }
+    g.furt = true;
 }
 
 struct HotArea {
@@ -198,9 +201,7 @@ void TMonitor::GetInputUser(bool& Stop) {
     Stop = false;
     g.furt = false;
     do {
-        // The announcement of insurance payouts comes with the sponsor's
-        // office, whose slogans it shows; payouts arise only from the
-        // warehouses and journeys, which come with their own work too.
+        if (g.grab > 0) ShowPayoutNotice();
         uint8_t ch = 0;
         WinMonitor(ch);
         switch (ch) {

@@ -17,6 +17,12 @@ public:
     void Message(int x, int y, const std::string& text) override {
         shown.push_back(std::to_string(x) + "," + std::to_string(y) + " " + cp866::Cp866ToUtf8(text));
     }
+    void Notice(const TNotice& n) override {
+        if (n.kind == TNotice::Kind::Message)
+            Message(n.x, n.y, n.text);
+        else
+            shown.push_back("disaster " + std::to_string(n.value));
+    }
     void Increase() override { shown.push_back("increase"); }
     void Decrease() override { shown.push_back("decrease"); }
     void CrimeWarning() override { shown.push_back("crime"); }

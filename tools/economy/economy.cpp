@@ -45,6 +45,7 @@ class QuietTurnUi : public TurnUi {
 public:
     int crimeWarnings = 0;
     void Message(int, int, const std::string&) override {}
+    void Notice(const TNotice&) override {}
     void Increase() override {}
     void Decrease() override {}
     void CrimeWarning() override { ++crimeWarnings; }
