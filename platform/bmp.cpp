@@ -41,6 +41,7 @@ bool DecodeBmp(const std::vector<uint8_t>& d, int& w, int& h, std::vector<uint32
         return false;
     }
     const bool topDown = height < 0;
+    if (height == INT32_MIN) return false;  // no positive height to turn it into
     if (topDown) height = -height;
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
     if (compression != 0) return false;  // run-length coded files are not read

@@ -441,6 +441,12 @@ TEST(Bmp, FourEightAndTwentyFourBitFilesBothWaysUp) {
     EXPECT_EQ(gr::LoadBitmap(screen, "cut.bmp"), 0);
     WriteFile("text.bmp", {'h', 'e', 'l', 'l', 'o'});
     EXPECT_EQ(gr::LoadBitmap(screen, "text.bmp"), 0);
+    // A height of -2^31 has no positive counterpart: refused, not negated.
+    std::vector<uint8_t> tall = MakeBmp(3, 2, 8, palette, indices, false);
+    tall[22] = tall[23] = tall[24] = 0;
+    tall[25] = 0x80;
+    WriteFile("tall.bmp", tall);
+    EXPECT_EQ(gr::LoadBitmap(screen, "tall.bmp"), 0);
 }
 
 TEST(Objects, HandlesAreFreedAndNotReused) {
