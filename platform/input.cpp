@@ -13,6 +13,7 @@
 // with exit code 3.
 
 #include <algorithm>
+#include <climits>
 #include <cctype>
 #include <cstdlib>
 #include <cstdint>
@@ -282,7 +283,10 @@ bool ParseScript(const std::string& text, std::vector<Record>& out, std::string&
             err = "line " + std::to_string(lineNo) + ": X Y Event Pause expected";
             return false;
         }
-        Record r{int(v[0]), int(v[1]), int(v[2]), int(std::max(0L, v[3])), n > 4 ? int(v[4] & 0xFFFF) : 0, lineNo};
+        // Values beyond the range of an int are held at its ends (a pause of
+        // 2^31 ms or more waits the longest pause, never none).
+        auto held = [](long x) { return int(std::clamp(x, long(INT_MIN), long(INT_MAX))); };
+        Record r{held(v[0]), held(v[1]), held(v[2]), held(std::max(0L, v[3])), n > 4 ? int(v[4] & 0xFFFF) : 0, lineNo};
         out.push_back(r);
     }
     return true;

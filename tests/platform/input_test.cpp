@@ -78,6 +78,18 @@ TEST(Script, PeekingDoesNotSwallowRecords) {
     EXPECT_EQ(dos::ReadKey(), 283);
 }
 
+// A pause too long for an int waits the longest pause instead of wrapping
+// round to none.
+TEST(Script, AHugePauseIsHeldNotWrapped) {
+    Start();
+    gr::testing::LoadScript("h\n10 10 512 2147483648\n");
+    TEvent e;
+    for (int i = 0; i < 100; ++i) {
+        gr::GetEvent(e);
+        ASSERT_EQ(e.What, 0) << "delivered after " << gr::testing::NowMs() << " ms";
+    }
+}
+
 // One request takes one event, so the cursor stands where that event put it
 // while the program handles it.
 TEST(Script, OneEventPerRequest) {
