@@ -183,15 +183,11 @@ ModelText ParseModel(std::string_view bytes) {
 
 TLotIntColl::LoadResult TLotIntColl::Load(const std::string& fileName, int& errorLine, ModelParams& params) {
     errorLine = 0;
-    std::FILE* f = dos::OpenFile("TASK\\" + fileName, "rb");
-    if (!f) return LoadResult::Missing;
+    // A model of 15 kinds takes a few kilobytes; a file far beyond that, or
+    // one that is not a regular file, is not a model.
     std::string bytes;
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    bool readError = std::ferror(f) != 0;
-    std::fclose(f);
-    if (readError) return LoadResult::Missing;
+    if (dos::ReadDosFile("TASK\\" + fileName, kMaxModelBytes, bytes) != dos::ReadResult::Read)
+        return LoadResult::Missing;
     ModelText m = ParseModel(bytes);
     if (!m.ok) {
         errorLine = m.errorLine;

@@ -36,6 +36,9 @@ struct TLotInt : TObject {
     double YearCoef(int y) const;
 };
 
+// The largest model file read.
+constexpr std::size_t kMaxModelBytes = 1 << 20;
+
 // What a model file holds, or where it stops being readable.
 struct ModelText {
     bool ok = false;

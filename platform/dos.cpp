@@ -1,6 +1,8 @@
 // Time, delays, the PC speaker, files found without regard to letter case,
 // the memory check and the program's exit.
 
+#include <cerrno>
+#include <fcntl.h>
 #include "platform/dos.h"
 
 #include <dirent.h>
@@ -123,6 +125,44 @@ std::string ResolvePath(const std::string& dosPath) {
 
 std::FILE* OpenFile(const std::string& dosPath, const char* mode) {
     return std::fopen(ResolvePath(dosPath).c_str(), mode);
+}
+
+ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {
+    bytes.clear();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return ReadResult::Missing;
+    if (!S_ISREG(st.st_mode)) return ReadResult::NotAFile;
+    if (uint64_t(st.st_size) > maxBytes) return ReadResult::TooLarge;
+    // Non-blocking, in case the name was swapped for a FIFO since.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ReadResult::Missing;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return ReadResult::NotAFile;
+    }
+    char buf[65536];
+    ReadResult result = ReadResult::Read;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result = ReadResult::Failed;
+            break;
+        }
+        if (n == 0) break;
+        if (bytes.size() + std::size_t(n) > maxBytes) {  // grew while being read
+            result = ReadResult::TooLarge;
+            break;
+        }
+        bytes.append(buf, std::size_t(n));
+    }
+    ::close(fd);
+    if (result != ReadResult::Read) bytes.clear();
+    return result;
+}
+
+ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::string& bytes) {
+    return ReadFile(ResolvePath(dosPath), maxBytes, bytes);
 }
 
 namespace {

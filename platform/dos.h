@@ -43,6 +43,15 @@ std::string ResolvePath(const std::string& dosPath);
 // fopen on ResolvePath(dosPath).
 std::FILE* OpenFile(const std::string& dosPath, const char* mode);
 
+// Reading a whole file that the game reads as outside input (a model, a
+// picture, a script, the resource map): only a regular file is read, and only
+// up to maxBytes; a FIFO or a device is never opened for reading, so nothing
+// can block or run on for ever.
+enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
+ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+// The same for a DOS path (ResolvePath first).
+ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::string& bytes);
+
 // Bytes of memory available to the process.
 uint64_t FreeMemory();
 

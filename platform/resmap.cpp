@@ -1,5 +1,7 @@
 #include "platform/resmap.h"
 
+#include <sys/stat.h>
+
 #include <zlib.h>
 
 #include <cstdio>
@@ -22,13 +24,21 @@ uint32_t Get32(const uint8_t* p) {
     return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
 }
 
+// The resource map holds a few fonts and cursors: some hundred kilobytes.
+constexpr std::size_t kMaxMapBytes = 16 << 20;
+
+// Only a regular file of at most kMaxMapBytes is read (the generator links
+// this unit without the rest of the platform, so it checks for itself).
 bool ReadFile(const std::string& path, std::vector<uint8_t>& data) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || uint64_t(st.st_size) > kMaxMapBytes) return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
     uint8_t buf[65536];
     size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
-    bool ok = !std::ferror(f);
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && data.size() <= kMaxMapBytes)
+        data.insert(data.end(), buf, buf + n);
+    bool ok = !std::ferror(f) && data.size() <= kMaxMapBytes;
     std::fclose(f);
     return ok;
 }

@@ -89,23 +89,10 @@ void pcxheader::Write(uint8_t* out) const {
 // ---- Reading -------------------------------------------------------------------
 
 int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal) {
-    std::FILE* f = dos::OpenFile(FileName, "rb");
-    if (!f) return -1;
-    std::vector<uint8_t> buf;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    long len = ok ? std::ftell(f) : -1;
-    ok = ok && len >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        try {
-            buf.resize(static_cast<std::size_t>(len));
-        } catch (const std::bad_alloc&) {
-            ok = false;
-        }
-    }
-    if (ok && len > 0) ok = std::fread(buf.data(), 1, buf.size(), f) == buf.size();
-    std::fclose(f);
-    if (!ok) return -1;
-    return pcxBufferDisplay(buf, X, Y, Page, SetPal);
+    std::string bytes;
+    if (dos::ReadDosFile(FileName, kMaxPcxBytes, bytes) != dos::ReadResult::Read) return -1;
+    return pcxBufferDisplay(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), X,
+                            Y, Page, SetPal);
 }
 
 int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int SetPal) {

@@ -48,8 +48,13 @@ struct pcxheader {
     void Write(uint8_t* out) const;
 };
 
-// Shows a PCX file at (X, Y) of the page. 0 shown; -1 the file is missing or
-// cannot be read; -11 or -12 not a usable picture.
+// The largest PCX file read: a full screen of four planes run-length coded at
+// its worst is well below this.
+constexpr std::size_t kMaxPcxBytes = 1 << 20;
+
+// Shows a PCX file at (X, Y) of the page. 0 shown; -1 the file is missing,
+// cannot be read, is not a regular file or is larger than kMaxPcxBytes; -11
+// or -12 not a usable picture.
 int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal);
 
 // Shows a PCX image held in memory. 0, -11 or -12.

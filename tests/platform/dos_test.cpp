@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -59,6 +60,35 @@ ChildResult RunChild(const std::function<void()>& body) {
         body();
         return 99;
     });
+}
+
+// Outside input is read only from regular files and only up to a limit: a
+// folder, a FIFO or a device is refused at once (a FIFO without a writer would
+// block for ever, /dev/zero never ends).
+TEST(Files, ReadingOutsideInputIsBoundedAndTakesRegularFilesOnly) {
+    gr::testing::Reset();
+    Scratch s("bounded");
+    std::ofstream("small.dat") << "12345";
+    std::filesystem::create_directories("folder.pcx");
+    ASSERT_EQ(mkfifo("pipe.dat", 0600), 0);
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        dos::ReadResult result;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"small.dat", 5, dos::ReadResult::Read, "12345"},    {"small.dat", 4, dos::ReadResult::TooLarge, ""},
+        {"none.dat", 5, dos::ReadResult::Missing, ""},       {"folder.pcx", 5, dos::ReadResult::NotAFile, ""},
+        {"pipe.dat", 5, dos::ReadResult::NotAFile, ""},      {"/dev/zero", 5, dos::ReadResult::NotAFile, ""},
+    };
+    for (const Case& c : cases) {
+        std::string bytes = "old";
+        EXPECT_EQ(dos::ReadFile(c.path, c.limit, bytes), c.result) << c.path;
+        EXPECT_EQ(bytes, c.bytes) << c.path;
+    }
+    std::string bytes;
+    EXPECT_EQ(dos::ReadDosFile("SMALL.DAT", 10, bytes), dos::ReadResult::Read);
 }
 
 TEST(Exit, RuntimeError203) {

@@ -131,8 +131,9 @@ TEST_F(Pictures, LongRunsSplitAtSixtyThreeAndStopAtPlaneLines) {
     uint16_t size = 0;
     std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 624, 0, 0, size);
     // X2 = 624 + 8 = 632, bpl = 632 / 8 + 1 = 80.
+    const std::vector<uint8_t> line = {0xFF, 0x11, static_cast<uint8_t>(192 + 17), 0x11};
     std::vector<uint8_t> want;
-    for (int p = 0; p < 4; ++p) want.insert(want.end(), {0xFF, 0x11, static_cast<uint8_t>(192 + 17), 0x11});
+    for (int p = 0; p < 4; ++p) want.insert(want.end(), line.begin(), line.end());
     EXPECT_EQ(std::vector<uint8_t>(img.begin() + 128, img.end()), want);
 }
 
@@ -205,6 +206,7 @@ TEST_F(Pictures, UnusablePicturesDrawNothing) {
         EXPECT_EQ(pcxBufferDisplay(f, 0, 0, 0, 0), c.result);
     }
     EXPECT_EQ(pcxFileDisplay("no_such_picture.pcx", 0, 0, 0, 1), -1);
+    EXPECT_EQ(pcxFileDisplay("TASK", 0, 0, 0, 1), -1);  // a folder, not a picture
     const Memory m = Snapshot();
     for (uint8_t b : m) ASSERT_EQ(b, 0);
     EXPECT_EQ(video::GetPalette(), video::kDefaultPalette);
