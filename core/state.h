@@ -33,7 +33,6 @@ struct TGameState : TMarketState {
     std::unique_ptr<TCountry> Country;
     std::unique_ptr<TAgent> Agent;
 
-    int16_t GlobalTime = 0;      // days since the start of the game
     int16_t CurCity = 0;         // the city the player is in
     int16_t SelCity = 0;         // the city chosen on the travel map
     int16_t Lev = 0;             // wealth level 1..4

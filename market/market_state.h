@@ -36,6 +36,7 @@ struct TMarketState {
     std::unique_ptr<TLotIntColl> LotIntCol;  // the goods catalogue
     int16_t CurDay = 0;                      // day of the game year, 0..355 in steps of 5
     int16_t CurYear = 0;                     // 0 = 1991; the game is over at 11
+    int16_t GlobalTime = 0;                  // days since the start of the game
     double grb = 0;                          // robbery factor of the model
     int16_t valut = 0;                       // currency base of the model, divided by 6
     TRandom Random;                          // the game's generator

@@ -13,20 +13,6 @@
 
 namespace {
 
-// The rows of a lot table for Menu and List, 1-based.
-strArr Rows(const TLotColl& coll, int& n) {
-    std::vector<std::string> lines;
-    n = FillLotLines(coll, lines);
-    strArr rows(n);
-    for (int k = 0; k < n; ++k) rows[k + 1] = lines[k];
-    return rows;
-}
-
-std::vector<std::string> WithHead(std::vector<std::string> first) {
-    for (const std::string& h : LotTableHead()) first.push_back(h);
-    return first;
-}
-
 std::string CashLine(double fortune) {
     return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") + "  наличных денег."_cp;
 }
@@ -45,13 +31,13 @@ bool MayPutLots(const TAgent& a) {
 void Buy(TAgent& a) {
     TStock& stock = *a.Place->Stock;
     int n = 0;
-    strArr rows = Rows(*stock.LotCollHave, n);
+    strArr rows = LotRows(*stock.LotCollHave, n);
     if (n == 0) {
         MessageStr(150, 150, "Нет предложений."_cp);
         return;
     }
     OpenWindow("lotin", WinSet({}), 5, 100, 395, 200, "Предлагается к продаже лоты"_cp,
-               WithHead({CashLine(a.Fortune)}));
+               WithLotHead({CashLine(a.Fortune)}));
     uint8_t cmd = 0;
     do {
         *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
@@ -63,7 +49,7 @@ void Buy(TAgent& a) {
                 case Purchase::NoRoom: MessageStr(50, 150, "Сожалеем, но на сегодня торги закончены."_cp); break;
                 case Purchase::NoMoney: MessageStr(150, 150, "Сделка не состоялась."_cp); break;
             }
-            rows = Rows(*stock.LotCollHave, n);
+            rows = LotRows(*stock.LotCollHave, n);
         }
         WinMonitor(cmd);
     } while (cmd != 255 && n != 0);
@@ -79,7 +65,7 @@ bool AskToSell(int, const TLot& wanted) {
 void Sell(TAgent& a) {
     TStock& stock = *a.Place->Stock;
     int n = 0, m = 0;
-    strArr wanted = Rows(*stock.LotCollDemand, n);
+    strArr wanted = LotRows(*stock.LotCollDemand, n);
     if (n == 0) {
         MessageStr(150, 150, "Нет покупателей."_cp);
         return;
@@ -88,7 +74,7 @@ void Sell(TAgent& a) {
                LotTableHead());
     DrawCurrentWindow();
     List(&Ocean, 7, 33, 370, 100, n, &wanted);
-    strArr mine = Rows(*a.LotCollHave, m);
+    strArr mine = LotRows(*a.LotCollHave, m);
     if (!MayPutLots(a)) {
         DeleteWindow();
         return;
@@ -98,17 +84,17 @@ void Sell(TAgent& a) {
     uint8_t cmd = 0;
     do {
         SelectWindow("lotout");
-        wanted = Rows(*stock.LotCollDemand, n);
+        wanted = LotRows(*stock.LotCollDemand, n);
         List(&Ocean, 7, 33, 370, 100, n, &wanted);
         SelectWindow("lotin");
-        mine = Rows(*a.LotCollHave, m);
+        mine = LotRows(*a.LotCollHave, m);
         if (n > 0) {
             int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
             if (k > 0 && Quest(&Ocean, 150, 150, " Вы продаете эту партию ?"_cp)) {
                 double cash = 0;
                 if (SellOwnLot(a, k - 1, cash, AskToSell)) {
                     increase();
-                    mine = Rows(*a.LotCollHave, m);
+                    mine = LotRows(*a.LotCollHave, m);
                 } else {
                     MessageStr(70, 70, "Сделка не состоялась."_cp);
                 }
@@ -124,18 +110,18 @@ void Sell(TAgent& a) {
 
 void Clearance(TAgent& a) {
     int m = 0;
-    strArr mine = Rows(*a.LotCollHave, m);
+    strArr mine = LotRows(*a.LotCollHave, m);
     if (!MayPutLots(a)) return;
     OpenWindow("lotin", WinSet({}), 5, 175, 395, 170, "Распродажа Ваших товаров"_cp, LotTableHead());
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
-        mine = Rows(*a.LotCollHave, m);
+        mine = LotRows(*a.LotCollHave, m);
         int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
         if (k > 0 && Quest(&Ocean, 150, 150, "Вы продаете эту партию за половину стоимости ?"_cp)) {
             ClearOwnLot(a, k - 1);
             increase();
-            mine = Rows(*a.LotCollHave, m);
+            mine = LotRows(*a.LotCollHave, m);
         }
         WinMonitor(cmd);
     } while (cmd != 255 && m != 0);

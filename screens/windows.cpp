@@ -63,3 +63,16 @@ void OpenMainWindow() {
     CurrentWindow() = &main;
     DrawCurrentWindow();
 }
+
+strArr LotRows(const TLotColl& coll, int& n) {
+    std::vector<std::string> lines;
+    n = FillLotLines(coll, lines);
+    strArr rows(n);
+    for (int k = 0; k < n; ++k) rows[k + 1] = lines[k];
+    return rows;
+}
+
+std::vector<std::string> WithLotHead(std::vector<std::string> first) {
+    for (const std::string& h : LotTableHead()) first.push_back(h);
+    return first;
+}

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "market/lot.h"
+#include "toolkit/rwlib.h"
 #include "toolkit/window.h"
 
 // The main window as the start-up opens it: 640 x 288 at (0, 0), the game's
@@ -37,3 +39,10 @@ void ShowScene(const std::string& file, int x, int y, int page, int setPal);
 
 // Waits for a button press or its keyboard equivalent.
 void WaitButton();
+
+// The rows of a lot table for Menu and List (1-based); n is their number.
+strArr LotRows(const TLotColl& coll, int& n);
+
+// The first lines of a lot window followed by the three header lines of the
+// lot table.
+std::vector<std::string> WithLotHead(std::vector<std::string> first);
