@@ -87,8 +87,8 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     }
 
     // The cities' week.
-    double due = 0, interest = 0;
-    g.Country->Analysis(due, interest);
+    double due = 0, interest = 0, fromAccount = 0;
+    g.Country->Analysis(due, interest, fromAccount);
     std::vector<TNotice> notices = std::move(g.Notices);
     g.Notices.clear();
     for (const TNotice& n : notices) ui.Notice(n);
@@ -108,9 +108,11 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     }
 
     // The charges.
-    a.Fortune = a.Fortune - CostLife[g.Lev] - due;
+    // A credit that fell due is paid out of the deposit in its bank as far as
+    // that reaches, the rest out of the cash.
+    a.Fortune = a.Fortune - CostLife[g.Lev] - (due - fromAccount);
     a.Credit -= due;
-    a.Account += interest;
+    a.Account += interest - fromAccount;
 
     // The history of the new date.
     int idx = HistoryIndex(g.CurYear, g.CurDay);

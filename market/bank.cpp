@@ -1,10 +1,15 @@
 #include "market/bank.h"
 
+#include <charconv>
 #include <cmath>
 
-#include "market/model.h"
-#include "toolkit/random.h"
+#include "market/agent.h"
 #include "market/market_state.h"
+#include "market/model.h"
+#include "market/world.h"
+#include "platform/cp866.h"
+#include "toolkit/format.h"
+#include "toolkit/random.h"
 
 double BaseDollCost() {
     const TMarketState& g = Market();
@@ -23,7 +28,171 @@ TBank::TBank(double AAktive, double AAccProcent, double ACredProcent)
     DollCost = base + RandomInt(100);
 }
 
-void TBank::Analysis(double& Due, double& Interest, const std::string&) {
+void TBank::Analysis(double& Due, double& Interest, const std::string& CityName, double& FromAccount) {
+    TMarketState& g = Market();
     Due = 0;
     Interest = 0;
+    FromAccount = 0;
+    if (g.CurDay == AccTime && Account > 0) {
+        const double p = Account * AccProcent / 100;
+        Account += p;
+        Aktive += p;
+        Interest = p;
+    }
+    if (g.CurDay == CredTime && g.CurYear == CredYear && Credit > 0) {
+        const double q = Credit + Credit * CredProcent / 100;
+        Credit = 0;
+        Due = q;
+        Aktive += q;
+        // A deposit exactly as large as the debt pays it all, yet the bank
+        // still asks for the rest of 0.00: the message keeps its strict "<".
+        if (q < Account)
+            g.Notices.push_back({TNotice::Kind::Message, 100, 150,
+                                 "Вы выплатили кредит взятый в банке г. "_cp + CityName, 0});
+        else
+            g.Notices.push_back({TNotice::Kind::Message, 15, 150,
+                                 "Вам надо внести "_cp + Fix2(q - Account) + " монет за кредит взятый в г. "_cp +
+                                     CityName,
+                                 0});
+        FromAccount = std::min(q, Account);
+        Account -= FromAccount;
+    }
+}
+
+bool AmountOf(const std::string& text, double& v) {
+    std::size_t first = text.find_first_not_of('0');
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (first != std::string::npos && text.size() - first > std::size_t(kAmountDigits)) return false;
+    long long n = 0;
+    std::from_chars(text.data(), text.data() + text.size(), n);
+    v = double(n);
+    return true;
+}
+
+std::vector<std::string> BankInfoLines(const TBank& bank) {
+    const bool credit = bank.Credit > 0;
+    return {
+        "Процент за кредит "_cp + Fix2(bank.CredProcent) + ".",
+        credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp : "Вы не пользуетесь кредитом.."_cp,
+        credit ? "Дата погашения кредита - "_cp + Mon_Name()[bank.CredTime / 30] + " " +
+                     NumText(bank.CredYear + 1991) + " года"_cp
+               : " ",
+        " ",
+        "Курс валюты - "_cp + Fix2(bank.DollCost),
+        " ",
+        "Процент по счету "_cp + Fix2(bank.AccProcent) + ".",
+        bank.Account > 0 ? "На счету "_cp + Fix2(bank.Account) : "Вы не имеете счета в нашем банке.."_cp,
+    };
+}
+
+double CreditLimit(const TBank& bank) { return bank.Account == 0 ? 100000 : 10 * bank.Account; }
+
+std::string CreditOffer(const TBank& bank) { return IntText(CreditLimit(bank)); }
+
+double CreditInterest(const TBank& bank) { return bank.Credit * bank.CredProcent / 100; }
+
+bool GrantCredit(TBank& bank, const std::string& text, double& Cash, double& Debt) {
+    const TMarketState& g = Market();
+    Cash = 0;
+    Debt = 0;
+    double v = 0;
+    if (!AmountOf(text, v) || v > CreditLimit(bank)) return false;
+    Cash = v;
+    bank.Credit = v;
+    bank.Aktive -= v;
+    bank.CredTime = g.CurDay;
+    bank.CredYear = int16_t(g.CurYear + 1);
+    Debt = bank.Credit * bank.CredProcent / 100 * TimeCredit + bank.Credit;
+    return true;
+}
+
+std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string& text) {
+    return {
+        bank.Account == 0 ? " " : "    Мы рады помочь клиенту нашего банка!"_cp,
+        "  Вам предоставлен кредит в "_cp + text + " монет,"_cp,
+        "  не позднее чем через 12 месяцев Вы должны вернуть"_cp,
+        "  кредит, и проценты в размере "_cp + Fix2(CreditInterest(bank)) + " монет."_cp,
+    };
+}
+
+std::string CreditDueLine(const TBank& bank) {
+    return " кредит взятый до - "_cp + Mon_Name()[bank.CredTime / 30] + " " + NumText(bank.CredYear + 1991) +
+           " года."_cp;
+}
+
+void RepayCredit(TBank& bank, double& Cash, double& Debt) {
+    Cash = -(bank.Credit + CreditInterest(bank));
+    Debt = Cash;
+    bank.Credit = 0;
+}
+
+bool Deposit(TBank& bank, double Cash, const std::string& text, double& Amount) {
+    Amount = 0;
+    double v = 0;
+    if (!AmountOf(text, v) || v > Cash || v <= 0) return false;
+    Amount = v;
+    bank.Account += v;
+    bank.Aktive += v;
+    bank.AccTime = Market().CurDay;
+    return true;
+}
+
+Withdrawal Withdraw(TBank& bank, const std::string& text, double& Amount) {
+    Amount = 0;
+    double v = 0;
+    if (!AmountOf(text, v) || v > bank.Account) return Withdrawal::NotThere;
+    if (v <= 0) return Withdrawal::Zero;
+    Amount = v;
+    bank.Account -= v;
+    bank.Aktive -= v;
+    return Withdrawal::Done;
+}
+
+std::string ZeroAmountText() { return "\"Сумма \"0\" ?! Вы вероятно пошутили."_cp; }
+
+namespace {
+
+// A currency deal of the typed units: refused for no units, or when the
+// player lacks what the deal takes (enough(v) says); Units and Money are the
+// units and their worth at the bank's rate, both 0 when refused.
+template <class Enough>
+Currency Deal(const TBank& bank, const std::string& text, double& Units, double& Money, Enough enough) {
+    Units = 0;
+    Money = 0;
+    double v = 0;
+    if (!AmountOf(text, v) || v <= 0) return Currency::BadAmount;
+    if (!enough(v)) return Currency::NotEnough;
+    Units = v;
+    Money = v * bank.DollCost;
+    return Currency::Done;
+}
+
+}  // namespace
+
+Currency BuyCurrency(const TBank& bank, const std::string& text, double& Units, double& Money) {
+    const double cash = Money;
+    return Deal(bank, text, Units, Money, [&](double v) { return v * bank.DollCost <= cash; });
+}
+
+Currency SellCurrency(const TBank& bank, const std::string& text, double& Units, double& Money) {
+    const double have = Units;
+    return Deal(bank, text, Units, Money, [&](double v) { return have >= v; });
+}
+
+Transfer MayTransfer(const TBank& from, const TBank& to) {
+    if (&from == &to) return Transfer::SameCity;
+    if (from.Account < TransferMinimum) return Transfer::NoMillion;
+    return Transfer::Allowed;
+}
+
+bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text, double& Fee) {
+    Fee = 0;
+    double v = 0;
+    if (!AmountOf(text, v) || v > from.Account) return false;
+    const double arrives = (1 - TransferCommission) * v;
+    to.Account += arrives;
+    from.Account -= v;
+    a.Account = a.Account - v + arrives;
+    Fee = TransferCommission * v;
+    return true;
 }

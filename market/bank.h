@@ -1,12 +1,15 @@
 #pragma once
-// The bank of a city. Here: what the bank is made of and what its creation
-// draws; its screen, its dialogs and its weekly settlement join with the bank's
-// own work.
+// The bank of a city: what it is made of, what its creation draws, and its
+// rules. Each rule decides one thing without a window and says what came of
+// it; the bank's dialogs ask the player, call the rule and show the answer.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/collection.h"
+
+class TAgent;
 
 class TBank : public TObject {
 public:
@@ -16,8 +19,10 @@ public:
 
     // The weekly update: deposit interest on its day, a credit collected when
     // it falls due. Due is the credit with its interest that fell due this
-    // week, Interest the deposit interest paid.
-    void Analysis(double& Due, double& Interest, const std::string& CityName);
+    // week, FromAccount the part of it the deposit in this bank paid (the rest
+    // is the cash's), Interest the deposit interest paid. What the bank says
+    // about a collected credit goes to the market's notices.
+    void Analysis(double& Due, double& Interest, const std::string& CityName, double& FromAccount);
 
     double Aktive;
     double Credit = 0;
@@ -34,3 +39,62 @@ public:
 // times the sums of this month's and this year's coefficients over the
 // catalogue, divided by the number of kinds.
 double BaseDollCost();
+
+// The largest amount a player may type: longer numbers are refused as not
+// numbers at all, so no rule ever sees a figure it cannot hold exactly.
+constexpr int kAmountDigits = 15;
+
+// The typed digits as an amount; false for an empty text, anything but digits,
+// or more than kAmountDigits significant digits.
+bool AmountOf(const std::string& text, double& v);
+
+// The text lines of the bank's information window.
+std::vector<std::string> BankInfoLines(const TBank& bank);
+
+// Credit: the offer and its limit (100000 without a deposit, otherwise ten
+// times the deposit in this bank).
+double CreditLimit(const TBank& bank);
+std::string CreditOffer(const TBank& bank);  // "100000" or int(10 x deposit)
+// The interest of the outstanding credit for its one-year term.
+double CreditInterest(const TBank& bank);
+// Lends the typed amount if it is a number within the limit: Cash is what the
+// player receives, Debt what the player owes with the interest; the credit
+// falls due on today's day a year later. False (and nothing changed) if the
+// bank cannot give it.
+bool GrantCredit(TBank& bank, const std::string& text, double& Cash, double& Debt);
+// The lines of the window that tells of a granted credit.
+std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string& text);
+// "… кредит взятый до - <month> <year> года."
+std::string CreditDueLine(const TBank& bank);
+// Repays the outstanding credit now, with the full year's interest, whatever
+// the cash: Cash = Debt = -(credit + interest); the credit is cleared.
+void RepayCredit(TBank& bank, double& Cash, double& Debt);
+
+// Deposit of the typed amount out of Cash: accepted when it is a number above
+// 0 and no more than the cash. Every deposit moves the interest day to today.
+bool Deposit(TBank& bank, double Cash, const std::string& text, double& Amount);
+
+enum class Withdrawal { Done, NotThere, Zero };
+// Withdrawal of the typed amount from the deposit.
+Withdrawal Withdraw(TBank& bank, const std::string& text, double& Amount);
+// "\"Сумма \"0\" ?! Вы вероятно пошутили."
+std::string ZeroAmountText();
+
+enum class Currency { Done, BadAmount, NotEnough };
+// Buying the typed units of currency with Money, the cash on entry; on Done
+// Units and Money are the units bought and their cost, otherwise both 0.
+Currency BuyCurrency(const TBank& bank, const std::string& text, double& Units, double& Money);
+// Selling the typed units out of Units, the currency on entry; on Done Units
+// and Money are the units sold and the money received, otherwise both 0.
+Currency SellCurrency(const TBank& bank, const std::string& text, double& Units, double& Money);
+
+// Transfers between the deposits of two cities: the sending deposit must
+// hold a million, and 0.5 % of the amount sent stays with the banks.
+constexpr double TransferMinimum = 1000000;
+constexpr double TransferCommission = 0.005;
+enum class Transfer { Allowed, SameCity, NoMillion };
+Transfer MayTransfer(const TBank& from, const TBank& to);
+// Sends the typed amount from one deposit to the other; the player's deposit
+// total loses the commission, which Fee returns. False (nothing changed) when
+// the amount is not a number or more than the sending deposit.
+bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text, double& Fee);

@@ -52,9 +52,9 @@ TCity::~TCity() {
     Stock.reset();
 }
 
-void TCity::Analysis(double& Due, double& Interest) {
+void TCity::Analysis(double& Due, double& Interest, double& FromAccount) {
     Depot->Analysis();
-    Bank->Analysis(Due, Interest, Name);
+    Bank->Analysis(Due, Interest, Name, FromAccount);
     Stock->Analysis();
 }
 
@@ -62,14 +62,16 @@ TCountry::TCountry(int limit, int delta) : TCollection<TCity>(limit, delta) {
     for (int i = 0; i < kolCity; ++i) Insert(std::make_unique<TCity>(NameCity()[i], CoorCity[i].x, CoorCity[i].y));
 }
 
-void TCountry::Analysis(double& Due, double& Interest) {
+void TCountry::Analysis(double& Due, double& Interest, double& FromAccount) {
     Due = 0;
     Interest = 0;
+    FromAccount = 0;
     for (int i = 0; i < kolCity; ++i) {
-        double d = 0, p = 0;
-        At(i)->Analysis(d, p);
+        double d = 0, p = 0, f = 0;
+        At(i)->Analysis(d, p, f);
         Due += d;
         Interest += p;
+        FromAccount += f;
     }
 }
 

@@ -62,8 +62,9 @@ public:
     ~TCity();
 
     // The city's part of the weekly turn; Due and Interest are what its bank
-    // collected and paid this week.
-    void Analysis(double& Due, double& Interest);
+    // collected and paid this week, FromAccount the part of Due its deposit
+    // paid.
+    void Analysis(double& Due, double& Interest, double& FromAccount);
 
     std::string Name;
     int16_t XS, YS;
@@ -77,7 +78,8 @@ class TCountry : public TCollection<TCity> {
 public:
     TCountry(int limit, int delta);
 
-    void Analysis(double& Due, double& Interest);
+    // The sums of the cities' Due, Interest and FromAccount.
+    void Analysis(double& Due, double& Interest, double& FromAccount);
 
     // The name of city i (the screens show its information window first when
     // asked to).

@@ -1,5 +1,243 @@
 #include "screens/bank_screen.h"
 
-// WORK IN PROGRESS: the bank's screens are being built.
-void InBank(TAgent&) {}
-void PutInfo(TBank&) {}
+#include "core/state.h"
+#include "market/agent.h"
+#include "market/bank.h"
+#include "market/world.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "screens/monitor.h"
+#include "screens/office_screen.h"
+#include "screens/windows.h"
+#include "toolkit/format.h"
+#include "toolkit/mtextcol.h"
+#include "toolkit/proc.h"
+
+void PutInfo(TBank& bank) {
+    if (!SelectWindow("banin")) {
+        OpenWindow("banin", WinSet({}), 97, 100, 375, 230, "Информация о банке"_cp, {});
+        DrawCurrentWindow();
+        const std::vector<std::string> lines = BankInfoLines(bank);
+        CurrentWindow()->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
+        for (const std::string& line : lines) CurrentWindow()->TextCol->Insert(line);
+    }
+    BankAdvertStep();
+    DrawCurrentWindow();
+}
+
+void TakeCredit(TBank& bank, double& Cash, double& Debt) {
+    Cash = 0;
+    Debt = 0;
+    PutInfo(bank);
+    if (bank.Credit == 0) {
+        std::string text = CreditOffer(bank);
+        if (SelectNum(70, 70, "Мы можем предоставить Вам кредит не более "_cp, text)) {
+            if (GrantCredit(bank, text, Cash, Debt)) {
+                OpenWindow("bank", WinSet({}), 70, 70, 470, 90, "Информация"_cp, CreditGrantedLines(bank, text));
+                DrawCurrentWindow();
+                WaitWindowClosed();
+            } else {
+                MessageStr(70, 70, "Сожалеем, но такой суммы банк Вам дать не может."_cp);
+            }
+        }
+    } else {
+        OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Information",
+                   {" ", " Для получения нового кредита Вы должны погасить"_cp, CreditDueLine(bank)});
+        DrawCurrentWindow();
+        if (Quest(&Ocean, 130, 170, "Вы хотите досрочно погасить кредит ?"_cp)) {
+            const double credit = bank.Credit, interest = CreditInterest(bank);
+            RepayCredit(bank, Cash, Debt);
+            OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Информация"_cp,
+                       {" ", "Вы погасили кредит в "_cp + Fix2(credit), "Взыскан процент "_cp + Fix2(interest)});
+            DrawCurrentWindow();
+            WaitWindowClosed();
+        }
+        DeleteWindow();
+    }
+    DeleteWindow();
+}
+
+void PutAccount(TBank& bank, double Cash, double& Amount) {
+    Amount = 0;
+    PutInfo(bank);
+    std::string text;
+    if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
+        if (Deposit(bank, Cash, text, Amount))
+            MessageStr(70, 70, "Вы положили на счет "_cp + text);
+        else
+            MessageStr(100, 70, "Сожалеем, но такой суммы у Вас нет."_cp);
+    }
+    DeleteWindow();
+}
+
+void GetAccount(TBank& bank, double& Amount) {
+    Amount = 0;
+    PutInfo(bank);
+    std::string text = IntText(bank.Account);
+    if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
+        switch (Withdraw(bank, text, Amount)) {
+            case Withdrawal::Done: MessageStr(70, 70, "Вы взяли со счета "_cp + text); break;
+            case Withdrawal::NotThere: MessageStr(100, 70, "Сожалеем, но такой суммы у Вас на счету нет."_cp); break;
+            case Withdrawal::Zero: MessageStr(100, 70, ZeroAmountText()); break;
+        }
+    }
+    DeleteWindow();
+}
+
+namespace {
+
+// The currency dialog of a purchase or a sale: the units asked for, the
+// rule's answer, and a refusal in the bank's words. A cancelled dialog leaves
+// both amounts 0.
+template <class Rule>
+void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& badAmount, double& Units,
+                    double& Money, Rule rule) {
+    PutInfo(bank);
+    std::string text;
+    if (!SelectNum(70, 70, prompt, text)) {
+        Units = 0;
+        Money = 0;
+    } else {
+        switch (rule(bank, text, Units, Money)) {
+            case Currency::Done: break;
+            case Currency::BadAmount: MessageStr(100, 100, badAmount); break;
+            case Currency::NotEnough: MessageStr(100, 100, "У Вас нет такой суммы."_cp); break;
+        }
+    }
+    DeleteWindow();
+}
+
+}  // namespace
+
+void BuyDoll(TBank& bank, double& Units, double& Money) {
+    CurrencyDialog(bank, "Какую сумму Вы хотели бы купить ?"_cp, "Такую сумму мы не можем продать."_cp, Units,
+                   Money, BuyCurrency);
+}
+
+void SaleDoll(TBank& bank, double& Units, double& Money) {
+    CurrencyDialog(bank, "Какую сумму Вы хотели бы продать ?"_cp, "Такую сумму мы не можем купить."_cp, Units,
+                   Money, SellCurrency);
+}
+
+namespace {
+
+// The transfer window, one icon per city: money sent to the city chosen
+// (outward) or fetched from it into this bank.
+void MoveMoney(TAgent& a, bool outward) {
+    TGameState& g = Game();
+    OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 130, "Перевод денег"_cp,
+               {outward ? "Вы можете переслать деньги в любой город."_cp
+                        : "Вы можете получить деньги со счета в любом городе."_cp,
+                "Минимальная сумма - 1 миллион монет."_cp, "Коммисионный сбор - 0.5% от суммы."_cp});
+    SetIcons(kolCity);
+    DrawCurrentWindow();
+    TBank& here = *a.Place->Bank;
+    uint8_t cmd = 0;
+    do {
+        WinMonitor(cmd);
+        if (cmd < 1 || cmd > kolCity) continue;
+        const int c = cmd - 1;
+        TBank& there = *g.Country->At(c)->Bank;
+        TBank& from = outward ? here : there;
+        TBank& to = outward ? there : here;
+        if (c == g.CurCity) {
+            MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp);
+            continue;
+        }
+        if (MayTransfer(from, to) == Transfer::NoMillion) {
+            MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp);
+            continue;
+        }
+        if (!Quest(&Ocean, 100, 100,
+                   (outward ? "Пересылать деньги в г. "_cp : "Пересылать деньги из г. "_cp) + NameCity()[c] + "?"))
+            continue;
+        std::string text = IntText(from.Account);
+        if (!SelectNum(70, 70, " Какую сумму Вы хотели бы переслать ? "_cp, text)) continue;
+        double fee = 0;
+        if (!TransferDeposit(from, to, a, text, fee)) {
+            MessageStr(100, 100, "У Вас нет такой суммы на счету."_cp);
+            continue;
+        }
+        OpenWindow("ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
+                   {outward ? "Деньги переведены на Ваш счет в г. "_cp + g.Country->At(c)->Name
+                            : "Деньги переведены на Ваш счет в нашем банке"_cp,
+                    "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
+        DrawCurrentWindow();
+        WaitWindowClosed();
+    } while (cmd != 255);
+}
+
+}  // namespace
+
+void InBank(TAgent& a) {
+    double Amount = 0;
+    OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, "Банк"_cp, {}, TwoPageSave);
+    SetIcons(8);
+    DrawCurrentWindow();
+    ShowScene("bank.pcx", 8, 105, 0, 0);
+    gr::SetRect(CurrentWindow()->ZUserProc[1], 140, 89, 260, 219);
+    CurrentWindow()->MsWorkProc[1] = [](WinPtr) { PutInfo(*Game().Agent->Place->Bank); };
+    TBank& bank = *a.Place->Bank;
+    for (;;) {
+        uint8_t cmd = 0;
+        WinMonitor(cmd);
+        switch (cmd) {
+            case 1:
+                GetAccount(bank, Amount);
+                a.Fortune += Amount;
+                a.Account -= Amount;
+                if (Amount > 0) increase();
+                break;
+            case 2:
+                PutAccount(bank, a.Fortune, Amount);
+                a.Fortune -= Amount;
+                a.Account += Amount;
+                if (Amount > 0) decrease();
+                break;
+            case 3: {
+                double debt = 0;
+                TakeCredit(bank, Amount, debt);
+                a.Fortune += Amount;
+                a.Credit += debt;
+                if (Amount > 0) increase();
+                if (Amount < 0) decrease();
+                break;
+            }
+            case 4: {
+                double units = 0;
+                Amount = a.Fortune;
+                BuyDoll(bank, units, Amount);
+                a.Valute += units;
+                a.Fortune -= Amount;
+                if (Amount > 0) decrease();
+                break;
+            }
+            case 5: {
+                double units = a.Valute;
+                SaleDoll(bank, units, Amount);
+                a.Valute -= units;
+                a.Fortune += Amount;
+                if (Amount > 0) increase();
+                break;
+            }
+            case 6: MoveMoney(a, true); break;
+            case 7: MoveMoney(a, false); break;
+            case 8: {
+                std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
+                for (const HelpIcon& i : HelpColumn("b", 4, 6, 330)) icons.push_back(i);
+                icons.push_back({"menub7.bmp", 364, 80});
+                HelpWindow("info", 20, 90, 580, 150,
+                           {" ", " ", "      снять деньги со счета                     купить валюту"_cp, " ", " ",
+                            "      положить деньги на счет                   продать валюту"_cp, " ", " ",
+                            "      взять кредит                                  перевести деньги"_cp},
+                           icons);
+                break;
+            }
+            case 128: Monitor().PutInfo(); break;
+            case 255:
+                if (CurrentWindow()->Descriptor != "bank") return;
+                break;
+            default: break;
+        }
+    }
+}

@@ -133,8 +133,8 @@ TEST_F(World, SixCitiesWithFullExchanges) {
     // After weekly updates both lists are full again.
     for (int week = 0; week < 30; ++week) {
         Game().CurDay = int16_t((Game().CurDay + 5) % 360);
-        double due, interest;
-        country.Analysis(due, interest);
+        double due, interest, fromAccount;
+        country.Analysis(due, interest, fromAccount);
         for (int i = 0; i < 6; ++i) {
             const TStock& s = *country.At(i)->Stock;
             EXPECT_EQ(s.LotCollHave->Count(), s.LotCollHave->Limit());

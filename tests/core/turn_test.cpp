@@ -7,6 +7,7 @@
 
 #include "core/turn.h"
 #include "game_fixture.h"
+#include "market/bank.h"
 
 namespace {
 
@@ -160,6 +161,41 @@ TEST_F(Turn, LevelIsDecidedBeforeTheWeeksCharges) {
     EXPECT_EQ(Game().Lev, 4);
     EXPECT_DOUBLE_EQ(agent().Fortune, 100000000 - 500000);
     EXPECT_EQ(ui.shown, std::vector<std::string>{"congratulation"});
+}
+
+// A credit of 50000 at 78 % falls due in the player's bank: the deposit there
+// pays as far as it reaches, the cash the rest; the credit debt falls by the
+// whole amount, and the turn names the whole amount repaid.
+TEST_F(Turn, DueCreditIsPaidFromTheDepositThenFromTheCash) {
+    struct Case {
+        double account, fortune;
+        const char* notice;
+    } cases[] = {
+        {100000, 200000 - 500, "100,150 Вы выплатили кредит взятый в банке г. Пенза"},
+        {30000, 200000 - 500 - 59000, "15,150 Вам надо внести 59000.00 монет за кредит взятый в г. Пенза"},
+        {0, 200000 - 500 - 89000, "15,150 Вам надо внести 89000.00 монет за кредит взятый в г. Пенза"},
+    };
+    for (const Case& c : cases) {
+        TBank& b = *Game().Country->At(0)->Bank;
+        b.CredProcent = 78;
+        b.Account = c.account;
+        b.AccTime = 300;
+        Game().CurDay = 50;
+        Game().CurYear = 0;
+        double cash = 0, debt = 0;
+        ASSERT_TRUE(GrantCredit(b, "50000", cash, debt));
+        agent().Fortune = 200000;
+        agent().Account = c.account + 7;  // 7 in another bank
+        agent().Credit = debt;
+        Game().CurDay = 45;
+        Game().CurYear = 1;
+        Run();
+        EXPECT_DOUBLE_EQ(agent().Fortune, c.fortune) << c.account;
+        EXPECT_DOUBLE_EQ(agent().Account, c.account + 7 - std::min(c.account, 89000.0)) << c.account;
+        EXPECT_DOUBLE_EQ(agent().Credit, 0) << c.account;
+        EXPECT_EQ(ui.shown, (std::vector<std::string>{c.notice, "decrease",
+                                                      "10,100 Вы погасили задолженность по кредиту в 89000.00 монет.   "}));
+    }
 }
 
 TEST(TurnLevel, MessagesOfTheLevelTable) {

@@ -1,0 +1,241 @@
+// The bank's rules without a window: credit, deposit, withdrawal, currency,
+// transfers and the weekly settlement of interest and credits.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "market/bank.h"
+#include "market_fixture.h"
+#include "platform/cp866.h"
+
+namespace {
+
+class Bank : public MarketFixture {
+protected:
+    TBank& bank(int city = 0) { return *country().At(city)->Bank; }
+
+    // One weekly update of the bank of city 0 on the given date.
+    void Week(int day, int year, double& due, double& interest, double& fromAccount) {
+        market().CurDay = int16_t(day);
+        market().CurYear = int16_t(year);
+        bank().Analysis(due, interest, country().At(0)->Name, fromAccount);
+    }
+};
+
+TEST(BankAmount, DigitsOnlyAndNoLongerThanTheRulesHold) {
+    struct Case {
+        std::string text;
+        bool ok;
+        double v;
+    } cases[] = {
+        {"0", true, 0},
+        {"50000", true, 50000},
+        {"000000000000000000000000012", true, 12},  // leading zeros are no digits of the amount
+        {"999999999999999", true, 999999999999999.0},
+        {"1000000000000000", false, 0},
+        {std::string(255, '9'), false, 0},
+        {"", false, 0},
+        {"12a", false, 0},
+    };
+    for (const Case& c : cases) {
+        double v = -1;
+        EXPECT_EQ(AmountOf(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.v) << c.text;
+        }
+    }
+}
+
+TEST_F(Bank, CreditOf50000At78PercentFallsDueAYearLater) {
+    TBank& b = bank();
+    b.CredProcent = 78;
+    market().CurDay = 100;
+    market().CurYear = 1;
+    double cash = 0, debt = 0;
+    ASSERT_TRUE(GrantCredit(b, "50000", cash, debt));
+    EXPECT_EQ(cash, 50000);
+    EXPECT_EQ(debt, 89000);
+    EXPECT_EQ(CreditGrantedLines(b, "50000")[3], "  кредит, и проценты в размере 39000.00 монет."_cp);
+    EXPECT_EQ(BankInfoLines(b)[1], "Был взят кредит в 50000.00 монет."_cp);
+    EXPECT_EQ(BankInfoLines(b)[2], "Дата погашения кредита - апрель 1993 года"_cp);
+
+    double due = 0, interest = 0, fromAccount = 0;
+    Week(100, 1, due, interest, fromAccount);  // the day it was taken
+    EXPECT_EQ(due, 0);
+    Week(95, 2, due, interest, fromAccount);
+    EXPECT_EQ(due, 0);
+    Week(100, 2, due, interest, fromAccount);
+    EXPECT_EQ(due, 89000);
+    EXPECT_EQ(b.Credit, 0);
+    Week(100, 3, due, interest, fromAccount);  // collected once only
+    EXPECT_EQ(due, 0);
+}
+
+TEST_F(Bank, CreditOfferFollowsTheDeposit) {
+    TBank& b = bank();
+    double cash = 0, debt = 0;
+    EXPECT_EQ(CreditOffer(b), "100000");
+    EXPECT_EQ(CreditGrantedLines(b, "1")[0], " ");
+    EXPECT_FALSE(GrantCredit(b, "100001", cash, debt));
+    EXPECT_FALSE(GrantCredit(b, std::string(40, '9'), cash, debt));
+    EXPECT_EQ(b.Credit, 0);
+    EXPECT_EQ(cash, 0);
+
+    b.Account = 5000;
+    EXPECT_EQ(CreditOffer(b), "50000");
+    EXPECT_EQ(CreditGrantedLines(b, "1")[0], "    Мы рады помочь клиенту нашего банка!"_cp);
+    EXPECT_FALSE(GrantCredit(b, "50001", cash, debt));
+    EXPECT_TRUE(GrantCredit(b, "50000", cash, debt));
+
+    TBank& other = bank(1);
+    EXPECT_TRUE(GrantCredit(other, "100000", cash, debt));
+    EXPECT_EQ(cash, 100000);
+}
+
+TEST_F(Bank, EarlyRepaymentChargesTheWholeYearsInterest) {
+    TBank& b = bank();
+    b.CredProcent = 78;
+    double cash = 0, debt = 0;
+    ASSERT_TRUE(GrantCredit(b, "50000", cash, debt));
+    RepayCredit(b, cash, debt);
+    EXPECT_EQ(cash, -89000);
+    EXPECT_EQ(debt, -89000);
+    EXPECT_EQ(b.Credit, 0);
+    EXPECT_EQ(BankInfoLines(b)[1], "Вы не пользуетесь кредитом.."_cp);
+}
+
+TEST_F(Bank, DepositsAndWithdrawals) {
+    TBank& b = bank();
+    const double aktive = b.Aktive;
+    double amount = -1;
+    for (const char* refused : {"0", "100001", "", "1000000000000000000000"}) {
+        EXPECT_FALSE(Deposit(b, 100000, refused, amount)) << refused;
+        EXPECT_EQ(amount, 0);
+    }
+    market().CurDay = 40;
+    EXPECT_TRUE(Deposit(b, 100000, "100000", amount));  // all the cash
+    EXPECT_EQ(amount, 100000);
+    EXPECT_EQ(b.Account, 100000);
+    EXPECT_EQ(b.Aktive, aktive + 100000);
+    EXPECT_EQ(b.AccTime, 40);
+    EXPECT_EQ(BankInfoLines(b)[7], "На счету 100000.00"_cp);
+
+    EXPECT_EQ(Withdraw(b, "100001", amount), Withdrawal::NotThere);
+    EXPECT_EQ(Withdraw(b, std::string(200, '1'), amount), Withdrawal::NotThere);
+    EXPECT_EQ(Withdraw(b, "0", amount), Withdrawal::Zero);
+    EXPECT_EQ(amount, 0);
+    EXPECT_EQ(ZeroAmountText().size(), 35u);
+    EXPECT_EQ(Withdraw(b, "30000", amount), Withdrawal::Done);
+    EXPECT_EQ(amount, 30000);
+    EXPECT_EQ(b.Account, 70000);
+    EXPECT_EQ(b.Aktive, aktive + 70000);
+}
+
+TEST_F(Bank, InterestOnTheDepositsAnniversaryMovedByEveryDeposit) {
+    TBank& b = bank();
+    b.AccProcent = 20;
+    double amount = 0, due = 0, interest = 0, fromAccount = 0;
+    market().CurDay = 100;
+    market().CurYear = 1;
+    ASSERT_TRUE(Deposit(b, 10000, "10000", amount));
+    Week(95, 2, due, interest, fromAccount);
+    EXPECT_EQ(interest, 0);
+    Week(100, 2, due, interest, fromAccount);
+    EXPECT_EQ(interest, 2000);
+    EXPECT_EQ(b.Account, 12000);
+
+    market().CurDay = 200;
+    ASSERT_TRUE(Deposit(b, 1000, "1000", amount));
+    Week(100, 3, due, interest, fromAccount);
+    EXPECT_EQ(interest, 0);
+    Week(200, 3, due, interest, fromAccount);
+    EXPECT_EQ(interest, 2600);
+}
+
+TEST_F(Bank, CurrencyAtItsRate) {
+    TBank& b = bank();
+    b.DollCost = 1234.56;
+    double units = 0, money = 12345.60;
+    EXPECT_EQ(BuyCurrency(b, "10", units, money), Currency::Done);
+    EXPECT_EQ(units, 10);
+    EXPECT_DOUBLE_EQ(money, 12345.60);
+
+    money = 12345.59;
+    EXPECT_EQ(BuyCurrency(b, "10", units, money), Currency::NotEnough);
+    EXPECT_EQ(units, 0);
+    EXPECT_EQ(money, 0);
+    for (const std::string& bad : {std::string("0"), std::string(30, '5')}) {
+        money = 1e9;
+        EXPECT_EQ(BuyCurrency(b, bad, units, money), Currency::BadAmount) << bad;
+        EXPECT_EQ(money, 0);
+    }
+
+    units = 10;
+    EXPECT_EQ(SellCurrency(b, "11", units, money), Currency::NotEnough);
+    EXPECT_EQ(units, 0);
+    units = 10;
+    EXPECT_EQ(SellCurrency(b, "0", units, money), Currency::BadAmount);
+    units = 10;
+    EXPECT_EQ(SellCurrency(b, "4", units, money), Currency::Done);
+    EXPECT_EQ(units, 4);
+    EXPECT_DOUBLE_EQ(money, 4938.24);
+}
+
+TEST_F(Bank, TransfersBetweenCities) {
+    TBank &from = bank(0), &to = bank(3);
+    double fee = 0;
+    from.Account = 999999.99;
+    EXPECT_EQ(MayTransfer(from, to), Transfer::NoMillion);
+    EXPECT_EQ(MayTransfer(from, from), Transfer::SameCity);
+
+    from.Account = 2500000;
+    to.Account = 100;
+    agent().Account = 2500100;
+    const double aktiveFrom = from.Aktive, aktiveTo = to.Aktive;
+    const int16_t timeTo = to.AccTime;
+    EXPECT_EQ(MayTransfer(from, to), Transfer::Allowed);
+    EXPECT_FALSE(TransferDeposit(from, to, agent(), "2500001", fee));
+    EXPECT_FALSE(TransferDeposit(from, to, agent(), std::string(100, '7'), fee));
+    EXPECT_EQ(from.Account, 2500000);
+    ASSERT_TRUE(TransferDeposit(from, to, agent(), "2000000", fee));
+    EXPECT_EQ(from.Account, 500000);
+    EXPECT_DOUBLE_EQ(to.Account, 1990100);
+    EXPECT_DOUBLE_EQ(agent().Account, 2490100);
+    EXPECT_DOUBLE_EQ(fee, 10000);
+    EXPECT_EQ(from.Aktive, aktiveFrom);
+    EXPECT_EQ(to.Aktive, aktiveTo);
+    EXPECT_EQ(to.AccTime, timeTo);
+}
+
+// A credit of 50000 at 78 % falls due: the deposit in its bank pays what it
+// can, the rest is the cash's, and the bank says which.
+TEST_F(Bank, DueCreditIsPaidFromTheDepositFirst) {
+    struct Case {
+        double account;
+        double fromAccount;
+        std::string notice;
+    } cases[] = {
+        {100000, 89000, "Вы выплатили кредит взятый в банке г. Пенза"_cp},
+        {30000, 30000, "Вам надо внести 59000.00 монет за кредит взятый в г. Пенза"_cp},
+        {0, 0, "Вам надо внести 89000.00 монет за кредит взятый в г. Пенза"_cp},
+    };
+    for (const Case& c : cases) {
+        TBank& b = bank();
+        b.CredProcent = 78;
+        b.AccTime = 355;  // no interest on the day
+        b.Account = c.account;
+        market().Notices.clear();
+        market().CurDay = 50;
+        market().CurYear = 0;
+        double cash = 0, debt = 0, due = 0, interest = 0, fromAccount = 0;
+        ASSERT_TRUE(GrantCredit(b, "50000", cash, debt));
+        Week(50, 1, due, interest, fromAccount);
+        EXPECT_EQ(due, 89000) << c.account;
+        EXPECT_EQ(fromAccount, c.fromAccount) << c.account;
+        EXPECT_EQ(b.Account, c.account - c.fromAccount) << c.account;
+        ASSERT_EQ(market().Notices.size(), 1u);
+        EXPECT_EQ(market().Notices[0].text, c.notice);
+    }
+}
+
+}  // namespace

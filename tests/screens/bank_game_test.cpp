@@ -1,0 +1,77 @@
+// The bank as a player meets it, headless: the bank screen from the street,
+// its information window, a credit taken, the transfer window, and a year of
+// skipped weeks until the credit is collected (here more than the cash
+// holds, so the debt countdown starts as well).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+
+namespace {
+
+// The value column of the report line that starts with label.
+std::string ReportValue(const std::string& report, const std::string& label) {
+    std::size_t at = report.find(label);
+    if (at == std::string::npos) return "";
+    std::size_t from = at + label.size();
+    std::size_t end = report.find(" ", from);
+    return report.substr(from, end - from);
+}
+
+// The report of the exit menu to <n>.txt; the menu is closed again.
+void Report(GamePlay& p, const std::string& n) {
+    p.main_icon(12);
+    p.icon(120, 100, 3);
+    p.type(n).key(play::kEnter);
+    p.close_window();
+}
+
+TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
+    GameDir dir("bank_credit");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.raw().Click(play::IconPoint(0, 0, 6));
+    p.shot();                                    // 1 the bank screen
+    p.click(200, 150).shot().close_window();     // 2 the information window from the picture
+    p.icon(0, 45, 3).shot();                     // 3 the offer of 100000
+    p.key(play::kEnter).shot().close_window();   // 4 the credit granted
+    p.icon(0, 45, 6).shot();                     // 5 the transfer window
+    p.icon(70, 70, 2).shot().close_window();     // 6 no million in the deposit
+    p.close_window();
+    p.close_window();                            // leaving the bank uses up the week
+    Report(p, "1");
+    p.main_icon(4);
+    for (int week = 1; week <= 71; ++week) {
+        p.status_icon(3).close_window();         // "Прошла неделя ..."
+    }
+    p.shot().close_window();                     // 7 the bank asks for the rest
+    p.shot().close_window();                     // 8 the debt repaid
+    p.close_window();                            // the cash has run out: the debt message
+    p.close_window();
+    Report(p, "2");
+    p.main_icon(12);
+    p.icon(120, 100, 4);
+    p.quest_no(170, 170).click(320, 175);
+    RunResult r = dir.Run({"/R=1"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.screenshots.size(), 8u);
+    ASSERT_TRUE(dir.Exists("1.txt"));
+    ASSERT_TRUE(dir.Exists("2.txt"));
+    const std::string before = dir.Read("1.txt"), after = dir.Read("2.txt");
+    const std::string cash = "│ Наличных денег            │ "_cp, credit = "│ Задолженность по кредиту  │ "_cp,
+                      total = "│ Общая сумма               │ "_cp;
+    const double debt = std::stod(ReportValue(before, credit));
+    EXPECT_GT(debt, 100000 * 1.29);
+    EXPECT_LT(debt, 100000 * 2.51);
+    EXPECT_EQ(std::stod(ReportValue(before, cash)), 100000 + 100000 - 500);
+    EXPECT_EQ(std::stod(ReportValue(after, credit)), 0);
+    // Collected once, out of the cash: the debt is gone, and the total
+    // (the report shows a negative cash as 0) has lost the living cost only.
+    EXPECT_EQ(std::stod(ReportValue(after, total)), 100000 + 100000 - 500 - debt - 71 * 500);
+}
+
+}  // namespace
