@@ -21,15 +21,18 @@ int32_t TripDistance(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     return int32_t(std::lround(std::sqrt(double(sum))));
 }
 
-void MoveInOtherCity(const TAgent& agent, int16_t X, int16_t Y, double& Pass, double& Bag, int16_t Transport) {
-    int32_t D = TripDistance(agent.Place->XS, agent.Place->YS, X, Y);
-    double W = 0;
-    for (int k = 0; k < agent.LotCollHave->Count(); ++k) W += agent.LotCollHave->At(k)->VolumeBatch;
+void TripCost(int32_t D, double W, int16_t Transport, double& Pass, double& Bag) {
     Pass = double(CostPassageUnit) * D;
     Bag = D * CostBaggageUnit * W;
     double factor = Transport == Car ? 2 : Transport == Plane ? 3 : 1;
     Pass *= factor;
     Bag *= factor;
+}
+
+void MoveInOtherCity(const TAgent& agent, int16_t X, int16_t Y, double& Pass, double& Bag, int16_t Transport) {
+    double W = 0;
+    for (int k = 0; k < agent.LotCollHave->Count(); ++k) W += agent.LotCollHave->At(k)->VolumeBatch;
+    TripCost(TripDistance(agent.Place->XS, agent.Place->YS, X, Y), W, Transport, Pass, Bag);
 }
 
 double InsuredBaggage(double Bag) { return Bag * 1.1; }

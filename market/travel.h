@@ -20,6 +20,10 @@ const std::string& TransportName(int16_t Transport);
 // integers, the root as a real, rounded halves away from zero.
 int32_t TripDistance(int16_t x0, int16_t y0, int16_t x1, int16_t y1);
 
+// The tariff: the fare Pass and the baggage fee Bag of a trip of distance D
+// with W units of goods by Transport.
+void TripCost(int32_t D, double W, int16_t Transport, double& Pass, double& Bag);
+
 // The fare Pass and the baggage fee Bag of a trip from the player's city to
 // the map position (X, Y) by Transport, for the lots carried now: 3 coins a
 // unit of distance, 0.2 a unit of distance and of goods, both doubled by car
