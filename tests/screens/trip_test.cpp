@@ -182,4 +182,32 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     EXPECT_NE(report.find("│ Наличных денег            │ 96774             │"_cp), std::string::npos);
 }
 
+// Started with "/a": a lot bought on the exchange is lost on the plane to
+// Тамбург; the chronicle tells of it, and the report counts no lots.
+TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
+    GameDir dir("trip_lost_lot");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(11).icon(0, 45, 1);
+    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 1, false));
+    p.quest_yes(150, 150).close_window().close_window();  // bought; the week used up
+    p.main_icon(8);
+    p.raw().Click(CityPoint(1));
+    p.icon(0, 30, 3).quest_yes(150, 150).close_window();  // the welcome
+    p.shot().close_window();                              // 1 the chronicle
+    p.main_icon(12);
+    p.icon(120, 100, 3);
+    p.type("7").key(play::kEnter);
+    p.icon(120, 100, 4);
+    p.quest_no(170, 170).click(320, 175);
+    RunResult r = dir.Run({"/a", "/R=1"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.screenshots.size(), 1u);
+    std::string report = dir.Read("7.txt");
+    size_t cash = report.find("Наличных денег            │ "_cp), total = report.find("Общая сумма               │ "_cp);
+    ASSERT_NE(cash, std::string::npos);
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_EQ(report.substr(cash + 30, 12), report.substr(total + 30, 12)) << report;  // nothing carried
+}
+
 }  // namespace
