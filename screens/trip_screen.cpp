@@ -1,4 +1,197 @@
-#include "screens/monitor.h"
+// The transport agency: the map of the six cities on which the player picks
+// a destination, a transport and the goods' insurance, and the journey with
+// its weeks on the way, the welcome and the chronicle of the risks.
+#include <array>
 
-// WORK IN PROGRESS: travel is being built.
-void TMonitor::MoveInOtherCity() {}
+#include "core/state.h"
+#include "market/agent.h"
+#include "market/travel.h"
+#include "market/world.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "screens/monitor.h"
+#include "screens/windows.h"
+#include "toolkit/format.h"
+#include "toolkit/proc.h"
+#include "toolkit/ubmp.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr gr::Colour kMapRed = gr::RGB(127, 0, 0);  // the map's own colour under a mark
+
+// The tariffs to every city by car, train and plane, without insurance.
+void ShowTariffs(int16_t Cur) {
+    TGameState& g = Game();
+    OpenWindow("cost", WinSet({}), 100, 70, 350, 340, "Стоимость проезда"_cp, {});
+    DrawCurrentWindow();
+    WinPtr w = CurrentWindow();
+    for (int t = 0; t < 3; ++t) PutPicture(70 * (t + 1), 5, "menum" + NumText(t + 1) + ".bmp");
+    gr::SelectObject(w->DCR, w->TitleFont);
+    gr::SetBkMode(w->DCR, gr::Transparent);
+    gr::SetTextColor(w->DCR, kBlack);
+    for (int i = 0; i < kolCity; ++i) {
+        PutPicture(5, 33 * i + 35, NumText(i + 1) + ".bmp");
+        std::string line;
+        if (i == Cur) {
+            line = "   Вы находитесь в этом городе."_cp;
+        } else {
+            const TCity& city = *g.Country->At(i);
+            for (int16_t t = Car; t <= Plane; ++t) {
+                double Pass = 0, Bag = 0;
+                MoveInOtherCity(*g.Agent, city.XS, city.YS, Pass, Bag, t);
+                line += PadRight(IntText(Pass + Bag), 8);
+            }
+        }
+        gr::OutTextXY(w->DCR, 170, 33 * i + 45, line);
+    }
+    WaitWindowClosed();
+}
+
+void ShowMapHelp() {
+    HelpWindow("info", 100, 70, 300, 250,
+               {" ", " ", "      проезд автомобилем"_cp, " ", " ", "      проезд по железнои дороге"_cp, " ", " ",
+                "      перелет"_cp, " ", " ", "      тарифы перевозок"_cp, " ", " ", "      страховые услуги"_cp},
+               HelpColumn("m", 1, 5));
+}
+
+// The status line of the map for what has been chosen so far.
+std::string MapStatus(int16_t Sel, int16_t t) {
+    if (Sel == -1) return "Выберите"_cp + " город"_cp + (t == -1 ? " и тип транспорта"_cp : std::string());
+    if (t == -1) return "Выберите"_cp + " тип транспорта"_cp;
+    return "Вы едете в г. "_cp + NameCity()[size_t(Sel)] + " на "_cp + TransportName(t);
+}
+
+// The map dialog: false when the map was closed without a trip confirmed.
+bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
+    NewWindow("map", WinSet({SYSTEM_MENU}), 0, 30, 640, 318, "Выберите город и тип транспорта"_cp, hDefaultFont(),
+              Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "map.bmp", EmptyProc,
+              TwoPageSave);
+    SetIcons(6);
+    DrawCurrentWindow();
+    WinPtr map = CurrentWindow();
+    ShowScene("map.pcx", 8, 91, 0, 0);
+
+    Sel = -1;
+    int16_t t = -1;
+    bool Ready = false;
+    Insure = false;
+    std::array<gr::TRect, kolCity> areas;
+    for (int i = 0; i < kolCity; ++i)
+        gr::SetRect(areas[size_t(i)], CoorCity[size_t(i)].x - 24, CoorCity[size_t(i)].y + 58,
+                    CoorCity[size_t(i)].x + 36, CoorCity[size_t(i)].y + 88);
+    PutPicture(CoorCity[size_t(Cur)].x - 7, CoorCity[size_t(Cur)].y - 6, "town.bmp");
+    gr::Handle mark = gr::CreateDC();
+    auto drawMark = [&](gr::Colour c) {
+        gr::SetLineColor(mark, c);
+        gr::Circle(mark, map->X + CoorCity[size_t(Sel)].x + 7, map->Y + CoorCity[size_t(Sel)].y + 61, 4);
+    };
+
+    uint8_t code = 0;
+    do {
+        WinMonitor(code);
+        if (Sel != -1 && code != 255) drawMark(kMapRed);
+        switch (code) {
+            case 1:
+            case 2:
+            case 3: t = int16_t(code - 1); break;
+            case 4: ShowTariffs(Cur); break;
+            case 5: Insure = Quest(&Ocean, 50, 150, "Страховать ваши товары на этот рейс ?"_cp); break;
+            case 6: ShowMapHelp(); break;
+            case 128: Monitor().PutInfo(); break;
+            case 255: break;
+            default:
+                // The hit areas sit 16 rows above the cities' marks; where two
+                // overlap, the later city wins.
+                gr::MousePT.y = int16_t(gr::MousePT.y - 16);
+                for (int i = 0; i < kolCity; ++i)
+                    if (gr::PtInRect(areas[size_t(i)], gr::MousePT)) Sel = int16_t(i);
+                break;
+        }
+        if (code != 255) {
+            if (Sel != -1) drawMark(kYellow);
+            MessageWindow("map", MapStatus(Sel, t));
+            Ready = Sel != -1 && t != -1;
+            if (Ready)
+                Ready = Quest(&Ocean, 150, 150, "Вы хотите поехать в город "_cp + NameCity()[size_t(Sel)] + "?");
+        }
+    } while (code != 255 && !Ready);
+    gr::DeleteObject(mark);
+    if (code == 255) return false;
+    Transport = t;
+    DeleteWindow();
+    return true;
+}
+
+// The journey once paid for: the weeks on the way, the welcome, the risks
+// and the weeks after arrival.
+void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
+    TGameState& g = Game();
+    TAgent& a = *g.Agent;
+    g.CurCity = g.SelCity;
+    a.Place = &city;
+    a.Fortune = a.Fortune - Pass - Bag;
+    decrease();
+    auto weeks = [&](bool quiet) {
+        for (int k = 0; k < TripHalfWeeks(t); ++k) {
+            bool flag = quiet;
+            Monitor().Analysis(flag);
+        }
+    };
+    weeks(false);
+
+    OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г. "_cp + city.Name,
+               {" ", "     Мы рады приветствовать Вас в г. "_cp + city.Name, " ", "Ваши затраты на переезд:"_cp,
+                " проезд              - "_cp + IntText(Pass), " провоз багажа       - "_cp + IntText(Bag)});
+    DrawCurrentWindow();
+    PutPicture(1, 1, NumText(g.CurCity + 1) + ".bmp");
+    WaitWindowClosed();
+
+    OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Криминальная хроника"_cp, {" "},
+                       int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), int32_t(kRed), int32_t(Ocean[TitleText]));
+    TTripRisks risks = TripRisks(a, Insure, LosesOnEveryTrip(g.Args));
+    TStrColl& lines = *CurrentWindow()->TextCol;
+    if (risks.Theft) {
+        lines.Insert("        По дороге у Вас украли наличность."_cp);
+        lines.Insert("         В вашем кошельке осталось 50000 монет."_cp);
+        decrease();
+    }
+    if (risks.Loss && !risks.Insured) {
+        lines.Insert("      У Вас утерян не застрахованный товар"_cp);
+        lines.Insert("       стоимостью "_cp + IntText(risks.Value) + " монет."_cp);
+    }
+    if (risks.Event()) {
+        DrawCurrentWindow();
+        PutPicture(1, 1, "crime.bmp");
+        WaitWindowClosed();
+    } else {
+        DeleteWindow();
+    }
+    weeks(true);
+}
+
+}  // namespace
+
+void TMonitor::MoveInOtherCity() {
+    TGameState& g = Game();
+    TAgent& a = *g.Agent;
+    int16_t t = 0;
+    bool Insure = false;
+    if (ChooseTrip(g.CurCity, g.SelCity, t, Insure)) {
+        if (g.SelCity == g.CurCity) {
+            MessageStr(150, 150, "Вы и так находитесь в этом городе."_cp);
+        } else {
+            TCity& city = *g.Country->At(g.SelCity);
+            double Pass = 0, Bag = 0;
+            ::MoveInOtherCity(a, city.XS, city.YS, Pass, Bag, t);
+            if (Insure) Bag = InsuredBaggage(Bag);
+            if (Pass + Bag > a.Fortune) {
+                MessageStr(150, 150, "У вас недостаточно денег для переезда."_cp);
+            } else {
+                Journey(city, Pass, Bag, t, Insure);
+            }
+        }
+    }
+    g.furt = true;
+}
+

@@ -20,6 +20,7 @@
 #include "toolkit/proc.h"
 #include "screens/status.h"
 #include "tests/support/play_script.h"
+#include "tests/screens/headless_game.h"
 #include "tests/support/scratch.h"
 #include "core/start.h"
 #include "screens/screen_state.h"
@@ -81,18 +82,8 @@ TEST(StatusScreen, LotWindowAndSkippedWeekCash) {
 class TurnWindows : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetToolkit();
-        Screen().Dscreen = gr::testing::Reset();
-        gr::testing::ThrowOnExit(true);
-        INIT_EMUL();
-        InitWinSystem();
-        OpenMainWindow();
-        NewGame();
-        int line = 0;
-        ASSERT_EQ(StartNewGame(3, "default.dat", line), TLotIntColl::LoadResult::Loaded);
-        TGameState& g = Game();
-        g.Agent->Name = "Иван"_cp;
-        g.Lev = 1;
+        OpenHeadlessGame(3);
+        Game().Agent->Name = "Иван"_cp;
         scratch_ = FreshScratchDir("turn_windows");
     }
     void TearDown() override { ResetToolkit(); }

@@ -34,6 +34,7 @@
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/stock.h"
+#include "market/travel.h"
 #include "platform/cp866.h"
 
 namespace {
@@ -208,53 +209,42 @@ void LocalArbitrage() {
     }
 }
 
-// ---- Journeys (provisional) --------------------------------------------------------
+// ---- Journeys --------------------------------------------------------------------
 
-// The distance on the map between two cities, rounded.
-int Distance(const TCity& from, const TCity& to) {
-    int32_t dx = int32_t(from.XS) - to.XS, dy = int32_t(from.YS) - to.YS;
-    return int(std::lround(std::sqrt(double(dx * dx + dy * dy))));
-}
+// The distance on the map between two cities, as the tariff takes it.
+int Distance(const TCity& from, const TCity& to) { return TripDistance(from.XS, from.YS, to.XS, to.YS); }
 
-// PROVISIONAL: the game has no travel yet. A journey by train is modelled
-// from the tariffs the world declares: fare CostPassageUnit * D, baggage
-// CostBaggageUnit * D * units carried (train factor 1), 10 % more insured;
-// four weekly turns on the way with the robbery factor's risks at arrival
-// (theft of cash above 1000000, loss of one lot, paid when insured). Replace
-// this with the game's own journey when it lands.
-double ProvisionalTrainFare(const TCity& to, double units, bool insure) {
-    int d = Distance(*Player().Place, to);
-    return CostPassageUnit * d + d * CostBaggageUnit * units * (insure ? 1.1 : 1.0);
+// What a trip by train would cost with units carried: the game's tariff,
+// insured (for the planner, which weighs lots not yet bought).
+double TrainFare(const TCity& to, double units, bool insure) {
+    double Pass = 0, Bag = 0;
+    TripCost(Distance(*Player().Place, to), units, Train, Pass, Bag);
+    return Pass + (insure ? InsuredBaggage(Bag) : Bag);
 }
 
 struct GameRecord;
 TurnEnd PlayTurn(GameRecord& rec, bool quiet);
 
-TurnEnd ProvisionalTrainJourney(int city, GameRecord& rec) {
+// The game's journey by train, insured, without its windows: the fare and
+// baggage of the lots carried, the weeks on the way, the risks at arrival,
+// the weeks after.
+TurnEnd TrainJourney(int city, GameRecord& rec) {
     TGameState& g = Game();
     TAgent& a = Player();
     const bool insure = true;
-    double units = 0;
-    for (int k = 0; k < a.LotCollHave->Count(); ++k) units += a.LotCollHave->At(k)->VolumeBatch;
-    double fare = ProvisionalTrainFare(*g.Country->At(city), units, insure);
-    if (fare > a.Fortune) return TurnEnd::GoesOn;
+    TCity& to = *g.Country->At(city);
+    double Pass = 0, Bag = 0;
+    MoveInOtherCity(a, to.XS, to.YS, Pass, Bag, Train);
+    if (insure) Bag = InsuredBaggage(Bag);
+    if (Pass + Bag > a.Fortune) return TurnEnd::GoesOn;
     g.CurCity = g.SelCity = int16_t(city);
-    a.Place = g.Country->At(city);
-    a.Fortune -= fare;
-    for (int k = 0; k < 2; ++k)
+    a.Place = &to;
+    a.Fortune = a.Fortune - Pass - Bag;
+    for (int k = 0; k < TripHalfWeeks(Train); ++k)
         if (TurnEnd e = PlayTurn(rec, false); e != TurnEnd::GoesOn) return e;
-    int r = int(std::lround(RandomInt(100) * g.grb));
-    if (r > 20 && r < 24 && a.Fortune > 1000000) {
-        a.Fortune = 50000;
-        a.Valute = 0;
-    }
-    if (r < 10 && a.LotCollHave->Count() > 0) {
-        int k = RandomInt(uint16_t(a.LotCollHave->Count()));
-        TLot* lot = a.LotCollHave->At(k);
-        if (insure) a.Fortune += lot->CostBatch;
-        a.LotCollHave->FreeItem(lot);
-    }
-    for (int k = 0; k < 2; ++k)
+    TripRisks(a, insure, LosesOnEveryTrip(g.Args));
+    g.grab = 0;  // the street's announcement of the payout
+    for (int k = 0; k < TripHalfWeeks(Train); ++k)
         if (TurnEnd e = PlayTurn(rec, true); e != TurnEnd::GoesOn) return e;
     return TurnEnd::GoesOn;
 }
@@ -355,7 +345,7 @@ TripPlan BestTrip(bool withPurchases) {
             for (auto [ratio, k] : offers) {
                 const TLot& o = *here.LotCollHave->At(k);
                 if (count >= kMaxLotsOnExchange) break;
-                double fare = ProvisionalTrainFare(city, units + o.VolumeBatch, true);
+                double fare = TrainFare(city, units + o.VolumeBatch, true);
                 if (spend + o.CostBatch + fare + Reserve() > a.Fortune) continue;
                 gain += GainFrom(book, o.Num, o.VolumeBatch, Unit(o));
                 units += o.VolumeBatch;
@@ -365,7 +355,7 @@ TripPlan BestTrip(bool withPurchases) {
             }
         }
         if (units == 0) continue;
-        double fare = ProvisionalTrainFare(city, units, true);
+        double fare = TrainFare(city, units, true);
         if (spend + fare > a.Fortune) continue;
         plan.net = gain - fare;
         if (plan.net > best.net) best = plan;
@@ -410,7 +400,7 @@ TurnEnd Act(Strategy s, GameRecord& rec, CarelessMemory& mem) {
             TripPlan go = BestTrip(false);
             if (WorthTheTrip(go) && go.net > GainHere()) {
                 ++rec.trips;
-                return ProvisionalTrainJourney(go.city, rec);
+                return TrainJourney(go.city, rec);
             }
             LocalArbitrage();
             TripPlan carry = BestTrip(true);
@@ -560,7 +550,7 @@ void PrintTable(Strategy s, const std::vector<GameRecord>& games) {
                 weeks.empty() ? "never" : WeekDate(Quantile(weeks, 0.5)).c_str(), weeks.size());
     std::printf("  first week: an offer within 100000     %5.1f %%  (median cheapest offer %s)\n", pct(affordable),
                 Money(Quantile(cheapest, 0.5)).c_str());
-    if (s == Strategy::Travel) std::printf("  journeys per game (estimated)          %5.1f\n", trips / n);
+    if (s == Strategy::Travel) std::printf("  journeys per game                      %5.1f\n", trips / n);
     if (faulty) {
         std::printf("  FAULTS in %d games:", faulty);
         for (const GameRecord& r : games)
@@ -610,9 +600,8 @@ int main(int argc, char** argv) {
     std::printf("Economy of TASK/%s: %d seeds (/R=%d..%d), games to the end of 2001 or bankruptcy.\n", model.c_str(),
                 seeds, firstSeed, firstSeed + seeds - 1);
     std::printf("Final total = \"Общая сумма\" of the final report (cash, half the carried lots, deposits - credit).\n");
-    std::printf("NOTE: journeys are an ESTIMATE (train fare and baggage by the declared tariffs, four turns,\n"
-                "      arrival risks) until the game's travel rules land; the bank's and the warehouse's\n"
-                "      weekly work are not in the game yet.\n");
+    std::printf("Journeys follow the game's travel rules (by train, insured, without the windows);\n"
+                "NOTE: the bank's and the warehouse's weekly work are not in the game yet.\n");
 
     const Strategy all[] = {Strategy::Local, Strategy::Travel, Strategy::Careless};
     const char* keys[] = {"local", "travel", "careless"};

@@ -1,0 +1,68 @@
+#include "market/travel.h"
+
+#include <array>
+#include <cmath>
+
+#include "market/agent.h"
+#include "market/market_state.h"
+#include "market/world.h"
+#include "platform/cp866.h"
+#include "toolkit/random.h"
+
+const std::string& TransportName(int16_t Transport) {
+    static const std::array<std::string, 3> names = {"автомобиле"_cp, "поезде"_cp, "самолете"_cp};
+    return names.at(size_t(Transport));
+}
+
+int32_t TripDistance(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
+    // The squares wrap as 32-bit integers would; map positions never come near.
+    int32_t dy = int32_t(y0) - y1, dx = int32_t(x0) - x1;
+    int32_t sum = int32_t(uint32_t(dy * dy) + uint32_t(dx * dx));
+    return int32_t(std::lround(std::sqrt(double(sum))));
+}
+
+void TripCost(int32_t D, double W, int16_t Transport, double& Pass, double& Bag) {
+    Pass = double(CostPassageUnit) * D;
+    Bag = D * CostBaggageUnit * W;
+    double factor = Transport == Car ? 2 : Transport == Plane ? 3 : 1;
+    Pass *= factor;
+    Bag *= factor;
+}
+
+void MoveInOtherCity(const TAgent& agent, int16_t X, int16_t Y, double& Pass, double& Bag, int16_t Transport) {
+    double W = 0;
+    for (int k = 0; k < agent.LotCollHave->Count(); ++k) W += agent.LotCollHave->At(k)->VolumeBatch;
+    TripCost(TripDistance(agent.Place->XS, agent.Place->YS, X, Y), W, Transport, Pass, Bag);
+}
+
+double InsuredBaggage(double Bag) { return Bag * 1.1; }
+
+int TripHalfWeeks(int16_t Transport) { return 3 - Transport; }
+
+bool LosesOnEveryTrip(const std::vector<std::string>& args) {
+    return !args.empty() && (args[0] == "/A" || args[0] == "/a");
+}
+
+TTripRisks TripRisks(TAgent& agent, bool insure, bool lossAlways) {
+    TMarketState& m = Market();
+    TTripRisks out;
+    long r = std::lround(RandomInt(100) * m.grb);
+    if (r > 20 && r < 24 && agent.Fortune > 1000000) {
+        agent.Fortune = 50000;
+        agent.Valute = 0;
+        out.Theft = true;
+    }
+    TLotColl& lots = *agent.LotCollHave;
+    if ((r < 10 || lossAlways) && lots.Count() > 0) {
+        int k = RandomInt(uint16_t(lots.Count()));
+        out.Loss = true;
+        out.Value = lots.At(k)->CostBatch;
+        if (insure) {
+            agent.Fortune += out.Value;
+            m.grab += out.Value;
+            out.Insured = true;
+        }
+        lots.FreeItem(lots.At(k));
+    }
+    return out;
+}

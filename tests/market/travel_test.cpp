@@ -1,0 +1,150 @@
+// The rules of a journey: its fare and baggage fee, its length, and the theft
+// and loss drawn at arrival.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "market/travel.h"
+#include "market_fixture.h"
+#include "platform/cp866.h"
+#include "toolkit/random.h"
+
+namespace {
+
+class Travel : public MarketFixture {
+protected:
+    void Carry(double units, double cost = 100) {
+        agent().LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, units, cost, 180, 1));
+    }
+    void CostTo(int city, int16_t t, double& Pass, double& Bag) {
+        const TCity& c = *country().At(city);
+        MoveInOtherCity(agent(), c.XS, c.YS, Pass, Bag, t);
+    }
+    // A generator state whose next RandomInt(100) is v.
+    void NextDrawIs(int v) {
+        for (uint32_t s = 0;; ++s) {
+            market().Random.Seed = s;
+            if (RandomInt(100) == v) {
+                market().Random.Seed = s;
+                return;
+            }
+        }
+    }
+};
+
+TEST_F(Travel, FareAndBaggageByTransport) {
+    // Пенза (20, 52) to Тамбург (304, 12): D = rnd(sqrt(82256)) = 287.
+    ASSERT_EQ(agent().Place, country().At(0));
+    struct Case {
+        int16_t t;
+        double pass, bag;
+    };
+    double Pass = -1, Bag = -1;
+    for (Case c : {Case{Car, 1722, 0}, Case{Train, 861, 0}, Case{Plane, 2583, 0}}) {
+        CostTo(1, c.t, Pass, Bag);
+        EXPECT_DOUBLE_EQ(Pass, c.pass) << c.t;
+        EXPECT_DOUBLE_EQ(Bag, c.bag) << c.t;  // nothing carried, nothing to insure
+        EXPECT_DOUBLE_EQ(InsuredBaggage(Bag), 0);
+    }
+    Carry(600);
+    Carry(400);  // 1000 units in two lots
+    for (Case c : {Case{Car, 1722, 114800}, Case{Train, 861, 57400}, Case{Plane, 2583, 172200}}) {
+        CostTo(1, c.t, Pass, Bag);
+        EXPECT_DOUBLE_EQ(Pass, c.pass) << c.t;
+        EXPECT_NEAR(Bag, c.bag, 1e-6) << c.t;
+    }
+    CostTo(1, Train, Pass, Bag);
+    EXPECT_NEAR(InsuredBaggage(Bag), 63140, 1e-6);
+    // The fare is the trip's, not the goods': the player's own city costs nothing.
+    CostTo(0, Plane, Pass, Bag);
+    EXPECT_EQ(Pass + Bag, 0);
+}
+
+TEST(TripDistance, RoundedRootOfTheSquares) {
+    EXPECT_EQ(TripDistance(20, 52, 304, 12), 287);
+    EXPECT_EQ(TripDistance(453, 145, 585, 94), 142);  // Имперск to Столицыно
+    EXPECT_EQ(TripDistance(585, 94, 453, 145), 142);
+    EXPECT_EQ(TripDistance(0, 0, 3, 4), 5);
+    EXPECT_EQ(TripDistance(0, 0, 1, 1), 1);  // 1.414
+    EXPECT_EQ(TripDistance(0, 0, 2, 1), 2);  // 2.236
+    EXPECT_EQ(TripDistance(0, 0, 2, 2), 3);  // 2.828
+}
+
+TEST(TripLength, WeeksEachWayAndTheFirstArgument) {
+    EXPECT_EQ(TripHalfWeeks(Car), 3);
+    EXPECT_EQ(TripHalfWeeks(Train), 2);
+    EXPECT_EQ(TripHalfWeeks(Plane), 1);
+    EXPECT_TRUE(LosesOnEveryTrip({"/a"}));
+    EXPECT_TRUE(LosesOnEveryTrip({"/A", "/R=1"}));
+    EXPECT_FALSE(LosesOnEveryTrip({"/R=1", "/a"}));
+    EXPECT_FALSE(LosesOnEveryTrip({"/AB"}));
+    EXPECT_FALSE(LosesOnEveryTrip({}));
+}
+
+// Every draw 0..99 with the robbery factor 1 and 2: which rob the cash and
+// which lose a lot. With 2, r takes only even values.
+TEST_F(Travel, TheftAndLossByDrawAndRobberyFactor) {
+    struct Case {
+        double grb;
+        std::set<int> theft;
+        int lossBelow;
+    };
+    for (const Case& c : {Case{1, {21, 22, 23}, 10}, Case{2, {11}, 5}}) {
+        for (int v = 0; v < 100; ++v) {
+            market().grb = c.grb;
+            agent().Fortune = 2000000;
+            agent().Valute = 7;
+            agent().LotCollHave = std::make_unique<TLotColl>(kAgentLots, 0);
+            Carry(10, 500);
+            NextDrawIs(v);
+            TTripRisks r = TripRisks(agent(), false, false);
+            bool theft = c.theft.count(v) > 0, loss = v < c.lossBelow;
+            ASSERT_EQ(r.Theft, theft) << c.grb << " " << v;
+            ASSERT_EQ(r.Loss, loss) << c.grb << " " << v;
+            EXPECT_EQ(agent().Fortune, theft ? 50000 : 2000000);
+            EXPECT_EQ(agent().Valute, theft ? 0 : 7);
+            EXPECT_EQ(agent().LotCollHave->Count(), loss ? 0 : 1);
+            EXPECT_EQ(r.Event(), theft || loss);
+        }
+    }
+}
+
+TEST_F(Travel, TheftNeedsMoreThanAMillionAndInsurancePaysOnlyForALot) {
+    market().grb = 1;
+    agent().Fortune = 1000000;
+    NextDrawIs(22);
+    EXPECT_FALSE(TripRisks(agent(), true, false).Theft);
+    EXPECT_EQ(agent().Fortune, 1000000);
+
+    Carry(10, 300);
+    Carry(20, 700);
+    agent().Fortune = 1000;
+    NextDrawIs(3);
+    TTripRisks r = TripRisks(agent(), true, false);
+    EXPECT_TRUE(r.Loss && r.Insured);
+    EXPECT_FALSE(r.Event());  // the street announces the payout
+    EXPECT_EQ(agent().LotCollHave->Count(), 1);
+    EXPECT_EQ(agent().Fortune, 1000 + r.Value);
+    EXPECT_EQ(market().grab, r.Value);
+    EXPECT_TRUE(r.Value == 300 || r.Value == 700);
+}
+
+TEST_F(Travel, FirstArgumentLosesALotOnEveryTripIfAnyIsCarried) {
+    market().grb = 1;
+    NextDrawIs(50);
+    TTripRisks none = TripRisks(agent(), false, true);
+    EXPECT_FALSE(none.Loss);
+    EXPECT_FALSE(none.Event());
+    Carry(5, 250);
+    NextDrawIs(50);
+    TTripRisks r = TripRisks(agent(), false, true);
+    EXPECT_TRUE(r.Loss);
+    EXPECT_FALSE(r.Insured);
+    EXPECT_EQ(r.Value, 250);
+    EXPECT_TRUE(r.Event());
+    EXPECT_EQ(agent().LotCollHave->Count(), 0);
+    EXPECT_EQ(agent().Fortune, InitSumMoney);
+    EXPECT_EQ(market().grab, 0);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// Journeys as a player makes them: the map and its choices, the trip by each
+// transport with and without insurance, the weeks it takes, what it costs and
+// what is lost on the way; in process on the headless platform, and once in
+// the real program.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "market/agent.h"
+#include "market/world.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "screens/monitor.h"
+#include "tests/screens/headless_game.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
+#include "toolkit/window.h"
+
+namespace {
+
+// Where a click on the map chooses city i: its mark.
+gr::TPoint CityPoint(int i) { return {int16_t(CoorCity[size_t(i)].x + 7), int16_t(CoorCity[size_t(i)].y + 91)}; }
+gr::TPoint MapIcon(int k) { return play::IconPoint(0, 30, k); }
+
+// A game in Пенза with the street open and the inheritance in cash.
+class Journey : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OpenHeadlessGame(5);
+        TGameState& g = Game();
+        g.CurCity = g.SelCity = 0;
+        g.Agent->Place = g.Country->At(0);
+        g.grb = 50;  // a theft never, a loss only for the draw 0 (none in these trips under /R=5)
+    }
+    void TearDown() override { ResetToolkit(); }
+
+    void Carry(double units, double cost) {
+        Game().Agent->LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, units, cost, 180, 1));
+    }
+    // The map: insurance asked for first (when insure), then the city and the
+    // transport, and yes to the trip.
+    static void ChooseOnMap(play::Script& s, int city, int transportIcon, bool insure) {
+        if (insure) s.Click(MapIcon(5)).Click(play::QuestYes(50, 150));
+        s.Click(CityPoint(city)).Click(MapIcon(transportIcon)).Click(play::QuestYes(150, 150));
+    }
+    // Runs the transport agency with the script; every input must be used.
+    void Go(const play::Script& s) {
+        s.Play();
+        try {
+            Monitor().MoveInOtherCity();
+        } catch (const gr::testing::ProgramExit& e) {
+            ADD_FAILURE() << "input used up in " << e.code << " " << CurrentWindow()->Descriptor << " day " << Game().CurDay;
+            return;
+        }
+        EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+        EXPECT_EQ(CurrentWindow(), &MAIN());
+        EXPECT_TRUE(Game().furt);
+    }
+};
+
+// Пенза to Тамбург with 1000 units: fare 3 * 287 per transport factor,
+// baggage 0.2 * 287 * 1000 per factor, 10 % more insured; 500 living cost a
+// week, 2 * (3 - t) weeks.
+TEST_F(Journey, EachTransportWithAndWithoutInsurance) {
+    struct Case {
+        int icon;
+        bool insure;
+        double cost;
+        int weeks;
+    };
+    for (Case c : {Case{1, false, 1722 + 114800, 6}, Case{2, false, 861 + 57400, 4}, Case{2, true, 861 + 63140, 4},
+                   Case{3, true, 2583 + 189420, 2}}) {
+        SetUp();
+        SCOPED_TRACE(c.icon * 10 + c.insure);
+        Game().Agent->Fortune = 300000;
+        Carry(1000, 5000);
+        play::Script s;
+        ChooseOnMap(s, 1, c.icon, c.insure);
+        s.Key(play::kEsc);  // the welcome
+        Go(s);
+        TGameState& g = Game();
+        EXPECT_EQ(g.CurCity, 1) << c.icon;
+        EXPECT_EQ(g.SelCity, 1);
+        EXPECT_EQ(g.Agent->Place, g.Country->At(1));
+        EXPECT_EQ(g.CurDay, 5 * c.weeks) << c.icon;
+        EXPECT_NEAR(g.Agent->Fortune, 300000 - c.cost - 500 * c.weeks, 1e-6) << c.icon << c.insure;
+        EXPECT_EQ(g.Agent->LotCollHave->Count(), 1);
+        TearDown();
+    }
+}
+
+TEST_F(Journey, ANoKeepsTheMapWithItsChoicesAndTheLastTransportCounts) {
+    play::Script s;
+    s.Click(CityPoint(4)).Click(MapIcon(3)).Click(play::QuestNo(150, 150));  // plane, no
+    s.Click(MapIcon(2)).Click(play::QuestNo(150, 150));                       // train, no
+    s.Click(MapIcon(1)).Click(play::QuestYes(150, 150));                      // car to Имперск
+    s.Key(play::kEsc);
+    Go(s);
+    TGameState& g = Game();
+    EXPECT_EQ(g.CurCity, 4);
+    EXPECT_EQ(g.CurDay, 30);  // six weeks by car
+    // Пенза (20, 52) to Имперск (453, 145): D = rnd(442.87) = 443.
+    EXPECT_NEAR(g.Agent->Fortune, 100000 - 2 * 3 * 443 - 6 * 500, 1e-6);
+}
+
+// Closing the map, choosing the city one is in, and too little money: no
+// cost and no time, but the street's week is used up.
+TEST_F(Journey, RefusedTripsChangeNothing) {
+    struct Case {
+        double fortune;
+        int city;
+    };
+    for (Case c : {Case{100000, -1}, Case{100000, 0}, Case{860, 1}}) {
+        SetUp();
+        Game().Agent->Fortune = c.fortune;
+        play::Script s;
+        if (c.city < 0) {
+            s.Key(play::kEsc);  // the map closed
+        } else {
+            ChooseOnMap(s, c.city, 2, false);
+            s.Key(play::kEsc);  // the message
+        }
+        Go(s);
+        TGameState& g = Game();
+        EXPECT_EQ(g.CurCity, 0) << c.fortune << " " << c.city;
+        EXPECT_EQ(g.CurDay, 0);
+        EXPECT_EQ(g.SelCity, c.city);  // -1: the map closed before a city was chosen
+        EXPECT_EQ(g.Agent->Fortune, c.fortune);
+        TearDown();
+    }
+}
+
+// Started with "/a": a lot is lost on every trip; insured, it is paid into the
+// cash and announced later; uninsured, the chronicle tells of it.
+TEST_F(Journey, LostLotIsPaidWhenInsuredAndToldWhenNot) {
+    for (bool insure : {true, false}) {
+        SetUp();
+        Game().Args = {"/a"};
+        Carry(10, 7000);
+        play::Script s;
+        ChooseOnMap(s, 1, 3, insure);
+        s.Key(play::kEsc);                 // the welcome
+        if (!insure) s.Key(play::kEsc);    // the chronicle
+        Go(s);
+        TGameState& g = Game();
+        double fare = 2583 + 3 * 0.2 * 287 * 10 * (insure ? 1.1 : 1.0);
+        EXPECT_EQ(g.Agent->LotCollHave->Count(), 0) << insure;
+        EXPECT_NEAR(g.Agent->Fortune, 100000 - fare - 2 * 500 + (insure ? 7000 : 0), 1e-6) << insure;
+        EXPECT_EQ(g.grab, insure ? 7000 : 0);
+        TearDown();
+    }
+}
+
+// The real program: the map's tariffs and help, a train trip from the start
+// city (Б. Банкировка under /R=1) to Тамбург, and the exit menu's report.
+TEST(TripGame, TrainTripInTheRealProgram) {
+    GameDir dir("trip_game");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(8).shot();                                      // 1 the map
+    p.icon(0, 30, 4).shot().close_window();                     // 2 the tariffs
+    p.icon(0, 30, 6).shot().close_window();                     // 3 the help
+    p.raw().Click(CityPoint(1));
+    p.icon(0, 30, 2).shot();                                    // 4 Тамбург by train, the question
+    p.quest_no(150, 150);
+    p.icon(0, 30, 2).quest_yes(150, 150).shot().close_window(); // 5 the welcome
+    p.main_icon(12);
+    p.icon(120, 100, 3);
+    p.type("7").key(play::kEnter);
+    p.icon(120, 100, 4);
+    p.quest_no(170, 170).click(320, 175);
+    RunResult r = dir.Run({"/R=1"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.screenshots.size(), 5u);
+    std::string report = dir.Read("7.txt");
+    // Four weeks on the way and the week after: from the first week of
+    // January into February; the fare 3 * 242 and 500 a week to live.
+    EXPECT_NE(report.find(" февраль 1991 года"_cp), std::string::npos) << report;
+    EXPECT_NE(report.find("│ Наличных денег            │ 96774             │"_cp), std::string::npos);
+}
+
+// Started with "/a": a lot bought on the exchange is lost on the plane to
+// Тамбург; the chronicle tells of it, and the report counts no lots.
+TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
+    GameDir dir("trip_lost_lot");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(11).icon(0, 45, 1);
+    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 1, false));
+    p.quest_yes(150, 150).close_window().close_window();  // bought; the week used up
+    p.main_icon(8);
+    p.raw().Click(CityPoint(1));
+    p.icon(0, 30, 3).quest_yes(150, 150).close_window();  // the welcome
+    p.shot().close_window();                              // 1 the chronicle
+    p.main_icon(12);
+    p.icon(120, 100, 3);
+    p.type("7").key(play::kEnter);
+    p.icon(120, 100, 4);
+    p.quest_no(170, 170).click(320, 175);
+    RunResult r = dir.Run({"/a", "/R=1"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.screenshots.size(), 1u);
+    std::string report = dir.Read("7.txt");
+    size_t cash = report.find("Наличных денег            │ "_cp), total = report.find("Общая сумма               │ "_cp);
+    ASSERT_NE(cash, std::string::npos);
+    ASSERT_NE(total, std::string::npos);
+    EXPECT_EQ(report.substr(cash + 30, 12), report.substr(total + 30, 12)) << report;  // nothing carried
+}
+
+}  // namespace
