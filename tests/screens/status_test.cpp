@@ -19,6 +19,7 @@
 #include "platform/video.h"
 #include "toolkit/proc.h"
 #include "screens/status.h"
+#include "tests/screens/headless_screen.h"
 #include "tests/support/play_script.h"
 #include "tests/support/scratch.h"
 #include "core/start.h"
@@ -78,16 +79,10 @@ TEST(StatusScreen, LotWindowAndSkippedWeekCash) {
 }
 
 // A game on the headless platform with the main window open.
-class TurnWindows : public ::testing::Test {
+class TurnWindows : public HeadlessScreen {
 protected:
     void SetUp() override {
-        ResetToolkit();
-        Screen().Dscreen = gr::testing::Reset();
-        gr::testing::ThrowOnExit(true);
-        INIT_EMUL();
-        InitWinSystem();
-        OpenMainWindow();
-        NewGame();
+        HeadlessScreen::SetUp();
         int line = 0;
         ASSERT_EQ(StartNewGame(3, "default.dat", line), TLotIntColl::LoadResult::Loaded);
         TGameState& g = Game();
@@ -95,7 +90,6 @@ protected:
         g.Lev = 1;
         scratch_ = FreshScratchDir("turn_windows");
     }
-    void TearDown() override { ResetToolkit(); }
 
     // A screenshot in the scratch folder, for looking at.
     void Shot(const std::string& name) {
