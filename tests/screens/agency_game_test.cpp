@@ -66,9 +66,15 @@ TEST(Agency, TheRateChartsFeeLeavesTheCash) {
     ASSERT_EQ(a.screenshots.size(), 2u);
     ASSERT_EQ(b.screenshots.size(), 2u);
 
-    // The agency's window stands over the street in both.
-    Shot agency = LoadShot(a.screenshots[0]);
-    EXPECT_EQ(agency.At(330 + 42 * 5 + 10, 240), LoadShot(b.screenshots[0]).At(330 + 42 * 5 + 10, 240));
+    // The agency opened from the street: one of the six cities, the
+    // player's, is framed in yellow.
+    auto yellow = [](uint32_t c) { return c >> 16 > 0xC0 && ((c >> 8) & 0xFF) > 0xC0 && (c & 0xFF) < 0x80; };
+    for (const RunResult* r : {&a, &b}) {
+        const Shot agency = LoadShot(r->screenshots[0]);
+        int framed = 0;
+        for (int c = 0; c < 6; ++c) framed += yellow(agency.At(327 + 42 * c, 245));
+        EXPECT_EQ(framed, 1);
+    }
 
     // The two status screens differ in one line of text only, the cash.
     std::vector<int> rows = DifferingRows(LoadShot(a.screenshots[1]), LoadShot(b.screenshots[1]));
