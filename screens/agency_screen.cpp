@@ -14,6 +14,7 @@
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
+#include "toolkit/efflib.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"
 
@@ -53,9 +54,12 @@ constexpr gr::Colour kOrange = gr::RGB(255, 127, 0);
 constexpr gr::Colour kDarkRed = gr::RGB(127, 0, 0);
 constexpr gr::Colour kTeal = gr::RGB(0, 128, 128);
 
-// The agency window's top edge, and the screen's last row it may reach.
+// The agency window's top edge. A long catalogue would make the window
+// reach past the visible page into the second page, which holds the screen
+// it is to put back on closing; it stops short of it (what lies below the
+// visible rows is not seen either way).
 constexpr int kAgencyY = 70;
-constexpr int kScreenRows = 350;
+constexpr int kAgencyMaxHeight = SCRY - kAgencyY;
 
 void FillBar(int x1, int y1, int x2, int y2, gr::Colour c) {
     gr::Handle dc = Screen().Dscreen;
@@ -150,7 +154,7 @@ void TMonitor::AnalizGraph() {
     strArr names(n);
     for (int i = 0; i < n; ++i) names[i + 1] = goods[static_cast<std::size_t>(i)];
 
-    const int height = std::min(AgencyWindowHeight(g.LotIntCol->Count()), kScreenRows - kAgencyY);
+    const int height = std::min(AgencyWindowHeight(g.LotIntCol->Count()), kAgencyMaxHeight);
     OpenWindow("compute", WinSet({SYSTEM_MENU}), 70, kAgencyY, 550, height, "Анализ. 1000 монет за один товар"_cp,
                {}, TwoPageSave);
     SetIcons(4);

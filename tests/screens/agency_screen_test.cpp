@@ -39,6 +39,16 @@ protected:
     }
     double& cash() { return Game().Agent->Fortune; }
 
+    // Goods 3..last after the small catalogue's two.
+    static void AddGoods(int last) {
+        for (int k = 3; k <= last; ++k) {
+            auto more = std::make_unique<TLotInt>();
+            more->Num = static_cast<int16_t>(k);
+            more->Name = "good" + std::to_string(k);
+            Game().LotIntCol->Insert(std::move(more));
+        }
+    }
+
     // Plays the script into the screen; true when the screen returned, false
     // when the input ran out while it was still open (its window on show).
     template <class Open>
@@ -123,18 +133,22 @@ TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
 }
 
 TEST_F(AgencyScreen, ALargeCatalogueIsListedAsFarAsTheListHolds) {
-    for (int k = 3; k <= 20; ++k) {
-        auto more = std::make_unique<TLotInt>();
-        more->Num = static_cast<int16_t>(k);
-        more->Name = "good" + std::to_string(k);
-        Game().LotIntCol->Insert(std::move(more));
-    }
+    AddGoods(20);
+    const std::vector<uint8_t> street = gr::testing::ScreenRgb(false);
     play::Script s;
     s.Click(AgencyIcon(3)).Click(GoodRow(15));
     EXPECT_FALSE(Agency(s));
     EXPECT_EQ(CurrentWindow()->Descriptor, "compute");
-    EXPECT_EQ(CurrentWindow()->Y + CurrentWindow()->L, 350);  // kept on the screen
-    EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);           // the fifteenth good charted
+    EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);  // the fifteenth good charted
+    ResetToolkit();
+
+    // The window, taller than the screen, still gives the street back whole.
+    SetUp();
+    AddGoods(20);
+    play::Script t;
+    t.Click(AgencyIcon(3)).Click(GoodRow(15)).Key(play::kEsc).Key(play::kEsc);
+    EXPECT_TRUE(Agency(t));
+    EXPECT_TRUE(gr::testing::ScreenRgb(false) == street);
 }
 
 TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
