@@ -20,7 +20,7 @@
 #include "toolkit/proc.h"
 #include "screens/status.h"
 #include "tests/support/play_script.h"
-#include "tests/screens/headless_game.h"
+#include "tests/screens/headless_screen.h"
 #include "tests/support/scratch.h"
 #include "core/start.h"
 #include "screens/screen_state.h"
@@ -79,14 +79,13 @@ TEST(StatusScreen, LotWindowAndSkippedWeekCash) {
 }
 
 // A game on the headless platform with the main window open.
-class TurnWindows : public ::testing::Test {
+class TurnWindows : public HeadlessScreen {
 protected:
     void SetUp() override {
         OpenHeadlessGame(3);
         Game().Agent->Name = "Иван"_cp;
         scratch_ = FreshScratchDir("turn_windows");
     }
-    void TearDown() override { ResetToolkit(); }
 
     // A screenshot in the scratch folder, for looking at.
     void Shot(const std::string& name) {

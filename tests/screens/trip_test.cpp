@@ -13,7 +13,7 @@
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "screens/monitor.h"
-#include "tests/screens/headless_game.h"
+#include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_script.h"
 #include "tests/support/play_writer.h"

@@ -1,7 +1,8 @@
 #pragma once
-// A new game on the headless platform, as the start-up leaves it: the main
-// window open, the catalogue of TASK/default.dat, the player at level 1;
-// the end of input throws instead of ending the test program.
+// A game's screens on the headless platform: the toolkit fresh, the main
+// window open, input ending in gr::testing::ProgramExit, and a fresh game
+// state (OpenHeadlessScreen); with OpenHeadlessGame also a new game of
+// TASK/default.dat as the start-up makes it, the player at level 1.
 #include <gtest/gtest.h>
 
 #include "core/start.h"
@@ -14,7 +15,7 @@
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
 
-inline void OpenHeadlessGame(int16_t seed) {
+inline void OpenHeadlessScreen() {
     ResetToolkit();
     Screen().Dscreen = gr::testing::Reset();
     gr::testing::ThrowOnExit(true);
@@ -22,7 +23,17 @@ inline void OpenHeadlessGame(int16_t seed) {
     InitWinSystem();
     OpenMainWindow();
     NewGame();
+}
+
+inline void OpenHeadlessGame(int16_t seed) {
+    OpenHeadlessScreen();
     int line = 0;
     ASSERT_EQ(StartNewGame(seed, "default.dat", line), TLotIntColl::LoadResult::Loaded);
     Game().Lev = 1;
 }
+
+class HeadlessScreen : public ::testing::Test {
+protected:
+    void SetUp() override { OpenHeadlessScreen(); }
+    void TearDown() override { ResetToolkit(); }
+};

@@ -1,0 +1,79 @@
+#include "market/agency.h"
+
+#include <algorithm>
+
+#include "market/agent.h"
+#include "market/bank.h"
+#include "market/market_state.h"
+#include "market/stock.h"
+#include "market/world.h"
+
+bool PostOfficeServes(double fortune) { return fortune > InfoCost; }
+
+bool AgencyServes(double fortune) { return fortune >= InfoCost; }
+
+void PayForInformation(TAgent& a) { a.Fortune -= InfoCost; }
+
+namespace {
+double UnitPrice(const TLot& lot) { return lot.CostBatch / lot.VolumeBatch; }
+}  // namespace
+
+double LowestOffer(const TStock& stock, int16_t Num) {
+    double low = 0;
+    const TLotColl& offers = *stock.LotCollHave;
+    for (int i = 0; i < offers.Count(); ++i) {
+        const TLot& lot = *offers.At(i);
+        if (lot.Num != Num) continue;
+        const double price = UnitPrice(lot);
+        // 0 stands for "none yet", so an offer at 0 is taken over by the next.
+        if (low == 0 || price < low) low = price;
+    }
+    return low;
+}
+
+double HighestBid(const TStock& stock, int16_t Num) {
+    double high = 0;
+    const TLotColl& bids = *stock.LotCollDemand;
+    for (int i = 0; i < bids.Count(); ++i) {
+        const TLot& lot = *bids.At(i);
+        if (lot.Num == Num) high = std::max(high, UnitPrice(lot));
+    }
+    return high;
+}
+
+arr CreditRateChart(const TCountry& country) {
+    arr a{};
+    for (int k = 1; k <= kolCity; ++k) a[k] = country.At(k - 1)->Bank->CredProcent;
+    return a;
+}
+
+arr CurrencyChart(const TCountry& country) {
+    arr a{};
+    for (int k = 1; k <= kolCity; ++k) a[k] = country.At(k - 1)->Bank->DollCost;
+    return a;
+}
+
+arr PriceChart(const TCountry& country, int16_t Num) {
+    arr a{};
+    for (int k = 1; k <= kolCity; ++k) {
+        const TStock& stock = *country.At(k - 1)->Stock;
+        a[k] = LowestOffer(stock, Num);
+        a[kolCity + k] = HighestBid(stock, Num);
+    }
+    return a;
+}
+
+double PriceChartMax(const arr& a) {
+    double largest = 0;
+    for (int k = 1; k <= 2 * kolCity; ++k) largest = std::max(largest, a[k]);
+    return largest * 1.1;
+}
+
+int AgencyWindowHeight(int goods) { return 12 * std::max(9, goods - 1) + 130; }
+
+std::vector<std::string> AgencyGoods() {
+    std::vector<std::string> names;
+    const TLotIntColl& goods = *Market().LotIntCol;
+    for (int i = 0; i < goods.Count() && i < AgencyListSize; ++i) names.push_back(goods.At(i)->Name);
+    return names;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The paid information of the post office and the analytics agency: who is
+// served, what each chart shows and the agency window's size. Rules only; the
+// windows are the screens'.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/proc.h"
+
+class TCountry;
+class TStock;
+class TAgent;
+
+// The agency's list of goods names has room for this many.
+constexpr int AgencyListSize = 15;
+
+// The post office sells a city's information only to a player with more
+// than the fee; exactly the fee is refused.
+bool PostOfficeServes(double fortune);
+// The agency's rate and currency charts are sold to a player with at least
+// the fee (its goods prices are sold with no check at all).
+bool AgencyServes(double fortune);
+// One piece of information paid for: the fee leaves the cash (which may go
+// negative where nothing was checked).
+void PayForInformation(TAgent& a);
+
+// The lowest unit price among the exchange's offers of good Num, 0 if none.
+// An offer priced 0 counts as no offer so far: the next offer's price takes
+// its place whatever it is. Kept as the agency has always shown it.
+double LowestOffer(const TStock& stock, int16_t Num);
+// The highest unit price among the exchange's bids for good Num, 0 if none.
+double HighestBid(const TStock& stock, int16_t Num);
+
+// Chart data, one value a city in the country's order: values 1..6.
+arr CreditRateChart(const TCountry& country);
+arr CurrencyChart(const TCountry& country);
+// Values 1..6 the lowest offers of good Num, 7..12 the highest bids.
+arr PriceChart(const TCountry& country, int16_t Num);
+// The scale both series of the price chart share: the largest of the
+// twelve values with a tenth more room (0 when all are 0, which leaves the
+// bar chart its own tiny scale).
+double PriceChartMax(const arr& a);
+
+// The agency window's height for a catalogue of this many goods.
+int AgencyWindowHeight(int goods);
+// The names the agency lists, in catalogue order: as many as its list
+// holds, the rest of a larger catalogue left out.
+std::vector<std::string> AgencyGoods();

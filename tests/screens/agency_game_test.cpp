@@ -1,0 +1,120 @@
+// The post office and the analytics agency as a player meets them, driven
+// headless through scripted input: what each service charges shows in the
+// status screen and in the exit menu's report.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+
+namespace {
+
+// The agency window at (70, 70): its icons and a row of its goods menu.
+void AgencyIcon(GamePlay& p, int k) { p.icon(70, 70, k); }
+void AgencyGood(GamePlay& p, int r) { p.raw().Click(play::MenuRow(70, 70, 10, 10, 200, r, true)); }
+
+// Ends the game through the exit menu, writing the report to <n>.txt first.
+void ReportAndEnd(GamePlay& p, const std::string& n) {
+    p.main_icon(12);
+    p.icon(120, 100, 3);
+    p.type(n).key(play::kEnter);
+    p.icon(120, 100, 4);
+    p.quest_no(170, 170).click(320, 175);
+}
+
+std::string CashLine(const GameDir& dir, const std::string& file) {
+    const std::string text = dir.Read(file);
+    const std::string key = "Наличных денег"_cp;
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) return "";
+    return text.substr(at, text.find("\r\n", at) - at);
+}
+
+// Rows (y) where two screenshots differ.
+std::vector<int> DifferingRows(const Shot& a, const Shot& b) {
+    std::vector<int> rows;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (a.At(x, y) != b.At(x, y)) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+// Enters the agency from the street by its icon; with pay, buys the credit
+// rate chart, then looks at the status screen and writes the report.
+RunResult AgencyVisit(GameDir& dir, bool pay) {
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(10).shot();                        // 1 the agency
+    if (pay) AgencyIcon(p, 1);
+    p.close_window();                              // leaving uses up the week
+    p.main_icon(4).shot().close_window();          // 2 the status screen
+    ReportAndEnd(p, "3");
+    return dir.Run({"/R=1"}, &p.script());
+}
+
+TEST(Agency, TheRateChartsFeeLeavesTheCash) {
+    GameDir paid("agency_paid"), looked("agency_looked");
+    RunResult a = AgencyVisit(paid, true), b = AgencyVisit(looked, false);
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    ASSERT_EQ(a.screenshots.size(), 2u);
+    ASSERT_EQ(b.screenshots.size(), 2u);
+
+    // The agency opened from the street: one of the six cities, the
+    // player's, is framed in yellow.
+    auto yellow = [](uint32_t c) { return c >> 16 > 0xC0 && ((c >> 8) & 0xFF) > 0xC0 && (c & 0xFF) < 0x80; };
+    for (const RunResult* r : {&a, &b}) {
+        const Shot agency = LoadShot(r->screenshots[0]);
+        int framed = 0;
+        for (int c = 0; c < 6; ++c) framed += yellow(agency.At(327 + 42 * c, 245));
+        EXPECT_EQ(framed, 1);
+    }
+
+    // The two status screens differ in one line of text only, the cash.
+    std::vector<int> rows = DifferingRows(LoadShot(a.screenshots[1]), LoadShot(b.screenshots[1]));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_LE(rows.back() - rows.front(), 12);
+
+    EXPECT_EQ(CashLine(looked, "3.txt"), "Наличных денег            │ 99500             │"_cp);
+    EXPECT_EQ(CashLine(paid, "3.txt"), "Наличных денег            │ 98500             │"_cp);
+}
+
+// Every service in one week each: the two charts of the banks, three goods
+// charted in one visit, the help, and a city's information at the post
+// office. Screenshots of each for looking at.
+TEST(Agency, EveryChartAndThePostOffice) {
+    GameDir dir("agency_all");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(10);
+    AgencyIcon(p, 1);
+    p.shot();                                      // 1 credit rates
+    AgencyIcon(p, 2);
+    p.shot();                                      // 2 currency rates
+    AgencyIcon(p, 3);
+    AgencyGood(p, 1);
+    AgencyGood(p, 3);
+    AgencyGood(p, 2);
+    p.shot();                                      // 3 the prices of the second good
+    p.key(play::kEsc);                             // the menu left without a choice
+    AgencyIcon(p, 4);
+    p.shot().close_window();                       // 4 the help
+    p.close_window();
+    p.main_icon(9).shot();                         // 5 the post office
+    p.icon(70, 70, 2).shot().close_window();       // 6 the second city's information
+    p.close_window();
+    ReportAndEnd(p, "4");
+    RunResult r = dir.Run({"/R=1"}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.screenshots.size(), 6u);
+    // 100000 - 2000 (banks) - 3000 (goods) - 500 (a week) - 1000 (a city) - 500.
+    EXPECT_EQ(CashLine(dir, "4.txt"), "Наличных денег            │ 93000             │"_cp);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The post office and the analytics agency in process on the headless
+// platform: what each icon charges, when the fee is refused, and the bars
+// drawn.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/start.h"
+#include "core/state.h"
+#include "market/agent.h"
+#include "market/bank.h"
+#include "market/stock.h"
+#include "market/world.h"
+#include "platform/cp866.h"
+#include "platform/headless.h"
+#include "screens/monitor.h"
+#include "screens/screen_state.h"
+#include "screens/windows.h"
+#include "tests/screens/headless_screen.h"
+#include "tests/support/play_script.h"
+#include "tests/support/small_model.h"
+#include "toolkit/emul.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window.h"
+
+namespace {
+
+class AgencyScreen : public HeadlessScreen {
+protected:
+    void SetUp() override {
+        HeadlessScreen::SetUp();
+        ASSERT_TRUE(StartNewGame(7, "default.dat", ParseModel(SmallModel())));
+        Game().Lev = 1;
+        // Nothing on any exchange unless a test puts it there.
+        for (int k = 0; k < kolCity; ++k) {
+            Game().Country->At(k)->Stock->LotCollHave->FreeAll();
+            Game().Country->At(k)->Stock->LotCollDemand->FreeAll();
+        }
+    }
+    double& cash() { return Game().Agent->Fortune; }
+
+    // Goods 3..last after the small catalogue's two.
+    static void AddGoods(int last) {
+        for (int k = 3; k <= last; ++k) {
+            auto more = std::make_unique<TLotInt>();
+            more->Num = static_cast<int16_t>(k);
+            more->Name = "good" + std::to_string(k);
+            Game().LotIntCol->Insert(std::move(more));
+        }
+    }
+
+    // Plays the script into the screen; true when the screen returned, false
+    // when the input ran out while it was still open (its window on show).
+    template <class Open>
+    static bool Run(const play::Script& s, Open screen) {
+        s.Play();
+        try {
+            screen();
+        } catch (const gr::testing::ProgramExit&) {
+            return false;
+        }
+        return true;
+    }
+    static bool Agency(const play::Script& s) { return Run(s, [] { Monitor().AnalizGraph(); }); }
+    static bool Post(const play::Script& s) { return Run(s, [] { Monitor().ComputeGraph(); }); }
+
+    static uint32_t Pixel(int x, int y) {
+        const std::vector<uint8_t> rgb = gr::testing::ScreenRgb(false);
+        const std::size_t i = 3 * (static_cast<std::size_t>(y) * 640 + static_cast<std::size_t>(x));
+        return uint32_t(rgb[i]) << 16 | uint32_t(rgb[i + 1]) << 8 | rgb[i + 2];
+    }
+};
+
+gr::TPoint AgencyIcon(int k) { return play::IconPoint(70, 70, k); }
+gr::TPoint GoodRow(int r) { return play::MenuRow(70, 70, 10, 10, 200, r, true); }
+
+TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
+    // Exactly the fee buys the credit rates and leaves nothing.
+    for (int k = 0; k < kolCity; ++k) Game().Country->At(k)->Bank->CredProcent = 30 * (k + 1);
+    cash() = 1000;
+    play::Script s;
+    s.Click(AgencyIcon(1));
+    EXPECT_FALSE(Agency(s));
+    EXPECT_DOUBLE_EQ(cash(), 0);
+    EXPECT_EQ(CurrentWindow()->Descriptor, "compute");
+    // The sixth city's 180 reaches 100 / 1.2 pixels up from the base at 220,
+    // the first city's 30 a sixth of that: both in the legend's dark red.
+    const uint32_t rateColour = Pixel(562, 275);
+    EXPECT_EQ(Pixel(330 + 5 * 42 + 16, 140), rateColour);
+    EXPECT_NE(Pixel(330 + 16, 140), rateColour);
+    EXPECT_EQ(Pixel(330 + 3, 210), rateColour);  // beside the figure written on it
+    ResetToolkit();
+
+    // Short of the fee: the message, and the agency closes by itself.
+    SetUp();
+    cash() = 999;
+    play::Script t;
+    t.Click(AgencyIcon(2)).Key(play::kEsc);
+    EXPECT_TRUE(Agency(t));
+    EXPECT_DOUBLE_EQ(cash(), 999);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+}
+
+TEST_F(AgencyScreen, EveryGoodChartedIsPaidForWithoutACheck) {
+    cash() = 500;
+    play::Script s;
+    s.Click(AgencyIcon(3)).Click(GoodRow(1)).Click(GoodRow(2)).Click(GoodRow(1));
+    s.Key(play::kEsc);  // the menu left without a choice costs nothing
+    s.Key(play::kEsc);  // and the agency closed
+    EXPECT_TRUE(Agency(s));
+    EXPECT_DOUBLE_EQ(cash(), 500 - 3000);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+}
+
+TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
+    TStock& first = *Game().Country->At(0)->Stock;
+    auto lot = [](double unit) { return std::make_unique<TLot>(1, "x", 10, 10 * unit, 0, 1); };
+    first.LotCollHave->Insert(lot(12));
+    first.LotCollHave->Insert(lot(9));
+    first.LotCollDemand->Insert(lot(8));
+    first.LotCollDemand->Insert(lot(15));
+    play::Script s;
+    s.Click(AgencyIcon(3)).Click(GoodRow(1));
+    EXPECT_FALSE(Agency(s));
+    EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);
+    // On the scale 15 * 1.1: the offer 9 rises 55 pixels, the bid 15 91.
+    const uint32_t grey = Pixel(414, 275), orange = Pixel(506, 275);
+    EXPECT_EQ(Pixel(338, 220 - 50), grey);
+    EXPECT_NE(Pixel(338, 220 - 60), grey);
+    EXPECT_EQ(Pixel(354, 220 - 88), orange);
+    EXPECT_NE(Pixel(354 + 42, 220 - 5), orange);  // no bid in the second city
+}
+
+TEST_F(AgencyScreen, ALargeCatalogueIsListedAsFarAsTheListHolds) {
+    AddGoods(20);
+    const std::vector<uint8_t> street = gr::testing::ScreenRgb(false);
+    play::Script s;
+    s.Click(AgencyIcon(3)).Click(GoodRow(15));
+    EXPECT_FALSE(Agency(s));
+    EXPECT_EQ(CurrentWindow()->Descriptor, "compute");
+    EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);  // the fifteenth good charted
+    ResetToolkit();
+
+    // The window, taller than the screen, still gives the street back whole.
+    SetUp();
+    AddGoods(20);
+    play::Script t;
+    t.Click(AgencyIcon(3)).Click(GoodRow(15)).Key(play::kEsc).Key(play::kEsc);
+    EXPECT_TRUE(Agency(t));
+    EXPECT_TRUE(gr::testing::ScreenRgb(false) == street);
+}
+
+TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
+    cash() = 1000;
+    play::Script s;
+    s.Click(play::IconPoint(70, 70, 1)).Key(play::kEsc);  // the message
+    s.Key(play::kEsc);                                    // and the post office closed
+    EXPECT_TRUE(Post(s));
+    EXPECT_DOUBLE_EQ(cash(), 1000);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+
+    // The city's window first, the fee once it has been closed.
+    cash() = 1001;
+    play::Script t;
+    t.Click(play::IconPoint(70, 70, 2));
+    EXPECT_FALSE(Post(t));
+    EXPECT_EQ(CurrentWindow()->Descriptor, "vcity");
+    EXPECT_NE(CurrentWindow()->Title.find(NameCity()[1]), std::string::npos);
+    EXPECT_DOUBLE_EQ(cash(), 1001);
+    ResetToolkit();
+
+    SetUp();
+    cash() = 1001;
+    play::Script u;
+    u.Click(play::IconPoint(70, 70, 2)).Key(play::kEsc).Key(play::kEsc);
+    EXPECT_TRUE(Post(u));
+    EXPECT_DOUBLE_EQ(cash(), 1);
+}
+
+}  // namespace
