@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "core/state.h"
 #include "market/agent.h"
@@ -191,40 +192,54 @@ double FromReal48(const Real48& r) {
     return (r[5] & 0x80) ? -v : v;
 }
 
+namespace {
+
+// The plain fields a file shares with the running game, paired; Copy(game,
+// saved) moves one field either way. Lots and storage times are collections
+// on one side and records on the other, and are moved by the callers.
+template <class Game, class Copy>
+void Pairs(Game& g, std::conditional_t<std::is_const_v<Game>, SavedGame, const SavedGame>& s, Copy copy) {
+    copy(g.CurYear, s.CurYear);
+    copy(g.CurDay, s.CurDay);
+    copy(g.GlobalTime, s.GlobalTime);
+    auto& a = *g.Agent;
+    copy(a.Name, s.Name);
+    copy(a.Fortune, s.Fortune);
+    copy(a.Credit, s.Credit);
+    copy(a.Account, s.Account);
+    copy(a.Valute, s.Valute);
+    copy(a.Seleng, s.Seleng);
+    for (std::size_t k = 0; k < SavedHistory; ++k) {
+        copy(g.agent_fortune[k], s.agent_fortune[k]);
+        copy(g.agent_credit[k], s.agent_credit[k]);
+        copy(g.agent_lot[k], s.agent_lot[k]);
+    }
+    for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
+        auto& c = s.Cities[std::size_t(i)];
+        copy(g.Country->At(i)->Depot->Strach, c.Strach);
+        auto& b = *g.Country->At(i)->Bank;
+        copy(b.Aktive, c.Aktive);
+        copy(b.Credit, c.Credit);
+        copy(b.Account, c.Account);
+        copy(b.AccTime, c.AccTime);
+        copy(b.CredTime, c.CredTime);
+        copy(b.CredYear, c.CredYear);
+        copy(b.AccProcent, c.AccProcent);
+        copy(b.CredProcent, c.CredProcent);
+    }
+}
+
+}  // namespace
+
 SavedGame CaptureGame(const TGameState& g) {
     SavedGame s;
     s.Model = g.Model;
-    s.CurYear = g.CurYear;
-    s.CurDay = g.CurDay;
-    s.GlobalTime = g.GlobalTime;
-    const TAgent& a = *g.Agent;
-    s.Name = a.Name;
-    s.Fortune = a.Fortune;
-    s.Credit = a.Credit;
-    s.Account = a.Account;
-    s.Valute = a.Valute;
-    s.Seleng = a.Seleng;
-    s.Lots = SavedLots(*a.LotCollHave);
-    for (std::size_t k = 0; k < SavedHistory; ++k) {
-        s.agent_fortune[k] = g.agent_fortune[k];
-        s.agent_credit[k] = g.agent_credit[k];
-        s.agent_lot[k] = g.agent_lot[k];
-    }
+    Pairs(g, s, [](const auto& from, auto& to) { to = from; });
+    s.Lots = SavedLots(*g.Agent->LotCollHave);
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
-        SavedCity& c = s.Cities[std::size_t(i)];
         const TDepot& d = *g.Country->At(i)->Depot;
-        c.Strach = d.Strach;
-        c.Lots = SavedLots(*d.LotColl);
-        for (const TInt* t : *d.TimeKeepDepot) c.Times.push_back(t->IntVar);
-        const TBank& b = *g.Country->At(i)->Bank;
-        c.Aktive = b.Aktive;
-        c.Credit = b.Credit;
-        c.Account = b.Account;
-        c.AccTime = b.AccTime;
-        c.CredTime = b.CredTime;
-        c.CredYear = b.CredYear;
-        c.AccProcent = b.AccProcent;
-        c.CredProcent = b.CredProcent;
+        s.Cities[std::size_t(i)].Lots = SavedLots(*d.LotColl);
+        for (const TInt* t : *d.TimeKeepDepot) s.Cities[std::size_t(i)].Times.push_back(t->IntVar);
     }
     return s;
 }
@@ -252,41 +267,17 @@ bool Consistent(const SavedGame& s) {
 }
 
 void RestoreGame(const SavedGame& s, TGameState& g) {
-    g.CurYear = s.CurYear;
-    g.CurDay = s.CurDay;
-    g.GlobalTime = s.GlobalTime;
+    Pairs(g, s, [](auto& to, const auto& from) { to = from; });
     TAgent& a = *g.Agent;
-    a.Name = s.Name;
-    a.Fortune = s.Fortune;
-    a.Credit = s.Credit;
-    a.Account = s.Account;
-    a.Valute = s.Valute;
-    a.Seleng = s.Seleng;
     a.LotCollHave = std::make_unique<TLotColl>(kAgentLots, 0);
     for (const SavedLot& l : s.Lots) a.LotCollHave->Insert(MakeLot(l));
-    for (int k = 0; k < SavedHistory; ++k) {
-        g.agent_fortune[std::size_t(k)] = s.agent_fortune[std::size_t(k)];
-        g.agent_credit[std::size_t(k)] = s.agent_credit[std::size_t(k)];
-        g.agent_lot[std::size_t(k)] = s.agent_lot[std::size_t(k)];
-    }
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const SavedCity& c = s.Cities[std::size_t(i)];
-        TCity& city = *g.Country->At(i);
-        TDepot& d = *city.Depot;
+        TDepot& d = *g.Country->At(i)->Depot;
         d.LotColl = std::make_unique<TLotColl>(kDepotLots, 1);
         d.TimeKeepDepot = std::make_unique<TCollection<TInt>>(kDepotLots, 1);
-        d.Strach = c.Strach;
         for (const SavedLot& l : c.Lots) d.LotColl->Insert(MakeLot(l));
         for (int16_t t : c.Times) d.TimeKeepDepot->Insert(std::make_unique<TInt>(t));
-        TBank& b = *city.Bank;
-        b.Aktive = c.Aktive;
-        b.Credit = c.Credit;
-        b.Account = c.Account;
-        b.AccTime = c.AccTime;
-        b.CredTime = c.CredTime;
-        b.CredYear = c.CredYear;
-        b.AccProcent = c.AccProcent;
-        b.CredProcent = c.CredProcent;
     }
 }
 
