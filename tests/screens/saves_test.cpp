@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/monitor.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/saved_game_bytes.h"
@@ -103,6 +104,15 @@ TEST(SavedGame, AGameOfLate2001GoesOnToTheFinalReport) {
     EXPECT_NE(report.find(" январь 2002 года"_cp), std::string::npos) << report;
     EXPECT_NE(report.find("Ольга"_cp), std::string::npos) << report;
     EXPECT_NE(report.find("250500"), std::string::npos) << report;  // with the living cost in advance
+}
+
+// The terminal hands over UTF-8; the game works in CP866 from the start, so
+// the model's and the game's names open their files and read rightly in
+// every message. The platform's own keys are not the game's.
+TEST(CommandLine, ArgumentsArriveInTheGamesCodePage) {
+    std::string words[] = {"torv", "/M=модель.dat", "/NOVIDEO", "/PLAY=игра.txt", "игра.bis"};
+    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), words[4].data()};
+    EXPECT_EQ(GameArguments(5, argv), (std::vector<std::string>{"/M=модель.dat"_cp, "игра.bis"_cp}));
 }
 
 TEST(SavedGame, CyrillicNamesOfModelAndGameOnTheCommandLine) {
