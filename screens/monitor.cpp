@@ -54,7 +54,8 @@ std::vector<std::string> GameArguments(int argc, char** argv) {
         std::string upper = a;
         for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
         if (upper == "/NOVIDEO" || (upper.size() > 6 && upper.rfind("/PLAY=", 0) == 0)) continue;
-        args.push_back(a);
+        // The terminal's UTF-8, in the game's code page from here on.
+        args.push_back(cp866::Utf8ToCp866(a));
     }
     return args;
 }

@@ -1,24 +1,77 @@
-// Saved games. Writing and reading the game's records come with the saved
-// games' own work; until then the exit menu's save command writes nothing and
-// a game named on the command line is not read.
-#include <cstdio>
+// Saved games: the questions, the messages and the wait cursor around the
+// file's bytes (core/saves).
+#include <string>
 
-#include "screens/monitor.h"
+#include "core/saves.h"
+#include "core/state.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
+#include "platform/graph.h"
+#include "screens/monitor.h"
+#include "screens/windows.h"
 #include "toolkit/proc.h"
+#include "toolkit/window.h"
 
-void TMonitor::Store(bool&) {}
+namespace {
+
+void WaitCursor() { gr::SetCursor(CurHnd(8)); }
+void DefaultCursor() { gr::SetCursor(hDefaultCursor()); }
+
+}  // namespace
+
+void TMonitor::Store(bool& Saved) {
+    std::string number;
+    if (!SelectNum(100, 100, "Номер записываемой игры "_cp, number) || number.empty()) return;
+    std::string file = GameFileName(number);
+    WaitCursor();
+    bool written = WriteGameFile(file, StoreGame(Game()));
+    DefaultCursor();
+    if (!written) {
+        MessageStr(150, 150, "Ошибка. Игра не записана."_cp);
+        return;
+    }
+    Saved = true;
+    MessageStr(230, 180, " Игра записана успешно."_cp);
+}
 
 bool TMonitor::Restore(const std::string& name) {
-    if (name.empty()) return false;  // asking for a game number comes with saved games
-    std::string file = "SAVE\\" + name.substr(0, name.find('.')) + ".bis";
-    std::FILE* f = dos::OpenFile(file, "rb");
-    if (!f) {
+    std::string N = name;
+    if (N.empty()) {
+        if (!Quest(&Ocean, 150, 150, "Текущая игра будет потеряна! Продолжать?"_cp)) return false;
+        if (!SelectNum(100, 100, "Номер загружаемой игры "_cp, N) || N.empty()) return false;
+    }
+    N = N.substr(0, N.find('.'));
+
+    // The whole file is read and checked before anything of the game changes.
+    std::string bytes;
+    SavedGame s;
+    if (!ReadGameFile(GameFileName(N), bytes)) {
         MessageStr(130, 150, "Нет доступа к записанной игре.   "_cp);
         return false;
     }
-    std::fclose(f);
-    MessageStr(130, 150, "Чтение записанных игр еще не готово.   "_cp);
-    return false;
+    WaitCursor();
+    bool readable = ReadGame(bytes, s);
+    DefaultCursor();
+    if (!readable) {
+        MessageStr(130, 150, "Нет доступа к записанной игре.   "_cp);
+        return false;
+    }
+    if (s.Model != Game().Model) {
+        OpenWindow("input", WinSet({}), 70, 70, 500, 100, "Ошибка"_cp,
+                   {" ", " Модель этой игры не совпадает с текущей моделью."_cp,
+                    "Для загрузки игры из этого файла выйдите из программы,"_cp,
+                    "и наберите : TORV.EXE /M="_cp + s.Model + " " + N});
+        DrawCurrentWindow();
+        WaitWindowClosed();
+        return false;
+    }
+    if (!Consistent(s)) {
+        MessageStr(50, 150, "Извините, системные данные в этом файле изменены...   "_cp);
+        Done();
+        dos::Exit(1);
+    }
+    RestoreGame(s, Game());
+    MessageStr(150, 180, "Игра восстановлена успешно.   "_cp);
+    PutInfo();
+    return true;
 }

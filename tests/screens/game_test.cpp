@@ -26,18 +26,6 @@ void EndGame(GamePlay& p) {
     p.click(320, 175);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
-
 TEST(Startup, KeyListIsPrintedForAQuestionMarkAlone) {
     GameDir dir("keylist");
     RunResult r = dir.Run({"?"});
@@ -123,7 +111,7 @@ TEST(NewGame, InheritanceAfterTheFirstTurnAndTheReportFile) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 7u);
     ASSERT_TRUE(dir.Exists("7.txt"));
-    std::vector<std::string> lines = Lines(dir.Read("7.txt"));
+    std::vector<std::string> lines = TextLines(dir.Read("7.txt"));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
@@ -147,7 +135,7 @@ TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
     p.quest_no(170, 170).click(320, 175);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0);
-    std::vector<std::string> lines = Lines(dir.Read("8.txt"));
+    std::vector<std::string> lines = TextLines(dir.Read("8.txt"));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[3], "│ Бизнесмен Абвгдежзийклмнопрсту                │"_cp);
 }
@@ -173,7 +161,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     p.quest_no(170, 170).click(320, 175);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    std::vector<std::string> lines = Lines(dir.Read("5.txt"));
+    std::vector<std::string> lines = TextLines(dir.Read("5.txt"));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
     EXPECT_NE(lines[5], "│ Наличных денег            │ 100000            │"_cp);

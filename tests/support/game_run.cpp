@@ -102,3 +102,15 @@ Shot LoadShot(const std::string& pngPath) {
     png_image_free(&img);
     return s;
 }
+
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}

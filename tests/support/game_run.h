@@ -48,6 +48,9 @@ private:
     std::string env_;
 };
 
+// The lines of a text file the game wrote (each ended by CR LF).
+std::vector<std::string> TextLines(const std::string& text);
+
 // A screenshot's pixels: 640 x 350, RGB.
 struct Shot {
     int width = 0, height = 0;

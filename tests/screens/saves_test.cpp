@@ -1,0 +1,216 @@
+// Saved games as a player meets them: saved from the exit menu and loaded
+// from the command line, a game of the last weeks of 2001 loaded and played
+// to its final report, Cyrillic names of models and games, and the files
+// refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "screens/monitor.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+#include "tests/support/saved_game_bytes.h"
+
+namespace {
+
+void ExitMenuIcon(GamePlay& p, int k) { p.icon(120, 100, k); }
+
+// The exit menu's report to the file number.txt.
+void Report(GamePlay& p, const std::string& number) {
+    ExitMenuIcon(p, 3);
+    p.type(number).key(play::kEnter);
+}
+
+// Saves from the open exit menu as game number.
+void Save(GamePlay& p, const std::string& number) {
+    ExitMenuIcon(p, 1);
+    p.type(number).key(play::kEnter);
+    p.close_window();  // " Игра записана успешно." or the error
+}
+
+// Ends the game from the open exit menu; saved: no question is asked.
+void End(GamePlay& p, bool saved) {
+    ExitMenuIcon(p, 4);
+    if (!saved) p.quest_no(170, 170);
+    p.click(320, 175);  // past the final picture
+}
+
+// Past the intro, the message of a game read and the status screen shown.
+GamePlay Loaded() {
+    GamePlay p;
+    p.intro().close_window().close_window();
+    return p;
+}
+
+// A game of Иван two weeks on the exchange in, saved as 12 (report 1.txt).
+RunResult SaveGame12(const GameDir& dir) {
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(11).close_window();
+    p.main_icon(11).close_window();
+    p.main_icon(12);
+    Report(p, "1");
+    Save(p, "12");
+    End(p, true);
+    return dir.Run({"/R=1"}, &p.script());
+}
+
+TEST(SavedGame, SavedFromTheExitMenuAndLoadedFromTheCommandLine) {
+    GameDir dir("save_load");
+    RunResult first = SaveGame12(dir);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_TRUE(dir.Exists("SAVE/12.bis"));
+    const std::string bytes = dir.Read("SAVE/12.bis");
+    EXPECT_EQ(bytes.substr(0, 18), SaveBytes().Str("default.dat").Int(0).Int(15).Int(15).str());
+    EXPECT_FALSE(dir.Exists("SAVE/~torv.tmp"));
+    const std::vector<std::string> before = TextLines(dir.Read("1.txt"));
+    ASSERT_EQ(before.size(), 12u);
+    EXPECT_EQ(before[5], "│ Наличных денег            │ 99000             │"_cp);
+
+    // Another seed: only the file can bring back Иван's name and money.
+    GamePlay p = Loaded();
+    p.main_icon(12);
+    Report(p, "2");
+    End(p, false);
+    RunResult second = dir.Run({"/R=2", "12.bis"}, &p.script());
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<std::string> after = TextLines(dir.Read("2.txt"));
+    ASSERT_EQ(after.size(), 12u);
+    EXPECT_EQ(after[1], before[1]);  // January 1991: day 15, a week on
+    EXPECT_EQ(after[3], "│ Бизнесмен Иван                                │"_cp);
+    EXPECT_EQ(after[5], before[5]);  // the living cost was added in advance
+    EXPECT_EQ(after[10], before[10]);
+}
+
+// Late in 2001: read, then the first turn ends the eleventh year.
+TEST(SavedGame, AGameOfLate2001GoesOnToTheFinalReport) {
+    GameDir dir("late_2001");
+    SaveBytes b;
+    b.Str("default.dat").Int(10).Int(355).Int(3955);
+    b.Str("Ольга"_cp).Real(250000).Real(0).Real(40000).Real(0).Real(0).Int(0);
+    b.Reals(720, 0).Reals(720, 0).Reals(720, 0);  // index 791 lies beyond the file
+    for (int city = 0; city < 6; ++city) b.PlainCity(2000000);
+    dir.Write("SAVE/5.bis", b.str());
+    GamePlay p = Loaded();
+    p.close_window();   // the final report
+    p.click(320, 175);  // past the final picture
+    RunResult r = dir.Run({"5"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(dir.Exists("final.txt"));
+    const std::string report = dir.Read("final.txt");
+    EXPECT_NE(report.find(" январь 2002 года"_cp), std::string::npos) << report;
+    EXPECT_NE(report.find("Ольга"_cp), std::string::npos) << report;
+    EXPECT_NE(report.find("250500"), std::string::npos) << report;  // with the living cost in advance
+}
+
+// The terminal hands over UTF-8; the game works in CP866 from the start, so
+// the model's and the game's names open their files and read rightly in
+// every message. The platform's own keys are not the game's.
+TEST(CommandLine, ArgumentsArriveInTheGamesCodePage) {
+    std::string words[] = {"torv", "/M=модель.dat", "/NOVIDEO", "/PLAY=игра.txt", "игра.bis"};
+    char* argv[] = {words[0].data(), words[1].data(), words[2].data(), words[3].data(), words[4].data()};
+    EXPECT_EQ(GameArguments(5, argv), (std::vector<std::string>{"/M=модель.dat"_cp, "игра.bis"_cp}));
+}
+
+TEST(SavedGame, CyrillicNamesOfModelAndGameOnTheCommandLine) {
+    GameDir dir("cyrillic_names");
+    dir.Write("TASK/модель.dat", dir.Read("TASK/default.dat"));
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window().main_icon(12);
+    Report(p, "3");
+    Save(p, "3");
+    End(p, true);
+    RunResult first = dir.Run({"/R=1", "/M=модель.dat"}, &p.script());
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const std::vector<std::string> lines = TextLines(dir.Read("3.txt"));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[1], " январь 1991 года, модель - модель.dat"_cp);
+    EXPECT_EQ(dir.Read("SAVE/3.bis").substr(0, 11), SaveBytes().Str("модель.dat"_cp).str());
+
+    std::filesystem::rename(dir.path() + "/SAVE/3.bis", dir.path() + "/SAVE/игра.bis");
+    GamePlay q = Loaded();
+    q.main_icon(12);
+    Report(q, "4");
+    End(q, false);
+    RunResult second = dir.Run({"/M=модель.dat", "игра"}, &q.script());
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    const std::vector<std::string> again = TextLines(dir.Read("4.txt"));
+    ASSERT_EQ(again.size(), 12u);
+    EXPECT_EQ(again[1], lines[1]);
+    EXPECT_EQ(again[3], lines[3]);
+
+    // Under the default model the game is refused with the "Ошибка" window.
+    GamePlay r;
+    r.intro().close_window();
+    RunResult refused = dir.Run({"игра"}, &r.script());
+    EXPECT_EQ(refused.exitCode, 1);
+}
+
+// Files that cannot be used end a start-up from the command line with exit
+// code 1: missing, cut short, and altered (the cash changed alone).
+TEST(SavedGame, UnreadableAndAlteredFilesEndTheStartUp) {
+    GameDir dir("refused_files");
+    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    const std::string good = dir.Read("SAVE/12.bis");
+    std::string altered = good;
+    const std::size_t cash = 12 + 6 + 5;  // model, date, "Иван"
+    altered[cash + 1] = char(altered[cash + 1] ^ 1);
+    dir.Write("SAVE/20.bis", good.substr(0, good.size() - 3));
+    dir.Write("SAVE/21.bis", altered);
+    struct Case {
+        const char* game;
+        bool finalPicture;  // the altered game ends through the final picture
+    } cases[] = {{"19", false}, {"20", false}, {"21", true}};
+    for (const Case& c : cases) {
+        GamePlay p;
+        p.intro().close_window();  // the message
+        if (c.finalPicture) p.click(320, 175);
+        RunResult r = dir.Run({c.game}, &p.script());
+        EXPECT_EQ(r.exitCode, 1) << c.game;
+    }
+}
+
+// In the exit menu: a file cut short is refused and the running game stays
+// as it was; a save that cannot be written leaves the game unsaved (the end
+// asks again); a good file replaces the running game.
+TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
+    GameDir dir("exit_menu_load");
+    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    const std::string good = dir.Read("SAVE/12.bis");
+    dir.Write("SAVE/20.bis", good.substr(0, good.size() - 3));
+    std::filesystem::create_directory(dir.path() + "/SAVE/13.bis");
+
+    GamePlay p;
+    p.new_game("Петр"_cp).close_window().main_icon(12);
+    ExitMenuIcon(p, 2);
+    p.quest_yes(150, 150).type("20").key(play::kEnter);
+    p.close_window();  // "Нет доступа к записанной игре."
+    Report(p, "5");    // the menu is still open
+    Save(p, "13");     // "Ошибка. Игра не записана."
+    ExitMenuIcon(p, 2);
+    p.quest_yes(150, 150).type("12").key(play::kEnter);
+    p.close_window().close_window();  // the message, the status screen
+    p.main_icon(12);
+    Report(p, "6");
+    ExitMenuIcon(p, 4);
+    p.quest_yes(170, 170).type("14").key(play::kEnter).close_window();  // asked: not saved yet
+    p.click(320, 175);
+    RunResult r = dir.Run({"/R=3"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+
+    const std::vector<std::string> kept = TextLines(dir.Read("5.txt"));
+    ASSERT_EQ(kept.size(), 12u);
+    EXPECT_EQ(kept[3], "│ Бизнесмен Петр                                │"_cp);
+    EXPECT_EQ(kept[5], "│ Наличных денег            │ 100000            │"_cp);
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() + "/SAVE/13.bis"));
+    const std::vector<std::string> loaded = TextLines(dir.Read("6.txt"));
+    ASSERT_EQ(loaded.size(), 12u);
+    EXPECT_EQ(loaded[3], "│ Бизнесмен Иван                                │"_cp);
+    EXPECT_EQ(loaded[5], "│ Наличных денег            │ 99000             │"_cp);
+    ASSERT_TRUE(dir.Exists("SAVE/14.bis"));
+}
+
+}  // namespace
