@@ -16,7 +16,6 @@ namespace {
 
 constexpr double kFraction = 549755813888.0;  // 2^39
 constexpr uint64_t kFractionMax = (uint64_t(1) << 39) - 1;
-constexpr int kDepotLots = 15;
 
 Real48 Pack(int e, uint64_t f, bool negative) {
     Real48 r{};
@@ -124,7 +123,7 @@ void TransferLots(Io& io, std::vector<SavedLot>& lots, int limit) {
 }
 
 template <class Io>
-void Transfer(Io& io, SavedGame& s) {
+void TransferGame(Io& io, SavedGame& s) {
     io.Str(s.Model);
     io.Int(s.CurYear);
     io.Int(s.CurDay);
@@ -247,13 +246,13 @@ SavedGame CaptureGame(const TGameState& g) {
 std::string StoreGame(const TGameState& g) {
     SavedGame s = CaptureGame(g);
     Writer w;
-    Transfer(w, s);
+    TransferGame(w, s);
     return w.bytes_;
 }
 
 bool ReadGame(const std::string& bytes, SavedGame& s) {
     Reader r(bytes);
-    Transfer(r, s);
+    TransferGame(r, s);
     return r.ok && r.AtEnd();
 }
 
