@@ -20,6 +20,7 @@
 #include "toolkit/proc.h"
 #include "screens/status.h"
 #include "tests/support/play_script.h"
+#include "headless_game.h"
 #include "tests/support/scratch.h"
 #include "core/start.h"
 #include "screens/screen_state.h"
@@ -78,24 +79,14 @@ TEST(StatusScreen, LotWindowAndSkippedWeekCash) {
 }
 
 // A game on the headless platform with the main window open.
-class TurnWindows : public ::testing::Test {
+class TurnWindows : public HeadlessGame {
 protected:
     void SetUp() override {
-        ResetToolkit();
-        Screen().Dscreen = gr::testing::Reset();
-        gr::testing::ThrowOnExit(true);
-        INIT_EMUL();
-        InitWinSystem();
-        OpenMainWindow();
-        NewGame();
-        int line = 0;
-        ASSERT_EQ(StartNewGame(3, "default.dat", line), TLotIntColl::LoadResult::Loaded);
+        StartHeadless("turn_windows");
         TGameState& g = Game();
         g.Agent->Name = "Иван"_cp;
         g.Lev = 1;
-        scratch_ = FreshScratchDir("turn_windows");
     }
-    void TearDown() override { ResetToolkit(); }
 
     // A screenshot in the scratch folder, for looking at.
     void Shot(const std::string& name) {
@@ -105,8 +96,6 @@ protected:
         std::filesystem::rename(scratch_ / file, scratch_ / (name + ".png"));
         std::filesystem::current_path(here);
     }
-
-    std::filesystem::path scratch_;
 };
 
 TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
