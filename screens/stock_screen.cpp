@@ -11,6 +11,10 @@
 #include "platform/graph.h"
 #include "toolkit/proc.h"
 
+std::string CashLine(double fortune) {
+    return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") + "  наличных денег."_cp;
+}
+
 namespace {
 
 // The rows of a lot table for Menu and List, 1-based.
@@ -25,10 +29,6 @@ strArr Rows(const TLotColl& coll, int& n) {
 std::vector<std::string> WithHead(std::vector<std::string> first) {
     for (const std::string& h : LotTableHead()) first.push_back(h);
     return first;
-}
-
-std::string CashLine(double fortune) {
-    return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") + "  наличных денег."_cp;
 }
 
 // Selling and clearance need lots to put on the exchange, and no more than

@@ -69,10 +69,7 @@ TEST(Sponsor, VisitingTheOfficeUsesUpNoWeek) {
     p.close_window();
     p.click(180, 170).shot();          // 2 the second visit
     p.close_window();
-    p.main_icon(12);
-    p.icon(120, 100, 3);
-    p.type("4").key(play::kEnter);
-    p.icon(120, 100, 4).quest_no(170, 170).click(320, 175);
+    p.report_and_end('4');
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.screenshots.size(), 2u);
