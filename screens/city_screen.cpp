@@ -8,6 +8,16 @@
 #include "platform/cp866.h"
 #include "toolkit/proc.h"
 
+namespace {
+
+// Holds the window an institution has just opened over the city window until
+// the player closes it (none opened: nothing to hold).
+void HoldOpened() {
+    if (CurrentWindow()->Descriptor != "vcity") WaitWindowClosed();
+}
+
+}  // namespace
+
 void PutInfo(TCity& city) {
     OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 550, 100, "Информация о городе"_cp + city.Name,
                {"О каком учереждении вы хотите получить информацию?"_cp});
@@ -19,11 +29,11 @@ void PutInfo(TCity& city) {
         switch (cmd) {
             case 1:
                 ::PutInfo(*city.Depot);
-                WaitWindowClosed();
+                HoldOpened();
                 break;
             case 2:
                 ::PutInfo(*city.Bank);
-                WaitWindowClosed();
+                HoldOpened();
                 break;
             case 3: ::PutInfo(*city.Stock); break;  // holds its own window until it is closed
             case 4:
