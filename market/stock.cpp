@@ -41,6 +41,7 @@ void TStock::Analysis() {
         RepriceLot(LotCollDemand->At(j), 0.4, 0.4, 0.2, g.CurYear, month);
     }
     while (LotCollHave->Count() < LotCollHave->Limit()) LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
+    // Kept as designed: the refill prices wanted lots with the offered lots' weights.
     while (LotCollDemand->Count() < LotCollDemand->Limit())
         LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
 }

@@ -1,9 +1,22 @@
 #include "screens/city_screen.h"
 
 #include "screens/windows.h"
+#include "screens/bank_screen.h"
+#include "screens/depot_screen.h"
+#include "screens/stock_screen.h"
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "toolkit/proc.h"
+
+namespace {
+
+// Holds the window an institution has just opened over the city window until
+// the player closes it (none opened: nothing to hold).
+void HoldOpened() {
+    if (CurrentWindow()->Descriptor != "vcity") WaitWindowClosed();
+}
+
+}  // namespace
 
 void PutInfo(TCity& city) {
     OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 550, 100, "Информация о городе"_cp + city.Name,
@@ -14,12 +27,15 @@ void PutInfo(TCity& city) {
     do {
         WinMonitor(cmd);
         switch (cmd) {
-            case 1:  // the warehouse's information window
-            case 2:  // the bank's
-            case 3:  // the exchange's
-                // These windows come with the institutions' own screens; until
-                // then the icons open nothing.
+            case 1:
+                ::PutInfo(*city.Depot);
+                HoldOpened();
                 break;
+            case 2:
+                ::PutInfo(*city.Bank);
+                HoldOpened();
+                break;
+            case 3: ::PutInfo(*city.Stock); break;  // holds its own window until it is closed
             case 4:
                 HelpWindow("info", 100, 100, 300, 170,
                            {" ", " ", "      информация о складе"_cp, " ", " ", "      информация о банке"_cp, " ", " ",

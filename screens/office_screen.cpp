@@ -1,7 +1,134 @@
 #include "screens/office_screen.h"
 
-// WORK IN PROGRESS: the sponsor's screens are being built.
-void InOMKA() {}
-void SloganStep() {}
-void BankAdvertStep() {}
-void ShowPayoutNotice() {}
+#include <fstream>
+#include <iterator>
+
+#include "market/market_state.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "screens/screen_state.h"
+#include "screens/windows.h"
+#include "toolkit/format.h"
+#include "toolkit/proc.h"
+
+const OneBased<std::string, 7> AskStr = {{
+    "Кто застрахован в ОМКА - улыбается чаще."_cp,
+    "В этой жизни никто не от чего не застрахован, кроме тех, кто застрахован в ОМКА"_cp,
+    "Кто застрахован в ОМКА - улыбается чаще."_cp,
+    "Когда все в порядке мы незримы. ОМКА приходит на помощь в трудную минуту."_cp,
+    "ОМКА - надежные гарантии при самых низких тарифах."_cp,
+    "Страховой полис ОМКА действует по всей планете."_cp,
+    "Филиалы ОМКА Вы найдете во всех регионах России."_cp,
+}};
+
+const OneBased<std::string, 22> ReklStr = {{
+    "Politeness, promptness of service, professionalism - all these features make the working style of our bank.",
+    "Do you want to become a customer of our bank? This is a good choice. You will have to deal with professionals.",
+    "Our bank guarantees you a polite and skillful service.",
+    "Our stability is your wealth.",
+    "Account with our bank opens new financial possibilities for you!",
+    "Our bank will give you cheap, convenient and simple bank service.",
+    "Our constant care is the growth of your financial possibilities.",
+    "Opening account with our bank, you open the door in a wonderful world of new financial possibilities!",
+    "Our stability guarantees your prosperity.",
+    "Deposit in our bank is a confidence in the future.",
+    "Keep your money in our bank. It is convenient and profitable!",
+    "We offer you not only money. We help to find the right solution.",
+    "Deposit in our bank is a defence against inflation.",
+    "Deposit in our bank is a care of the future.",
+    "Are you a customer of our bank? Your problems are our care!",
+    "The highest interest rates on deposits - in our bank!",
+    "Are you a customer of our bank? You have the reliable future!",
+    "The capital of our bank is the safety of our deposit.",
+    "We will make your money work for you!",
+    "We will help you to face economic storms!",
+    "Our bank is your partner in the whole world!",
+    "Our bank is in contact with you and the whole of the world!",
+}};
+
+int16_t NextSlogan(int16_t omka) { return int16_t(omka >= 7 ? 1 : omka + 1); }
+
+std::vector<int> SlogansShown(int16_t k) {
+    if (k == 1 || k == 4) return {k};
+    return {k, 1};
+}
+
+BankAdvert NextBankAdvert(int16_t tarh, int16_t tb) {
+    BankAdvert a{tarh, int16_t(tb >= 6 ? 1 : tb + 1), 0};
+    if (tb == 1) {
+        a.tarh = int16_t(tarh >= 22 ? 1 : tarh + 1);
+        a.shown = a.tarh;
+    }
+    return a;
+}
+
+std::string AddressLine(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    if (!in) return line;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) line.push_back(char(~uint8_t(*it)));
+    return line;
+}
+
+namespace {
+
+// The sponsor's ticker above its picture.
+constexpr int kTickerLeft = 30, kTickerTop = 70, kTickerRight = 610, kTickerBottom = 95;
+
+// White text in the given font, centred on x, straight on the screen.
+void CentredLines(gr::Handle font, const std::vector<std::pair<int, std::string>>& at, int x) {
+    gr::Handle dc = gr::CreateDC();
+    gr::SelectObject(dc, font);
+    gr::SetViewPort(dc, 0, 0, 640, 350, true);
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetBkColor(dc, kBlue);
+    gr::SetTextColor(dc, kWhite);
+    gr::SetTextJustify(dc, gr::CenterText, gr::TopText);
+    for (const auto& [y, s] : at) gr::OutTextXY(dc, x, y, s);
+    gr::DeleteObject(dc);
+}
+
+}  // namespace
+
+void SloganStep() {
+    TScreenState& s = Screen();
+    s.omka = NextSlogan(s.omka);
+    for (int k : SlogansShown(s.omka)) ScrollStr(AskStr[k], 1, kTickerLeft, kTickerTop, kTickerRight, kTickerBottom);
+}
+
+void InOMKA() {
+    if (!SelectWindow("OMKAi")) {
+        OpenWindow("OMKAi", WinSet({}), 0, 45, 640, 280, "ОМКА"_cp, {});
+        DrawCurrentWindow();
+    }
+    ShowScene("omka.pcx", 8, 68, 0, 0);
+    SloganStep();
+    gr::Handle font = gr::LoadObject(1, gr::rtFont);
+    CentredLines(font,
+                 {{68, "Акционерная страховая корпорация холдингового типа,"_cp},
+                  {89, "объединяет более 1000 компаний в 200 городах мира."_cp},
+                  {296, AddressLine()}},
+                 320);
+    gr::DeleteObject(font);
+    WaitWindowClosed();
+}
+
+void BankAdvertStep() {
+    TScreenState& s = Screen();
+    const BankAdvert a = NextBankAdvert(s.tarh, s.tb);
+    if (a.shown != 0) ShowScene("tarh.pcx", 110, 123, 0, 0);
+    s.tarh = a.tarh;
+    s.tb = a.tb;
+    if (a.shown != 0) ScrollStr(ReklStr[a.shown], 1, 110, 300, 460, 325);
+}
+
+void ShowPayoutNotice() {
+    TMarketState& m = Market();
+    OpenWindow("grab", WinSet({}), 0, 45, 640, 280,
+               "Ваш товар утерян! По страховке выплачено "_cp + IntText(m.grab) + " монет."_cp, {}, TwoPageSave);
+    DrawCurrentWindow();
+    ShowScene("omka.pcx", 8, 68, 0, 0);
+    CentredLines(gr::Handle(CurrentWindow()->TitleFont), {{296, AddressLine()}}, 320);
+    SloganStep();
+    m.grab = 0;
+}

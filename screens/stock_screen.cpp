@@ -11,11 +11,11 @@
 #include "platform/graph.h"
 #include "toolkit/proc.h"
 
-namespace {
-
 std::string CashLine(double fortune) {
     return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") + "  наличных денег."_cp;
 }
+
+namespace {
 
 // Selling and clearance need lots to put on the exchange, and no more than
 // eight of them; otherwise the player is told why.
@@ -104,8 +104,9 @@ void Sell(TAgent& a) {
             MessageStr(150, 150, " На бирже больше нет покупателей."_cp);
         }
     } while (cmd != 255 && m != 0 && n != 0);
-    if (cmd != 255) DeleteWindow();
-    DeleteWindow();
+    // Whichever of the two the player has not closed.
+    for (const char* key : {"lotin", "lotout"})
+        if (SelectWindow(key)) DeleteWindow();
 }
 
 void Clearance(TAgent& a) {
@@ -157,4 +158,33 @@ void InStock(TAgent& a) {
     }
 }
 
-void PutInfo(TStock&) {}  // WORK IN PROGRESS
+namespace {
+
+// One list of the exchange in a window of its own, until it is closed.
+void ShowLots(const std::string& key, const std::string& title, const TLotColl& coll) {
+    OpenWindow(key, WinSet({}), 130, 130, 395, 190, title, LotTableHead());
+    DrawCurrentWindow();
+    int n = 0;
+    strArr rows = LotRows(coll, n);
+    List(&Ocean, 7, 33, 370, 100, n, &rows);
+    WaitWindowClosed();
+}
+
+}  // namespace
+
+void PutInfo(TStock& stock) {
+    if (SelectWindow("lotin")) return;
+    OpenWindow("lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100, "Биржевая информация"_cp,
+               {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
+    SetIcons(2);
+    DrawCurrentWindow();
+    uint8_t cmd = 0;
+    do {
+        WinMonitor(cmd);
+        switch (cmd) {
+            case 1: ShowLots("lothave", "Имеются лоты"_cp, *stock.LotCollHave); break;
+            case 2: ShowLots("lotdemand", "Требуются лоты"_cp, *stock.LotCollDemand); break;
+            default: break;
+        }
+    } while (cmd != 255);
+}

@@ -1,7 +1,13 @@
 #pragma once
 // The exchange screen.
 
+#include <string>
+
 class TAgent;
+
+// The cash line above the offers: the cash with two decimals, 0.00 when
+// there is none or a debt.
+std::string CashLine(double fortune);
 
 // The exchange screen of the player's city (TAgent.InStock), until the
 // player closes it.

@@ -1,5 +1,7 @@
-// The player's trading on the exchange: who may put lots on it, buying with
-// the cash and the player's ten places, clearance at half the cost.
+// The exchange: its two lists and their weekly update, and the player's
+// trading on it: who may put lots on it, buying with the cash and the
+// player's ten places, selling into the buyers' lots, clearance at half the
+// cost.
 #include <gtest/gtest.h>
 
 #include "market_fixture.h"
@@ -23,7 +25,149 @@ protected:
         int16_t num = 1;
         for (double p : prices) stock().LotCollHave->Insert(std::make_unique<TLot>(num++, "Зерно"_cp, 5, p, 180, 1));
     }
+
+    // The wanted list: lots of kind, volume and cost.
+    struct Wanted {
+        int16_t num;
+        double volume, cost;
+    };
+    void Want(std::initializer_list<Wanted> lots) {
+        stock().LotCollDemand = std::make_unique<TLotColl>(int(lots.size()), 1);
+        for (const Wanted& w : lots)
+            stock().LotCollDemand->Insert(std::make_unique<TLot>(w.num, "Зерно"_cp, w.volume, w.cost, 180, 1));
+    }
+    // The player's only lot.
+    void CarryOne(int16_t num, double volume, double cost) {
+        agent().LotCollHave = std::make_unique<TLotColl>(10, 0);
+        agent().LotCollHave->Insert(std::make_unique<TLot>(num, "Зерно"_cp, volume, cost, 180, 1));
+    }
 };
+
+TEST_F(Exchange, TheTwoListsShareTenPlacesAndAreFullAfterEveryWeek) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        market().Random.Seed = seed;
+        TStock s;
+        const int have = s.LotCollHave->Limit(), demand = s.LotCollDemand->Limit();
+        EXPECT_GE(have, kolLotLow) << seed;
+        EXPECT_LE(have, kolLotHigh) << seed;
+        EXPECT_EQ(have + demand, 10) << seed;
+        EXPECT_EQ(s.LotCollHave->Count(), have);
+        EXPECT_EQ(s.LotCollDemand->Count(), demand);
+        for (int week = 0; week < 5; ++week) {
+            s.LotCollHave->AtDelete(0).reset();  // a lot bought
+            s.Analysis();
+            EXPECT_EQ(s.LotCollHave->Count(), have) << seed;
+            EXPECT_EQ(s.LotCollDemand->Count(), demand) << seed;
+        }
+    }
+}
+
+// A week drops an offered lot one time in four and a wanted lot a little less
+// often (24 in 100), but never the only lot of a list.
+TEST_F(Exchange, TheWeekDropsALotNowAndThenButNeverTheOnlyOne) {
+    TStock& s = stock();
+    // Every lot on the lists is marked before the week; a mark missing after
+    // it is a lot dropped (a new lot may take a freed lot's memory, so the
+    // marks, not the addresses, tell them apart).
+    int16_t mark = 0;
+    auto markAll = [&mark](TLotColl& coll) {
+        for (int k = 0; k < coll.Count(); ++k) coll.At(k)->TimeKeep = --mark;
+        return coll.Count();
+    };
+    auto dropped = [](const TLotColl& coll, int marked) {
+        int kept = 0;
+        for (int k = 0; k < coll.Count(); ++k) kept += coll.At(k)->TimeKeep < 0;
+        return kept < marked;
+    };
+    const int weeks = 4000;
+    int haveDrops = 0, demandDrops = 0;
+    for (int w = 0; w < weeks; ++w) {
+        mark = 0;
+        const int have = markAll(*s.LotCollHave), demand = markAll(*s.LotCollDemand);
+        s.Analysis();
+        haveDrops += dropped(*s.LotCollHave, have);
+        demandDrops += dropped(*s.LotCollDemand, demand);
+    }
+    EXPECT_NEAR(double(haveDrops) / weeks, 0.25, 0.03);
+    EXPECT_NEAR(double(demandDrops) / weeks, 0.24, 0.03);
+
+    s.LotCollHave = std::make_unique<TLotColl>(1, 1);
+    s.LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
+    s.LotCollDemand = std::make_unique<TLotColl>(1, 1);
+    s.LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
+    markAll(*s.LotCollHave);
+    markAll(*s.LotCollDemand);
+    for (int w = 0; w < 200; ++w) s.Analysis();
+    EXPECT_FALSE(dropped(*s.LotCollHave, 1));
+    EXPECT_FALSE(dropped(*s.LotCollDemand, 1));
+}
+
+// The player's lot sold into a wanted lot of its kind: 100 units costing 800,
+// 50 costing 400 and 60 costing 480, into 60 wanted for 600.
+TEST_F(Exchange, SellingIntoAWantedLotSplitsWhateverIsLeft) {
+    struct Case {
+        double volume, cost;
+        double cash;
+        int carriedAfter;
+        double keptVolume, keptCost;  // the player's lot, when one is left
+        int wantedAfter;
+        double wantedVolume, wantedCost;  // the wanted lot, when it is left
+    } cases[] = {
+        {100, 800, 600, 1, 40, 320, 1, 0, 0},   // the buyers filled, the rest kept at its unit cost
+        {50, 400, 500, 0, 0, 0, 2, 10, 100},    // sold out, the buyers want 10 more
+        {60, 480, 600, 0, 0, 0, 1, 0, 0},       // both gone
+    };
+    for (const Case& c : cases) {
+        CarryOne(1, c.volume, c.cost);
+        Want({{1, 60, 600}, {2, 5, 50}});
+        agent().Fortune = 1000;
+        double cash = -1;
+        ASSERT_TRUE(SellOwnLot(agent(), 0, cash, [](int, const TLot&) { return true; })) << c.volume;
+        EXPECT_DOUBLE_EQ(cash, c.cash);
+        EXPECT_DOUBLE_EQ(agent().Fortune, 1000 + c.cash);
+        ASSERT_EQ(agent().LotCollHave->Count(), c.carriedAfter);
+        if (c.carriedAfter) {
+            EXPECT_DOUBLE_EQ(agent().LotCollHave->At(0)->VolumeBatch, c.keptVolume);
+            EXPECT_DOUBLE_EQ(agent().LotCollHave->At(0)->CostBatch, c.keptCost);
+        }
+        ASSERT_EQ(stock().LotCollDemand->Count(), c.wantedAfter);
+        EXPECT_EQ(stock().LotCollDemand->At(c.wantedAfter - 1)->Num, 2);  // the other buyer stays
+        if (c.wantedAfter == 2) {
+            EXPECT_DOUBLE_EQ(stock().LotCollDemand->At(0)->VolumeBatch, c.wantedVolume);
+            EXPECT_DOUBLE_EQ(stock().LotCollDemand->At(0)->CostBatch, c.wantedCost);
+        }
+    }
+}
+
+// Buyers of the kind are offered in list order, others skipped; a declined
+// offer passes to the next, and with every offer declined nothing moves.
+TEST_F(Exchange, DecliningABuyerOffersTheNextOfTheKind) {
+    for (bool acceptSecond : {true, false}) {
+        CarryOne(3, 10, 100);
+        Want({{3, 20, 400}, {1, 10, 10}, {3, 10, 300}});
+        agent().Fortune = 0;
+        std::vector<int> offered;
+        double cash = -1;
+        const bool sold = SellOwnLot(agent(), 0, cash, [&](int i, const TLot& w) {
+            offered.push_back(i);
+            EXPECT_EQ(w.Num, 3);
+            return acceptSecond && i == 2;
+        });
+        EXPECT_EQ(offered, (std::vector<int>{0, 2}));
+        EXPECT_EQ(sold, acceptSecond);
+        EXPECT_DOUBLE_EQ(cash, acceptSecond ? 300 : 0);
+        EXPECT_DOUBLE_EQ(agent().Fortune, cash);
+        EXPECT_EQ(agent().LotCollHave->Count(), acceptSecond ? 0 : 1);
+        EXPECT_EQ(stock().LotCollDemand->Count(), acceptSecond ? 2 : 3);
+        EXPECT_DOUBLE_EQ(stock().LotCollDemand->At(0)->VolumeBatch, 20);
+    }
+    // No buyer of the kind at all.
+    CarryOne(4, 10, 100);
+    double cash = -1;
+    EXPECT_FALSE(SellOwnLot(agent(), 0, cash, [](int, const TLot&) { return true; }));
+    EXPECT_DOUBLE_EQ(cash, 0);
+    EXPECT_DOUBLE_EQ(agent().LotCollHave->At(0)->VolumeBatch, 10);
+}
 
 TEST_F(Exchange, OnlyOneToEightLotsMayBePutOnTheExchange) {
     struct Case {

@@ -13,7 +13,11 @@
 #include "screens/windows.h"
 #include "toolkit/emul.h"
 #include "toolkit/toolkit.h"
+#include "tests/support/scratch.h"
 #include "toolkit/window.h"
+
+#include <filesystem>
+#include <string>
 
 inline void OpenHeadlessScreen() {
     ResetToolkit();
@@ -23,6 +27,7 @@ inline void OpenHeadlessScreen() {
     InitWinSystem();
     OpenMainWindow();
     NewGame();
+    NewGameScreen();
 }
 
 inline void OpenHeadlessGame(int16_t seed) {
@@ -36,4 +41,15 @@ class HeadlessScreen : public ::testing::Test {
 protected:
     void SetUp() override { OpenHeadlessScreen(); }
     void TearDown() override { ResetToolkit(); }
+};
+
+// A new game of /R=3 and a scratch folder of the test's own for what it writes.
+class HeadlessGame : public HeadlessScreen {
+protected:
+    void StartHeadless(const std::string& scratchName) {
+        OpenHeadlessGame(3);
+        scratch_ = FreshScratchDir(scratchName);
+    }
+
+    std::filesystem::path scratch_;
 };

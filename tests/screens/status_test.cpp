@@ -79,12 +79,11 @@ TEST(StatusScreen, LotWindowAndSkippedWeekCash) {
 }
 
 // A game on the headless platform with the main window open.
-class TurnWindows : public HeadlessScreen {
+class TurnWindows : public HeadlessGame {
 protected:
     void SetUp() override {
-        OpenHeadlessGame(3);
+        StartHeadless("turn_windows");
         Game().Agent->Name = "Иван"_cp;
-        scratch_ = FreshScratchDir("turn_windows");
     }
 
     // A screenshot in the scratch folder, for looking at.
@@ -95,8 +94,6 @@ protected:
         std::filesystem::rename(scratch_ / file, scratch_ / (name + ".png"));
         std::filesystem::current_path(here);
     }
-
-    std::filesystem::path scratch_;
 };
 
 TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {

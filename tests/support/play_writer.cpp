@@ -52,3 +52,11 @@ GamePlay& GamePlay::shot() {
     s_.Screenshot();
     return *this;
 }
+
+GamePlay& GamePlay::report_and_end(char fileNumber) {
+    main_icon(12);
+    icon(120, 100, 3);
+    type(std::string(1, fileNumber)).key(play::kEnter);
+    icon(120, 100, 4).quest_no(170, 170);
+    return click(320, 175);
+}

@@ -32,6 +32,11 @@ public:
     // A screenshot (screenNNN.png in the game directory).
     GamePlay& shot();
 
+    // From the street: the exit menu's report printed to the file n.txt (no
+    // printer under /NOVIDEO), the game ended without saving, and a click
+    // past the final picture.
+    GamePlay& report_and_end(char fileNumber);
+
     // The status screen's icons (its window is at (160, 80) with an icon bar).
     GamePlay& status_icon(int k) { return icon(160, 80, k); }
 

@@ -1,0 +1,97 @@
+// The exchange as a player meets it, headless: entered by its building, a
+// lot bought from the offers and sold into the buyers' lot of its kind in the
+// same visit, the cash on the status screen; entered again by its icon.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/cp866.h"
+#include "screens/stock_screen.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+
+namespace {
+
+// With /R=3 the player starts in Тамбург, whose exchange offers as its
+// second lot 856 units for 27340 and wants, as its first, 1186 units of the
+// same kind for 55321: the whole lot sells for 55321 * 856 / 1186 = 39928.14.
+const char* kSeed = "/R=3";
+
+// The exchange window at (0, 45) and its windows.
+void StockIcon(GamePlay& p, int k) { p.icon(0, 45, k); }
+
+TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
+    GameDir dir("exchange_trade");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(3).click(345, 167).shot();                         // 1 the exchange, entered by its building
+    StockIcon(p, 1);
+    p.shot();                                                      // 2 the offers
+    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 2, false));
+    p.quest_yes(150, 150).shot();                                  // 3 bought: the cash line is 72660.00
+    p.close_window();
+    StockIcon(p, 2);
+    p.shot();                                                      // 4 the buyers and the player's lots
+    p.raw().Click(play::MenuRow(5, 175, 7, 33, 370, 1, false));
+    p.quest_yes(150, 150).shot();                                  // 5 the buyers' price asked
+    p.quest_yes(50, 50).shot();                                    // 6 sold, before the windows close
+    p.click(300, 200);                                             // the selling windows' last look
+    p.right_click(300, 200).shot().close_window();                 // 7 the status screen
+    p.close_window();                                              // the week passes
+    p.main_icon(11).shot().close_window();                         // 8 by its icon; another week
+    p.report_and_end('6');
+    RunResult r = dir.Run({kSeed}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.screenshots.size(), 8u);
+    const std::string report = dir.Read("6.txt");
+    // 100000 - 27340 + 39928.14, less two weeks' living cost of 500.
+    EXPECT_NE(report.find("│ Наличных денег            │ 111588            │"_cp), std::string::npos) << report;
+    // The exchange window, entered either way, under the same title bar.
+    EXPECT_EQ(LoadShot(r.screenshots[0]).At(320, 96), LoadShot(r.screenshots[7]).At(320, 96));
+}
+
+}  // namespace
+
+namespace {
+
+// A lot cleared goes to nobody for half what it cost.
+TEST(Exchange, AClearedLotPaysHalfItsCost) {
+    GameDir dir("exchange_clearance");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(11);
+    StockIcon(p, 1);
+    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 2, false));  // 27340
+    p.quest_yes(150, 150).close_window();
+    StockIcon(p, 3);
+    p.shot();                                                    // 1 the clearance window
+    p.raw().Click(play::MenuRow(5, 175, 7, 33, 370, 1, false));
+    p.quest_yes(150, 150);
+    p.click(200, 300);                                           // its last look; the last lot gone, it closes
+    StockIcon(p, 3);
+    p.close_window();                                            // "У вас нет товара для продажи !"
+    StockIcon(p, 4);
+    p.shot().close_window();                                     // 2 the help
+    p.close_window();
+    p.report_and_end('6');
+    RunResult r = dir.Run({kSeed}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.screenshots.size(), 2u);
+    // The help window's title bar at (100, 70) is over the exchange's icons.
+    EXPECT_NE(LoadShot(r.screenshots[1]).At(235, 80), LoadShot(r.screenshots[0]).At(235, 80));
+    // 100000 - 27340 + 13670, less the week's 500.
+    EXPECT_NE(dir.Read("6.txt").find("│ Наличных денег            │ 85830             │"_cp), std::string::npos)
+        << dir.Read("6.txt");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Exchange, TheCashLineShowsNoDebt) {
+    EXPECT_EQ(CashLine(1234.5), "Вы имеете 1234.50  наличных денег."_cp);
+    EXPECT_EQ(CashLine(0), "Вы имеете 0.00  наличных денег."_cp);
+    EXPECT_EQ(CashLine(-250), "Вы имеете 0.00  наличных денег."_cp);
+}
+
+}  // namespace

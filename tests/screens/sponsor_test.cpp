@@ -1,0 +1,81 @@
+// The sponsor's slogans and the bank's adverts in their turns, the address
+// line of the sponsor, and the office on the street, visited headless.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "screens/office_screen.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+#include "tests/support/scratch.h"
+
+namespace {
+
+// The slogans of office visits 1.. from a new game.
+TEST(Sponsor, EachVisitShowsTheNextSloganAndMostlyTheFirstAfterIt) {
+    const std::vector<std::vector<int>> expected = {{1}, {2, 1}, {3, 1}, {4}, {5, 1}, {6, 1}, {7, 1}, {1}, {2, 1}};
+    int16_t omka = 0;
+    for (std::size_t visit = 0; visit < expected.size(); ++visit) {
+        omka = NextSlogan(omka);
+        EXPECT_EQ(SlogansShown(omka), expected[visit]) << "visit " << visit + 1;
+    }
+    EXPECT_EQ(AskStr[1], "Кто застрахован в ОМКА - улыбается чаще."_cp);
+    EXPECT_EQ(AskStr[7], "Филиалы ОМКА Вы найдете во всех регионах России."_cp);
+}
+
+// Bank displays 1.. from a new game: an advert on the first of every six,
+// the slogans in turn, the 22nd followed by the first again.
+TEST(Sponsor, ABankAdvertEverySixthDisplayWithTheNextSlogan) {
+    int16_t tarh = 0, tb = 1;
+    std::vector<int> shown;
+    for (int display = 1; display <= 139; ++display) {
+        const BankAdvert a = NextBankAdvert(tarh, tb);
+        tarh = a.tarh;
+        tb = a.tb;
+        shown.push_back(a.shown);
+    }
+    EXPECT_EQ(shown[0], 1);
+    for (int d = 2; d <= 6; ++d) EXPECT_EQ(shown[d - 1], 0) << "display " << d;
+    EXPECT_EQ(shown[6], 2);     // the seventh
+    EXPECT_EQ(shown[12], 3);    // the thirteenth
+    EXPECT_EQ(shown[126], 22);  // the 127th
+    EXPECT_EQ(shown[132], 1);   // the 133rd
+    EXPECT_EQ(shown[138], 2);
+    EXPECT_EQ(ReklStr[22], "Our bank is in contact with you and the whole of the world!");
+}
+
+TEST(Sponsor, TheAddressLineIsTheComplementOfTheFile) {
+    Scratch dir("address_line");  // the current directory while it lives
+    const std::string file = "adr.dat";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << char(~'a') << char(~'b') << char(~'c');
+    }
+    EXPECT_EQ(AddressLine(file), "abc");
+    EXPECT_EQ(AddressLine("missing.dat"), "");
+}
+
+// The office stands in view 3 beside the transport agency; visiting it costs
+// no week: the cash after the first turn is still whole.
+TEST(Sponsor, VisitingTheOfficeUsesUpNoWeek) {
+    GameDir dir("sponsor_office");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(2).main_icon(2);       // 5 -> 4 -> 3
+    p.click(180, 170).shot();          // 1 the office, its first slogan gone by
+    p.close_window();
+    p.click(180, 170).shot();          // 2 the second visit
+    p.close_window();
+    p.report_and_end('4');
+    RunResult r = dir.Run({"/R=1"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.screenshots.size(), 2u);
+    const std::string report = dir.Read("4.txt");
+    EXPECT_NE(report.find(" январь 1991 года"_cp), std::string::npos);
+    EXPECT_NE(report.find("│ Наличных денег            │ 100000            │"_cp), std::string::npos) << report;
+}
+
+}  // namespace
