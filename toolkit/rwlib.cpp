@@ -154,28 +154,32 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
     Box box(Pal, Wid, Step, S, static_cast<Handle>(w->TitleFont));
     box.Unroll(dc, UX, UY, Wid, K);
 
-    gr::TRect R;
-    gr::SetRect(R, w->X + UX, w->Y + UY, w->X + UX + Wid, w->Y + UY + box.height);
-    auto mouse = [&] {
-        gr::TPoint p = gr::MousePT;
-        p.y = static_cast<int16_t>(p.y - 16 - (InSet(w->WinTyp, SYSTEM_MENU) ? 37 : 0));
-        return p;
+    // The box as drawn, in screen coordinates (the work area is the context's
+    // viewport), and only as far as the work area shows it.
+    gr::TRect view, R;
+    gr::GetViewPort(dc, view);
+    const int left = view.left + UX, top = view.top + UY;
+    gr::SetRect(R, std::max<int>(left, view.left), std::max<int>(top, view.top), std::min<int>(left + Wid, view.right),
+                std::min<int>(top + box.height, view.bottom));
+    // The line under the mouse, 0-based; -1 on the frame above and below the lines.
+    auto line = [&](gr::TPoint p) {
+        const int dy = p.y - top - 1;
+        return dy >= 0 && dy < Step * box.txtW ? dy / box.txtW : -1;
     };
-    auto line = [&](gr::TPoint p) { return (p.y - w->Y - UY) / box.txtW - 1; };
     auto invert = [&](int sel) {
         gr::PatBlt(dc, UX + 3, UY + 1 + sel * box.txtW, Wid - 6, box.txtW, gr::DstInvert);
     };
 
-    gr::TPoint P = mouse();
+    gr::TPoint P = gr::MousePT;
     int Sel = line(P);
-    if (Sel < 0 || Sel > Step - 1) Sel = 0;
+    if (Sel < 0) Sel = 0;
     for (;;) {
         if (Sel >= 0) invert(Sel);
         uint16_t code;
         do {
             code = EMUL_PROC();
         } while (code == 0);
-        P = mouse();
+        P = gr::MousePT;
         if (Sel >= 0) invert(Sel);
         const bool inside = gr::PtInRect(R, P);
         if (inside) {

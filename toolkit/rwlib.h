@@ -60,6 +60,9 @@ bool ReadGNum(PalPtr Pal, std::string& SIn);
 
 // A box of Step lines S[1..Step] at (UX, UY) of the current window, Wid wide,
 // unrolling K pixel rows per step; the player chooses a line with the mouse.
+// A click anywhere on a line as drawn chooses it; a click on the box's frame
+// above or below the lines does nothing; a click outside the box (or outside
+// the part of it the work area shows) counts as Esc.
 // Returns the line chosen (1..Step), 0 for Esc or a click outside.
 uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S);
 

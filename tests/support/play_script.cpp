@@ -62,9 +62,28 @@ gr::TPoint QuestYes(int X, int Y) { return gr::TPoint{int16_t(X + 83), int16_t(Y
 
 gr::TPoint QuestNo(int X, int Y) { return gr::TPoint{int16_t(X + 213), int16_t(Y + 68)}; }
 
+namespace {
+// The work area of a window at (X, Y) starts inside its frame (2 * 3 pixels)
+// and title bar (17), and below the icon bar (37) when it has one.
+constexpr int kWorkLeft = 6, kWorkTop = 6 + 17, kIconBar = 37;
+
+// Pixel row dy (0-based) of row r of the menu, at the box's middle.
+gr::TPoint MenuRowPixel(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight, int dy) {
+    const int top = Y + kWorkTop + (iconBar ? kIconBar : 0) + UY + 1 + rowHeight * (r - 1);  // under the frame
+    return gr::TPoint{int16_t(X + kWorkLeft + UX + Wid / 2), int16_t(top + dy)};
+}
+}  // namespace
+
 gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return gr::TPoint{int16_t(X + UX + Wid / 2),
-                      int16_t(Y + UY + 16 + rowHeight * r + 1 + (iconBar ? 37 : 0))};
+    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, rowHeight / 2);
+}
+
+gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, 0);
+}
+
+gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1);
 }
 
 gr::TPoint CloseButton(int X, int Y, bool iconBar) {

@@ -65,12 +65,12 @@ gr::TPoint IconPoint(int X, int Y, int k);
 gr::TPoint QuestYes(int X, int Y);
 gr::TPoint QuestNo(int X, int Y);
 // Row r (1-based) of a menu at (UX, UY) of the work area of a window at
-// (X, Y); iconBar when the window has one; x in the box's middle (Wid wide).
-// The menu takes the line (mouse y - 16 - Y - UY) div 12 - 1 and hit-tests
-// the box as Step * 12 + 2 rows from Y + UY, so its last line answers only
-// to two pixel rows: the point given is the first row of each line's band,
-// which every line has.
+// (X, Y); iconBar when the window has one: the middle of the row as drawn
+// (a click anywhere on a drawn row chooses it). MenuRowTop and MenuRowBottom
+// give the row's first and last pixel rows, at the same x.
 gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
+gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
+gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
 // The window-menu (close) button of a window at (X, Y).
 gr::TPoint CloseButton(int X, int Y, bool iconBar);
 

@@ -99,6 +99,7 @@ protected:
         return Menu(&Ocean, UX, UY, Wid, K, 5, &lines);
     }
     gr::TPoint Row(int r, bool iconBar = false) { return play::MenuRow(X, Y, UX, UY, Wid, r, iconBar); }
+    static gr::TPoint Moved(gr::TPoint p, int dx, int dy) { return gr::TPoint{int16_t(p.x + dx), int16_t(p.y + dy)}; }
 };
 
 TEST_F(Menus, ClickOnARowChoosesIt) {
@@ -111,15 +112,67 @@ TEST_F(Menus, ClickOnARowChoosesIt) {
     }
 }
 
-TEST_F(Menus, SelectionArithmeticAtTheRowEdges) {
-    // Sel = (mouse y - 16 - Y - UY) div 12 - 1: rows start 28 below the box's top.
+TEST_F(Menus, EveryPixelRowOfADrawnLineChoosesItAndNothingElseDoes) {
+    // After the click under test the script clicks line 3: a click that
+    // neither chooses nor cancels lets that one choose.
+    constexpr int kIgnored = 3;
+    for (bool iconBar : {false, true}) {
+        OpenBox(iconBar);
+        // The box as the window manager places the work area: its frame is one
+        // pixel row above and below the lines.
+        const gr::TRect work = CurrentWindow()->ZWork;
+        DeleteWindow();
+        const int left = work.left + UX, top = work.top + UY, bottom = top + 5 * 12 + 2, right = left + Wid;
+        const int middle = top + 1 + 12 + 6;  // on line 2
+        struct Case {
+            std::string what;
+            gr::TPoint p;
+            int result;
+        };
+        std::vector<Case> cases;
+        for (int r = 1; r <= 5; ++r) {
+            const std::string n = "line " + std::to_string(r);
+            cases.push_back({n + " top", play::MenuRowTop(X, Y, UX, UY, Wid, r, iconBar), r});
+            cases.push_back({n + " middle", Row(r, iconBar), r});
+            cases.push_back({n + " bottom", play::MenuRowBottom(X, Y, UX, UY, Wid, r, iconBar), r});
+        }
+        auto at = [](int x, int y) { return gr::TPoint{int16_t(x), int16_t(y)}; };
+        cases.push_back({"line 1 top, from the box", at(left + 5, top + 1), 1});
+        cases.push_back({"line 5 bottom, from the box", at(left + 5, bottom - 2), 5});
+        cases.push_back({"the box's first column", at(left, middle), 2});
+        cases.push_back({"the box's last column", at(right - 1, middle), 2});
+        cases.push_back({"the frame above the lines", at(left + 5, top), kIgnored});
+        cases.push_back({"the frame below the lines", at(left + 5, bottom - 1), kIgnored});
+        cases.push_back({"just above the box", at(left + 5, top - 1), 0});
+        cases.push_back({"just below the box", at(left + 5, bottom), 0});
+        cases.push_back({"just left of the box", at(left - 1, middle), 0});
+        cases.push_back({"just right of the box", at(right, middle), 0});
+        for (const Case& c : cases) {
+            OpenBox(iconBar);
+            EXPECT_EQ(Choose(Script().Click(c.p).Wait(500).Click(Row(kIgnored, iconBar))), c.result)
+                << c.what << " (" << c.p.x << ", " << c.p.y << ")" << (iconBar ? " under an icon bar" : "");
+            DeleteWindow();
+        }
+    }
+}
+
+TEST_F(Menus, WhatTheWorkAreaCutsOffIsOutside) {
+    // A work area 31 rows high: line 1 whole, line 2 cut after 8 rows, the
+    // rest not shown; a click where line 3 would be lands on the window frame.
     struct Case {
-        int dy;  // mouse y - (Y + UY)
+        const char* what;
+        int dy;  // below the top of line 2
         int result;
     };
-    for (Case c : {Case{28, 1}, Case{39, 1}, Case{40, 2}, Case{75, 4}, Case{76, 5}, Case{16 + 61, 5}}) {
-        OpenBox();
-        EXPECT_EQ(Choose(Script().Click(X + UX + 5, Y + UY + c.dy)), c.result) << c.dy;
+    for (Case c : {Case{"line 2, last row shown", 7, 2}, Case{"line 2, first row hidden", 8, 0},
+                   Case{"line 3, hidden", 12 + 6, 0}}) {
+        Open("m", WinSet({}), X, Y, 400, 60);
+        ASSERT_EQ(CurrentWindow()->ZWork.bottom - CurrentWindow()->ZWork.top, 31);
+        EXPECT_EQ(Choose(Script().Click(Moved(play::MenuRowTop(X, Y, UX, UY, Wid, 2, false), 0, c.dy))
+                             .Wait(500)
+                             .Click(Row(1))),
+                  c.result)
+            << c.what;
         DeleteWindow();
     }
 }
@@ -131,11 +184,13 @@ TEST_F(Menus, EscAndClicksOutsideChooseNothing) {
     };
     std::vector<Case> cases = {
         {"Esc", Script().Move(Row(2)).Key(play::kEsc)},
-        {"click outside", Script().Click(X + UX + Wid + 5, Y + UY + 40)},
-        {"click past the last row", Script().Click(X + UX + 5, Y + UY + 16 + 62 + 1)},
-        // The top band of the box computes to no line: neither chosen nor
-        // cancelled; Esc then ends the menu.
-        {"top band then Esc", Script().Click(X + UX + 5, Y + UY + 20).Key(play::kEsc)},
+        {"click outside", Script().Click(Moved(Row(2), Wid / 2 + 5, 0))},
+        // Below the last line's bottom pixel: the frame, then outside the box.
+        {"click past the last row", Script().Click(Moved(play::MenuRowBottom(X, Y, UX, UY, Wid, 5, false), 0, 2))},
+        // The frame above the lines is no line: neither chosen nor cancelled;
+        // Esc then ends the menu.
+        {"top frame then Esc",
+         Script().Click(Moved(play::MenuRowTop(X, Y, UX, UY, Wid, 1, false), 0, -1)).Key(play::kEsc)},
         // Enter is a press at the cursor: outside the box it is Esc, even with
         // the first line highlighted.
         {"Enter outside", Script().Move(600, 300).Key(play::kEnter)},
