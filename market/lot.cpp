@@ -20,9 +20,10 @@ TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost,
 std::string TLot::PutInfo(int16_t) const {
     // A sold-out lot (volume 0) is never listed; its unit price would be shown as 0.
     double unit = VolumeBatch != 0 ? CostBatch / VolumeBatch : 0;
+    // The columns of LotTableHead, the name's less the header's leading blank.
     const std::string bar = "│"_cp;
-    return PadRight(Name, 12) + bar + PadLeft(RndText(unit), 7) + bar + PadLeft(RndText(VolumeBatch), 7) + bar +
-           PadLeft(RndText(CostBatch), 11);
+    return PadRight(Name, 13) + bar + PadLeft(RndText(unit), 8) + bar + PadLeft(RndText(VolumeBatch), 8) + bar +
+           PadLeft(RndText(CostBatch), 12);
 }
 
 const std::vector<std::string>& LotTableHead() {

@@ -33,7 +33,7 @@ void StoreDialog(TAgent& a, TDepot& depot) {
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
-        int k = Menu(&Ocean, 7, 45, 370, 100, n, &rows);
+        int k = Menu(&Ocean, kLotRowsX, 45, kLotRowsWidth, 100, n, &rows);
         if (k > 0) {
             DepotStore stored = StoreOwnLot(a, depot, k - 1);
             if (stored == DepotStore::Full) MessageStr(100, 150, "На складе нет свободных мест."_cp);
@@ -66,7 +66,7 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
         DrawCurrentWindow();
         int n = 0;
         strArr rows = LotRows(*depot.LotColl, n);
-        int k = Menu(&Ocean, 7, 33, 370, 100, n, &rows);
+        int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, n, &rows);
         if (k > 0) {
             TakeOutBill bill = TakeOutLot(a, depot, k - 1);
             if (bill.result == TakeOut::NoMoney) {
@@ -136,7 +136,7 @@ void PutInfo(TDepot& depot) {
                {"Склад имеет свободного места на "_cp + Fix2(depot.Volume) + " мест."_cp, FeeRateLine(depot),
                 n > 0 ? "В нем Вы имеете следующие товары:"_cp : "В этом складе не хранятся Ваши товары.."_cp});
     DrawCurrentWindow();
-    if (n > 0) List(&Ocean, 7, 40, 370, 100, n, &rows);
+    if (n > 0) List(&Ocean, kLotRowsX, 40, kLotRowsWidth, 100, n, &rows);
 }
 
 void ShowDisaster(double value) {

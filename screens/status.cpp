@@ -35,11 +35,7 @@ int LotWindowHeight(int lots) { return lots > 0 ? 12 * lots + 80 : 50; }
 
 std::vector<std::string> LotWindowText(int lots) {
     if (lots == 0) return {"У вас нет лотов"_cp};
-    return {
-        "┌──────────────┬────────┬────────┬─────────────┐"_cp,
-        "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
-        "└──────────────┴────────┴────────┴─────────────┘"_cp,
-    };
+    return LotTableHead();
 }
 
 std::string SkipWeekCash(double fortune) { return (fortune > 0 ? IntText(fortune) : "0") + std::string(9, ' '); }
@@ -56,7 +52,7 @@ void LotList() {
     if (n > 0) {
         strArr rows(16);
         for (int k = 0; k < n && k < 16; ++k) rows[k + 1] = lots.At(k)->PutInfo(int16_t(k));
-        List(&Ocean, 7, 33, 370, 100, std::min(n, 16), &rows);
+        List(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, std::min(n, 16), &rows);
     }
     WaitWindowClosed();
 }

@@ -42,7 +42,7 @@ void Buy(TAgent& a) {
     do {
         *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
         DrawCurrentWindow();
-        int k = Menu(&Ocean, 7, 45, 370, 100, n, &rows);
+        int k = Menu(&Ocean, kLotRowsX, 45, kLotRowsWidth, 100, n, &rows);
         if (k > 0 && Quest(&Ocean, 150, 150, " Вы покупаете этот лот?"_cp)) {
             switch (BuyOffered(a, k - 1)) {
                 case Purchase::Bought: decrease(); break;
@@ -73,7 +73,7 @@ void Sell(TAgent& a) {
     OpenWindow("lotout", WinSet({EMPTY_SPACE}), 5, 5, 395, 165, "На бирже имеются покупатели на лоты"_cp,
                LotTableHead());
     DrawCurrentWindow();
-    List(&Ocean, 7, 33, 370, 100, n, &wanted);
+    List(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, n, &wanted);
     strArr mine = LotRows(*a.LotCollHave, m);
     if (!MayPutLots(a)) {
         DeleteWindow();
@@ -85,11 +85,11 @@ void Sell(TAgent& a) {
     do {
         SelectWindow("lotout");
         wanted = LotRows(*stock.LotCollDemand, n);
-        List(&Ocean, 7, 33, 370, 100, n, &wanted);
+        List(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, n, &wanted);
         SelectWindow("lotin");
         mine = LotRows(*a.LotCollHave, m);
         if (n > 0) {
-            int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
+            int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
             if (k > 0 && Quest(&Ocean, 150, 150, " Вы продаете эту партию ?"_cp)) {
                 double cash = 0;
                 if (SellOwnLot(a, k - 1, cash, AskToSell)) {
@@ -118,7 +118,7 @@ void Clearance(TAgent& a) {
     do {
         DrawCurrentWindow();
         mine = LotRows(*a.LotCollHave, m);
-        int k = Menu(&Ocean, 7, 33, 370, 100, m, &mine);
+        int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
         if (k > 0 && Quest(&Ocean, 150, 150, "Вы продаете эту партию за половину стоимости ?"_cp)) {
             ClearOwnLot(a, k - 1);
             increase();
@@ -166,7 +166,7 @@ void ShowLots(const std::string& key, const std::string& title, const TLotColl& 
     DrawCurrentWindow();
     int n = 0;
     strArr rows = LotRows(coll, n);
-    List(&Ocean, 7, 33, 370, 100, n, &rows);
+    List(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, n, &rows);
     WaitWindowClosed();
 }
 

@@ -18,23 +18,24 @@ TEST(LotLine, ColumnsOfTheLotTable) {
         double volume, cost;
         std::string line;
     } cases[] = {
-        {"Сахар"_cp, 120, 3000, "Сахар       │     25│    120│       3000"_cp},
-        {"Медикаменты1"_cp, 1, 5, "Медикаменты1│      5│      1│          5"_cp},
-        {"Медикаменты12"_cp, 1, 5, "Медикаменты12│      5│      1│          5"_cp},  // shown in full
-        {"Кофе"_cp, 2, 25, "Кофе        │     13│      2│         25"_cp},  // 12.5 rounds up
-        {"Кофе"_cp, 10, 123456789012.0, "Кофе        │12345678901│     10│123456789012"_cp},
+        {"Сахар"_cp, 120, 3000, "Сахар        │      25│     120│        3000"_cp},
+        {"Медикаменты1"_cp, 1, 5, "Медикаменты1 │       5│       1│           5"_cp},
+        {"Медикаменты12"_cp, 1, 5, "Медикаменты12│       5│       1│           5"_cp},
+        {"Медикаменты123"_cp, 1, 5, "Медикаменты123│       5│       1│           5"_cp},  // shown in full
+        {"Кофе"_cp, 2, 25, "Кофе         │      13│       2│          25"_cp},  // 12.5 rounds up
+        {"Кофе"_cp, 10, 123456789012.0, "Кофе         │12345678901│      10│123456789012"_cp},  // the price widens
     };
     for (const Case& c : cases) {
         TLot lot(1, c.name, c.volume, c.cost, 0, 1);
         EXPECT_EQ(lot.PutInfo(3), c.line) << cp866::Cp866ToUtf8(c.line);
     }
     TLot normal(1, "Сахар"_cp, 120, 3000, 0, 1);
-    EXPECT_EQ(normal.PutInfo(0).size(), 40u);  // one byte per character
+    EXPECT_EQ(normal.PutInfo(0).size(), 44u);  // one byte per character
     TLot negative(1, "Кофе"_cp, 2, 25, 0, 1);
     negative.CostBatch = -25;
-    EXPECT_EQ(negative.PutInfo(0), "Кофе        │    -13│      2│        -25"_cp);
+    EXPECT_EQ(negative.PutInfo(0), "Кофе         │     -13│       2│         -25"_cp);
     TLot soldOut(1, "Кофе"_cp, 0, 0, 0, 1);
-    EXPECT_EQ(soldOut.PutInfo(0), "Кофе        │      0│      0│          0"_cp);
+    EXPECT_EQ(soldOut.PutInfo(0), "Кофе         │       0│       0│           0"_cp);
 }
 
 TEST(LotLine, InitKeepsIntegerParts) {

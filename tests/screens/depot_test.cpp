@@ -17,7 +17,7 @@ void DepotIcon(GamePlay& p, int k) { p.icon(0, 45, k); }
 void BuyOffer(GamePlay& p, int row) {
     p.main_icon(11);
     p.icon(0, 45, 1);
-    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, row, false));
+    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, row, false));
     p.quest_yes(150, 150);
     p.close_window().close_window();
 }
@@ -58,7 +58,7 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     p.main_icon(7).shot();                                          // 1 the warehouse
     DepotIcon(p, 1);
     p.shot();                                                       // 2 choosing the lot to store
-    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 1, false));
+    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, 1, false));
     p.close_window();                                               // nothing left to store
     DepotIcon(p, 4);
     p.shot().close_window();                                        // 3 the help window
@@ -70,7 +70,7 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     p.main_icon(7);
     DepotIcon(p, 2);
     p.shot();                                                       // 4 choosing the lot to take out
-    p.raw().Click(play::MenuRow(5, 100, 7, 33, 370, 1, false));
+    p.raw().Click(play::MenuRow(5, 100, 11, 33, 365, 1, false));
     p.shot().close_window();                                        // 5 the bill
     p.shot().close_window().shot().close_window();                  // 6, 7 the emptied list, the warehouse
     Report(p, "2");

@@ -148,7 +148,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11).shot();                                         // 1 the exchange
     p.icon(0, 45, 1).shot();                                        // 2 the offers
-    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 1, false));
+    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, 1, false));
     p.shot().quest_yes(150, 150);                                   // 3 the question
     p.shot().close_window();                                        // 4 after buying
     p.close_window();                                               // leaving uses up the week

@@ -72,7 +72,7 @@ TEST(StatusScreen, LotWindowAndSkippedWeekCash) {
     EXPECT_EQ(LotWindowHeight(3), 116);
     EXPECT_EQ(LotWindowHeight(0), 50);
     EXPECT_EQ(LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
-    EXPECT_EQ(LotWindowText(2).size(), 3u);
+    EXPECT_EQ(LotWindowText(2), LotTableHead());  // the one header of every lot table
     EXPECT_EQ(SkipWeekCash(1234.7), "1234         ");
     EXPECT_EQ(SkipWeekCash(-5), "0         ");
     EXPECT_EQ(SkipWeekCash(0), "0         ");

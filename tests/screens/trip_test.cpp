@@ -189,7 +189,7 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11).icon(0, 45, 1);
-    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 1, false));
+    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, 1, false));
     p.quest_yes(150, 150).close_window().close_window();  // bought; the week used up
     p.main_icon(8);
     p.raw().Click(CityPoint(1));

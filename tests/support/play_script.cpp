@@ -62,15 +62,17 @@ gr::TPoint QuestYes(int X, int Y) { return gr::TPoint{int16_t(X + 83), int16_t(Y
 
 gr::TPoint QuestNo(int X, int Y) { return gr::TPoint{int16_t(X + 213), int16_t(Y + 68)}; }
 
-namespace {
-// The work area of a window at (X, Y) starts inside its frame (2 * 3 pixels)
-// and title bar (17), and below the icon bar (37) when it has one.
-constexpr int kWorkLeft = 6, kWorkTop = 6 + 17, kIconBar = 37;
+gr::TPoint WorkOrigin(int X, int Y, bool iconBar) {
+    // A frame of 2 * 3 pixels, a title bar of 17 and an icon bar of 37.
+    return gr::TPoint{int16_t(X + 6), int16_t(Y + 6 + 17 + (iconBar ? 37 : 0))};
+}
 
-// Pixel row dy (0-based) of row r of the menu, at the box's middle.
+namespace {
+// Pixel row dy (0-based) of row r of the menu, at the box's middle; the box's
+// frame takes its first pixel row.
 gr::TPoint MenuRowPixel(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight, int dy) {
-    const int top = Y + kWorkTop + (iconBar ? kIconBar : 0) + UY + 1 + rowHeight * (r - 1);  // under the frame
-    return gr::TPoint{int16_t(X + kWorkLeft + UX + Wid / 2), int16_t(top + dy)};
+    const gr::TPoint work = WorkOrigin(X, Y, iconBar);
+    return gr::TPoint{int16_t(work.x + UX + Wid / 2), int16_t(work.y + UY + 1 + rowHeight * (r - 1) + dy)};
 }
 }  // namespace
 

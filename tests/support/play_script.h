@@ -64,6 +64,9 @@ gr::TPoint IconPoint(int X, int Y, int k);
 // The buttons of a question box at (X, Y).
 gr::TPoint QuestYes(int X, int Y);
 gr::TPoint QuestNo(int X, int Y);
+// The top-left corner of the work area of a window at (X, Y): inside the
+// frame and the title bar, and below the icon bar when it has one.
+gr::TPoint WorkOrigin(int X, int Y, bool iconBar);
 // Row r (1-based) of a menu at (UX, UY) of the work area of a window at
 // (X, Y); iconBar when the window has one: the middle of the row as drawn
 // (a click anywhere on a drawn row chooses it). MenuRowTop and MenuRowBottom

@@ -102,14 +102,16 @@ std::string Money(double v) {
     return b;
 }
 
-// A lot's display line: name, unit price, volume, total.
+// A lot's display line as the game writes it: name, unit price, volume, total,
+// in the columns of the header when the box stands at kLotX.
+constexpr int kLotX = 11, kLotWid = 365;
 std::string LotLine(const std::string& name, double volume, double cost) {
     std::string n = name;
-    while (n.size() < 12) n += ' ';
+    while (n.size() < 13) n += ' ';
     char p[16], v[16], t[16];
-    std::snprintf(p, sizeof p, "%7ld", std::lround(cost / volume));
-    std::snprintf(v, sizeof v, "%7ld", std::lround(volume));
-    std::snprintf(t, sizeof t, "%11ld", std::lround(cost));
+    std::snprintf(p, sizeof p, "%8ld", std::lround(cost / volume));
+    std::snprintf(v, sizeof v, "%8ld", std::lround(volume));
+    std::snprintf(t, sizeof t, "%12ld", std::lround(cost));
     const std::string bar = "│"_cp;
     return n + bar + p + bar + v + bar + t;
 }
@@ -156,8 +158,10 @@ void Gallery() {
     DrawCurrentWindow();
     {
         WinPtr w = CurrentWindow();
-        Script().Move(w->X + 7 + 185, w->Y + 45 + 16 + 2 * 12 + 6).Shot().Key(kEsc).Play();
-        Menu(&Ocean, 7, 45, 370, 100, rows.size(), &rows);
+        // The mouse on the middle of line 2 (the work area starts 6 pixels in
+        // and 23 down; the box's frame takes its first pixel row).
+        Script().Move(w->X + 6 + kLotX + kLotWid / 2, w->Y + 23 + 45 + 1 + 12 + 6).Shot().Key(kEsc).Play();
+        Menu(&Ocean, kLotX, 45, kLotWid, 100, rows.size(), &rows);
         Keep("06_menu_lot_table");
     }
     DeleteWindow();
@@ -168,7 +172,7 @@ void Gallery() {
            "└──────────────┴────────┴────────┴────────────┘"_cp});
     DrawCurrentWindow();
     strArr mine{LotLine("Кофе"_cp, 800, 640000), LotLine("Сигареты"_cp, 2000, 300000)};
-    List(&Ocean, 7, 33, 370, 100, mine.size(), &mine);
+    List(&Ocean, kLotX, 33, kLotWid, 100, mine.size(), &mine);
     Shot("07_list");
     DeleteWindow();
 
