@@ -7,6 +7,7 @@
 //     EXPECT_TRUE(s.Saw("Поздравляем Вас, Иван"));   // UTF-8
 //     EXPECT_EQ(s.Windows().front(), "open Информация");
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct Seen {
     // "open <title>" and "close <title>", in order.
     std::vector<std::string> Windows() const;
 };
+
+namespace gr {
+// Entries in test messages, as the file has them.
+inline void PrintTo(const TraceEntry& e, std::ostream* os) { *os << e.Line(); }
+}  // namespace gr
 
 // Reads a /TRACE file; lines that are no entry are skipped.
 std::vector<gr::TraceEntry> ReadTrace(const std::string& path);
