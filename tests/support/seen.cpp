@@ -13,6 +13,25 @@ std::vector<std::string> Seen::Texts(const std::string& utf8) const {
     return out;
 }
 
+std::vector<std::string> Seen::TextsIn(const std::string& title) const {
+    std::vector<std::string> open, out;
+    for (const gr::TraceEntry& e : trace) {
+        if (e.kind == gr::TraceEntry::Kind::Open) {
+            open.push_back(e.text);
+        } else if (e.kind == gr::TraceEntry::Kind::Close) {
+            // The window closed is normally the topmost one.
+            for (size_t i = open.size(); i-- > 0;)
+                if (open[i] == e.text) {
+                    open.erase(open.begin() + long(i));
+                    break;
+                }
+        } else if (!open.empty() && open.back() == title) {
+            out.push_back(e.text);
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> Seen::Windows() const {
     std::vector<std::string> out;
     for (const gr::TraceEntry& e : trace)

@@ -22,6 +22,9 @@ struct Seen {
     std::vector<std::string> Texts() const;
     // The texts drawn that contain utf8, in order.
     std::vector<std::string> Texts(const std::string& utf8) const;
+    // The texts drawn while the topmost open window had that title (the
+    // main window's texts while no other window stands over it), in order.
+    std::vector<std::string> TextsIn(const std::string& title) const;
     // "open <title>" and "close <title>", in order.
     std::vector<std::string> Windows() const;
 };
