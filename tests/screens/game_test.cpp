@@ -208,18 +208,35 @@ TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
 }
 
 // A lot bought on the exchange is carried: the lot list shows it, the cash
-// has paid for it, and the exit menu counts it at half its cost.
+// has paid for it, and the exit menu counts it at half its cost. The lot is
+// the first offer the cash pays for, as a first look at the offers finds it.
 TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     GameDir dir("exchange_buy");
+    auto toOffers = [](GamePlay& p) {
+        p.new_game("Иван"_cp).close_window();
+        p.main_icon(11).shot();   // the exchange
+        p.icon(0, 45, 1).shot();  // the offers
+    };
+    GamePlay look;
+    toOffers(look);
+    RunResult first = dir.Run({kSeed}, &look.script());  // ends with the input
+    const std::vector<std::string> offers = LotRows(first.TextsIn("Предлагается к продаже лоты"));
+    const std::string having = "Вы имеете ";
+    const std::vector<std::string> cashLine = first.Texts(having);
+    ASSERT_EQ(cashLine.size(), 1u);
+    const double cash = std::stod(cashLine[0].substr(having.size()));
+    EXPECT_DOUBLE_EQ(cash, 100000);  // the inheritance after the first turn
+    std::size_t row = 0;
+    while (row < offers.size() && std::stod(Fields(offers[row])[3]) > cash) ++row;
+    ASSERT_LT(row, offers.size()) << "no offer the cash pays for";
+
     GamePlay p;
-    p.new_game("Иван"_cp).close_window();
-    p.main_icon(11).shot();                                         // 1 the exchange
-    p.icon(0, 45, 1).shot();                                        // 2 the offers
-    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 1, false));
-    p.shot().quest_yes(150, 150);                                   // 3 the question
-    p.shot().close_window();                                        // 4 after buying
+    toOffers(p);
+    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, int(row) + 1, false));
+    p.shot().quest_yes(150, 150);                                   // the question
+    p.shot().close_window();                                        // after buying
     p.close_window();                                               // leaving uses up the week
-    p.main_icon(4).status_icon(1).shot().close_window();            // 5 the lot list
+    p.main_icon(4).status_icon(1).shot().close_window();            // the lot list
     p.close_window();
     p.main_icon(12);
     ExitMenuIcon(p, 3);
@@ -228,20 +245,23 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     p.quest_no(170, 170).click(320, 175);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(LotRows(r.TextsIn("Предлагается к продаже лоты")), offers);
     EXPECT_TRUE(r.Saw("Вы покупаете этот лот?"));
-    const std::vector<std::string> offers = LotRows(r.TextsIn("Предлагается к продаже лоты"));
     const std::vector<std::string> carried = LotRows(r.TextsIn("Ваши лоты"));
     ASSERT_EQ(carried.size(), 1u);
-    EXPECT_NE(std::find(offers.begin(), offers.end(), carried[0]), offers.end()) << carried[0];
-    // 100000 after the first turn, less the lot, less the week of 500 that
-    // leaving the exchange takes. The cash is shown cut to whole coins, the
-    // lot's total rounded: the two agree to a coin.
+    EXPECT_EQ(carried[0], offers[row]);
+    // The cash less the lot, less the week of 500 that leaving the exchange
+    // takes. The cash is shown cut to whole coins, the lot's total rounded:
+    // the two agree to a coin.
     const double total = std::stod(Fields(carried[0])[3]);
-    EXPECT_NEAR(double(Figure(r, "Наличных денег")), 100000 - total - 500, 1.0) << carried[0];
+    const long shown = Figure(r, "Наличных денег");
+    EXPECT_NEAR(double(shown), cash - total - 500, 1.0) << carried[0];
     std::vector<std::string> lines = Lines(dir.Read("5.txt"));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
-    EXPECT_NE(lines[5], "│ Наличных денег            │ 100000            │"_cp);
+    const std::string label = "│ Наличных денег            │ "_cp;
+    ASSERT_EQ(lines[5].rfind(label, 0), 0u) << cp866::Cp866ToUtf8(lines[5]);
+    EXPECT_NEAR(std::stod(lines[5].substr(label.size())), double(shown) + total / 2, 1.0);
 }
 
 // Walking along the street wraps from view 1 to 6 and back, and only the

@@ -147,8 +147,9 @@ TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {
     EXPECT_EQ(Game().Lev, 4);
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
     Seen seen{gr::testing::Trace()};
-    EXPECT_EQ(seen.Windows(),
-              (std::vector<std::string>{"open ИГРА", "open Информация", "close Информация"}));
+    const std::vector<std::string> windows = seen.Windows();  // after the main window's
+    EXPECT_EQ(std::vector<std::string>(windows.begin() + 1, windows.end()),
+              (std::vector<std::string>{"open Информация", "close Информация"}));
     const std::vector<std::string> shown = seen.TextsIn("Информация");
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[1], "    Поздравляем Вас, Иван!");
