@@ -15,30 +15,6 @@ namespace {
 
 const char* kSeed = "/R=1";
 
-// The exit menu at (120, 100): icon k.
-void ExitMenuIcon(GamePlay& p, int k) { p.icon(120, 100, k); }
-
-// Ends the game from the street: exit menu, "end the game", no saving, and
-// a click past the final picture.
-void EndGame(GamePlay& p) {
-    p.main_icon(12);
-    ExitMenuIcon(p, 4);
-    p.quest_no(170, 170);
-    p.click(320, 175);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find("\r\n", start);
-        if (end == std::string::npos) end = text.size();
-        out.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
-    return out;
-}
-
 // The fields of a row of a lot table: name, unit price, volume, total.
 std::vector<std::string> Fields(const std::string& row) {
     std::vector<std::string> out;
@@ -66,11 +42,35 @@ long Figure(const RunResult& r, const std::string& label) {
     return std::stol(shown.back().substr(shown.back().find(label) + label.size() + 3));
 }
 
-// GameDir::Run puts /TRACE=trace.txt before the arguments: "?" is still the
-// game's first argument.
+// The exit menu at (120, 100): icon k.
+void ExitMenuIcon(GamePlay& p, int k) { p.icon(120, 100, k); }
+
+// Ends the game from the street: exit menu, "end the game", no saving, and
+// a click past the final picture.
+void EndGame(GamePlay& p) {
+    p.main_icon(12);
+    ExitMenuIcon(p, 4);
+    p.quest_no(170, 170);
+    p.click(320, 175);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        out.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return out;
+}
+
 TEST(Startup, KeyListIsPrintedForAQuestionMarkAlone) {
     GameDir dir("keylist");
     RunResult r = dir.Run({"?"});
+    // GameDir::Run puts /TRACE=trace.txt before the arguments: "?" is still
+    // the game's first argument.
     EXPECT_EQ(r.exitCode, 0);
     const std::string expected =
         "Ключи \"Торвела\"\n\n"
@@ -198,13 +198,13 @@ TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
     p.quest_no(170, 170).click(320, 175);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0);
+    std::vector<std::string> lines = Lines(dir.Read("8.txt"));
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[3], "│ Бизнесмен Абвгдежзийклмнопрсту                │"_cp);
     std::vector<std::string> windows = r.Windows();
     EXPECT_EQ(std::count(windows.begin(), windows.end(), "open Наберите на клавиатуре"), 2);  // asked again
     EXPECT_TRUE(r.Saw("Поздравляем Вас, Абвгдежзийклмнопрсту"));
     EXPECT_FALSE(r.Saw("Поздравляем Вас, Абвгдежзийклмнопрстуф"));
-    std::vector<std::string> lines = Lines(dir.Read("8.txt"));
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[3], "│ Бизнесмен Абвгдежзийклмнопрсту                │"_cp);
 }
 
 // A lot bought on the exchange is carried: the lot list shows it, the cash
@@ -245,6 +245,9 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     p.quest_no(170, 170).click(320, 175);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::string> lines = Lines(dir.Read("5.txt"));
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
     EXPECT_EQ(LotRows(r.TextsIn("Предлагается к продаже лоты")), offers);
     EXPECT_TRUE(r.Saw("Вы покупаете этот лот?"));
     const std::vector<std::string> carried = LotRows(r.TextsIn("Ваши лоты"));
@@ -256,9 +259,6 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     const double total = std::stod(Fields(carried[0])[3]);
     const long shown = Figure(r, "Наличных денег");
     EXPECT_NEAR(double(shown), cash - total - 500, 1.0) << carried[0];
-    std::vector<std::string> lines = Lines(dir.Read("5.txt"));
-    ASSERT_EQ(lines.size(), 12u);
-    EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
     const std::string label = "│ Наличных денег            │ "_cp;
     ASSERT_EQ(lines[5].rfind(label, 0), 0u) << cp866::Cp866ToUtf8(lines[5]);
     EXPECT_NEAR(std::stod(lines[5].substr(label.size())), double(shown) + total / 2, 1.0);
