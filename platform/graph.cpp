@@ -24,9 +24,24 @@ bool DecodeBmp(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uin
 
 namespace {
 
+// A text drawn into a bitmap, kept while recording so that it is recorded
+// when the bitmap reaches the screen; bitmap coordinates.
+struct TextMark {
+    int x, y, w, h;
+    int colour;
+    std::string text;  // CP866
+    bool Inside(int x0, int y0, int x1, int y1) const { return x >= x0 && y >= y0 && x + w <= x1 && y + h <= y1; }
+};
+
 struct Bitmap {
     int w = 0, h = 0;
     std::vector<uint8_t> px;  // colour indices, row by row
+    std::vector<TextMark> texts;
+
+    // Texts wholly painted over are gone.
+    void Cover(int x0, int y0, int x1, int y1) {
+        std::erase_if(texts, [&](const TextMark& m) { return m.Inside(x0, y0, x1, y1); });
+    }
 };
 
 struct Context {
@@ -119,6 +134,7 @@ struct Target {
         int sx0 = std::max(xa + ox, x0), sx1 = std::min(xb + ox, x1);
         int sy0 = std::max(ya + oy, y0), sy1 = std::min(yb + oy, y1);
         if (sx0 >= sx1 || sy0 >= sy1) return;
+        if (bmp) bmp->Cover(sx0, sy0, sx1, sy1);
         for (int sy = sy0; sy < sy1; ++sy) {
             if (bmp)
                 std::fill_n(&bmp->px[size_t(sy) * bmp->w + sx0], sx1 - sx0, uint8_t(c));
@@ -358,6 +374,28 @@ void PatBlt(Handle dc, int x, int y, int w, int h, uint32_t rop) {
     t.Done();
 }
 
+namespace {
+
+// The texts of a bitmap copied by BitBlt (source columns sx + i0 .. sx + i1 - 1,
+// rows likewise; dx, dy from source to destination): recorded where they land
+// on the screen, or kept by the destination bitmap.
+void CarryTexts(const Target& src, int sx, int sy, const Target& dst, int dx, int dy, int i0, int i1, int j0,
+                int j1) {
+    const int x0 = sx + i0, y0 = sy + j0, x1 = sx + i1, y1 = sy + j1;
+    std::vector<TextMark> carried;
+    if (src.bmp && detail::Tracing())
+        for (const TextMark& m : src.bmp->texts)
+            if (m.Inside(x0, y0, x1, y1)) carried.push_back({m.x + dx, m.y + dy, m.w, m.h, m.colour, m.text});
+    if (dst.bmp) {
+        dst.bmp->Cover(x0 + dx, y0 + dy, x1 + dx, y1 + dy);
+        dst.bmp->texts.insert(dst.bmp->texts.end(), carried.begin(), carried.end());
+    } else {
+        for (const TextMark& m : carried) detail::TraceText(m.x, m.y, m.colour, m.text);
+    }
+}
+
+}  // namespace
+
 void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, uint32_t rop) {
     Context* d = DC(dst);
     Context* s = DC(src);
@@ -372,6 +410,7 @@ void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, 
     int j0 = std::max({0, dt.y0 - (y + dt.oy), st.y0 - sy});
     int j1 = std::min({h, dt.y1 - (y + dt.oy), st.y1 - sy});
     if (i0 >= i1 || j0 >= j1) return;
+    if (rop == SrcCopy) CarryTexts(st, sx, sy, dt, x + dt.ox - sx, y + dt.oy - sy, i0, i1, j0, j1);
     const int bw = i1 - i0;
     std::vector<uint8_t> block(size_t(bw) * (j1 - j0));
     for (int j = j0; j < j1; ++j)
@@ -480,6 +519,12 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
     Target t = TargetOf(*c);
     if (c->bkMode == Opaque && width > 0) t.Fill(x, y, x + width, y + height, Index(c->bk));
     const int ink = Index(c->text);
+    if (!s.empty() && detail::Tracing()) {
+        if (t.bmp)
+            t.bmp->texts.push_back({x + t.ox, y + t.oy, width, height, ink, s});
+        else
+            detail::TraceText(x + t.ox, y + t.oy, ink, s);
+    }
     for (size_t i = 0; i < s.size(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(s[i]);
         const int gx = x + int(i) * advance;

@@ -94,9 +94,15 @@ struct TBitmap {
 
 // ---- Start and options ------------------------------------------------------
 
-// Reads the platform's own command-line keys (/NOVIDEO, /PLAY=file); the game
-// ignores them as unknown keys. Call before InitGraph.
+// Reads the platform's own command-line keys (/NOVIDEO, /PLAY=file,
+// /TRACE=file: the record of what was shown, platform/trace.h). Call before
+// InitGraph. A file that cannot be read or written ends the program with a
+// message and exit code 1.
 void ConfigureFromArgs(int argc, char** argv);
+
+// True for an argument that is one of those keys (the game's own arguments
+// are the others).
+bool IsPlatformKey(const std::string& arg);
 
 // True when graphics can be opened: a display is reachable, or /NOVIDEO.
 bool DisplayAvailable();

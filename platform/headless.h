@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/graph.h"
+#include "platform/trace.h"
 
 namespace gr::testing {
 
@@ -29,7 +30,8 @@ struct ProgramExit {
 };
 
 // Frees every handle, clears both display pages, restores the palette, empties
-// the queues, drops any script, sets the virtual clock to 0, puts the cursor
+// the queues, drops any script, empties the record of what was shown (and
+// stops writing a /TRACE file), sets the virtual clock to 0, puts the cursor
 // (hidden, arrow) at (320, 175) with no confinement, and loads the resource
 // map mapFile (looked up without regard to case). Exit handling goes back to
 // ending the process. Returns a screen context, as InitGraph does.
@@ -71,6 +73,11 @@ void AdvanceClock(uint32_t ms);
 // The visible page as 640 * 350 RGB triples, top row first, as shown (with
 // the cursor) or as a screenshot has it (without).
 std::vector<uint8_t> ScreenRgb(bool withCursor);
+
+// The record of what was shown since Reset or ClearTrace, in order: the
+// texts drawn on the screen and the windows opened and closed (trace.h).
+const std::vector<TraceEntry>& Trace();
+void ClearTrace();
 
 // What dos::FreeMemory reports from now on.
 void SetFreeMemory(uint64_t bytes);

@@ -9,6 +9,7 @@
 
 #include "platform/graph.h"
 #include "platform/resmap.h"
+#include "platform/trace.h"
 
 namespace gr::detail {
 
@@ -89,6 +90,18 @@ struct Record {
 // Parses a script: first line ignored, then "X Y Event Pause [Key]" lines.
 bool ParseScript(const std::string& text, std::vector<Record>& out, std::string& err);
 void StartScript(std::vector<Record> records);  // timing counts from now
+
+// ---- The record of what was shown (trace.cpp) -------------------------------------------
+
+bool Tracing();  // something records: the tests' memory or a /TRACE file
+// A text drawn on the screen: its top-left corner, ink colour index, CP866.
+void TraceText(int x, int y, int colour, const std::string& cp866);
+// Writes the record to path from now on, replacing the file (an empty path
+// stops writing); false when it cannot be opened.
+bool TraceToFile(const std::string& path);
+// Drops the record and stops writing it; inMemory keeps entries for tests.
+void ResetTrace(bool inMemory);
+std::vector<TraceEntry>& TraceEntries();
 
 // ---- Frames (platform.cpp) ---------------------------------------------------------------
 

@@ -135,17 +135,41 @@ using namespace detail;
 
 // ---- Start -----------------------------------------------------------------------------
 
+namespace {
+
+// A key "/NAME=value" with a value, the name matched without regard to case.
+bool KeyWithValue(const std::string& arg, const char* name, std::string& value) {
+    const size_t n = std::strlen(name);
+    if (arg.size() <= n || !Equal(arg.substr(0, n).c_str(), name)) return false;
+    value = arg.substr(n);
+    return true;
+}
+
+}  // namespace
+
+bool IsPlatformKey(const std::string& arg) {
+    std::string value;
+    return Equal(arg.c_str(), "/NOVIDEO") || KeyWithValue(arg, "/PLAY=", value) ||
+           KeyWithValue(arg, "/TRACE=", value);
+}
+
 void ConfigureFromArgs(int argc, char** argv) {
     Settings& s = Config();
     s.headless = false;
     s.playFile.clear();
+    std::string traceFile;
     for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (Equal(a, "/NOVIDEO")) {
+        const std::string a = argv[i];
+        if (Equal(a.c_str(), "/NOVIDEO")) {
             s.headless = true;
-        } else if (std::strlen(a) > 6 && Equal(std::string(a, 6).c_str(), "/PLAY=")) {
-            s.playFile = a + 6;
+        } else if (!KeyWithValue(a, "/PLAY=", s.playFile)) {
+            KeyWithValue(a, "/TRACE=", traceFile);
         }
+    }
+    if (!TraceToFile(traceFile)) {
+        std::printf("Не удалось создать файл записи %s\n", traceFile.c_str());
+        std::fflush(stdout);
+        dos::Exit(1);
     }
     if (!s.playFile.empty()) {
         std::ifstream in(s.playFile, std::ios::binary);

@@ -51,6 +51,7 @@ Handle Reset(const std::string& mapFile) {
     detail::ResetClock();
     detail::ResetObjects();
     detail::ResetInput();
+    detail::ResetTrace(true);
     detail::LoadMapOrExit(mapFile);
     video::Reset();
     detail::Cursor().shape = LoadCursor(0);
@@ -114,6 +115,10 @@ std::vector<uint8_t> ScreenRgb(bool withCursor) {
     }
     return out;
 }
+
+const std::vector<TraceEntry>& Trace() { return detail::TraceEntries(); }
+
+void ClearTrace() { detail::TraceEntries().clear(); }
 
 void SetFreeMemory(uint64_t bytes) {
     detail::Config().haveFreeMemory = true;

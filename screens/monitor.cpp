@@ -51,9 +51,7 @@ std::vector<std::string> GameArguments(int argc, char** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        std::string upper = a;
-        for (char& c : upper) c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (upper == "/NOVIDEO" || (upper.size() > 6 && upper.rfind("/PLAY=", 0) == 0)) continue;
+        if (gr::IsPlatformKey(a)) continue;
         // The terminal's UTF-8, in the game's code page from here on.
         args.push_back(cp866::Utf8ToCp866(a));
     }

@@ -67,6 +67,6 @@ std::string FinalAdvertLine();
 std::vector<std::string> GreetingLines(const std::string& name);
 
 // The game's own arguments: the command line without the platform's keys
-// (/NOVIDEO, /PLAY=file), so that "?" and "/A" are looked for where the
-// player put them.
+// (/NOVIDEO, /PLAY=file, /TRACE=file: gr::IsPlatformKey), so that "?" and
+// "/A" are looked for where the player put them.
 std::vector<std::string> GameArguments(int argc, char** argv);

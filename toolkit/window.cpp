@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/dos.h"
+#include "platform/trace.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/textshow.h"
@@ -312,6 +313,7 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
     w.TitleColor = ColTitleText;
     w.WinTyp = WinTyp;
 
+    gr::TraceWindowOpened(w.Title);
     w.DCR = gr::CreateDC();
     gr::SetViewPort(w.DCR, X, Y, X + H, Y + L, true);
     gr::SelectObject(w.DCR, TitleFont);
@@ -500,6 +502,7 @@ void DeleteWindow() {
     WinPtr w = ws.CurrentWindow;
     // The main window is never closed.
     if (!w || w == &ws.MAIN) return;
+    gr::TraceWindowClosed(w->Title);
     w->Closed = true;
     RestoreFon(w, w->X, w->Y);
     w->TextCol.reset();

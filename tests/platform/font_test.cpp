@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
@@ -9,7 +12,8 @@
 namespace {
 
 // All 256 characters of both fonts, a table drawn with box characters and a
-// line of Russian text, written as a screenshot to look at.
+// line of Russian text, written as a screenshot to look at; the record of
+// what was shown gives the characters back in UTF-8.
 TEST(Fonts, SheetOfBothFonts) {
     gr::Handle dc = gr::testing::Reset();
     gr::Handle bg = gr::CreateSolidBrush(gr::RGB(255, 255, 255));
@@ -46,6 +50,30 @@ TEST(Fonts, SheetOfBothFonts) {
     gr::OutTextXY(dc, 8, 300, "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
     Scratch s("fonts");
     EXPECT_EQ(gr::SaveScreenshot(), "screen001.png");
+
+    // What the sheet shows, read back as text: every character in its cell,
+    // the lines as they were written, the last one in magenta.
+    const std::vector<gr::TraceEntry>& shown = gr::testing::Trace();
+    ASSERT_EQ(shown.size(), 256u + 256u + std::size(lines) + 1);
+    struct Cell {
+        int code;
+        const char* utf8;
+    } cells[] = {{0x01, "\u2401"}, {'A', "A"}, {0x80, "А"}, {0x9F, "Я"}, {0xA0, "а"}, {0xAF, "п"}, {0xB3, "│"},
+                 {0xC5, "┼"}, {0xDB, "█"}, {0xE0, "р"}, {0xEF, "я"}, {0xF0, "Ё"}, {0xF1, "ё"}, {0xFC, "№"}};
+    for (const Cell& c : cells) {
+        const gr::TraceEntry& e = shown[size_t(c.code)];
+        EXPECT_EQ(e.text, c.utf8) << c.code;
+        EXPECT_EQ(e.x, 8 + (c.code % 32) * 10) << c.code;
+        EXPECT_EQ(e.y, 4 + (c.code / 32) * 13) << c.code;
+        EXPECT_EQ(e.colour, 0) << c.code;
+        EXPECT_EQ(shown[256 + size_t(c.code)].text, c.utf8) << c.code;
+    }
+    for (size_t k = 0; k < std::size(lines); ++k) {
+        EXPECT_EQ(shown[512 + k].text, lines[k]);
+        EXPECT_EQ(shown[512 + k].y, 150 + 12 * int(k));
+    }
+    EXPECT_EQ(shown.back().text, "Кто застрахован в ОМКА - тот улыбается чаще.");
+    EXPECT_EQ(shown.back().colour, 13);
 }
 
 }  // namespace

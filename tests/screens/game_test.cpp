@@ -3,6 +3,7 @@
 // menu's report, and a game lost to debt.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,33 @@
 namespace {
 
 const char* kSeed = "/R=1";
+
+// The fields of a row of a lot table: name, unit price, volume, total.
+std::vector<std::string> Fields(const std::string& row) {
+    std::vector<std::string> out;
+    const std::string bar = "│";
+    std::size_t start = 0;
+    for (std::size_t at; (at = row.find(bar, start)) != std::string::npos; start = at + bar.size())
+        out.push_back(row.substr(start, at - start));
+    out.push_back(row.substr(start));
+    return out;
+}
+
+// The lots listed among texts: the rows of a lot table, not its frame.
+std::vector<std::string> LotRows(const std::vector<std::string>& texts) {
+    std::vector<std::string> rows;
+    for (const std::string& t : texts)
+        if (Fields(t).size() == 4 && t.rfind("│", 0) != 0) rows.push_back(t);
+    return rows;
+}
+
+// The number after "label - " in the one text shown that has it.
+long Figure(const RunResult& r, const std::string& label) {
+    std::vector<std::string> shown = r.Texts(label + " - ");
+    EXPECT_EQ(shown.size(), 1u) << label;
+    if (shown.empty()) return -1;
+    return std::stol(shown.back().substr(shown.back().find(label) + label.size() + 3));
+}
 
 // The exit menu at (120, 100): icon k.
 void ExitMenuIcon(GamePlay& p, int k) { p.icon(120, 100, k); }
@@ -29,6 +57,8 @@ void EndGame(GamePlay& p) {
 TEST(Startup, KeyListIsPrintedForAQuestionMarkAlone) {
     GameDir dir("keylist");
     RunResult r = dir.Run({"?"});
+    // GameDir::Run puts /TRACE=trace.txt before the arguments: "?" is still
+    // the game's first argument.
     EXPECT_EQ(r.exitCode, 0);
     const std::string expected =
         "Ключи \"Торвела\"\n\n"
@@ -61,6 +91,7 @@ TEST(Startup, AQuestionMarkAfterAnotherArgumentNamesASavedGame) {
     RunResult r = dir.Run({"x", "?"}, &p.script());
     EXPECT_EQ(r.out.find("Ключи"), std::string::npos);
     EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Нет доступа к записанной игре.   "}));
 }
 
 TEST(Startup, AMissingModelIsNamedAndEndsTheProgramOrderly) {
@@ -70,6 +101,8 @@ TEST(Startup, AMissingModelIsNamedAndEndsTheProgramOrderly) {
     RunResult r = dir.Run({"/M=other.dat"}, &p.script());
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.screenshots.size(), 1u);
+    EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Нет доступа к файлу TASK\\other.dat"}));
+    EXPECT_EQ(r.Windows().back(), "close Информация");  // and nothing after it
 }
 
 TEST(Startup, AMalformedModelStopsWithExitCodeOne) {
@@ -80,6 +113,8 @@ TEST(Startup, AMalformedModelStopsWithExitCodeOne) {
     RunResult r = dir.Run({"/M=bad.dat"}, &p.script());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.screenshots.size(), 1u);
+    EXPECT_TRUE(r.Saw("Ошибка в файле модели TASK\\bad.dat, строка 4"));
+    EXPECT_EQ(r.Windows().back(), "close Информация");
 }
 
 TEST(Startup, EscAtTheIntroEndsTheProgram) {
@@ -88,6 +123,8 @@ TEST(Startup, EscAtTheIntroEndsTheProgram) {
     p.key(play::kEsc);
     RunResult r = dir.Run({}, &p.script());
     EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.Windows().empty());  // not even the main window
+    EXPECT_FALSE(r.Saw("Ваше имя"));
 }
 
 // A new game: greeting, street, the status screen after the first turn, the
@@ -110,9 +147,23 @@ TEST(NewGame, InheritanceAfterTheFirstTurnAndTheReportFile) {
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 7u);
+    EXPECT_EQ(r.TextsIn("Наберите на клавиатуре").back(), "Иван│");  // the name as typed, and the field's cursor
+    EXPECT_TRUE(r.Saw("Поздравляем Вас, Иван"));
+    EXPECT_TRUE(r.Saw("наследство 100000"));
+    const std::vector<std::string> status = r.TextsIn("Ваше состояние на январь 1991 года");
+    for (const char* line : {"     Иван,", "     Стоимость жизни - 500", "     Наличных денег - 100000"})
+        EXPECT_NE(std::find(status.begin(), status.end(), line), status.end()) << line;
+    EXPECT_EQ(r.TextsIn("Ваши лоты"), (std::vector<std::string>{"Ваши лоты", "У вас нет лотов"}));
+    EXPECT_TRUE(r.Saw("Наличность       Прибыль"));
+    // The final picture's advert is the last thing drawn.
+    EXPECT_EQ(r.Texts().back(), "  Принимаются заказы на размещение рекламы. т. 233-71-05 ");
     ASSERT_TRUE(dir.Exists("7.txt"));
     std::vector<std::string> lines = TextLines(dir.Read("7.txt"));
     ASSERT_EQ(lines.size(), 12u);
+    // The exit menu showed the report the file holds.
+    std::vector<std::string> shown = r.TextsIn("Выход");
+    ASSERT_EQ(shown.size(), 12u);
+    for (std::size_t k = 1; k < 12; ++k) EXPECT_EQ(shown[k], cp866::Cp866ToUtf8(lines[k])) << k;
     EXPECT_EQ(lines[0], "");
     EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
     EXPECT_EQ(lines[3], "│ Бизнесмен Иван                                │"_cp);
@@ -138,21 +189,42 @@ TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
     std::vector<std::string> lines = TextLines(dir.Read("8.txt"));
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(lines[3], "│ Бизнесмен Абвгдежзийклмнопрсту                │"_cp);
+    std::vector<std::string> windows = r.Windows();
+    EXPECT_EQ(std::count(windows.begin(), windows.end(), "open Наберите на клавиатуре"), 2);  // asked again
+    EXPECT_TRUE(r.Saw("Поздравляем Вас, Абвгдежзийклмнопрсту"));
+    EXPECT_FALSE(r.Saw("Поздравляем Вас, Абвгдежзийклмнопрстуф"));
 }
 
-// A lot bought on the exchange is carried: the lot list shows it, and the
-// exit menu counts it at half its cost.
+// A lot bought on the exchange is carried: the lot list shows it, the cash
+// has paid for it, and the exit menu counts it at half its cost. The lot is
+// the first offer the cash pays for, as a first look at the offers finds it.
 TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     GameDir dir("exchange_buy");
+    auto toOffers = [](GamePlay& p) {
+        p.new_game("Иван"_cp).close_window();
+        p.main_icon(11).shot();   // the exchange
+        p.icon(0, 45, 1).shot();  // the offers
+    };
+    GamePlay look;
+    toOffers(look);
+    RunResult first = dir.Run({kSeed}, &look.script());  // ends with the input
+    const std::vector<std::string> offers = LotRows(first.TextsIn("Предлагается к продаже лоты"));
+    const std::string having = "Вы имеете ";
+    const std::vector<std::string> cashLine = first.Texts(having);
+    ASSERT_EQ(cashLine.size(), 1u);
+    const double cash = std::stod(cashLine[0].substr(having.size()));
+    EXPECT_DOUBLE_EQ(cash, 100000);  // the inheritance after the first turn
+    std::size_t row = 0;
+    while (row < offers.size() && std::stod(Fields(offers[row])[3]) > cash) ++row;
+    ASSERT_LT(row, offers.size()) << "no offer the cash pays for";
+
     GamePlay p;
-    p.new_game("Иван"_cp).close_window();
-    p.main_icon(11).shot();                                         // 1 the exchange
-    p.icon(0, 45, 1).shot();                                        // 2 the offers
-    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, 1, false));
-    p.shot().quest_yes(150, 150);                                   // 3 the question
-    p.shot().close_window();                                        // 4 after buying
+    toOffers(p);
+    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, int(row) + 1, false));
+    p.shot().quest_yes(150, 150);                                   // the question
+    p.shot().close_window();                                        // after buying
     p.close_window();                                               // leaving uses up the week
-    p.main_icon(4).status_icon(1).shot().close_window();            // 5 the lot list
+    p.main_icon(4).status_icon(1).shot().close_window();            // the lot list
     p.close_window();
     p.main_icon(12);
     ExitMenuIcon(p, 3);
@@ -164,7 +236,20 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     std::vector<std::string> lines = TextLines(dir.Read("5.txt"));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
-    EXPECT_NE(lines[5], "│ Наличных денег            │ 100000            │"_cp);
+    EXPECT_EQ(LotRows(r.TextsIn("Предлагается к продаже лоты")), offers);
+    EXPECT_TRUE(r.Saw("Вы покупаете этот лот?"));
+    const std::vector<std::string> carried = LotRows(r.TextsIn("Ваши лоты"));
+    ASSERT_EQ(carried.size(), 1u);
+    EXPECT_EQ(carried[0], offers[row]);
+    // The cash less the lot, less the week of 500 that leaving the exchange
+    // takes. The cash is shown cut to whole coins, the lot's total rounded:
+    // the two agree to a coin.
+    const double total = std::stod(Fields(carried[0])[3]);
+    const long shown = Figure(r, "Наличных денег");
+    EXPECT_NEAR(double(shown), cash - total - 500, 1.0) << carried[0];
+    const std::string label = "│ Наличных денег            │ "_cp;
+    ASSERT_EQ(lines[5].rfind(label, 0), 0u) << cp866::Cp866ToUtf8(lines[5]);
+    EXPECT_NEAR(std::stod(lines[5].substr(label.size())), double(shown) + total / 2, 1.0);
 }
 
 // Walking along the street wraps from view 1 to 6 and back, and only the
@@ -187,6 +272,22 @@ TEST(Street, WalkingAndTheBuildingsOfEachView) {
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.screenshots.size(), 6u);
+    const std::vector<std::string> windows = r.Windows();
+    const std::vector<std::string> fromTheExchange(std::find(windows.begin(), windows.end(), "open Биржа"),
+                                                   windows.end());
+    EXPECT_EQ(fromTheExchange, (std::vector<std::string>{
+                                   "open Биржа", "close Биржа",  // view 6
+                                   "open Биржа", "close Биржа",  // view 6 again, nothing in view 1
+                                   "open Ваше состояние на январь 1991 года",
+                                   "close Ваше состояние на январь 1991 года",
+                                   "open Информация", "close Информация",  // sound on
+                                   "open Информация", "close Информация",  // and off
+                                   "open \"Торвел\", версия 1.5", "close \"Торвел\", версия 1.5",
+                                   "open Помощь", "close Помощь",
+                                   "open Выход", "open Вопрос", "close Вопрос", "close Выход",
+                               }));
+    EXPECT_EQ(r.Texts("Звук"), (std::vector<std::string>{"   Звук включен.", "   Звук выключен."}));
+    EXPECT_TRUE(r.Saw("Группа программистов \"Фарт-Софт\""));
     Shot exchange = LoadShot(r.screenshots[0]), street = LoadShot(r.screenshots[1]),
          again = LoadShot(r.screenshots[2]);
     ASSERT_FALSE(exchange.Empty());
@@ -222,6 +323,24 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 8u);
+    // 201 weeks skipped, none once the debt is there.
+    EXPECT_EQ(r.Texts("Прошла неделя").size(), 201u);
+    EXPECT_EQ(r.Texts("Ваш долг"), std::vector<std::string>{"У вас нет наличных! Ваш долг составляет 500.00 монет."});
+    EXPECT_EQ(r.Texts("Срок выплаты долга"), (std::vector<std::string>{
+                                                  "Срок выплаты долга истекает через 4 недели",
+                                                  "Срок выплаты долга истекает через 3 недели",
+                                                  "Срок выплаты долга истекает через 2 недели",
+                                                  "Срок выплаты долга истекает через 1 неделю",
+                                              }));
+    EXPECT_TRUE(r.Saw("Наличность       Прибыль"));  // the history chart of week 21
+    // The lost game's picture, over it the status screen once more, then the
+    // final picture.
+    const std::vector<std::string> w = r.Windows();
+    ASSERT_GE(w.size(), 4u);
+    EXPECT_EQ(w[w.size() - 4], "open ");
+    EXPECT_EQ(w[w.size() - 3].rfind("open Ваше состояние на ", 0), 0u) << w[w.size() - 3];
+    EXPECT_EQ(w[w.size() - 1], "close ");
+    EXPECT_EQ(r.Texts().back(), "  Принимаются заказы на размещение рекламы. т. 233-71-05 ");
 }
 
 }  // namespace

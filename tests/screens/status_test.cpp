@@ -16,6 +16,7 @@
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "platform/headless.h"
+#include "tests/support/seen.h"
 #include "platform/video.h"
 #include "toolkit/proc.h"
 #include "screens/status.h"
@@ -104,6 +105,9 @@ TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
     EXPECT_EQ(CurrentWindow()->Descriptor, "bad");
     EXPECT_EQ(CurrentWindow()->Title, "Информация к размышлению"_cp);
     EXPECT_EQ(video::GetPixel(200, 70 + 10), 12);  // its title bar is red
+    Seen seen{gr::testing::Trace()};
+    EXPECT_TRUE(seen.Saw("Ваши коммерческие успехи привлекли"));
+    EXPECT_TRUE(seen.Saw("внимание криминальных элементов."));
     EXPECT_TRUE(Game().mlev);
     EXPECT_EQ(Game().Lev, 2);
     Shot("crime_warning");
@@ -123,6 +127,14 @@ TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {
     EXPECT_EQ(CurrentWindow(), &MAIN());
     EXPECT_EQ(Game().Lev, 4);
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+    Seen seen{gr::testing::Trace()};
+    const std::vector<std::string> windows = seen.Windows();  // after the main window's
+    EXPECT_EQ(std::vector<std::string>(windows.begin() + 1, windows.end()),
+              (std::vector<std::string>{"open Информация", "close Информация"}));
+    const std::vector<std::string> shown = seen.TextsIn("Информация");
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "    Поздравляем Вас, Иван!");
+    EXPECT_TRUE(seen.Saw("\"Купцовия\""));
 }
 
 TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
@@ -150,8 +162,15 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     EXPECT_NE(text.str().find(" январь 2002 года, модель - default.dat\r\n"_cp), std::string::npos);
     EXPECT_EQ(text.str().find("old report"), std::string::npos);
 
+    Seen seen{gr::testing::Trace()};
+    EXPECT_TRUE(seen.Saw("│ Наличных денег            │ 1250              │"));  // the report as shown
+    gr::testing::ClearTrace();
     Monitor().Done();
     EXPECT_EQ(video::GetPixel(2, 340), 15);  // the advert line's white background
+    seen.trace = gr::testing::Trace();
+    ASSERT_FALSE(seen.trace.empty());
+    EXPECT_EQ(seen.trace.back(), (gr::TraceEntry{gr::TraceEntry::Kind::Text, 0, 337, 0,
+                                                 "  Принимаются заказы на размещение рекламы. т. 233-71-05 "}));
     EXPECT_EQ(g.Agent, nullptr);
     EXPECT_EQ(g.Country, nullptr);
     EXPECT_EQ(g.LotIntCol, nullptr);

@@ -52,7 +52,8 @@ RunResult GameDir::Run(const std::vector<std::string>& args, const play::Script*
         if (e.path().filename().string().rfind("screen", 0) == 0 && e.path().extension() == ".png")
             fs::remove(e.path());
     std::string cmd = "cd " + Quote(path_) + " && " + (env_.empty() ? std::string() : "env " + env_ + " ") + "timeout " + std::to_string(timeoutSeconds) + " " +
-                      Quote((fs::path(TORV_GAME_DIR) / "torv").string());
+                      Quote((fs::path(TORV_GAME_DIR) / "torv").string()) + " /TRACE=trace.txt";
+    fs::remove(dir / "trace.txt");
     for (const std::string& a : args) cmd += " " + Quote(a);
     if (script) {
         script->Save((dir / "play.txt").string());
@@ -64,6 +65,7 @@ RunResult GameDir::Run(const std::vector<std::string>& args, const play::Script*
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = Slurp(dir / "run.out");
     r.err = Slurp(dir / "run.err");
+    r.trace = ReadTrace((dir / "trace.txt").string());
     std::vector<std::string> shots;
     for (const fs::directory_entry& e : fs::directory_iterator(dir))
         if (e.path().filename().string().rfind("screen", 0) == 0 && e.path().extension() == ".png")

@@ -1,21 +1,25 @@
 #pragma once
 // Runs the real game build/game/torv headless in a scratch copy of the game
-// directory and collects what it leaves: exit code, output, files and
-// screenshots.
+// directory and collects what it leaves: exit code, output, what the player
+// saw, files and screenshots.
 //
 //     GameDir dir("status_after_first_turn");
 //     RunResult r = dir.Run({"/R=1"}, script);   // adds /NOVIDEO /PLAY=...
 //     EXPECT_EQ(r.exitCode, 0);
+//     EXPECT_TRUE(r.Saw("Прошла неделя"));
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "seen.h"
+
 namespace play {
 class Script;
 }
 
-struct RunResult {
+// The texts and windows the run showed (Seen) come from its /TRACE file.
+struct RunResult : Seen {
     int exitCode = -1;
     std::string out;  // standard output
     std::string err;  // standard error
@@ -30,8 +34,8 @@ public:
 
     const std::string& path() const { return path_; }
 
-    // Runs torv with the arguments; with a script, headless with that input
-    // (written as play.txt). Without one, exactly the arguments given.
+    // Runs torv with /TRACE=trace.txt first, then the arguments; with a
+    // script, headless with that input (written as play.txt).
     RunResult Run(const std::vector<std::string>& args, const play::Script* script = nullptr,
                   int timeoutSeconds = 300) const;
 

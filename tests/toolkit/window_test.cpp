@@ -1,6 +1,9 @@
 // The window manager driven by scripted clicks and keys: command codes,
 // closing rules, stacking and the screen under windows.
 
+#include <cstdlib>
+
+#include "tests/support/seen.h"
 #include "tests/toolkit/fixture.h"
 
 namespace {
@@ -252,6 +255,32 @@ TEST_F(Windows, TitleMessagesAndRedrawing) {
     RedrawAllWindow();
     EXPECT_EQ(Screen(), before);
     EXPECT_EQ(CurrentWindow()->Descriptor, "b");
+}
+
+// The window manager reports its windows to the record of what was shown,
+// and each title is drawn centred in its title bar in the title colour.
+TEST_F(Windows, OpeningAndClosingAreRecordedWithTheTitles) {
+    OpenMain();
+    Open("a", WinSet({}), 50, 50, 300, 150, PCXSave, "Первое"_cp);
+    Open("b", WinSet({}), 100, 120, 300, 150, PCXSave, "Второе"_cp);
+    Script().Key(play::kEsc).Play();
+    EXPECT_EQ(Monitor(), 255);
+    DeleteWindow();
+    DeleteWindow();  // the main window is never closed
+    Seen seen{gr::testing::Trace()};
+    EXPECT_EQ(seen.Windows(), (std::vector<std::string>{"open ИГРА \"ТОРВЕЛ\"", "open Первое", "open Второе",
+                                                        "close Второе", "close Первое"}));
+    int titles = 0;
+    for (const gr::TraceEntry& e : seen.trace) {
+        if (e.kind != gr::TraceEntry::Kind::Text || e.text != "Второе") continue;
+        ++titles;
+        const int width = gr::TextWidth(screen, "Второе"_cp), height = gr::TextHeight(screen, "W");
+        EXPECT_LE(std::abs(e.x + width / 2 - (100 + 300 / 2)), 3) << e.x;  // within the frame's unit
+        EXPECT_GE(e.y, 120 + 6);                                           // inside the title bar
+        EXPECT_LE(e.y + height, 120 + 6 + 17);
+        EXPECT_EQ(e.colour, video::NearestIndex(Ocean[TitleText]));
+    }
+    EXPECT_EQ(titles, 1);
 }
 
 }  // namespace
