@@ -17,10 +17,6 @@
 #include "platform/video.h"
 
 namespace gr {
-namespace detail {
-// Decodes a BMP file into 0x00BBGGRR pixels (bmp.cpp).
-bool DecodeBmp(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uint32_t>& pixels);
-}  // namespace detail
 
 namespace {
 
@@ -178,8 +174,12 @@ void LoadMapOrExit(const std::string& dosName) {
     std::string path = dos::ResolvePath(dosName);
     resmap::Map map;
     std::string err;
-    if (!resmap::Load(path, map, err) || map.fonts.empty() || map.cursors.size() < 10) {
-        if (err.empty()) err = path + " lacks fonts or cursors";
+    bool read = resmap::Load(path, map, err);
+    if (read && !resmap::Missing(map).empty()) {
+        err = path + " lacks " + resmap::Missing(map);
+        read = false;
+    }
+    if (!read) {
         std::printf("Не удалось прочитать файл ресурсов %s\n", dosName.c_str());
         std::fprintf(stderr, "Cannot load the resource map %s (%s)\n", dosName.c_str(), err.c_str());
         std::fflush(stdout);
@@ -293,7 +293,7 @@ Handle LoadCursor(int n) {
 }
 
 Handle LoadObject(int n, int type) {
-    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size()) return 0;
+    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size() || !resmap::Present(*O().fonts[size_t(n)])) return 0;
     Object obj{Kind::Font, {}, 0, nullptr, O().fonts[size_t(n)], 0};
     return NewHandle(std::move(obj));
 }
