@@ -250,13 +250,9 @@ Handle CreateCompatibleBitmap(Handle, int w, int h) {
 }
 
 Handle LoadBitmap(Handle, const std::string& bmpFile) {
-    std::FILE* f = dos::OpenFile(bmpFile, "rb");
-    if (!f) return 0;
-    std::vector<uint8_t> data;
-    uint8_t buf[16384];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
-    std::fclose(f);
+    std::string bytes;
+    if (dos::ReadDosFile(bmpFile, detail::kMaxBmpBytes, bytes) != dos::ReadResult::Read) return 0;
+    const std::vector<uint8_t> data(bytes.begin(), bytes.end());
     int w = 0, h = 0;
     std::vector<uint32_t> rgb;
     if (!detail::DecodeBmp(data, w, h, rgb)) return 0;

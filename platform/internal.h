@@ -101,6 +101,9 @@ void ForceRedraw();
 
 // ---- Pictures (bmp.cpp) ------------------------------------------------------------------
 
+// The largest BMP file read: the largest picture DecodeBmp takes (4096 x 4096
+// at 32 bits a pixel) with its headers and palette.
+constexpr std::size_t kMaxBmpBytes = (std::size_t(4096) * 4096 * 4) + (1 << 16);
 // Decodes a BMP file into 0x00BBGGRR pixels; false when it is not one we read.
 bool DecodeBmp(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uint32_t>& pixels);
 
