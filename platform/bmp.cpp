@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/internal.h"
+
 namespace gr::detail {
 
 using std::size_t;

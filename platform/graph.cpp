@@ -17,10 +17,6 @@
 #include "platform/video.h"
 
 namespace gr {
-namespace detail {
-// Decodes a BMP file into 0x00BBGGRR pixels (bmp.cpp).
-bool DecodeBmp(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uint32_t>& pixels);
-}  // namespace detail
 
 namespace {
 
@@ -194,8 +190,12 @@ void LoadMapOrExit(const std::string& dosName) {
     std::string path = dos::ResolvePath(dosName);
     resmap::Map map;
     std::string err;
-    if (!resmap::Load(path, map, err) || map.fonts.empty() || map.cursors.size() < 10) {
-        if (err.empty()) err = path + " lacks fonts or cursors";
+    bool read = resmap::Load(path, map, err);
+    if (read && !resmap::Missing(map).empty()) {
+        err = path + " lacks " + resmap::Missing(map);
+        read = false;
+    }
+    if (!read) {
         std::printf("Не удалось прочитать файл ресурсов %s\n", dosName.c_str());
         std::fprintf(stderr, "Cannot load the resource map %s (%s)\n", dosName.c_str(), err.c_str());
         std::fflush(stdout);
@@ -266,13 +266,9 @@ Handle CreateCompatibleBitmap(Handle, int w, int h) {
 }
 
 Handle LoadBitmap(Handle, const std::string& bmpFile) {
-    std::FILE* f = dos::OpenFile(bmpFile, "rb");
-    if (!f) return 0;
-    std::vector<uint8_t> data;
-    uint8_t buf[16384];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.insert(data.end(), buf, buf + n);
-    std::fclose(f);
+    std::string bytes;
+    if (dos::ReadDosFile(bmpFile, detail::kMaxBmpBytes, bytes) != dos::ReadResult::Read) return 0;
+    const std::vector<uint8_t> data(bytes.begin(), bytes.end());
     int w = 0, h = 0;
     std::vector<uint32_t> rgb;
     if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
@@ -309,7 +305,7 @@ Handle LoadCursor(int n) {
 }
 
 Handle LoadObject(int n, int type) {
-    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size()) return 0;
+    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size() || !resmap::Present(*O().fonts[size_t(n)])) return 0;
     Object obj{Kind::Font, {}, 0, nullptr, O().fonts[size_t(n)], 0};
     return NewHandle(std::move(obj));
 }

@@ -87,6 +87,8 @@ uint64_t TypingDeadline();                  // when that happens; far away when 
 struct Record {
     int x, y, event, pause, key, line;
 };
+// The largest /PLAY script read: some hundred thousand records.
+constexpr std::size_t kMaxScriptBytes = 16 << 20;
 // Parses a script: first line ignored, then "X Y Event Pause [Key]" lines.
 bool ParseScript(const std::string& text, std::vector<Record>& out, std::string& err);
 void StartScript(std::vector<Record> records);  // timing counts from now
@@ -109,6 +111,14 @@ void ComposeFrame(uint32_t* rgb, bool withCursor);  // 640 x 350 pixels 0x00RRGG
 void ForceRedraw();
 
 // ---- Window, input and sound backend (sdl_backend.cpp) -------------------------------------
+
+// ---- Pictures (bmp.cpp) ------------------------------------------------------------------
+
+// The largest BMP file read: the largest picture DecodeBmp takes (4096 x 4096
+// at 32 bits a pixel) with its headers and palette.
+constexpr std::size_t kMaxBmpBytes = (std::size_t(4096) * 4096 * 4) + (1 << 16);
+// Decodes a BMP file into 0x00BBGGRR pixels; false when it is not one we read.
+bool DecodeBmp(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uint32_t>& pixels);
 
 namespace backend {
 bool Available();

@@ -10,8 +10,6 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "platform/dos.h"
@@ -172,17 +170,22 @@ void ConfigureFromArgs(int argc, char** argv) {
         dos::Exit(1);
     }
     if (!s.playFile.empty()) {
-        std::ifstream in(s.playFile, std::ios::binary);
-        if (!in) {
-            std::printf("Не удалось открыть файл ввода %s\n", s.playFile.c_str());
+        std::string text;
+        const char* refusal = nullptr;
+        switch (dos::ReadFile(s.playFile, kMaxScriptBytes, text)) {
+            case dos::ReadResult::Read: break;
+            case dos::ReadResult::NotAFile: refusal = "Файл ввода %s не является обычным файлом\n"; break;
+            case dos::ReadResult::TooLarge: refusal = "Файл ввода %s слишком велик\n"; break;
+            default: refusal = "Не удалось открыть файл ввода %s\n"; break;
+        }
+        if (refusal) {
+            std::printf(refusal, s.playFile.c_str());
             std::fflush(stdout);
             dos::Exit(1);
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
         std::vector<Record> recs;
         std::string err;
-        if (!ParseScript(ss.str(), recs, err)) {
+        if (!ParseScript(text, recs, err)) {
             std::printf("Ошибка в файле ввода %s: %s\n", s.playFile.c_str(), err.c_str());
             std::fflush(stdout);
             dos::Exit(1);

@@ -84,6 +84,17 @@ bool Load(const std::string& path, Map& out, std::string& err) {
         err = "cannot read " + path;
         return false;
     }
+    return Decode(d, path, out, err);
+}
+
+std::string Missing(const Map& map) {
+    if (map.fonts.empty() || !Present(map.fonts[0])) return "font 0";
+    for (size_t i = 0; i < 10; ++i)
+        if (i >= map.cursors.size() || !Present(map.cursors[i])) return "cursor " + std::to_string(i);
+    return "";
+}
+
+bool Decode(const std::vector<uint8_t>& d, const std::string& path, Map& out, std::string& err) {
     if (d.size() < 16 || std::memcmp(d.data(), kMagic, 8) != 0) {
         err = path + " is not a resource map";
         return false;

@@ -66,6 +66,17 @@ struct Map {
 // Reads a map file. On failure returns false and says why in err.
 bool Load(const std::string& path, Map& out, std::string& err);
 
+// The same for the bytes of a map file; name is what err calls it.
+bool Decode(const std::vector<uint8_t>& bytes, const std::string& name, Map& out, std::string& err);
+
+// A number the directory skips leaves an empty slot (width 0).
+inline bool Present(const Font& f) { return f.width > 0; }
+inline bool Present(const Cursor& c) { return c.width > 0; }
+
+// What the game needs from a map and this one lacks ("font 0", "cursor 3"),
+// empty when nothing: font 0 (every window's text) and cursors 0..9.
+std::string Missing(const Map& map);
+
 // The bytes of a map file holding the given fonts and cursors.
 std::vector<uint8_t> Encode(const Map& map);
 

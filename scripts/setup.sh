@@ -1,7 +1,8 @@
 # Shared by ./run and ./test: install what is missing, then configure and build.
 # Sourced, not executed.
 
-TORV_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev console-setup-linux)
+# clang and libclang-rt-14-dev build the fuzz targets (libFuzzer, scripts/fuzz.sh).
+TORV_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev console-setup-linux clang libclang-rt-14-dev)
 
 torv_install_missing() {
     local missing=()

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -447,6 +448,12 @@ TEST(Bmp, FourEightAndTwentyFourBitFilesBothWaysUp) {
     tall[25] = 0x80;
     WriteFile("tall.bmp", tall);
     EXPECT_EQ(gr::LoadBitmap(screen, "tall.bmp"), 0);
+    // A device or a pipe is never read: it would run on or block for ever.
+    EXPECT_EQ(gr::LoadBitmap(screen, "/dev/zero"), 0);
+    std::remove("pipe.bmp");
+    ASSERT_EQ(mkfifo("pipe.bmp", 0600), 0);
+    EXPECT_EQ(gr::LoadBitmap(screen, "pipe.bmp"), 0);
+    std::remove("pipe.bmp");
 }
 
 TEST(Objects, HandlesAreFreedAndNotReused) {
