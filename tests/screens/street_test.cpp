@@ -123,6 +123,13 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
 // A report whose file number is refused writes nothing and leaves the menu
 // open; ending the game then asks about saving, and "Нет" ends it unsaved.
 TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
+    play::Script asked;
+    asked.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc).Click(ExitIcon(4));
+    EXPECT_FALSE(Run(asked));
+    EXPECT_EQ(CurrentWindow()->Descriptor, "quest");
+    DeleteWindow();
+    DeleteWindow();
+
     play::Script s;
     s.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc);
     s.Click(ExitIcon(4)).Click(play::QuestNo(170, 170));
