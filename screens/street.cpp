@@ -182,7 +182,7 @@ std::vector<std::string> CreditsLines() {
         " 440031, г. Фартовск, ул. Гостиный ряд, д. 7"_cp,
         " Телефон "_cp + kContactPhone,
         " ",
-        " Программа разработана с использованием библиотеки ФАРТ-ГРАФ"_cp,
+        " Программа разработана с использованием библиотеки EXGRAPH"_cp,
         " (графическая платформа группы \"Фарт-Софт\")"_cp,
     };
 }
@@ -217,7 +217,12 @@ void TMonitor::GetInputUser(bool& Stop) {
             case 9: Enter(Building::Post); break;
             case 10: Enter(Building::Agency); break;
             case 11: Enter(Building::Stock); break;
-            case 12: Stop = ExitMenu(); break;
+            case 12:
+                if (ExitMenu()) {
+                    Stop = true;  // the game is over: the street is not set up again
+                    return;
+                }
+                break;
             case 13: StreetHelp(); break;
             default: break;
         }

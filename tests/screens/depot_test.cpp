@@ -1,5 +1,6 @@
 // The warehouse screen as a player meets it, driven headless: a lot bought on
-// the exchange is stored, weeks pass, it is taken out against the bill.
+// the exchange is stored, weeks pass, it is taken out against the bill; an
+// insured lot lost to a disaster is paid out and announced on the street.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +81,54 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     ASSERT_TRUE(dir.Exists("1.txt") && dir.Exists("2.txt"));
     std::string stored = dir.Read("1.txt"), taken = dir.Read("2.txt");
     EXPECT_NEAR(Figure(taken, kCash), Figure(stored, kCash) - 10443 - 500 + 30391 / 2.0, 1.0);
+}
+
+// With /R=20 the first offer is bought, stored in the first city's insured
+// warehouse, and lost there within the three weeks skipped after: back on
+// the street the notice announces the payout, titled "Ваш товар утерян! По
+// страховке выплачено 26153 монет.", over the sponsor's picture, once.
+TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
+    GameDir dir("depot_payout");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    BuyOffer(p, 1);
+    Report(p, "0");                                                // carried at half its cost
+    p.main_icon(7);                                                // the warehouse: stored
+    DepotIcon(p, 1);
+    p.raw().Click(play::MenuRow(5, 100, 7, 45, 370, 1, false));
+    p.close_window();
+    DepotIcon(p, 3);                                               // and insured for 5000
+    p.quest_yes(50, 100).close_window();
+    p.close_window();
+    Report(p, "1");
+    p.shot();                                                      // 1 the street
+    p.main_icon(4);
+    for (int week = 0; week < 3; ++week) p.status_icon(3).close_window();
+    p.close_window();
+    p.shot();                                                      // 2 the payout notice
+    p.close_window().shot();                                       // 3 the street again
+    Report(p, "2");
+    EndGame(p);
+    RunResult r = dir.Run({"/R=20"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(dir.Exists("0.txt") && dir.Exists("1.txt") && dir.Exists("2.txt"));
+    const double carried = Figure(dir.Read("0.txt"), kCash), stored = Figure(dir.Read("1.txt"), kCash),
+                 paid = Figure(dir.Read("2.txt"), kCash);
+    // Storing takes the half counted and a week's 500; insuring 5000.
+    const double cost = 2 * (carried - stored - 500 - 5000);
+    EXPECT_NEAR(cost, 26153, 2);
+    // Three weeks' living, and the lot's whole cost paid back in cash.
+    EXPECT_NEAR(paid, stored - 3 * 500 + 26153, 1);
+
+    ASSERT_EQ(r.screenshots.size(), 3u);
+    const Shot street = LoadShot(r.screenshots[0]), notice = LoadShot(r.screenshots[1]),
+               after = LoadShot(r.screenshots[2]);
+    ASSERT_FALSE(notice.Empty());
+    // The notice's title bar crosses (320, 60), the sponsor's picture (320, 150).
+    EXPECT_NE(notice.At(320, 60), street.At(320, 60));
+    EXPECT_NE(notice.At(320, 150), street.At(320, 150));
+    EXPECT_EQ(after.At(320, 60), street.At(320, 60));
+    EXPECT_EQ(after.At(320, 150), street.At(320, 150));
 }
 
 }  // namespace

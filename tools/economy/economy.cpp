@@ -1,7 +1,8 @@
 // The economy simulator: plays many seeded games with simple trading
 // strategies against the game's own rules (the real catalogue, exchanges,
-// pricing, buying and selling, weekly turn, living cost, levels and debt
-// countdown) and prints how the fortunes come out.
+// pricing, buying and selling, the bank's credit, the warehouse, weekly turn,
+// living cost, levels and debt countdown) and prints how the fortunes come
+// out.
 //
 //     economy [--seeds=N] [--first=S] [--model=NAME] [--game-dir=DIR]
 //             [--strategy=local|travel|careless] [--trace=SEED] [--list]
@@ -33,9 +34,11 @@
 #include "market/world.h"
 #include "market/agent.h"
 #include "market/bank.h"
+#include "market/depot.h"
 #include "market/stock.h"
 #include "market/travel.h"
 #include "platform/cp866.h"
+#include "toolkit/format.h"
 
 namespace {
 
@@ -183,8 +186,25 @@ void PayTheDebt() {
     }
 }
 
-// The cash kept back for living: ten weeks at the present level.
-double Reserve() { return 10 * CostLife[Game().Lev]; }
+// Weeks until the credit of a bank falls due (negative once it has).
+int WeeksToDue(const TBank& b) {
+    const TGameState& g = Game();
+    return ((b.CredYear - g.CurYear) * YearDate + b.CredTime - g.CurDay) / DeltaDate;
+}
+
+// The credit due within ten weeks, with its interest, wherever it was taken.
+double DueSoon() {
+    double due = 0;
+    for (int c = 0; c < kolCity; ++c) {
+        const TBank& b = *Game().Country->At(c)->Bank;
+        if (b.Credit > 0 && WeeksToDue(b) <= 10) due += b.Credit * (1 + b.CredProcent / 100 * TimeCredit);
+    }
+    return due;
+}
+
+// The cash kept back: ten weeks of living at the present level, and a credit
+// that falls due soon.
+double Reserve() { return 10 * CostLife[Game().Lev] + DueSoon(); }
 
 // Buys the offered lot that earns most against this exchange's buyers and
 // sells it at once, while there is one worth buying.
@@ -206,6 +226,121 @@ void LocalArbitrage() {
             if (gain > 0.02 * o.CostBatch && gain > best) best = gain, bk = k;
         }
         if (bk < 0 || !Buy(bk)) return;
+    }
+}
+
+// ---- The bank and the warehouse ---------------------------------------------------------
+
+// A careful trader borrows only at a moderate rate, only while the
+// inheritance-sized credit is a large part of its means, and only one credit
+// at a time.
+constexpr double kHighestCreditRate = 60;
+
+// The best an offer on this exchange, affordable only with the credit, earns
+// at once against this exchange's buyers.
+double GainOnlyWithCredit(double extra) {
+    TStock& s = Exchange();
+    const double budget = Player().Fortune - Reserve();
+    double best = 0;
+    for (int k = 0; k < s.LotCollHave->Count(); ++k) {
+        const TLot& o = *s.LotCollHave->At(k);
+        if (o.CostBatch <= budget || o.CostBatch > budget + extra || o.VolumeBatch <= 0) continue;
+        std::vector<Buyer> book = BookOf(s);
+        best = std::max(best, GainFrom(book, o.Num, o.VolumeBatch, Unit(o)));
+    }
+    return best;
+}
+
+// Worth a visit to the bank this week: no credit running, a moderate rate,
+// cash short of the offers, and an offer out of reach that would pay at once
+// a month's interest of the whole credit.
+bool CreditHelps() {
+    const TAgent& a = Player();
+    const TBank& bank = *a.Place->Bank;
+    if (a.Credit > 0 || bank.Credit > 0 || bank.CredProcent > kHighestCreditRate || a.Fortune < 0) return false;
+    const double limit = CreditLimit(bank);
+    if (a.Fortune > 2 * limit) return false;
+    const double monthsInterest = limit * bank.CredProcent / 100 / 12;
+    return GainOnlyWithCredit(limit) > monthsInterest;
+}
+
+// The bank screen's credit: the whole offer taken, the cash and the debt
+// booked as the screen books them.
+void TakeTheCredit() {
+    TAgent& a = Player();
+    TBank& bank = *a.Place->Bank;
+    double Cash = 0, Debt = 0;
+    if (!GrantCredit(bank, CreditOffer(bank), Cash, Debt)) return;
+    a.Fortune += Cash;
+    a.Credit += Debt;
+}
+
+TDepot& Warehouse() { return *Player().Place->Depot; }
+
+// What the player's lot would earn on this exchange now, at a unit cost of
+// its own plus extra.
+double GainOfLot(const TLot& l, double extraUnitCost = 0) {
+    std::vector<Buyer> book = BookOf(Exchange());
+    return GainFrom(book, l.Num, l.VolumeBatch, Unit(l) + extraUnitCost);
+}
+
+// Hands full: as many lots as the exchange takes, none of them saleable at a
+// profit here.
+bool HandsFull() {
+    const TAgent& a = Player();
+    if (a.LotCollHave->Count() < kMaxLotsOnExchange) return false;
+    for (int k = 0; k < a.LotCollHave->Count(); ++k)
+        if (GainOfLot(*a.LotCollHave->At(k)) > 0) return false;
+    return true;
+}
+
+// A stored lot that a buyer here would now take above its cost and its fee,
+// with room in the hands for it and one more.
+int StoredLotWorthFetching() {
+    const TAgent& a = Player();
+    const TDepot& d = Warehouse();
+    if (a.LotCollHave->Count() >= kMaxLotsOnExchange - 1) return -1;
+    for (int k = 0; k < d.LotColl->Count(); ++k) {
+        const TLot& l = *d.LotColl->At(k);
+        const double fee = d.StorageFee(k);
+        if (l.VolumeBatch <= 0 || fee >= a.Fortune - Reserve()) continue;
+        if (GainOfLot(l, fee / l.VolumeBatch) > 0.05 * l.CostBatch) return k;
+    }
+    return -1;
+}
+
+// Insured once the warehouse holds this much of the player's goods.
+constexpr double kInsureFrom = 100000;
+
+struct DepotCounts {
+    int stored = 0, fetched = 0;
+};
+
+// A week at the warehouse: the lots without a buyer here stored (the dearest
+// units first, as the fee goes by units), the warehouse insured once it holds
+// enough, then the stored lots worth fetching taken out.
+void VisitWarehouse(DepotCounts& n) {
+    TAgent& a = Player();
+    TDepot& d = Warehouse();
+    std::vector<std::pair<double, const TLot*>> idle;
+    for (int k = 0; k < a.LotCollHave->Count(); ++k) {
+        const TLot* l = a.LotCollHave->At(k);
+        if (GainOfLot(*l) <= 0) idle.push_back({-Unit(*l), l});
+    }
+    std::sort(idle.begin(), idle.end());
+    const int keep = kMaxLotsOnExchange / 2;
+    for (auto [unit, lot] : idle) {
+        if (a.LotCollHave->Count() <= keep) break;
+        for (int k = 0; k < a.LotCollHave->Count(); ++k)
+            if (a.LotCollHave->At(k) == lot) {
+                if (StoreOwnLot(a, d, k) == DepotStore::Stored) ++n.stored;
+                break;
+            }
+    }
+    if (!d.Strach && LotsCost(*d.LotColl) >= kInsureFrom && a.Fortune - kInsuranceFee > Reserve()) Insure(a, d);
+    for (int k; (k = StoredLotWorthFetching()) >= 0;) {
+        if (TakeOutLot(a, d, k).result != TakeOut::Taken) break;
+        ++n.fetched;
     }
 }
 
@@ -270,6 +405,9 @@ struct GameRecord {
     int maxLevel = 1;
     int lostWeek = -1;
     int trips = 0, lotsBought = 0;
+    int credits = 0;
+    DepotCounts depot;
+    double payouts = 0;  // insurance paid for lots lost in the warehouses
     bool firstAffordable = false;
     double cheapestFirst = 0;
     bool faulty = false;
@@ -281,6 +419,8 @@ TurnEnd PlayTurn(GameRecord& rec, bool quiet) {
     bool flag = quiet;
     TurnEnd e = RunTurn(ui, flag);
     TGameState& g = Game();
+    rec.payouts += g.grab;
+    g.grab = 0;  // the street's announcement of the payout
     if (e == TurnEnd::Lost) {
         rec.lost = true;
         rec.lostWeek = HistoryIndex(g.CurYear, g.CurDay);
@@ -391,6 +531,18 @@ TurnEnd Act(Strategy s, GameRecord& rec, CarelessMemory& mem) {
     TGameState& g = Game();
     switch (s) {
         case Strategy::Local: {
+            // One institution a week: the bank when a credit pays, the
+            // warehouse when the hands are full or a stored lot has found a
+            // buyer, the exchange otherwise.
+            if (CreditHelps()) {
+                TakeTheCredit();
+                ++rec.credits;
+                return TurnEnd::GoesOn;
+            }
+            if (a.Fortune >= 0 && (HandsFull() || StoredLotWorthFetching() >= 0)) {
+                VisitWarehouse(rec.depot);
+                return TurnEnd::GoesOn;
+            }
             int before = a.LotCollHave->Count();
             LocalArbitrage();
             rec.lotsBought += std::max(0, a.LotCollHave->Count() - before);
@@ -523,7 +675,12 @@ void PrintTable(Strategy s, const std::vector<GameRecord>& games) {
     std::vector<double> finals, weeks, lostWeeks;
     int l2by1993 = 0, l3 = 0, l4 = 0, lost = 0, faulty = 0, affordable = 0, trips = 0;
     std::vector<double> cheapest;
+    int credits = 0, stored = 0, fetched = 0, insuredLosses = 0;
     for (const GameRecord& r : games) {
+        credits += r.credits;
+        stored += r.depot.stored;
+        fetched += r.depot.fetched;
+        if (r.payouts > 0) ++insuredLosses;
         finals.push_back(r.final);
         if (r.level2Week >= 0) weeks.push_back(r.level2Week);
         if (r.level2Week >= 0 && r.level2Year <= 2) ++l2by1993;
@@ -551,6 +708,11 @@ void PrintTable(Strategy s, const std::vector<GameRecord>& games) {
     std::printf("  first week: an offer within 100000     %5.1f %%  (median cheapest offer %s)\n", pct(affordable),
                 Money(Quantile(cheapest, 0.5)).c_str());
     if (s == Strategy::Travel) std::printf("  journeys per game                      %5.1f\n", trips / n);
+    if (s == Strategy::Local) {
+        std::printf("  credits per game                       %5.2f\n", credits / n);
+        std::printf("  lots stored / taken out per game       %5.1f / %.1f (insured losses in %d games)\n",
+                    stored / n, fetched / n, insuredLosses);
+    }
     if (faulty) {
         std::printf("  FAULTS in %d games:", faulty);
         for (const GameRecord& r : games)
@@ -601,7 +763,7 @@ int main(int argc, char** argv) {
                 seeds, firstSeed, firstSeed + seeds - 1);
     std::printf("Final total = \"Общая сумма\" of the final report (cash, half the carried lots, deposits - credit).\n");
     std::printf("Journeys follow the game's travel rules (by train, insured, without the windows);\n"
-                "NOTE: the bank's and the warehouse's weekly work are not in the game yet.\n");
+                "each visit to the bank or the warehouse, like one to the exchange, uses up the week.\n");
 
     const Strategy all[] = {Strategy::Local, Strategy::Travel, Strategy::Careless};
     const char* keys[] = {"local", "travel", "careless"};

@@ -1,0 +1,160 @@
+// The street screen in process on the headless platform: the player's input
+// played into TMonitor::GetInputUser, and the window on show when the input
+// runs out read back (its title and lines are what the player reads).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/screens/headless_screen.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "screens/monitor.h"
+#include "tests/support/play_script.h"
+#include "toolkit/proc.h"
+
+namespace {
+
+class StreetScreen : public HeadlessGame {
+protected:
+    void SetUp() override { StartHeadless("street_screen"); }
+
+    // Plays the script into the street; true when GetInputUser returned (an
+    // institution entered or the game ended), false when the input ran out
+    // with the street's loop still running.
+    bool Run(const play::Script& s) {
+        s.Play();
+        const std::filesystem::path here = std::filesystem::current_path();
+        std::filesystem::current_path(scratch_);
+        bool returned = true;
+        try {
+            Monitor().GetInputUser(stop_);
+        } catch (const gr::testing::ProgramExit&) {
+            returned = false;
+        }
+        std::filesystem::current_path(here);
+        return returned;
+    }
+
+    static std::vector<std::string> Lines(WinPtr w) {
+        std::vector<std::string> out;
+        if (w->TextCol)
+            for (int k = 0; k < w->TextCol->Count(); ++k) out.push_back(*w->TextCol->At(k));
+        return out;
+    }
+
+    static gr::TPoint MainIcon(int k) { return play::IconPoint(0, 0, k); }
+    static gr::TPoint ExitIcon(int k) { return play::IconPoint(120, 100, k); }
+
+    bool stop_ = false;
+};
+
+// Each switch turns the sound over and says so in a message box fitted to
+// its text; neither uses up the week.
+TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
+    ASSERT_FALSE(sound_flag());
+    struct Case {
+        bool on;
+        std::string text;
+    } cases[] = {{true, "   Звук включен."_cp}, {false, "   Звук выключен."_cp}};
+    for (const Case& c : cases) {
+        play::Script s;
+        s.Click(MainIcon(5));
+        EXPECT_FALSE(Run(s)) << c.text;
+        EXPECT_EQ(sound_flag(), c.on);
+        WinPtr w = CurrentWindow();
+        EXPECT_EQ(w->Descriptor, "msg");
+        EXPECT_EQ(w->X, 150);
+        EXPECT_EQ(w->Y, 150);
+        EXPECT_EQ(w->H, gr::TextWidth(w->DCR, c.text) + 60) << c.text;
+        DeleteWindow();
+    }
+}
+
+// The credits stay open over the street when the command is done.
+TEST_F(StreetScreen, TheCreditsNameTheVersionAndTheGraphicsLibrary) {
+    play::Script s;
+    s.Click(MainIcon(1));
+    EXPECT_FALSE(Run(s));
+    WinPtr w = CurrentWindow();
+    EXPECT_EQ(w->Descriptor, "vikra");
+    EXPECT_EQ(w->Title, "\"Торвел\", версия 1.5"_cp);
+    const std::vector<std::string> lines = Lines(w);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], " Программа разработана с использованием библиотеки EXGRAPH"_cp);
+}
+
+// The street's help lists the twelve commands beside their icons; the exit
+// menu's help its four, and closing it leaves the menu open.
+TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
+    play::Script street;
+    street.Click(MainIcon(13));
+    EXPECT_FALSE(Run(street));
+    WinPtr w = CurrentWindow();
+    EXPECT_EQ(w->Descriptor, "r");
+    EXPECT_EQ(w->Title, "Помощь"_cp);
+    std::vector<std::string> lines = Lines(w);
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[4], "      Пойти влево по         Банк                     Рекламно-аналитическое"_cp);
+    EXPECT_EQ(lines[11], "       Вашем состоянии                                 чтение и запись игры"_cp);
+    DeleteWindow();
+
+    play::Script menu;
+    menu.Click(MainIcon(12)).Click(ExitIcon(5));
+    EXPECT_FALSE(Run(menu));
+    w = CurrentWindow();
+    EXPECT_EQ(w->Descriptor, "info");
+    EXPECT_EQ(w->Title, "Помощь"_cp);
+    EXPECT_EQ(Lines(w), (std::vector<std::string>{" ", "      записать игру"_cp, " ", " ",
+                                                  "      загрузить игру"_cp, " ", " ",
+                                                  "      напечатать отчет"_cp, " ", " ",
+                                                  "      закончить игру"_cp}));
+    DeleteWindow();
+    DeleteWindow();  // the exit menu the first script left open
+
+    play::Script back;
+    back.Click(MainIcon(12)).Click(ExitIcon(5)).Key(play::kEsc);
+    EXPECT_FALSE(Run(back));
+    EXPECT_EQ(CurrentWindow()->Descriptor, "e");
+    EXPECT_EQ(CurrentWindow()->Title, "Выход"_cp);
+}
+
+// A report whose file number is refused writes nothing and leaves the menu
+// open; ending the game then asks about saving, and "Нет" ends it unsaved.
+TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
+    play::Script asked;
+    asked.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc).Click(ExitIcon(4));
+    EXPECT_FALSE(Run(asked));
+    EXPECT_EQ(CurrentWindow()->Descriptor, "quest");
+    DeleteWindow();
+    DeleteWindow();
+
+    play::Script s;
+    s.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc);
+    s.Click(ExitIcon(4)).Click(play::QuestNo(170, 170));
+    EXPECT_TRUE(Run(s));
+    EXPECT_TRUE(stop_);
+    EXPECT_FALSE(Game().furt);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+    for (const auto& e : std::filesystem::directory_iterator(scratch_))
+        EXPECT_NE(e.path().extension(), ".txt") << e.path();
+    EXPECT_FALSE(std::filesystem::exists(scratch_ / "SAVE"));
+}
+
+// In view 3 the sponsor's office answers beside the transport agency and
+// costs no week; in view 4 the same spot is bare street.
+TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
+    const gr::TPoint office{180, 170};
+    play::Script s;
+    s.Click(MainIcon(2)).Click(MainIcon(2));  // 5 -> 4 -> 3
+    s.Click(office).Key(play::kEsc);          // the office, and back on the street
+    s.Click(MainIcon(3)).Click(office);       // view 4
+    EXPECT_FALSE(Run(s));
+    EXPECT_EQ(Screen().CurPlaceStreet, 4);
+    EXPECT_EQ(Screen().omka, 1);
+    EXPECT_FALSE(Game().furt);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+}
+
+}  // namespace
