@@ -182,7 +182,9 @@ std::vector<std::string> CreditsLines() {
         " 440031, г. Фартовск, ул. Гостиный ряд, д. 7"_cp,
         " Телефон "_cp + kContactPhone,
         " ",
-        " Программа разработана с использованием библиотеки EXGRAPH"_cp,
+        // Our own graphics platform is named: crediting a library the game
+        // does not use would be false.
+        " Программа разработана с использованием библиотеки ФАРТ-ГРАФ"_cp,
         " (графическая платформа группы \"Фарт-Софт\")"_cp,
     };
 }

@@ -82,7 +82,7 @@ TEST_F(StreetScreen, TheCreditsNameTheVersionAndTheGraphicsLibrary) {
     EXPECT_EQ(w->Title, "\"Торвел\", версия 1.5"_cp);
     const std::vector<std::string> lines = Lines(w);
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], " Программа разработана с использованием библиотеки EXGRAPH"_cp);
+    EXPECT_EQ(lines[lines.size() - 2], " Программа разработана с использованием библиотеки ФАРТ-ГРАФ"_cp);
 }
 
 // The street's help lists the twelve commands beside their icons; the exit
