@@ -107,6 +107,7 @@ std::vector<TraceEntry>& TraceEntries();
 
 // ---- Frames (platform.cpp) ---------------------------------------------------------------
 
+void FrameColours(uint32_t* colours);                // the 16 colours as 0x00RRGGBB
 void ComposeFrame(uint32_t* rgb, bool withCursor);  // 640 x 350 pixels 0x00RRGGBB
 void ForceRedraw();
 
