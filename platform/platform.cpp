@@ -229,17 +229,20 @@ Handle InitGraph(int& driver, int, const std::string&) {
 
 // ---- Frames ----------------------------------------------------------------------------
 
-void Present() {
+void Present() { detail::PresentDrawn(); }
+
+bool detail::PresentDrawn() {
     CursorState& cur = Cursor();
     bool changed = TakeVideoDirty() || cur.dirty || Fr().force;
     cur.dirty = false;
-    if (!changed || !backend::IsOpen()) return;
+    if (!changed || !backend::IsOpen()) return changed;
     static std::vector<uint32_t> frame(video::kWidth * video::kHeight);
     ComposeFrame(frame.data(), true);
-    if (!Fr().force && frame == Fr().last) return;  // drawn, but nothing visible changed
+    if (!Fr().force && frame == Fr().last) return true;  // drawn, but nothing visible changed
     Fr().force = false;
     Fr().last = frame;
     backend::Show(frame.data(), video::RegisterToRgb(video::GetPalette()[16]));
+    return true;
 }
 
 void WaitFrame() {
