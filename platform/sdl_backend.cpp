@@ -12,6 +12,7 @@
 // converted to CP866) in the low byte.
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
@@ -207,6 +208,21 @@ void AudioCallback(void*, Uint8* stream, int len) {
     }
 }
 
+// ALSA, which SDL loads for sound, reports every failure to find a device on
+// standard error; a machine without sound then fills the terminal at the
+// first tone. Its library takes a handler for those reports: one that drops
+// them is set before SDL opens the sound (the library stays loaded, so SDL's
+// use of it keeps the handler). Without ALSA there is nothing to quieten.
+void DropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(DropAlsaReport);
+}
+
 }  // namespace
 
 bool Available() {
@@ -390,6 +406,7 @@ void Tone(int hz) {
     Window& w = W();
     if (!w.audioTried && hz > 0) {
         w.audioTried = true;
+        SilenceAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec want{}, have{};
             want.freq = 44100;
