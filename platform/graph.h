@@ -190,7 +190,8 @@ extern TPoint MousePT;
 // Takes the next event: mouse events first, then keys; What = 0 when none.
 // Never waits for input; but when nothing is queued it shows the frame (if it
 // changed) and sleeps until input arrives or the next display frame, so that
-// loops polling it do not spin.
+// loops polling it do not spin. When nothing at all was drawn since the last
+// call, the window sleeps until input arrives or up to a second.
 void GetEvent(TEvent& e);
 
 // Shows the visible page now if it or the cursor changed (normally done by

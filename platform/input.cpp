@@ -37,6 +37,7 @@ constexpr size_t kMouseQueue = 16;  // the mouse driver's queue
 constexpr size_t kKeyBuffer = 15;   // the BIOS keyboard buffer
 constexpr uint64_t kDoubleClickUs = 400000;
 constexpr uint64_t kTextWaitUs = 40000;
+constexpr uint64_t kRestUs = 1000000;   // the longest sleep of a window waiting for input
 
 struct Input {
     std::deque<TEvent> mouse, keys;
@@ -109,9 +110,14 @@ void InputExhausted(bool canIdle) {
 }
 
 // Nothing to take: show the frame and sleep until input or the next frame.
-void Idle() {
-    Present();
+// A window whose caller drew nothing since the last look is only waiting for
+// the player: then (with mayRest) it sleeps until input or up to a second, so
+// that a game standing still wakes about once a second, not every frame. The
+// virtual clock of /NOVIDEO keeps to frames.
+void Idle(bool mayRest = false) {
+    const bool drawn = PresentDrawn();
     uint64_t deadline = NextFrameUs();
+    if (mayRest && !drawn && !Config().headless) deadline = NowUs() + kRestUs;
     if (ScriptPending()) deadline = std::min(deadline, NextDueUs());
     SleepUntilInput(deadline);
 }
@@ -353,7 +359,7 @@ void GetEvent(TEvent& e) {
     }
     e = TEvent{};
     if (InputOver()) InputExhausted(true);
-    Idle();
+    Idle(true);
 }
 
 }  // namespace gr

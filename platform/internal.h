@@ -107,8 +107,12 @@ std::vector<TraceEntry>& TraceEntries();
 
 // ---- Frames (platform.cpp) ---------------------------------------------------------------
 
+void FrameColours(uint32_t* colours);                // the 16 colours as 0x00RRGGBB
 void ComposeFrame(uint32_t* rgb, bool withCursor);  // 640 x 350 pixels 0x00RRGGBB
 void ForceRedraw();
+// Present, telling whether anything was drawn (or the cursor changed) since
+// the last frame.
+bool PresentDrawn();
 
 // ---- Window, input and sound backend (sdl_backend.cpp) -------------------------------------
 

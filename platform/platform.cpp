@@ -98,15 +98,19 @@ void SleepUntilInput(uint64_t deadlineUs) {
         std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
 }
 
-void ComposeFrame(uint32_t* rgb, bool withCursor) {
-    static uint8_t idx[video::kWidth * video::kHeight];
-    VisibleIndices(idx);
+void FrameColours(uint32_t* colours) {
     const video::PaletteRegs pal = video::GetPalette();
-    uint32_t colours[16];
     for (int i = 0; i < 16; ++i) {
         uint32_t c = video::RegisterToRgb(pal[size_t(i)]);  // 0x00BBGGRR
         colours[i] = ((c & 255) << 16) | (c & 0xFF00) | ((c >> 16) & 255);
     }
+}
+
+void ComposeFrame(uint32_t* rgb, bool withCursor) {
+    static uint8_t idx[video::kWidth * video::kHeight];
+    VisibleIndices(idx);
+    uint32_t colours[16];
+    FrameColours(colours);
     for (int i = 0; i < video::kWidth * video::kHeight; ++i) rgb[i] = colours[idx[i]];
     const CursorState& cur = Cursor();
     const resmap::Cursor* shape = CursorShape(cur.shape);
@@ -225,17 +229,20 @@ Handle InitGraph(int& driver, int, const std::string&) {
 
 // ---- Frames ----------------------------------------------------------------------------
 
-void Present() {
+void Present() { detail::PresentDrawn(); }
+
+bool detail::PresentDrawn() {
     CursorState& cur = Cursor();
     bool changed = TakeVideoDirty() || cur.dirty || Fr().force;
     cur.dirty = false;
-    if (!changed || !backend::IsOpen()) return;
+    if (!changed || !backend::IsOpen()) return changed;
     static std::vector<uint32_t> frame(video::kWidth * video::kHeight);
     ComposeFrame(frame.data(), true);
-    if (!Fr().force && frame == Fr().last) return;  // drawn, but nothing visible changed
+    if (!Fr().force && frame == Fr().last) return true;  // drawn, but nothing visible changed
     Fr().force = false;
     Fr().last = frame;
     backend::Show(frame.data(), video::RegisterToRgb(video::GetPalette()[16]));
+    return true;
 }
 
 void WaitFrame() {
@@ -245,9 +252,12 @@ void WaitFrame() {
 
 namespace {
 
-// Writes 640 x 350 RGB triples as a PNG file; libpng reports errors by a
-// long jump, so nothing here needs destroying on the way out.
-bool WritePng(std::FILE* f, const uint8_t* rgb) {
+// Writes the 640 x 350 colour indices with the 16 colours as a palette PNG,
+// four bits a pixel; libpng reports errors by a long jump, so nothing here
+// needs destroying on the way out. Rows are stored unfiltered at a light
+// compression: the game's flat areas pack well that way, and a screenshot
+// costs about a millisecond.
+bool WritePng(std::FILE* f, const uint8_t* idx, const uint32_t* colours) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -256,10 +266,21 @@ bool WritePng(std::FILE* f, const uint8_t* rgb) {
         return false;
     }
     png_init_io(png, f);
-    png_set_IHDR(png, info, video::kWidth, video::kHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, video::kWidth, video::kHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color palette[16];
+    for (int i = 0; i < 16; ++i)
+        palette[i] = png_color{png_byte(colours[i] >> 16), png_byte(colours[i] >> 8), png_byte(colours[i])};
+    png_set_PLTE(png, info, palette, 16);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
-    for (int y = 0; y < video::kHeight; ++y) png_write_row(png, rgb + size_t(y) * video::kWidth * 3);
+    uint8_t row[video::kWidth / 2];
+    for (int y = 0; y < video::kHeight; ++y) {
+        const uint8_t* in = idx + size_t(y) * video::kWidth;
+        for (int x = 0; x < video::kWidth / 2; ++x) row[x] = uint8_t(in[2 * x] << 4 | in[2 * x + 1]);
+        png_write_row(png, row);
+    }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -268,14 +289,10 @@ bool WritePng(std::FILE* f, const uint8_t* rgb) {
 }  // namespace
 
 std::string SaveScreenshot() {
-    std::vector<uint32_t> frame(video::kWidth * video::kHeight);
-    ComposeFrame(frame.data(), false);
-    std::vector<uint8_t> rgb(frame.size() * 3);
-    for (size_t i = 0; i < frame.size(); ++i) {
-        rgb[i * 3] = uint8_t(frame[i] >> 16);
-        rgb[i * 3 + 1] = uint8_t(frame[i] >> 8);
-        rgb[i * 3 + 2] = uint8_t(frame[i]);
-    }
+    static uint8_t idx[video::kWidth * video::kHeight];
+    VisibleIndices(idx);
+    uint32_t colours[16];
+    FrameColours(colours);
     std::string name;
     struct stat st;
     for (int n = 1;; ++n) {
@@ -287,7 +304,7 @@ std::string SaveScreenshot() {
         }
     }
     std::FILE* f = std::fopen(name.c_str(), "wb");
-    bool ok = f && WritePng(f, rgb.data());
+    bool ok = f && WritePng(f, idx, colours);
     if (f && std::fclose(f) != 0) ok = false;
     if (!ok) {
         std::fprintf(stderr, "Cannot write %s\n", name.c_str());

@@ -12,11 +12,13 @@
 // converted to CP866) in the low byte.
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/cp866.h"
@@ -31,8 +33,14 @@ namespace {
 struct Window {
     bool videoInit = false;
     SDL_Window* win = nullptr;
+    // With SDL_RENDER_DRIVER named, a renderer (a GPU's texture scaling);
+    // otherwise the window's own surface: the page is scaled on the CPU, which
+    // for a 640 x 350 picture that changes now and then costs little and spares
+    // a 3D stack (on a machine without a GPU, a software OpenGL of its own
+    // threads and a hundred megabytes).
     SDL_Renderer* ren = nullptr;
     SDL_Texture* tex = nullptr;
+    SDL_Surface* page = nullptr;
     // Sound.
     bool audioTried = false;
     SDL_AudioDeviceID audio = 0;
@@ -200,6 +208,21 @@ void AudioCallback(void*, Uint8* stream, int len) {
     }
 }
 
+// ALSA, which SDL loads for sound, reports every failure to find a device on
+// standard error; a machine without sound then fills the terminal at the
+// first tone. Its library takes a handler for those reports: one that drops
+// them is set before SDL opens the sound (the library stays loaded, so SDL's
+// use of it keeps the handler). Without ALSA there is nothing to quieten.
+void DropAlsaReport(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* lib = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(lib, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(DropAlsaReport);
+}
+
 }  // namespace
 
 bool Available() {
@@ -246,12 +269,19 @@ bool Open(std::string& err) {
     }
     SDL_SetWindowMinimumSize(w.win, 320, 240);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    w.ren = SDL_CreateRenderer(w.win, -1, 0);
-    if (!w.ren) w.ren = SDL_CreateRenderer(w.win, -1, SDL_RENDERER_SOFTWARE);
-    if (w.ren)
-        w.tex = SDL_CreateTexture(w.ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, video::kWidth,
-                                  video::kHeight);
-    if (!w.ren || !w.tex) {
+    const char* renderer = SDL_getenv("SDL_RENDER_DRIVER");
+    if (renderer && *renderer) {
+        w.ren = SDL_CreateRenderer(w.win, -1, 0);
+        if (w.ren)
+            w.tex = SDL_CreateTexture(w.ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, video::kWidth,
+                                      video::kHeight);
+    } else {
+        // SDL would otherwise put even the window surface through a renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w.page = SDL_CreateRGBSurfaceWithFormat(0, video::kWidth, video::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (w.page) SDL_SetSurfaceBlendMode(w.page, SDL_BLENDMODE_NONE);
+    }
+    if (!w.page && (!w.ren || !w.tex)) {
         err = SDL_GetError();
         Close();
         return false;
@@ -273,6 +303,8 @@ void Close() {
     w.audio = 0;
     if (w.tex) SDL_DestroyTexture(w.tex);
     if (w.ren) SDL_DestroyRenderer(w.ren);
+    if (w.page) SDL_FreeSurface(w.page);
+    w.page = nullptr;
     if (w.win) SDL_DestroyWindow(w.win);
     w.tex = nullptr;
     w.ren = nullptr;
@@ -285,6 +317,18 @@ void Close() {
 void Show(const uint32_t* frame, uint32_t border) {
     Window& w = W();
     if (!w.win) return;
+    if (w.page) {
+        SDL_Surface* screen = SDL_GetWindowSurface(w.win);
+        if (!screen) return;
+        for (int y = 0; y < video::kHeight; ++y)
+            std::memcpy(static_cast<uint8_t*>(w.page->pixels) + size_t(y) * size_t(w.page->pitch),
+                        frame + size_t(y) * video::kWidth, video::kWidth * 4);
+        SDL_Rect dst = Layout(screen->w, screen->h);
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, Uint8(border), Uint8(border >> 8), Uint8(border >> 16)));
+        SDL_BlitScaled(w.page, nullptr, screen, &dst);
+        SDL_UpdateWindowSurface(w.win);
+        return;
+    }
     SDL_UpdateTexture(w.tex, nullptr, frame, video::kWidth * 4);
     int ow = 640, oh = 480;
     SDL_GetRendererOutputSize(w.ren, &ow, &oh);
@@ -362,6 +406,7 @@ void Tone(int hz) {
     Window& w = W();
     if (!w.audioTried && hz > 0) {
         w.audioTried = true;
+        SilenceAlsa();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec want{}, have{};
             want.freq = 44100;

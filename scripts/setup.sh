@@ -28,9 +28,16 @@ torv_jobs() {
 }
 
 # torv_build DIR BUILD_TYPE [extra cmake args...]
+# The build's progress and errors go to standard error, so that standard
+# output is the program's alone; a build with nothing to do prints nothing
+# (its "Built target" lines are held back until something is built).
 torv_build() {
     local dir=$1 type=$2
     shift 2
     cmake -S "$TORV_ROOT" -B "$TORV_ROOT/$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-    cmake --build "$TORV_ROOT/$dir" -j "$(torv_jobs)"
+    cmake --build "$TORV_ROOT/$dir" -j "$(torv_jobs)" 2>&1 | awk '
+        !busy && /Built target|^Consolidate compiler generated dependencies/ { held = held $0 "\n"; next }
+        { if (!busy) { printf "%s", held > "/dev/stderr"; busy = 1 }
+          print > "/dev/stderr"; fflush("/dev/stderr") }'
+    return "${PIPESTATUS[0]}"
 }

@@ -69,3 +69,32 @@ TEST(Window, WaitingForInputCostsLittleCpu) {
 }
 
 }  // namespace
+
+namespace {
+
+// A machine whose sound device cannot be opened: the tone is not heard, and
+// nothing of the sound library's complaints reaches the player's terminal.
+TEST(Window, AToneWithoutASoundDeviceLeavesTheTerminalQuiet) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
+    ChildResult r = RunInChild([](const ChildOutput&) {
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        setenv("AUDIODEV", "no-such-device", 1);
+        char arg0[] = "torv";
+        char* argv[] = {arg0, nullptr};
+        gr::ConfigureFromArgs(1, argv);
+        if (!gr::DisplayAvailable()) return 77;
+        int driver = 3;
+        gr::InitGraph(driver, gr::DefaultMouse, "");
+        dos::Sound(800);
+        dos::Delay(25);
+        dos::NoSound();
+        dos::Sound(400);
+        dos::NoSound();
+        return 0;
+    });
+    if (r.exited && r.code == 77) GTEST_SKIP() << "no display";
+    EXPECT_TRUE(r.exited && r.code == 0) << "exit code " << r.code;
+    EXPECT_EQ(r.err, "");
+}
+
+}  // namespace

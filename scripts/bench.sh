@@ -1,0 +1,169 @@
+#!/usr/bin/env bash
+# Measures the game's speed and appetite and prints a table:
+#
+#     scripts/bench.sh [runs]     # each timing the median of runs (default 5)
+#
+# Builds the Release build first. Uses the game's own headless mode (/NOVIDEO,
+# /PLAY, /TRACE), /usr/bin/time (package time) for peak memory and Xvfb
+# (package xvfb) for the windowed figures; both are installed when missing.
+# Measure on a quiet machine: timings of a few milliseconds feel every other
+# process.
+set -euo pipefail
+TORV_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+. "$TORV_ROOT/scripts/setup.sh"
+TORV_PACKAGES+=(time xvfb xauth)
+torv_install_missing
+torv_build build Release
+
+RUNS=${1:-5}
+GAME="$TORV_ROOT/build/game"
+WORK=$(mktemp -d)
+XVFB_PID=
+GAME_PID=
+cleanup() {
+    [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+cp -r "$GAME" "$WORK/game"
+cd "$WORK/game"
+
+now_ns() { date +%s%N; }
+
+# median of the numbers on standard input
+median() { sort -g | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+# ms CMD...: the median wall time of CMD in milliseconds, its output dropped
+ms() {
+    local i t0 t1
+    for ((i = 0; i < RUNS; ++i)); do
+        rm -f screen*.png
+        t0=$(now_ns)
+        "$@" >/dev/null 2>&1 || true
+        t1=$(now_ns)
+        echo "$(( (t1 - t0) / 1000 ))"
+    done | median | awk '{ printf "%.1f", $1 / 1000 }'
+}
+
+# ---- /PLAY scripts -------------------------------------------------------------------
+
+click() { printf '%d %d 513 0\n-1 -1 514 0\n' "$1" "$2"; }
+key() { printf -- '-1 -1 768 0 %d\n' "$1"; }
+ESC=283
+ENTER=7181
+
+# The intro picture, the name Иван (CP866) and the welcome closed: the street.
+to_street() {
+    echo "X Y Event Pause Key"
+    click 320 175
+    for ch in 136 162 160 173; do key "$ch"; done
+    key $ENTER
+    key $ESC
+}
+
+# One week of a trader: the exchange by its icon; each of the first offers
+# bought when the cash allows, then every lot held offered to the buyers of
+# its kind; the exchange left (the week passes). Clicks that find no window
+# or no row do nothing, so the same week fits every market.
+trade_week() {
+    click 454 25                     # the exchange
+    local row
+    for row in 1 2 3; do
+        click 24 70                  # the offers
+        click 204 $((123 + 46 + 12 * (row - 1) + 6))
+        click 233 218                # bought
+        click 300 200                # past a refusal
+        key $ESC
+    done
+    for row in 1 1 1; do
+        click 67 70                  # the buyers and the player's lots
+        click 204 $((198 + 34 + 12 * (row - 1) + 6))
+        click 233 218                # sold
+        click 133 118                # at the buyers' price
+        click 300 200                # past a refusal or the last look
+        key $ESC
+        key $ESC
+    done
+    key $ESC
+}
+
+to_street >street.play
+{ to_street; for ((i = 0; i < 700; ++i)); do trade_week; done; } >trade.play
+{ to_street; for ((i = 0; i < 100; ++i)); do echo "-1 -1 1000 0"; done; } >shots.play
+echo "X Y Event Pause Key" >empty.play
+
+# ---- Headless ------------------------------------------------------------------------
+
+./torv /NOVIDEO /PLAY=trade.play /TRACE=trade.txt /R=3 >/dev/null 2>&1 || true
+WEEKS=$(grep -c '^close Биржа$' trade.txt || true)
+LAST=$(grep -o 'Ваше состояние на .* года' trade.txt | tail -1 || true)
+ENDED=$(grep -q 'декабрь 2001 года' trade.txt && echo yes || echo no)
+
+T_HELP=$(ms ./torv '?')
+T_FIRST=$(ms ./torv /NOVIDEO /PLAY=empty.play)
+T_GAME=$(ms ./torv /NOVIDEO /PLAY=trade.play /R=3)
+T_STREET=$(ms ./torv /NOVIDEO /PLAY=street.play)
+T_SHOTS=$(ms ./torv /NOVIDEO /PLAY=shots.play)
+T_SHOT=$(awk -v a="$T_SHOTS" -v b="$T_STREET" 'BEGIN { printf "%.2f", (a - b) / 100 }')
+T_TURN=$(awk -v a="$T_GAME" -v n="$WEEKS" 'BEGIN { printf "%.3f", n ? a / n : 0 }')
+T_ECON=$(ms "$TORV_ROOT/build/tools/economy/economy" --seeds=200 --game-dir="$WORK/game")
+/usr/bin/time -o mem.txt -f '%M' ./torv /NOVIDEO /PLAY=trade.play /R=3 >/dev/null 2>&1 || true
+MEM_HEADLESS=$(tail -1 mem.txt)
+
+# ---- In a window under Xvfb ------------------------------------------------------------
+
+# The sum of the user and system ticks of every thread, and of their context
+# switches (each one a wake-up or a preemption).
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'; }
+
+WIN_CPU=- WIN_WAKE=- WIN_MEM=- WIN_THREADS=-
+for d in $(seq 90 99); do
+    [ -e "/tmp/.X11-unix/X$d" ] || { DISPLAY_NUM=$d; break; }
+done
+if [ -n "${DISPLAY_NUM:-}" ]; then
+    Xvfb ":$DISPLAY_NUM" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$DISPLAY_NUM" ] && break; sleep 0.1; done
+    DISPLAY=":$DISPLAY_NUM" SDL_AUDIODRIVER=dummy ./torv /PLAY=street.play >/dev/null 2>&1 &
+    GAME_PID=$!
+    sleep 2   # the street drawn, the script used up
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        HZ=$(getconf CLK_TCK)
+        c0=$(ticks $GAME_PID) s0=$(switches $GAME_PID) t0=$(now_ns)
+        sleep 10
+        c1=$(ticks $GAME_PID) s1=$(switches $GAME_PID) t1=$(now_ns)
+        secs=$(awk -v a="$t0" -v b="$t1" 'BEGIN { print (b - a) / 1e9 }')
+        WIN_CPU=$(awk -v c=$((c1 - c0)) -v hz="$HZ" -v s="$secs" 'BEGIN { printf "%.2f", 100 * c / hz / s }')
+        WIN_WAKE=$(awk -v n=$((s1 - s0)) -v s="$secs" 'BEGIN { printf "%.1f", n / s }')
+        WIN_MEM=$(awk '/VmHWM/ { print $2 }' "/proc/$GAME_PID/status")
+        WIN_THREADS=$(ls "/proc/$GAME_PID/task" | wc -l)
+        kill "$GAME_PID" 2>/dev/null || true
+        wait "$GAME_PID" 2>/dev/null || true
+    fi
+    GAME_PID=
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+fi
+
+kb_mb() { awk -v k="$1" 'BEGIN { if (k == "-") print "-"; else printf "%.1f", k / 1024 }'; }
+
+printf '%s, median of %d runs, %s\n\n' "$(date -u +%Y-%m-%d)" "$RUNS" "$(uname -m)"
+printf '| %-52s | %12s | %8s |\n' "measurement" "value" "target"
+printf '|%s|%s|%s|\n' "------------------------------------------------------" "--------------" "----------"
+row() { printf '| %-52s | %12s | %8s |\n' "$1" "$2" "$3"; }
+row 'torv ? (ms)' "$T_HELP" '10'
+row 'start-up to the first headless frame (ms)' "$T_FIRST" '30'
+row "traded game, $WEEKS weeks, headless (ms)" "$T_GAME" '200'
+row '  per week (ms)' "$T_TURN" ''
+row '  reached' "${LAST#Ваше состояние на }" ''
+row '  played to the end of the eleventh year' "$ENDED" 'yes'
+row 'one screenshot (ms)' "$T_SHOT" '2'
+row 'economy simulator, 3 strategies x 200 games (ms)' "$T_ECON" '3000'
+row 'peak memory, headless traded game (MB)' "$(kb_mb "$MEM_HEADLESS")" '16'
+row 'peak memory, window under Xvfb (MB)' "$(kb_mb "$WIN_MEM")" '32'
+row '  threads in the window' "$WIN_THREADS" ''
+row 'street, 10 s in a window: CPU (%)' "$WIN_CPU" '0.2'
+row 'street, 10 s in a window: wake-ups a second' "$WIN_WAKE" '2'
