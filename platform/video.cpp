@@ -5,37 +5,16 @@
 #include "platform/internal.h"
 
 namespace video {
+
+uint8_t gDisplayPlanes[4][kPlaneSize];
+
 namespace {
 
-uint8_t gPlanes[4][kPlaneSize];
+auto& gPlanes = gDisplayPlanes;
 PaletteRegs gPalette = kDefaultPalette;
 bool gDirty = true;
 
-inline bool Inside(int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kSurfaceRows; }
-
 }  // namespace
-
-uint8_t* Plane(int plane) { return gPlanes[plane & 3]; }
-
-int GetPixel(int x, int y) {
-    if (!Inside(x, y)) return 0;
-    const int addr = kPitch * y + x / 8;
-    const int bit = 7 - x % 8;
-    return ((gPlanes[0][addr] >> bit) & 1) | (((gPlanes[1][addr] >> bit) & 1) << 1) |
-           (((gPlanes[2][addr] >> bit) & 1) << 2) | (((gPlanes[3][addr] >> bit) & 1) << 3);
-}
-
-void SetPixel(int x, int y, int colour) {
-    if (!Inside(x, y)) return;
-    const int addr = kPitch * y + x / 8;
-    const uint8_t mask = uint8_t(0x80 >> (x % 8));
-    for (int p = 0; p < 4; ++p) {
-        if (colour & (1 << p))
-            gPlanes[p][addr] |= mask;
-        else
-            gPlanes[p][addr] &= uint8_t(~mask);
-    }
-}
 
 void SetPalette(const PaletteRegs& regs) {
     for (size_t i = 0; i < regs.size(); ++i) gPalette[i] = regs[i] & 63;

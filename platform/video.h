@@ -32,12 +32,32 @@ using PaletteRegs = std::array<uint8_t, 17>;  // 16 registers and the border col
 inline constexpr PaletteRegs kDefaultPalette = {0, 1,  2,  3,  4,  5,  38, 7, 56,
                                                 9, 18, 27, 36, 45, 54, 63, 0};
 
-// The plane bytes; index with 32768*p + 80*y + x/8.
-uint8_t* Plane(int plane);
+// The display memory: four planes of kPlaneSize bytes.
+extern uint8_t gDisplayPlanes[4][kPlaneSize];
+
+// The bytes of a plane; index with 80*y + x/8. Inline: picture decoding and
+// copying reach display memory a byte at a time through it.
+inline uint8_t* Plane(int plane) { return gDisplayPlanes[plane & 3]; }
 
 // Colour index 0..15 of a pixel in surface coordinates (y may reach 818).
-int GetPixel(int x, int y);
-void SetPixel(int x, int y, int colour);
+inline int GetPixel(int x, int y) {
+    if (x < 0 || x >= kWidth || y < 0 || y >= kSurfaceRows) return 0;
+    const int addr = kPitch * y + x / 8;
+    const int bit = 7 - x % 8;
+    return ((gDisplayPlanes[0][addr] >> bit) & 1) | (((gDisplayPlanes[1][addr] >> bit) & 1) << 1) |
+           (((gDisplayPlanes[2][addr] >> bit) & 1) << 2) | (((gDisplayPlanes[3][addr] >> bit) & 1) << 3);
+}
+inline void SetPixel(int x, int y, int colour) {
+    if (x < 0 || x >= kWidth || y < 0 || y >= kSurfaceRows) return;
+    const int addr = kPitch * y + x / 8;
+    const uint8_t mask = uint8_t(0x80 >> (x % 8));
+    for (int p = 0; p < 4; ++p) {
+        if (colour & (1 << p))
+            gDisplayPlanes[p][addr] |= mask;
+        else
+            gDisplayPlanes[p][addr] &= uint8_t(~mask);
+    }
+}
 
 // Palette registers (what the video BIOS sets and reads back).
 void SetPalette(const PaletteRegs& regs);
