@@ -25,6 +25,9 @@ void Delay(int ms);
 
 // The keyboard buffer: key presses waiting in the event queue.
 bool KeyPressed();         // a key is waiting
+// A key is waiting, looked at without sleeping; unlike KeyPressed it never
+// ends a headless run that has no more input.
+bool KeyWaiting();
 uint16_t ReadKey();        // waits (sleeping) for a key and takes it: scan*256 + CP866 char
 void FlushKeys();          // discards every waiting key
 
@@ -49,6 +52,8 @@ std::FILE* OpenFile(const std::string& dosPath, const char* mode);
 // can block or run on for ever.
 enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
 ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+// The largest DEMO.REC the demo reads: hours of recorded play.
+constexpr std::size_t kDemoRecMax = 4u << 20;
 // The same for a DOS path (ResolvePath first).
 ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::string& bytes);
 

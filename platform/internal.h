@@ -91,6 +91,13 @@ struct Record {
 bool ParseScript(const std::string& text, std::vector<Record>& out, std::string& err);
 void StartScript(std::vector<Record> records);  // timing counts from now
 
+// ---- The record of the live input (recorder.cpp) -----------------------------------------
+
+// Writes the live input to path from now on (an empty path stops); false
+// when the file cannot be created.
+bool RecordToFile(const std::string& path);
+void RecordLive(const TEvent& e);  // one live event, as it is queued
+
 // ---- The record of what was shown (trace.cpp) -------------------------------------------
 
 bool Tracing();  // something records: the tests' memory or a /TRACE file

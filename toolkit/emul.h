@@ -26,8 +26,11 @@ enum : uint16_t {
     kbDel = 21248,
 };
 
-// Puts the cursor at (325, 165) and sets the steps to 5 and 2.
+// Puts the cursor at (325, 165) and sets the steps to 5 and 2, then runs the
+// edition's start of its input (the demo opens DEMO.REC there).
 void INIT_EMUL();
+// What INIT_EMUL runs last; set once by the edition's start.
+void SetEmulStart(std::function<void()> start);
 
 // Waits for input and returns one code: a platform event code (512..521),
 // 27 for Esc, or 0 for a key with no meaning.
