@@ -6,15 +6,19 @@
 // saved games are built once for both editions and their tests can look at
 // either.
 
+#include <string>
+
 enum class Edition { Full, Demo };
 
 void SetEdition(Edition e);
 Edition CurrentEdition();
 inline bool DemoEdition() { return CurrentEdition() == Edition::Demo; }
 
-// The demo's own texts where the full edition says it differently: the
-// edition's word chosen at one place.
+// What the edition says or uses where the two differ, chosen at the one place
+// where it is said: a text by value, a table by reference to the caller's
+// static one.
 template <class T>
 const T& ByEdition(const T& full, const T& demo) {
     return DemoEdition() ? demo : full;
 }
+inline std::string ByEdition(std::string full, std::string demo) { return DemoEdition() ? demo : full; }
