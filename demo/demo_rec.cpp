@@ -59,9 +59,21 @@ std::vector<DemoRecord> DemoRecording::Parse(const std::string& text) {
     return out;
 }
 
+int16_t DemoRecording::HeaderSeed(const std::string& text) {
+    const std::string header = text.substr(0, text.find('\n'));
+    const std::size_t at = header.find("/R=");
+    if (at == std::string::npos) return 0;
+    std::size_t pos = at + 3;
+    int v = 0;
+    if (ReadInt(header, pos, v) != Field::Read) return 0;
+    return int16_t(std::clamp(v, -32768, 32767));
+}
+
 DemoRecording::DemoRecording(const std::string& dosPath) {
     std::string bytes;
-    if (dos::ReadDosFile(dosPath, dos::kDemoRecMax, bytes) == dos::ReadResult::Read) Records = Parse(bytes);
+    if (dos::ReadDosFile(dosPath, dos::kDemoRecMax, bytes) != dos::ReadResult::Read) return;
+    Records = Parse(bytes);
+    Seed = HeaderSeed(bytes);
 }
 
 gr::TPoint ClampedTarget(int x, int y, const gr::TRect& clip) {
@@ -97,5 +109,6 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
 void StartDemoPlayback() {
     auto rec = std::make_shared<DemoRecording>("DEMO.REC");
     if (rec->AtEnd()) return;
+    Emul().SourceSeed = rec->Seed;
     SetEmulSource([rec]() { return PlayDemoStep(*rec); });
 }

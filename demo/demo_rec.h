@@ -19,6 +19,7 @@ public:
     // not a number, ends them (the record holding that value still counts,
     // with 0 in the fields it could not give). Blank lines are passed over.
     static std::vector<DemoRecord> Parse(const std::string& text);
+    static int16_t HeaderSeed(const std::string& text);
 
     // Opens the file; a missing or unreadable one (or one larger than
     // dos::kDemoRecMax, or not a regular file) is already at its end.
@@ -26,6 +27,8 @@ public:
     explicit DemoRecording(std::vector<DemoRecord> records) : Records(std::move(records)) {}
 
     bool AtEnd() const { return Next >= Records.size(); }
+    // The N of a "/R=N" in the first line (0 when it names none).
+    int16_t Seed = 0;
     DemoRecord Take() { return Records[Next++]; }
 
 private:

@@ -157,16 +157,17 @@ void ConfigureFromArgs(int argc, char** argv) {
     Settings& s = Config();
     s.headless = false;
     s.playFile.clear();
-    std::string traceFile, recFile;
+    std::string traceFile, recFile, gameArgs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (!IsPlatformKey(a)) gameArgs += " " + a;
         if (Equal(a.c_str(), "/NOVIDEO")) {
             s.headless = true;
         } else if (!KeyWithValue(a, "/PLAY=", s.playFile) && !KeyWithValue(a, "/REC=", recFile)) {
             KeyWithValue(a, "/TRACE=", traceFile);
         }
     }
-    if (!RecordToFile(recFile)) {
+    if (!RecordToFile(recFile, gameArgs)) {
         std::printf("Не удалось создать файл записи ввода %s\n", recFile.c_str());
         std::fflush(stdout);
         dos::Exit(1);

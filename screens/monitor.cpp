@@ -166,6 +166,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
     NewGameScreen();
     INIT_EMUL();
+    if (cl.seed == 0) cl.seed = Emul().SourceSeed;
     InitWinSystem();
 
     // The intro pictures.
