@@ -71,7 +71,7 @@ int16_t DemoRecording::HeaderSeed(const std::string& text) {
 
 DemoRecording::DemoRecording(const std::string& dosPath) {
     std::string bytes;
-    if (dos::ReadDosFile(dosPath, dos::kDemoRecMax, bytes) != dos::ReadResult::Read) return;
+    if (dos::ReadDosFile(dosPath, kDemoRecMax, bytes) != dos::ReadResult::Read) return;
     Records = Parse(bytes);
     Seed = HeaderSeed(bytes);
 }

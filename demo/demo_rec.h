@@ -9,6 +9,9 @@
 
 #include "platform/graph.h"
 
+// The largest DEMO.REC the demo reads: hours of recorded play.
+constexpr std::size_t kDemoRecMax = 4u << 20;
+
 struct DemoRecord {
     int X = 0, Y = 0, Event = 0, Pause = 0;
 };
@@ -22,7 +25,7 @@ public:
     static int16_t HeaderSeed(const std::string& text);
 
     // Opens the file; a missing or unreadable one (or one larger than
-    // dos::kDemoRecMax, or not a regular file) is already at its end.
+    // kDemoRecMax, or not a regular file) is already at its end.
     explicit DemoRecording(const std::string& dosPath);
     explicit DemoRecording(std::vector<DemoRecord> records) : Records(std::move(records)) {}
 

@@ -52,8 +52,6 @@ std::FILE* OpenFile(const std::string& dosPath, const char* mode);
 // can block or run on for ever.
 enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
 ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
-// The largest DEMO.REC the demo reads: hours of recorded play.
-constexpr std::size_t kDemoRecMax = 4u << 20;
 // The same for a DOS path (ResolvePath first).
 ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::string& bytes);
 

@@ -255,7 +255,7 @@ void InBank(TAgent& a) {
             case 8: {
                 // The demo's narrower window draws its second column further left.
                 std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
-                for (const HelpIcon& i : HelpColumn("b", 4, 6, DemoEdition() ? 234 : 330)) icons.push_back(i);
+                for (const HelpIcon& i : HelpColumn("b", 4, 6, DemoEdition() ? 250 : 330)) icons.push_back(i);
                 icons.push_back({"menub7.bmp", DemoEdition() ? 284 : 364, 80});
                 if (DemoEdition())
                     HelpWindow("info", 50, 90, 480, 150,

@@ -80,6 +80,15 @@ TEST(DemoRun, NoRecordsMeansLiveInput) {
     }
 }
 
+// One recorded press passes the intro; then the visitor's own input.
+TEST(DemoRun, ARecordedPressPassesTheIntro) {
+    GameDir dir = DemoDir("demo_rec_one", false);
+    dir.Write("DEMO.REC", "one press\n100 100 513 500\n");
+    RunResult r = dir.Run({"/NOVIDEO"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
+}
+
 TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     GameDir dir = DemoDir("demo_credit", false);
     GamePlay p;

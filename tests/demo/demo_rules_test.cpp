@@ -68,7 +68,7 @@ TEST(DemoRecFile, TheHeaderMayNameTheSeedAndABadFileIsAtItsEnd) {
         std::ofstream big(dir + "/big.rec", std::ios::binary);
         big << "h\n";
         const std::string line = "1 1 512 0\n";
-        for (std::size_t n = 0; n <= dos::kDemoRecMax / line.size(); ++n) big << line;
+        for (std::size_t n = 0; n <= kDemoRecMax / line.size(); ++n) big << line;
     }
     EXPECT_TRUE(DemoRecording(dir + "/big.rec").AtEnd());
 }
