@@ -17,7 +17,7 @@
 #include "platform/dos.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
-#include "tests/core/game_fixture.h"
+#include "tests/demo/demo_fixture.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/scratch.h"
 #include "toolkit/edition.h"
@@ -153,15 +153,6 @@ TEST(InputRecorder, WritesTheLiveInputWithItsPauses) {
 }
 
 // ---- The reduced game ----------------------------------------------------------------------
-
-class DemoGame : public GameFixture {
-protected:
-    void SetUp() override {
-        SetEdition(Edition::Demo);
-        GameFixture::SetUp();
-    }
-    void TearDown() override { SetEdition(Edition::Full); }
-};
 
 class QuietUi : public TurnUi {
 public:

@@ -10,7 +10,7 @@
 #include "market/lot.h"
 #include "platform/cp866.h"
 #include "screens/office_screen.h"
-#include "tests/core/game_fixture.h"
+#include "tests/demo/demo_fixture.h"
 #include "toolkit/edition.h"
 
 namespace {
@@ -79,16 +79,7 @@ TEST_F(DemoTexts, TheSummarysDateLineAndCurrencyRow) {
     EXPECT_TRUE(currency);
 }
 
-class DemoBankTexts : public GameFixture {
-protected:
-    void SetUp() override {
-        SetEdition(Edition::Demo);
-        GameFixture::SetUp();
-    }
-    void TearDown() override { SetEdition(Edition::Full); }
-};
-
-TEST_F(DemoBankTexts, TheBanksLines) {
+TEST_F(DemoGame, TheBanksLines) {
     TBank& bank = *Game().Country->At(0)->Bank;
     bank.AccProcent = 18;
     std::vector<std::string> lines = BankInfoLines(bank);
