@@ -35,8 +35,8 @@ std::string TLot::PutInfo(int16_t) const {
     // The columns of LotTableHead, the name's less the header's leading blank.
     const LotColumns& w = ByEdition(kFullColumns, kDemoColumns);
     const std::string bar = "│"_cp;
-    return PadRight(Name, w.name) + bar + PadLeft(RndText(unit), w.unit) + bar + PadLeft(RndText(VolumeBatch), w.volume) +
-           bar + PadLeft(RndText(CostBatch), w.total);
+    return PadRight(Name, w.name) + bar + PadLeft(RndText(unit), w.unit) + bar +
+           PadLeft(RndText(VolumeBatch), w.volume) + bar + PadLeft(RndText(CostBatch), w.total);
 }
 
 const std::vector<std::string>& LotTableHead() {

@@ -177,21 +177,22 @@ void MoveMoney(TAgent& a, bool outward) {
         const std::string sendFrom = ByEdition("Пересылать деньги из г. "_cp, "Пересылать деньги из г."_cp);
         if (!Quest(&Ocean, 100, 100, (outward ? sendTo : sendFrom) + NameCity()[c] + "?")) continue;
         std::string text = IntText(from.Account);
-        if (!SelectNum(70, 70,
-                       ByEdition(" Какую сумму Вы хотели бы переслать ? "_cp, " Какую сумму Вы хотели бы переслать "_cp),
-                       text))
+        if (!SelectNum(
+                70, 70,
+                ByEdition(" Какую сумму Вы хотели бы переслать ? "_cp, " Какую сумму Вы хотели бы переслать "_cp),
+                text))
             continue;
         double fee = 0;
         if (!TransferDeposit(from, to, a, text, fee)) {
             MessageStr(100, 100, "У Вас нет такой суммы на счету."_cp);
             continue;
         }
-        OpenWindow("ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
-                   {outward ? ByEdition("Деньги переведены на Ваш счет в г. "_cp,
-                                        "Деньги переведены на Ваш счет в г."_cp) +
-                                  g.Country->At(c)->Name
-                            : "Деньги переведены на Ваш счет в нашем банке"_cp,
-                    "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
+        OpenWindow(
+            "ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
+            {outward ? ByEdition("Деньги переведены на Ваш счет в г. "_cp, "Деньги переведены на Ваш счет в г."_cp) +
+                           g.Country->At(c)->Name
+                     : "Деньги переведены на Ваш счет в нашем банке"_cp,
+             "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
         DrawCurrentWindow();
         WaitWindowClosed();
     } while (cmd != 255);

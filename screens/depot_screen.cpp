@@ -66,7 +66,8 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
         MessageStr(100, 100, ByEdition("На складе нет ваших товаров."_cp, "На складе нет ваших товаров"_cp));
         return;
     }
-    OpenWindow("depout", WinSet({}), 5, 100, 395, 200, ByEdition("Возьмите товар со склада"_cp, "Возьмите товар со склада "_cp), LotTableHead());
+    OpenWindow("depout", WinSet({}), 5, 100, 395, 200,
+               ByEdition("Возьмите товар со склада"_cp, "Возьмите товар со склада "_cp), LotTableHead());
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
@@ -76,8 +77,9 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
         if (k > 0) {
             TakeOutBill bill = TakeOutLot(a, depot, k - 1);
             if (bill.result == TakeOut::NoMoney) {
-                MessageStr(100, 100, ByEdition("У вас мало наличных денег для оплаты хранения."_cp,
-                                               "У вас мало наличных денег для оплаты хранения"_cp));
+                MessageStr(100, 100,
+                           ByEdition("У вас мало наличных денег для оплаты хранения."_cp,
+                                     "У вас мало наличных денег для оплаты хранения"_cp));
             } else {
                 decrease();
                 Bill(bill);
@@ -97,12 +99,16 @@ void InsuranceDialog(TAgent& a, TDepot& depot) {
     }
     switch (Insure(a, depot)) {
         case Insurance::AlreadyInsured: MessageStr(100, 100, "Вы уже застраховали свои товары."_cp); break;
-        case Insurance::NoMoney: MessageStr(100, 100, ByEdition("У Вас нет 5000 монет для начального взноса."_cp,
-                                                                      "У Вас нет 5000 для начального взноса."_cp)); break;
+        case Insurance::NoMoney:
+            MessageStr(100, 100,
+                       ByEdition("У Вас нет 5000 монет для начального взноса."_cp,
+                                 "У Вас нет 5000 для начального взноса."_cp));
+            break;
         case Insurance::Insured:
             decrease();
-            MessageStr(100, 100, ByEdition("Товары застрахованы. Выплачен начальный взнос - 5000 монет."_cp,
-                                           "Товары застрахованы. Выплачен начальный взнос - 5000."_cp));
+            MessageStr(100, 100,
+                       ByEdition("Товары застрахованы. Выплачен начальный взнос - 5000 монет."_cp,
+                                 "Товары застрахованы. Выплачен начальный взнос - 5000."_cp));
             break;
     }
 }
@@ -142,13 +148,13 @@ void PutInfo(TDepot& depot) {
     int n = 0;
     strArr rows = LotRows(*depot.LotColl, n);
     const bool demo = DemoEdition();
-    OpenWindow("depin", WinSet({}), 110, 110, demo ? 405 : 450, 200, "Информация о складе"_cp,
-               {(demo ? " Склад имеет свободного места на "_cp : "Склад имеет свободного места на "_cp) +
-                    Fix2(depot.Volume) + (demo ? " мест. "_cp : " мест."_cp),
-                FeeRateLine(depot, true),
-                n > 0 ? ByEdition("В нем Вы имеете следующие товары:"_cp, "В нем Вы имеете следующие товары"_cp)
-                      : ByEdition("В этом складе не хранятся Ваши товары.."_cp,
-                                  "В этом складе не хранятся Ваши товары."_cp)});
+    OpenWindow(
+        "depin", WinSet({}), 110, 110, demo ? 405 : 450, 200, "Информация о складе"_cp,
+        {(demo ? " Склад имеет свободного места на "_cp : "Склад имеет свободного места на "_cp) + Fix2(depot.Volume) +
+             (demo ? " мест. "_cp : " мест."_cp),
+         FeeRateLine(depot, true),
+         n > 0 ? ByEdition("В нем Вы имеете следующие товары:"_cp, "В нем Вы имеете следующие товары"_cp)
+               : ByEdition("В этом складе не хранятся Ваши товары.."_cp, "В этом складе не хранятся Ваши товары."_cp)});
     DrawCurrentWindow();
     if (n > 0) List(&Ocean, kLotRowsX, 40, kLotRowsWidth, 100, n, &rows);
 }

@@ -71,8 +71,9 @@ bool TMonitor::Restore(const std::string& name) {
         return false;
     }
     if (!Consistent(s)) {
-        MessageStr(50, 150, ByEdition("Извините, системные данные в этом файле изменены...   "_cp,
-                                      "  Извините, системные данные в этом файле изменены."_cp));
+        MessageStr(50, 150,
+                   ByEdition("Извините, системные данные в этом файле изменены...   "_cp,
+                             "  Извините, системные данные в этом файле изменены."_cp));
         Done();
         dos::Exit(1);
     }

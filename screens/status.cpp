@@ -47,7 +47,8 @@ void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
     const int n = lots.Count();
     if (!SelectWindow("lot")) {
-        OpenWindow("lot", WinSet({}), 90, 70, 395, LotWindowHeight(n), ByEdition("Ваши лоты"_cp, "Ваши товары"_cp), LotWindowText(n));
+        OpenWindow("lot", WinSet({}), 90, 70, 395, LotWindowHeight(n), ByEdition("Ваши лоты"_cp, "Ваши товары"_cp),
+                   LotWindowText(n));
         DrawCurrentWindow();
     }
     if (n > 0) {
@@ -78,8 +79,8 @@ void SkipWeek() {
 
 void StatusHelp() {
     HelpWindow("info", 100, 70, 300, 170,
-               {" ", " ", ByEdition("      Ваши лоты"_cp, "      Ваши товары"_cp), " ", " ", "      динамика состояния"_cp, " ", " ",
-                "      пропустить неделю"_cp},
+               {" ", " ", ByEdition("      Ваши лоты"_cp, "      Ваши товары"_cp), " ", " ",
+                "      динамика состояния"_cp, " ", " ", "      пропустить неделю"_cp},
                HelpColumn("a", 1, 3));
 }
 

@@ -13,7 +13,8 @@
 #include "toolkit/edition.h"
 
 std::string CashLine(double fortune) {
-    return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") + ByEdition("  наличных денег."_cp, " наличных денег "_cp);
+    return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") +
+           ByEdition("  наличных денег."_cp, " наличных денег "_cp);
 }
 
 namespace {
@@ -60,7 +61,8 @@ void Buy(TAgent& a) {
 // Each buyer of the kind is offered to the player in turn.
 bool AskToSell(int, const TLot& wanted) {
     return Quest(&Ocean, 50, 50,
-                 "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) + ByEdition(" за шт.?"_cp, " за шт. ?"_cp));
+                 "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) +
+                     ByEdition(" за шт.?"_cp, " за шт. ?"_cp));
 }
 
 void Sell(TAgent& a) {
@@ -91,7 +93,8 @@ void Sell(TAgent& a) {
         mine = LotRows(*a.LotCollHave, m);
         if (n > 0) {
             int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
-            if (k > 0 && Quest(&Ocean, 150, 150, ByEdition(" Вы продаете эту партию ?"_cp, "   Вы продаете эту партию ?"_cp))) {
+            if (k > 0 &&
+                Quest(&Ocean, 150, 150, ByEdition(" Вы продаете эту партию ?"_cp, "   Вы продаете эту партию ?"_cp))) {
                 double cash = 0;
                 if (SellOwnLot(a, k - 1, cash, AskToSell)) {
                     increase();
@@ -102,7 +105,8 @@ void Sell(TAgent& a) {
             }
             WinMonitor(cmd);
         } else {
-            MessageStr(150, 150, ByEdition(" На бирже больше нет покупателей."_cp, "На бирже больше нет покупателей."_cp));
+            MessageStr(150, 150,
+                       ByEdition(" На бирже больше нет покупателей."_cp, "На бирже больше нет покупателей."_cp));
         }
     } while (cmd != 255 && m != 0 && n != 0);
     // Whichever of the two the player has not closed.
@@ -121,8 +125,8 @@ void Clearance(TAgent& a) {
         mine = LotRows(*a.LotCollHave, m);
         int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
         if (k > 0 && Quest(&Ocean, 150, 150,
-                                ByEdition("Вы продаете эту партию за половину стоимости ?"_cp,
-                                          "Вы продаете эту партию за половину цены ?"_cp))) {
+                           ByEdition("Вы продаете эту партию за половину стоимости ?"_cp,
+                                     "Вы продаете эту партию за половину цены ?"_cp))) {
             ClearOwnLot(a, k - 1);
             increase();
             mine = LotRows(*a.LotCollHave, m);
@@ -177,8 +181,10 @@ void ShowLots(const std::string& key, const std::string& title, const TLotColl& 
 
 void PutInfo(TStock& stock) {
     if (SelectWindow("lotin")) return;
-    OpenWindow("lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100, ByEdition("Биржевая информация"_cp, " Биржевая информация "_cp),
-               {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
+    OpenWindow(
+        "lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100,
+        ByEdition("Биржевая информация"_cp, " Биржевая информация "_cp),
+        {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
     SetIcons(2);
     DrawCurrentWindow();
     uint8_t cmd = 0;

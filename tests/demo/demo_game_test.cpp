@@ -49,8 +49,10 @@ TEST(DemoRun, TheRecordingPlaysToItsEndAndLeavesTheVisitorOnTheStreet) {
         EXPECT_EQ(Count(w, std::string("open ") + title), times) << title;
         EXPECT_EQ(Count(w, std::string("close ") + title), times) << title;
     }
-    const int opened = int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("open ", 0) == 0; }));
-    const int closed = int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("close ", 0) == 0; }));
+    const int opened =
+        int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("open ", 0) == 0; }));
+    const int closed =
+        int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("close ", 0) == 0; }));
     EXPECT_EQ(opened, closed + 1);  // the main window
     EXPECT_EQ(w.back(), "close Анализ. 1000 монет за один товар");
 }
@@ -127,11 +129,12 @@ TEST(DemoSaves, ADemoGameRestoresInTheDemoOnlyAndTheFullGameRefusesIt) {
     RunResult restored = dir.Run({"/R=1", "7"}, &again.script());
     EXPECT_TRUE(restored.Saw("  Игра восстановлена успешно"));
     EXPECT_FALSE(restored.Saw("Поздравляем"));
-    EXPECT_EQ(restored.TextsIn("Ваше состояние на январь 1991-го года"),
-              (std::vector<std::string>{"Ваше состояние на январь 1991-го года", "     Копилов Р.Д.,",
-                                        "     Вы находитесь в городе Б. Банкировка", "     Стоимость жизни - 500",
-                                        "     Наличных денег - 199500", "     На счетах - 0.00",
-                                        "     Задолженность по кредиту - 178000.00", " ", "     В твердой валюте - 0"}));
+    EXPECT_EQ(
+        restored.TextsIn("Ваше состояние на январь 1991-го года"),
+        (std::vector<std::string>{"Ваше состояние на январь 1991-го года", "     Копилов Р.Д.,",
+                                  "     Вы находитесь в городе Б. Банкировка", "     Стоимость жизни - 500",
+                                  "     Наличных денег - 199500", "     На счетах - 0.00",
+                                  "     Задолженность по кредиту - 178000.00", " ", "     В твердой валюте - 0"}));
 
     dir.UseProgram("torv");
     RunResult full = dir.Run({"/R=1", "7"}, &again.script());

@@ -45,8 +45,7 @@ TEST_P(DemoRecParse, ReadsRecordsUntilTheEndOrABadValue) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DemoRecParse,
     ::testing::Values(
-        ParseCase{"HeaderOnly", "any header 1 2 513 4\n", {}},
-        ParseCase{"HeaderWithoutLineEnd", "1 2 513 4", {}},
+        ParseCase{"HeaderOnly", "any header 1 2 513 4\n", {}}, ParseCase{"HeaderWithoutLineEnd", "1 2 513 4", {}},
         ParseCase{"RestOfLineSkipped", "h\n1 2 513 4 five 6\r\n-3 7 512 0\n", {{1, 2, 513, 4}, {-3, 7, 512, 0}}},
         // A bad number ends the playback after the record that holds it.
         ParseCase{"BadNumberEndsAfterItsRecord", "h\n1 2 513 4\n5 6 x5 7\n8 9 512 1\n", {{1, 2, 513, 4}, {5, 6, 0, 0}}},
