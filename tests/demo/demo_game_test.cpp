@@ -91,6 +91,20 @@ TEST(DemoRun, ARecordedPressPassesTheIntro) {
     EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
 }
 
+// A value that is not a number ends the playback after its record: the bank
+// recorded after it is never entered.
+TEST(DemoRun, ABadNumberEndsThePlayback) {
+    GameDir dir = DemoDir("demo_rec_bad", false);
+    dir.Write("DEMO.REC", "h\n320 175 513 0\n133 135 513x 0\n239 25 513 0\n");
+    RunResult r = dir.Run({"/NOVIDEO"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
+    EXPECT_EQ(Count(r.Windows(), "open Банк"), 0);
+
+    dir.Write("DEMO.REC", "h\n320 175 513 0\n133 135 513 0\n239 25 513 0\n");
+    EXPECT_EQ(Count(dir.Run({"/NOVIDEO"}).Windows(), "open Банк"), 1);
+}
+
 TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     GameDir dir = DemoDir("demo_credit", false);
     GamePlay p;
