@@ -82,27 +82,34 @@ TEST(DemoRun, NoRecordsMeansLiveInput) {
     }
 }
 
-// One recorded press passes the intro; then the visitor's own input.
-TEST(DemoRun, ARecordedPressPassesTheIntro) {
-    GameDir dir = DemoDir("demo_rec_one", false);
-    dir.Write("DEMO.REC", "one press\n100 100 513 500\n");
-    RunResult r = dir.Run({"/NOVIDEO"});
-    EXPECT_EQ(r.exitCode, 3) << r.err;
-    EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
+// torv-demo headless with only the given DEMO.REC for input.
+RunResult PlayOnly(const std::string& name, const std::string& recording) {
+    GameDir dir = DemoDir(name, false);
+    dir.Write("DEMO.REC", recording);
+    return dir.Run({"/NOVIDEO"});
 }
 
-// A value that is not a number ends the playback after its record: the bank
-// recorded after it is never entered.
-TEST(DemoRun, ABadNumberEndsThePlayback) {
-    GameDir dir = DemoDir("demo_rec_bad", false);
-    dir.Write("DEMO.REC", "h\n320 175 513 0\n133 135 513x 0\n239 25 513 0\n");
-    RunResult r = dir.Run({"/NOVIDEO"});
-    EXPECT_EQ(r.exitCode, 3) << r.err;
-    EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
-    EXPECT_EQ(Count(r.Windows(), "open Банк"), 0);
+struct RecordingCase {
+    const char* recording;
+    bool greeted, bankEntered;
+};
 
-    dir.Write("DEMO.REC", "h\n320 175 513 0\n133 135 513 0\n239 25 513 0\n");
-    EXPECT_EQ(Count(dir.Run({"/NOVIDEO"}).Windows(), "open Банк"), 1);
+// One recorded press passes the intro. A value that is not a number ends the
+// playback after its record (which still moves the cursor): the bank recorded
+// after it is never entered.
+TEST(DemoRun, TheRecordDrivesTheGameUntilABadNumber) {
+    const RecordingCase cases[] = {
+        {"one press\n100 100 513 500\n", true, false},
+        {"h\n320 175 513 0\n133 135 513 0\n239 25 513 0\n", true, true},
+        {"h\n320 175 513 0\n133 135 513x 0\n239 25 513 0\n", true, false},
+        {"h\n320 175 51.3 0\n", false, false},
+    };
+    for (const RecordingCase& c : cases) {
+        RunResult r = PlayOnly("demo_rec_drives", c.recording);
+        EXPECT_EQ(r.exitCode, 3) << c.recording << r.err;
+        EXPECT_EQ(r.Saw("Поздравляем Вас, Копилов Р.Д.!"), c.greeted) << c.recording;
+        EXPECT_EQ(Count(r.Windows(), "open Банк"), c.bankEntered ? 1 : 0) << c.recording;
+    }
 }
 
 TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
