@@ -129,6 +129,7 @@ void GrantDemoCredit(double& Cash, double& Debt) {
 }
 
 std::vector<std::string> DemoCreditLines(const TBank& bank) {
+    // "зту" is the letter's own misprint of "эту", kept as it stands.
     return {
         bank.Account == 0 ? " " : "    Мы рады помочь клиенту нашего банка!"_cp,
         "  Вам предоставлен кредит в 100000 монет,"_cp,
