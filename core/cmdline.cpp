@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "toolkit/edition.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -59,7 +60,23 @@ const std::vector<std::string>& KeyList() {
         " файл_игры - загрузить игру из файла SAVE\\файл_модели",
         "",
     };
-    return lines;
+    // From an array of its own: GCC 12 misreads a second long initializer
+    // list of strings in one function as an overflow (-Wstringop-overflow).
+    static const char* const kDemo[] = {
+        "Torvel help",
+        "",
+        " TORV.EXE [/COM1|/COM2|/PS2] [/R=N] [/M=modelfile] [savegame]",
+        "",
+        " /COM1 - \"мышь\" на COM1:",
+        " /COM2 - \"мышь\" на COM2:",
+        " /PS2  - PS/2 \"мышь\"",
+        " /R=N  - Запуск ГСЧ с числа N",
+        " /M=modelfile - Использовать модель из файла TASK\\modelfile",
+        " savegame - Загрузить записанную игру из файла SAVE\\savegame",
+        "",
+    };
+    static const std::vector<std::string> demo(std::begin(kDemo), std::end(kDemo));
+    return ByEdition(lines, demo);
 }
 
 void SeedRandom(int16_t N) {

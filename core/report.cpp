@@ -9,6 +9,7 @@
 #include "market/bank.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
+#include "toolkit/edition.h"
 
 SummaryFigures CurrentFigures() {
     const TGameState& g = Game();
@@ -44,7 +45,8 @@ std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind)
     static const std::string currencyMenu = "│ В твердой валюту          │ "_cp;
     static const std::string totalLabel = "│ Общая сумма               │ "_cp;
     std::vector<std::string> lines;
-    lines.push_back(" " + DateText(f.curDay, f.curYear) + " года, модель - "_cp + f.model);
+    lines.push_back(" " + DateText(f.curDay, f.curYear) + YearWord() + ", модель - "_cp + f.model);
+    if (DemoEdition() && kind == SummaryKind::FinalReport) lines.push_back(" ");
     if (kind == SummaryKind::ExitMenu)
         lines.push_back("┌───────────────────────────────────────────────┐"_cp);
     else
@@ -54,7 +56,8 @@ std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind)
     lines.push_back(row(cashLabel.c_str(), cash < 0 ? "0" : IntText(cash)));
     lines.push_back(row(accountLabel.c_str(), IntText(f.account)));
     lines.push_back(row(creditLabel.c_str(), IntText(f.credit)));
-    lines.push_back(row(kind == SummaryKind::ExitMenu ? currencyMenu.c_str() : currencyFinal.c_str(), Fix2(f.valute)));
+    const bool menuSpelling = kind == SummaryKind::ExitMenu && !DemoEdition();
+    lines.push_back(row(menuSpelling ? currencyMenu.c_str() : currencyFinal.c_str(), Fix2(f.valute)));
     lines.push_back("├───────────────────────────┼───────────────────┤"_cp);
     lines.push_back(row(totalLabel.c_str(), IntText(total)));
     lines.push_back("└───────────────────────────┴───────────────────┘"_cp);

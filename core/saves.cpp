@@ -9,6 +9,7 @@
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/depot.h"
+#include "toolkit/edition.h"
 #include "market/world.h"
 #include "platform/dos.h"
 
@@ -133,6 +134,7 @@ void TransferGame(Io& io, SavedGame& s) {
     TransferLots(io, s.Lots, kAgentLots);
     for (auto* series : {&s.agent_fortune, &s.agent_credit, &s.agent_lot})
         for (double& v : *series) io.Real(v);
+    if (!CityRecordsSaved()) return;
     for (SavedCity& c : s.Cities) {
         io.Bool(c.Strach);
         TransferLots(io, c.Lots, kDepotLots);
@@ -191,6 +193,8 @@ double FromReal48(const Real48& r) {
     return (r[5] & 0x80) ? -v : v;
 }
 
+bool CityRecordsSaved() { return !DemoEdition(); }
+
 namespace {
 
 // The plain fields a file shares with the running game, paired; Copy(game,
@@ -213,6 +217,7 @@ void Pairs(Game& g, std::conditional_t<std::is_const_v<Game>, SavedGame, const S
         copy(g.agent_credit[k], s.agent_credit[k]);
         copy(g.agent_lot[k], s.agent_lot[k]);
     }
+    if (!CityRecordsSaved()) return;
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         auto& c = s.Cities[std::size_t(i)];
         copy(g.Country->At(i)->Depot->Strach, c.Strach);
@@ -235,6 +240,7 @@ SavedGame CaptureGame(const TGameState& g) {
     s.Model = g.Model;
     Pairs(g, s, [](const auto& from, auto& to) { to = from; });
     s.Lots = SavedLots(*g.Agent->LotCollHave);
+    if (!CityRecordsSaved()) return s;
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const TDepot& d = *g.Country->At(i)->Depot;
         s.Cities[std::size_t(i)].Lots = SavedLots(*d.LotColl);
@@ -270,6 +276,7 @@ void RestoreGame(const SavedGame& s, TGameState& g) {
     TAgent& a = *g.Agent;
     a.LotCollHave = std::make_unique<TLotColl>(kAgentLots, 0);
     for (const SavedLot& l : s.Lots) a.LotCollHave->Insert(MakeLot(l));
+    if (!CityRecordsSaved()) return;
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const SavedCity& c = s.Cities[std::size_t(i)];
         TDepot& d = *g.Country->At(i)->Depot;

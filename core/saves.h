@@ -53,6 +53,12 @@ struct SavedGame {
     std::array<SavedCity, 6> Cities;
 };
 
+// The warehouse and bank records of the six cities follow the player's: in the
+// demo their Store and ReStore do nothing, so a demo file ends after the
+// player and a demo game restored keeps its cities' running state. Neither
+// edition reads the other's files: one ends early, the other has bytes left.
+bool CityRecordsSaved();
+
 // What of the running game goes into a file.
 SavedGame CaptureGame(const TGameState& g);
 

@@ -7,6 +7,7 @@
 #include "market/world.h"
 #include "market/agent.h"
 #include "platform/cp866.h"
+#include "toolkit/edition.h"
 
 std::string CountdownText(int weeksLeft) {
     return "Срок выплаты долга истекает через "_cp + NumText(weeksLeft) +
@@ -86,9 +87,9 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
         return TurnEnd::YearsOver;
     }
 
-    // The cities' week.
+    // The cities' week; the demo's markets, banks and warehouses stand still.
     double due = 0, interest = 0, fromAccount = 0;
-    g.Country->Analysis(due, interest, fromAccount);
+    if (!DemoEdition()) g.Country->Analysis(due, interest, fromAccount);
     std::vector<TNotice> notices = std::move(g.Notices);
     g.Notices.clear();
     for (const TNotice& n : notices) ui.Notice(n);

@@ -21,7 +21,7 @@ int16_t LevelOf(double total) {
 }
 
 std::string StatusTitle(int curDay, int curYear) {
-    return "Ваше состояние на "_cp + DateText(curDay, curYear) + " года"_cp;
+    return "Ваше состояние на "_cp + DateText(curDay, curYear) + YearWord();
 }
 
 std::vector<std::string> StatusLines(const TAgent& a, int lev) {

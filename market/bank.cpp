@@ -8,6 +8,7 @@
 #include "market/model.h"
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "toolkit/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/random.h"
 
@@ -73,15 +74,17 @@ std::vector<std::string> BankInfoLines(const TBank& bank) {
     const bool credit = bank.Credit > 0;
     return {
         "Процент за кредит "_cp + Fix2(bank.CredProcent) + ".",
-        credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp : "Вы не пользуетесь кредитом.."_cp,
-        credit ? "Дата погашения кредита - "_cp + Mon_Name()[bank.CredTime / 30] + " " +
-                     NumText(bank.CredYear + 1991) + " года"_cp
+        credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp
+               : ByEdition("Вы не пользуетесь кредитом.."_cp, "Вы не пользуетесь кредитом."_cp),
+        credit ? ByEdition("Дата погашения кредита - "_cp, "Дата погашения кредита-"_cp) +
+                     Mon_Name()[bank.CredTime / 30] + " " + NumText(bank.CredYear + 1991) + YearWord()
                : " ",
         " ",
         "Курс валюты - "_cp + Fix2(bank.DollCost),
         " ",
-        "Процент по счету "_cp + Fix2(bank.AccProcent) + ".",
-        bank.Account > 0 ? "На счету "_cp + Fix2(bank.Account) : "Вы не имеете счета в нашем банке.."_cp,
+        ByEdition("Процент по счету "_cp, "Процент по счету  "_cp) + Fix2(bank.AccProcent) + ".",
+        bank.Account > 0 ? "На счету "_cp + Fix2(bank.Account)
+                         : ByEdition("Вы не имеете счета в нашем банке.."_cp, "Вы не имеете счета в нашем банке."_cp),
     };
 }
 
@@ -117,7 +120,22 @@ std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string
 
 std::string CreditDueLine(const TBank& bank) {
     return " кредит взятый до - "_cp + Mon_Name()[bank.CredTime / 30] + " " + NumText(bank.CredYear + 1991) +
-           " года."_cp;
+           YearWord() + ".";
+}
+
+void GrantDemoCredit(double& Cash, double& Debt) {
+    Cash = DemoCredit;
+    Debt = DemoCredit + DemoCreditInterest;
+}
+
+std::vector<std::string> DemoCreditLines(const TBank& bank) {
+    // "зту" is the letter's own misprint of "эту", kept as it stands.
+    return {
+        bank.Account == 0 ? " " : "    Мы рады помочь клиенту нашего банка!"_cp,
+        "  Вам предоставлен кредит в 100000 монет,"_cp,
+        "  через 12 месяцев Вы должны возвратить зту"_cp,
+        "  сумму, и проценты в размере 78000 монет,"_cp,
+    };
 }
 
 void RepayCredit(TBank& bank, double& Cash, double& Debt) {

@@ -7,6 +7,7 @@
 #include "toolkit/random.h"
 #include "market/market_state.h"
 #include "platform/cp866.h"
+#include "toolkit/edition.h"
 
 TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep,
            int16_t ACoefWeight)
@@ -17,22 +18,39 @@ TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost,
       VolumeBatch(std::trunc(AVolume)),
       CostBatch(std::trunc(ACost)) {}
 
+namespace {
+
+// The widths of the lot table's columns, each row's separators under the
+// head's; the demo's head has a narrower quantity and a wider total.
+struct LotColumns {
+    int name, unit, volume, total;
+};
+constexpr LotColumns kFullColumns{13, 8, 8, 12}, kDemoColumns{13, 8, 7, 13};
+
+}  // namespace
+
 std::string TLot::PutInfo(int16_t) const {
     // A sold-out lot (volume 0) is never listed; its unit price would be shown as 0.
     double unit = VolumeBatch != 0 ? CostBatch / VolumeBatch : 0;
     // The columns of LotTableHead, the name's less the header's leading blank.
+    const LotColumns& w = ByEdition(kFullColumns, kDemoColumns);
     const std::string bar = "│"_cp;
-    return PadRight(Name, 13) + bar + PadLeft(RndText(unit), 8) + bar + PadLeft(RndText(VolumeBatch), 8) + bar +
-           PadLeft(RndText(CostBatch), 12);
+    return PadRight(Name, w.name) + bar + PadLeft(RndText(unit), w.unit) + bar +
+           PadLeft(RndText(VolumeBatch), w.volume) + bar + PadLeft(RndText(CostBatch), w.total);
 }
 
 const std::vector<std::string>& LotTableHead() {
-    static const std::vector<std::string> head = {
+    static const std::vector<std::string> full = {
         "┌──────────────┬────────┬────────┬────────────┐"_cp,
         "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
         "└──────────────┴────────┴────────┴────────────┘"_cp,
     };
-    return head;
+    static const std::vector<std::string> demo = {
+        "┌──────────────┬────────┬───────┬─────────────┐"_cp,
+        "│ Наименование │Цена ед │Кол-во │ Общая сумма │"_cp,
+        "└──────────────┴────────┴───────┴─────────────┘"_cp,
+    };
+    return ByEdition(full, demo);
 }
 
 int16_t FillLotLines(const TLotColl& coll, std::vector<std::string>& lines) {

@@ -5,6 +5,7 @@
 #include "market/depot.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
+#include "toolkit/edition.h"
 #include "toolkit/random.h"
 
 const std::array<std::string, 6>& NameCity() {
@@ -34,6 +35,8 @@ const std::string& version() {
 std::string DateText(int curDay, int curYear) {
     return Mon_Name()[curDay / 30] + " " + NumText(curYear + 1991);
 }
+
+std::string YearWord() { return DemoEdition() ? "-го года"_cp : " года"_cp; }
 
 TCity::TCity(const std::string& name, int16_t x, int16_t y) : Name(name), XS(x), YS(y) {
     double capacity = GeneratVar(VolumeLow, VolumeHigh);

@@ -45,6 +45,8 @@ const std::string& version();
 // The month name of a day of the year and the calendar year of a game year:
 // "февраль 1992".
 std::string DateText(int curDay, int curYear);
+// The word after the year of a date: " года", in the demo "-го года".
+std::string YearWord();
 
 // A boxed integer for collections (the storage start of a stored lot).
 struct TInt : TObject {

@@ -25,6 +25,9 @@ void Delay(int ms);
 
 // The keyboard buffer: key presses waiting in the event queue.
 bool KeyPressed();         // a key is waiting
+// A key is waiting, looked at without sleeping; unlike KeyPressed it never
+// ends a headless run that has no more input.
+bool KeyWaiting();
 uint16_t ReadKey();        // waits (sleeping) for a key and takes it: scan*256 + CP866 char
 void FlushKeys();          // discards every waiting key
 

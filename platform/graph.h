@@ -95,7 +95,9 @@ struct TBitmap {
 // ---- Start and options ------------------------------------------------------
 
 // Reads the platform's own command-line keys (/NOVIDEO, /PLAY=file,
-// /TRACE=file: the record of what was shown, platform/trace.h). Call before
+// /TRACE=file: the record of what was shown, platform/trace.h; /REC=file:
+// the live mouse and keys written down in the /PLAY and DEMO.REC format, with
+// their pauses, platform/recorder.cpp). Call before
 // InitGraph. A file that cannot be read or written ends the program with a
 // message and exit code 1.
 void ConfigureFromArgs(int argc, char** argv);

@@ -160,6 +160,7 @@ void LiveMouseMove(int x, int y) {
     TEvent e;
     e.What = evMouseMove;
     e.Where = MousePT;
+    RecordLive(e);
     // A burst of movements between two looks at the queue is one movement.
     if (!in.mouse.empty() && in.mouse.back().What == evMouseMove)
         in.mouse.back() = e;
@@ -188,6 +189,7 @@ void QueueMouseButton(int button, bool down) {
     } else {
         e.What = uint16_t(base + 1);
     }
+    RecordLive(e);
     Enqueue(in.mouse, e, kMouseQueue);
 }
 
@@ -197,6 +199,7 @@ void QueueKey(uint16_t code) {
     e.Keys = code;
     e.Where = MousePT;
     e.Times = 1;
+    RecordLive(e);
     Enqueue(In().keys, e, kKeyBuffer);
 }
 
@@ -377,6 +380,11 @@ bool KeyPressed() {
     if (in.mouse.empty() && InputOver()) InputExhausted(true);
     Idle();
     return false;
+}
+
+bool KeyWaiting() {
+    Request();
+    return !In().keys.empty();
 }
 
 uint16_t ReadKey() {

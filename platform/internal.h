@@ -93,6 +93,13 @@ constexpr std::size_t kMaxScriptBytes = 16 << 20;
 bool ParseScript(const std::string& text, std::vector<Record>& out, std::string& err);
 void StartScript(std::vector<Record> records);  // timing counts from now
 
+// ---- The record of the live input (recorder.cpp) -----------------------------------------
+
+// Writes the live input to path from now on (an empty path stops), with the
+// game's arguments in its first line; false when the file cannot be created.
+bool RecordToFile(const std::string& path, const std::string& gameArgs);
+void RecordLive(const TEvent& e);  // one live event, as it is queued
+
 // ---- The record of what was shown (trace.cpp) -------------------------------------------
 
 bool Tracing();  // something records: the tests' memory or a /TRACE file

@@ -152,21 +152,27 @@ bool KeyWithValue(const std::string& arg, const char* name, std::string& value) 
 bool IsPlatformKey(const std::string& arg) {
     std::string value;
     return Equal(arg.c_str(), "/NOVIDEO") || KeyWithValue(arg, "/PLAY=", value) ||
-           KeyWithValue(arg, "/TRACE=", value);
+           KeyWithValue(arg, "/TRACE=", value) || KeyWithValue(arg, "/REC=", value);
 }
 
 void ConfigureFromArgs(int argc, char** argv) {
     Settings& s = Config();
     s.headless = false;
     s.playFile.clear();
-    std::string traceFile;
+    std::string traceFile, recFile, gameArgs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
+        if (!IsPlatformKey(a)) gameArgs += " " + a;
         if (Equal(a.c_str(), "/NOVIDEO")) {
             s.headless = true;
-        } else if (!KeyWithValue(a, "/PLAY=", s.playFile)) {
+        } else if (!KeyWithValue(a, "/PLAY=", s.playFile) && !KeyWithValue(a, "/REC=", recFile)) {
             KeyWithValue(a, "/TRACE=", traceFile);
         }
+    }
+    if (!RecordToFile(recFile, gameArgs)) {
+        std::printf("Не удалось создать файл записи ввода %s\n", recFile.c_str());
+        std::fflush(stdout);
+        dos::Exit(1);
     }
     if (!TraceToFile(traceFile)) {
         std::printf("Не удалось создать файл записи %s\n", traceFile.c_str());

@@ -14,6 +14,7 @@
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
+#include "toolkit/edition.h"
 #include "toolkit/efflib.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"
@@ -27,7 +28,8 @@ std::string NoMoneyText() { return "У Вас мало денег для опл�
 void TMonitor::ComputeGraph() {
     TGameState& g = Game();
     if (!SelectWindow("icountry")) {
-        OpenWindow("icountry", WinSet({SYSTEM_MENU}), 70, 70, 550, 130, "Информация о городах страны"_cp,
+        OpenWindow("icountry", WinSet({SYSTEM_MENU}), 70, 70, 550, 130,
+                   ByEdition("Информация о городах страны"_cp, " Информация о городах страны "_cp),
                    {"Вы можете получить информацию о бирже, банке и складе городов"_cp,
                     "Цена информации об одном городе - 1000 монет."_cp});
         SetIcons(kolCity);

@@ -10,6 +10,7 @@
 #include "screens/office_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
+#include "toolkit/edition.h"
 #include "toolkit/mtextcol.h"
 #include "toolkit/proc.h"
 
@@ -25,9 +26,23 @@ void PutInfo(TBank& bank) {
     DrawCurrentWindow();
 }
 
+namespace {
+
+// The demo's credit: no offer, no amount, no limit, no early repayment; the
+// fixed loan every time the command is used.
+void TakeDemoCredit(TBank& bank, double& Cash, double& Debt) {
+    GrantDemoCredit(Cash, Debt);
+    OpenWindow("bank", WinSet({}), 70, 70, 430, 90, "Информация"_cp, DemoCreditLines(bank));
+    DrawCurrentWindow();
+    WaitWindowClosed();
+}
+
+}  // namespace
+
 void TakeCredit(TBank& bank, double& Cash, double& Debt) {
     Cash = 0;
     Debt = 0;
+    if (DemoEdition()) return TakeDemoCredit(bank, Cash, Debt);
     PutInfo(bank);
     if (bank.Credit == 0) {
         std::string text = CreditOffer(bank);
@@ -57,8 +72,11 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
     DeleteWindow();
 }
 
+// The demo's deposit, withdrawal and currency commands are empty: nothing is
+// asked, shown or moved.
 void PutAccount(TBank& bank, double Cash, double& Amount) {
     Amount = 0;
+    if (DemoEdition()) return;
     PutInfo(bank);
     std::string text;
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
@@ -72,6 +90,7 @@ void PutAccount(TBank& bank, double Cash, double& Amount) {
 
 void GetAccount(TBank& bank, double& Amount) {
     Amount = 0;
+    if (DemoEdition()) return;
     PutInfo(bank);
     std::string text = IntText(bank.Account);
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
@@ -92,6 +111,11 @@ namespace {
 template <class Rule>
 void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& badAmount, double& Units,
                     double& Money, Rule rule) {
+    if (DemoEdition()) {
+        Units = 0;
+        Money = 0;
+        return;
+    }
     PutInfo(bank);
     std::string text;
     if (!SelectNum(70, 70, prompt, text)) {
@@ -128,7 +152,8 @@ void MoveMoney(TAgent& a, bool outward) {
     OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 130, "Перевод денег"_cp,
                {outward ? "Вы можете переслать деньги в любой город."_cp
                         : "Вы можете получить деньги со счета в любом городе."_cp,
-                "Минимальная сумма - 1 миллион монет."_cp, "Коммисионный сбор - 0.5% от суммы."_cp});
+                ByEdition("Минимальная сумма - 1 миллион монет."_cp, "Минимальная сумма - 1 млн."_cp),
+                "Коммисионный сбор - 0.5% от суммы."_cp});
     SetIcons(kolCity);
     DrawCurrentWindow();
     TBank& here = *a.Place->Bank;
@@ -148,20 +173,26 @@ void MoveMoney(TAgent& a, bool outward) {
             MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp);
             continue;
         }
-        if (!Quest(&Ocean, 100, 100,
-                   (outward ? "Пересылать деньги в г. "_cp : "Пересылать деньги из г. "_cp) + NameCity()[c] + "?"))
-            continue;
+        const std::string sendTo = ByEdition("Пересылать деньги в г. "_cp, "Пересылать деньги в г."_cp);
+        const std::string sendFrom = ByEdition("Пересылать деньги из г. "_cp, "Пересылать деньги из г."_cp);
+        if (!Quest(&Ocean, 100, 100, (outward ? sendTo : sendFrom) + NameCity()[c] + "?")) continue;
         std::string text = IntText(from.Account);
-        if (!SelectNum(70, 70, " Какую сумму Вы хотели бы переслать ? "_cp, text)) continue;
+        if (!SelectNum(
+                70, 70,
+                ByEdition(" Какую сумму Вы хотели бы переслать ? "_cp, " Какую сумму Вы хотели бы переслать "_cp),
+                text))
+            continue;
         double fee = 0;
         if (!TransferDeposit(from, to, a, text, fee)) {
             MessageStr(100, 100, "У Вас нет такой суммы на счету."_cp);
             continue;
         }
-        OpenWindow("ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
-                   {outward ? "Деньги переведены на Ваш счет в г. "_cp + g.Country->At(c)->Name
-                            : "Деньги переведены на Ваш счет в нашем банке"_cp,
-                    "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
+        OpenWindow(
+            "ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
+            {outward ? ByEdition("Деньги переведены на Ваш счет в г. "_cp, "Деньги переведены на Ваш счет в г."_cp) +
+                           g.Country->At(c)->Name
+                     : "Деньги переведены на Ваш счет в нашем банке"_cp,
+             "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
         DrawCurrentWindow();
         WaitWindowClosed();
     } while (cmd != 255);
@@ -223,14 +254,23 @@ void InBank(TAgent& a) {
             case 6: MoveMoney(a, true); break;
             case 7: MoveMoney(a, false); break;
             case 8: {
+                // The demo's narrower window draws its second column further left.
                 std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
-                for (const HelpIcon& i : HelpColumn("b", 4, 6, 330)) icons.push_back(i);
-                icons.push_back({"menub7.bmp", 364, 80});
-                HelpWindow("info", 20, 90, 580, 150,
-                           {" ", " ", "      снять деньги со счета                     купить валюту"_cp, " ", " ",
-                            "      положить деньги на счет                   продать валюту"_cp, " ", " ",
-                            "      взять кредит                                  перевести деньги"_cp},
-                           icons);
+                for (const HelpIcon& i : HelpColumn("b", 4, 6, DemoEdition() ? 250 : 330)) icons.push_back(i);
+                icons.push_back({"menub7.bmp", DemoEdition() ? 284 : 364, 80});
+                if (DemoEdition())
+                    HelpWindow("info", 50, 90, 480, 150,
+                               {" ", " ", "      снять деньги со счета         купить валюту"_cp, " ", " ",
+                                "      положить деньги на счет       продать валюту"_cp, " ",
+                                "                                        перевести деньги"_cp,
+                                "      взять кредит                      со счета на счет"_cp},
+                               icons);
+                else
+                    HelpWindow("info", 20, 90, 580, 150,
+                               {" ", " ", "      снять деньги со счета                     купить валюту"_cp, " ", " ",
+                                "      положить деньги на счет                   продать валюту"_cp, " ", " ",
+                                "      взять кредит                                  перевести деньги"_cp},
+                               icons);
                 break;
             }
             case 128: Monitor().PutInfo(); break;

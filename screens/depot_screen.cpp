@@ -14,10 +14,16 @@
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
+#include "toolkit/edition.h"
 
 namespace {
 
-std::string FeeRateLine(const TDepot& depot) {
+// The fee rate as the store dialog and (indented in the demo) the
+// information window say it.
+std::string FeeRateLine(const TDepot& depot, bool inInfo = false) {
+    if (DemoEdition())
+        return (inInfo ? "      Стоимость хранения "_cp : " Стоимость хранения "_cp) + Fix2(depot.CostKeep) +
+               " за 1 ед. "_cp;
     return "Стоимость хранения "_cp + Fix2(depot.CostKeep) + " за 1 ед."_cp;
 }
 
@@ -38,7 +44,7 @@ void StoreDialog(TAgent& a, TDepot& depot) {
             DepotStore stored = StoreOwnLot(a, depot, k - 1);
             if (stored == DepotStore::Full) MessageStr(100, 150, "На складе нет свободных мест."_cp);
             if (stored != DepotStore::Stored)
-                MessageStr(50, 150, "Объем склада недостаточен для хранения Вашего товара."_cp);
+                MessageStr(DemoEdition() ? 150 : 50, 150, "Объем склада недостаточен для хранения Вашего товара."_cp);
             rows = LotRows(*a.LotCollHave, n);
         }
         WinMonitor(cmd);
@@ -57,10 +63,11 @@ void Bill(const TakeOutBill& bill) {
 
 void TakeOutDialog(TAgent& a, TDepot& depot) {
     if (depot.LotColl->Count() == 0) {
-        MessageStr(100, 100, "На складе нет ваших товаров."_cp);
+        MessageStr(100, 100, ByEdition("На складе нет ваших товаров."_cp, "На складе нет ваших товаров"_cp));
         return;
     }
-    OpenWindow("depout", WinSet({}), 5, 100, 395, 200, "Возьмите товар со склада"_cp, LotTableHead());
+    OpenWindow("depout", WinSet({}), 5, 100, 395, 200,
+               ByEdition("Возьмите товар со склада"_cp, "Возьмите товар со склада "_cp), LotTableHead());
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
@@ -70,7 +77,9 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
         if (k > 0) {
             TakeOutBill bill = TakeOutLot(a, depot, k - 1);
             if (bill.result == TakeOut::NoMoney) {
-                MessageStr(100, 100, "У вас мало наличных денег для оплаты хранения."_cp);
+                MessageStr(100, 100,
+                           ByEdition("У вас мало наличных денег для оплаты хранения."_cp,
+                                     "У вас мало наличных денег для оплаты хранения"_cp));
             } else {
                 decrease();
                 Bill(bill);
@@ -84,16 +93,22 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
 }
 
 void InsuranceDialog(TAgent& a, TDepot& depot) {
-    if (!Quest(&Ocean, 50, 100, "Страховать Ваши товары на этом складе ?"_cp)) {
+    if (!Quest(&Ocean, DemoEdition() ? 100 : 50, 100, "Страховать Ваши товары на этом складе ?"_cp)) {
         CancelInsurance(depot);
         return;
     }
     switch (Insure(a, depot)) {
         case Insurance::AlreadyInsured: MessageStr(100, 100, "Вы уже застраховали свои товары."_cp); break;
-        case Insurance::NoMoney: MessageStr(100, 100, "У Вас нет 5000 монет для начального взноса."_cp); break;
+        case Insurance::NoMoney:
+            MessageStr(100, 100,
+                       ByEdition("У Вас нет 5000 монет для начального взноса."_cp,
+                                 "У Вас нет 5000 для начального взноса."_cp));
+            break;
         case Insurance::Insured:
             decrease();
-            MessageStr(100, 100, "Товары застрахованы. Выплачен начальный взнос - 5000 монет."_cp);
+            MessageStr(100, 100,
+                       ByEdition("Товары застрахованы. Выплачен начальный взнос - 5000 монет."_cp,
+                                 "Товары застрахованы. Выплачен начальный взнос - 5000."_cp));
             break;
     }
 }
@@ -114,7 +129,7 @@ void InDepot(TAgent& a) {
             case 2: TakeOutDialog(a, depot); break;
             case 3: InsuranceDialog(a, depot); break;
             case 4:
-                HelpWindow("info", 100, 70, 350, 170,
+                HelpWindow("info", 100, 70, DemoEdition() ? 300 : 350, 170,
                            {" ", " ", "      положить товар на склад"_cp, " ", " ", "      взять товар со склада"_cp,
                             " ", " ", "      застраховать товары на складе"_cp},
                            HelpColumn("d", 1, 3));
@@ -132,9 +147,14 @@ void PutInfo(TDepot& depot) {
     if (SelectWindow("depin")) return;
     int n = 0;
     strArr rows = LotRows(*depot.LotColl, n);
-    OpenWindow("depin", WinSet({}), 110, 110, 450, 200, "Информация о складе"_cp,
-               {"Склад имеет свободного места на "_cp + Fix2(depot.Volume) + " мест."_cp, FeeRateLine(depot),
-                n > 0 ? "В нем Вы имеете следующие товары:"_cp : "В этом складе не хранятся Ваши товары.."_cp});
+    const bool demo = DemoEdition();
+    OpenWindow(
+        "depin", WinSet({}), 110, 110, demo ? 405 : 450, 200, "Информация о складе"_cp,
+        {(demo ? " Склад имеет свободного места на "_cp : "Склад имеет свободного места на "_cp) + Fix2(depot.Volume) +
+             (demo ? " мест. "_cp : " мест."_cp),
+         FeeRateLine(depot, true),
+         n > 0 ? ByEdition("В нем Вы имеете следующие товары:"_cp, "В нем Вы имеете следующие товары"_cp)
+               : ByEdition("В этом складе не хранятся Ваши товары.."_cp, "В этом складе не хранятся Ваши товары."_cp)});
     DrawCurrentWindow();
     if (n > 0) List(&Ocean, kLotRowsX, 40, kLotRowsWidth, 100, n, &rows);
 }

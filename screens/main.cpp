@@ -1,15 +1,17 @@
-// The program entry: the key list, the checks of the display and the memory,
-// then the game.
+// The program entry: the key list, the checks of the display and (in the full
+// edition) the memory, then the game.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/cmdline.h"
+#include "screens/edition.h"
 #include "screens/monitor.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 
 int main(int argc, char** argv) {
+    StartEdition();
     gr::ConfigureFromArgs(argc, argv);
     std::vector<std::string> args = GameArguments(argc, argv);
     if (AsksForKeyList(args)) {
@@ -18,10 +20,11 @@ int main(int argc, char** argv) {
     }
     // No graphics can be opened: our form of a missing EGA adapter.
     if (!gr::DisplayAvailable()) {
-        std::printf("%s\n", "Для работы программы требуется EGA адаптер с 256 Кб памяти...");
+        std::printf("%s\n", DemoEdition() ? "Для запуска программы нужен EGA или VGA дисплей с 256 Кб памяти..."
+                                          : "Для работы программы требуется EGA адаптер с 256 Кб памяти...");
         return 1;
     }
-    if (dos::FreeMemory() < 350000) {
+    if (!DemoEdition() && dos::FreeMemory() < 350000) {
         std::printf("%s\n", "Для работы программы требуется 500 Кб свободной оперативной памяти...");
         return 1;
     }

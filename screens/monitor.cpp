@@ -16,6 +16,7 @@
 #include "platform/cp866.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
+#include "toolkit/edition.h"
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
@@ -24,6 +25,8 @@
 #include "screens/street.h"
 
 const char* const kContactPhone = "233-71-05";
+// The demo never asks for a name.
+const std::string kDemoPlayerName = "Копилов Р.Д."_cp;
 
 TMonitor& Monitor() {
     static TMonitor monitor;
@@ -31,10 +34,22 @@ TMonitor& Monitor() {
 }
 
 std::string FinalAdvertLine() {
+    if (DemoEdition()) return "     Принимаются заказы на размещение рекламы. т. "_cp + kContactPhone + "      ";
     return "  Принимаются заказы на размещение рекламы. т. "_cp + kContactPhone + " ";
 }
 
 std::vector<std::string> GreetingLines(const std::string& name) {
+    if (DemoEdition())
+        return {
+            "    Поздравляем Вас, "_cp + name + "!",
+            " ",
+            "  Вы неожиданно получили наследство в 100000"_cp,
+            "монет. Теперь вы можете самостоятельно заняться"_cp,
+            "бизнесом в сфере оптовой торговли. Ваша задача -"_cp,
+            "сколотить себе состояние. Ваши расходы на"_cp,
+            "проживание составляют 500 монет."_cp,
+            "                        Желаем Вам успеха !"_cp,
+        };
     return {
         "    Поздравляем Вас, "_cp + name,
         " ",
@@ -83,11 +98,17 @@ public:
     }
 
     void Congratulation() override {
+        const std::string hello = "    Поздравляем Вас, "_cp + Game().Agent->Name + "!";
         OpenWindow("bad", WinSet({}), 90, 70, 410, 140, "Информация"_cp,
-                   {"    Поздравляем Вас, "_cp + Game().Agent->Name + "!", " ",
-                    "    Для Вас нет секретов в оптовом бизнесе,Вы заработали"_cp,
-                    "    необходимый капитал для организации собственного дела,"_cp,
-                    "    например сети магазинов в игре"_cp, " ", "             \"Купцовия\" !"_cp});
+                   DemoEdition()
+                       ? std::vector<std::string>{hello, " ", "      Для Вас нет секретов в оптовом бизнесе,"_cp,
+                                                  "    Вы заработали  необходимый  капитал  для"_cp,
+                                                  "    организации собственного дела, например"_cp,
+                                                  "    сети магазинов в игре"_cp, " ", "             \"Купцовия\" !"_cp}
+                       : std::vector<std::string>{
+                             hello, " ", "    Для Вас нет секретов в оптовом бизнесе,Вы заработали"_cp,
+                             "    необходимый капитал для организации собственного дела,"_cp,
+                             "    например сети магазинов в игре"_cp, " ", "             \"Купцовия\" !"_cp});
         DrawCurrentWindow();
         WaitWindowClosed();
     }
@@ -144,13 +165,18 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
     NewGameScreen();
     INIT_EMUL();
+    if (cl.seed == 0) cl.seed = Emul().SourceSeed;
     InitWinSystem();
 
     // The intro pictures.
     gr::ShowCursor(false);
-    pcxFileDisplay("comm.pcx", 0, 0, 0, 1);
-    dos::Delay(3000);
-    pcxFileDisplay("rekl.pcx", 0, 0, 0, 1);
+    if (DemoEdition()) {
+        pcxFileDisplay("rekl.pcx", 0, 0, 0, 0);
+    } else {
+        pcxFileDisplay("comm.pcx", 0, 0, 0, 1);
+        dos::Delay(3000);
+        pcxFileDisplay("rekl.pcx", 0, 0, 0, 1);
+    }
     gr::SetCursor(hDefaultCursor());
     gr::ShowCursor(true);
 
@@ -178,8 +204,8 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     // A new player asked for a name and greeted, or the saved game named on
     // the command line (one that cannot be read ends the program).
     if (cl.gameName.empty()) {
-        std::string name;
-        while (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty()) {
+        std::string name = DemoEdition() ? kDemoPlayerName : std::string();
+        while (!DemoEdition() && (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty())) {
         }
         if (name.size() > 20) name.resize(20);
         g.Agent->Name = name;

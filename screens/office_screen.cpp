@@ -8,6 +8,7 @@
 #include "platform/graph.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
+#include "toolkit/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 
@@ -46,6 +47,46 @@ const OneBased<std::string, 22> ReklStr = {{
     "Our bank is in contact with you and the whole of the world!",
 }};
 
+// The demo's tables: its own spelling of the first and third slogans, and the
+// bank adverts in Russian.
+const OneBased<std::string, 7> DemoAskStr = {{
+    "Кто застрахован в ОМКА - тот улыбается чаще."_cp,
+    AskStr[2],
+    "Кто застрахован в ОМКА тот улыбается чаще."_cp,
+    AskStr[4],
+    AskStr[5],
+    AskStr[6],
+    AskStr[7],
+}};
+
+const OneBased<std::string, 22> DemoReklStr = {{
+    "Вежливость, быстрота обслуживания, профессионализм - это стиль работы нашего банка."_cp,
+    "Вы хотите стать клиентом нашего банка? Это хороший выбор. Вы будете иметь дело с профессионалами."_cp,
+    "Наш банк - это гарантия вежливого и профессионального обслуживания."_cp,
+    "Наша стабильность - это Ваше богатство."_cp,
+    "Счет в нашем банке - это новые финансовые возможности!"_cp,
+    "Наш банк - это недорогое, удобное и простое банковское обслуживание!"_cp,
+    "Наша постоянная забота - рост Ваших финансовых возможностей."_cp,
+    "Открывая счет в нашем банке, Вы открываете дверь в чудесный мир новых финансовых возможностей!"_cp,
+    "Наша стабильность - это гарантия Вашего благосостояния."_cp,
+    "Вклад в нашем банке - это уверенность в завтрашнем дне."_cp,
+    "Храните деньги в нашем банке. Это удобно и выгодно!"_cp,
+    "Мы предлагаем не только деньги. Мы помогаем найти правильное решение."_cp,
+    "Вклад в нашем банке - это защита от инфляции."_cp,
+    "Вклад в нашем банке - это забота о будущем."_cp,
+    "Вы клиент нашего банка? Ваши проблемы - это наша забота !"_cp,
+    "Самые высокие проценты по вкладам - в нашем банке !"_cp,
+    "Вы клиент нашего банка? У Вас надежное будущее !"_cp,
+    "Капитал нашего банка - это надежность Вашего вклада."_cp,
+    "Мы заставим Ваши деньги работать на Вас !"_cp,
+    "Мы поможем Вам выдержать экономические бури !"_cp,
+    "Наш банк - Ваш партнер во всем мире !"_cp,
+    "Наш банк - в контакте с Вами и со всем миром !"_cp,
+}};
+
+const OneBased<std::string, 7>& Slogans() { return ByEdition(AskStr, DemoAskStr); }
+const OneBased<std::string, 22>& BankSlogans() { return ByEdition(ReklStr, DemoReklStr); }
+
 int16_t NextSlogan(int16_t omka) { return int16_t(omka >= 7 ? 1 : omka + 1); }
 
 std::vector<int> SlogansShown(int16_t k) {
@@ -54,7 +95,9 @@ std::vector<int> SlogansShown(int16_t k) {
 }
 
 BankAdvert NextBankAdvert(int16_t tarh, int16_t tb) {
-    BankAdvert a{tarh, int16_t(tb >= 6 ? 1 : tb + 1), 0};
+    // Every sixth display of the bank's information, in the demo every third.
+    const int16_t last = DemoEdition() ? 3 : 6;
+    BankAdvert a{tarh, int16_t(tb >= last ? 1 : tb + 1), 0};
     if (tb == 1) {
         a.tarh = int16_t(tarh >= 22 ? 1 : tarh + 1);
         a.shown = a.tarh;
@@ -93,7 +136,7 @@ void CentredLines(gr::Handle font, const std::vector<std::pair<int, std::string>
 void SloganStep() {
     TScreenState& s = Screen();
     s.omka = NextSlogan(s.omka);
-    for (int k : SlogansShown(s.omka)) ScrollStr(AskStr[k], 1, kTickerLeft, kTickerTop, kTickerRight, kTickerBottom);
+    for (int k : SlogansShown(s.omka)) ScrollStr(Slogans()[k], 1, kTickerLeft, kTickerTop, kTickerRight, kTickerBottom);
 }
 
 void InOMKA() {
@@ -119,7 +162,7 @@ void BankAdvertStep() {
     if (a.shown != 0) ShowScene("tarh.pcx", 110, 123, 0, 0);
     s.tarh = a.tarh;
     s.tb = a.tb;
-    if (a.shown != 0) ScrollStr(ReklStr[a.shown], 1, 110, 300, 460, 325);
+    if (a.shown != 0) ScrollStr(BankSlogans()[a.shown], 1, 110, 300, 460, 325);
 }
 
 void ShowPayoutNotice() {

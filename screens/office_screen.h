@@ -11,6 +11,11 @@
 // The sponsor's slogans, 1..7, and the bank slogans, 1..22.
 extern const OneBased<std::string, 7> AskStr;
 extern const OneBased<std::string, 22> ReklStr;
+// The tables of the running edition (the demo has its own).
+extern const OneBased<std::string, 7> DemoAskStr;
+extern const OneBased<std::string, 22> DemoReklStr;
+const OneBased<std::string, 7>& Slogans();
+const OneBased<std::string, 22>& BankSlogans();
 
 // The slogan counter after one more showing (omka, 0..7): 1 after 7.
 int16_t NextSlogan(int16_t omka);

@@ -10,12 +10,17 @@
 #include "screens/monitor.h"
 #include "screens/windows.h"
 #include "toolkit/proc.h"
+#include "toolkit/edition.h"
 #include "toolkit/window.h"
 
 namespace {
 
 void WaitCursor() { gr::SetCursor(CurHnd(8)); }
 void DefaultCursor() { gr::SetCursor(hDefaultCursor()); }
+
+std::string NoAccessText() {
+    return ByEdition("Нет доступа к записанной игре.   "_cp, "  Нет доступа к записанной игре."_cp);
+}
 
 }  // namespace
 
@@ -31,7 +36,7 @@ void TMonitor::Store(bool& Saved) {
         return;
     }
     Saved = true;
-    MessageStr(230, 180, " Игра записана успешно."_cp);
+    MessageStr(230, 180, ByEdition(" Игра записана успешно."_cp, " Игра записана успешно"_cp));
 }
 
 bool TMonitor::Restore(const std::string& name) {
@@ -46,14 +51,14 @@ bool TMonitor::Restore(const std::string& name) {
     std::string bytes;
     SavedGame s;
     if (!ReadGameFile(GameFileName(N), bytes)) {
-        MessageStr(130, 150, "Нет доступа к записанной игре.   "_cp);
+        MessageStr(130, 150, NoAccessText());
         return false;
     }
     WaitCursor();
     bool readable = ReadGame(bytes, s);
     DefaultCursor();
     if (!readable) {
-        MessageStr(130, 150, "Нет доступа к записанной игре.   "_cp);
+        MessageStr(130, 150, NoAccessText());
         return false;
     }
     if (s.Model != Game().Model) {
@@ -66,12 +71,14 @@ bool TMonitor::Restore(const std::string& name) {
         return false;
     }
     if (!Consistent(s)) {
-        MessageStr(50, 150, "Извините, системные данные в этом файле изменены...   "_cp);
+        MessageStr(50, 150,
+                   ByEdition("Извините, системные данные в этом файле изменены...   "_cp,
+                             "  Извините, системные данные в этом файле изменены."_cp));
         Done();
         dos::Exit(1);
     }
     RestoreGame(s, Game());
-    MessageStr(150, 180, "Игра восстановлена успешно.   "_cp);
+    MessageStr(150, 180, ByEdition("Игра восстановлена успешно.   "_cp, "  Игра восстановлена успешно"_cp));
     PutInfo();
     return true;
 }

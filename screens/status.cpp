@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "toolkit/format.h"
+#include "toolkit/edition.h"
 #include "screens/monitor.h"
 #include "core/state.h"
 #include "screens/windows.h"
@@ -34,7 +35,7 @@ HistoryChart SampleHistory(const TGameState& g) {
 int LotWindowHeight(int lots) { return lots > 0 ? 12 * lots + 80 : 50; }
 
 std::vector<std::string> LotWindowText(int lots) {
-    if (lots == 0) return {"У вас нет лотов"_cp};
+    if (lots == 0) return {ByEdition("У вас нет лотов"_cp, "У вас нет товаров"_cp)};
     return LotTableHead();
 }
 
@@ -46,7 +47,8 @@ void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
     const int n = lots.Count();
     if (!SelectWindow("lot")) {
-        OpenWindow("lot", WinSet({}), 90, 70, 395, LotWindowHeight(n), "Ваши лоты"_cp, LotWindowText(n));
+        OpenWindow("lot", WinSet({}), 90, 70, 395, LotWindowHeight(n), ByEdition("Ваши лоты"_cp, "Ваши товары"_cp),
+                   LotWindowText(n));
         DrawCurrentWindow();
     }
     if (n > 0) {
@@ -77,8 +79,8 @@ void SkipWeek() {
 
 void StatusHelp() {
     HelpWindow("info", 100, 70, 300, 170,
-               {" ", " ", "      Ваши лоты"_cp, " ", " ", "      динамика состояния"_cp, " ", " ",
-                "      пропустить неделю"_cp},
+               {" ", " ", ByEdition("      Ваши лоты"_cp, "      Ваши товары"_cp), " ", " ",
+                "      динамика состояния"_cp, " ", " ", "      пропустить неделю"_cp},
                HelpColumn("a", 1, 3));
 }
 
@@ -113,14 +115,15 @@ void TMonitor::TimeGraph() {
     gr::SetTextColor(dc, kBlack);
     gr::OutTextXY(dc, 6, 6, "Наличность       Прибыль"_cp);
     gr::OutTextXY(dc, 6, 16, "Долг банку       Убытки"_cp);
-    gr::OutTextXY(dc, 6, 26, "Лоты"_cp);
+    const std::string lotsWord = ByEdition("Лоты"_cp, "Товар"_cp);
+    gr::OutTextXY(dc, 6, 26, lotsWord);
     auto label = [dc](int x, int y, gr::Colour c, const std::string& s) {
         gr::SetTextColor(dc, c);
         gr::OutTextXY(dc, x, y, s);
     };
     label(5, 5, kWhite, "Наличность"_cp);
     label(5, 15, kYellow, "Долг банку"_cp);
-    label(5, 25, kBlue, "Лоты"_cp);
+    label(5, 25, kBlue, lotsWord);
     // The second column sits one pixel up and left of its black shadow, where
     // the black line's text puts it in the window's font.
     const int column = 6 + gr::TextWidth(dc, "Наличность       "_cp) - 1;

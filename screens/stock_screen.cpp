@@ -10,9 +10,11 @@
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "toolkit/proc.h"
+#include "toolkit/edition.h"
 
 std::string CashLine(double fortune) {
-    return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") + "  наличных денег."_cp;
+    return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") +
+           ByEdition("  наличных денег."_cp, " наличных денег "_cp);
 }
 
 namespace {
@@ -59,7 +61,8 @@ void Buy(TAgent& a) {
 // Each buyer of the kind is offered to the player in turn.
 bool AskToSell(int, const TLot& wanted) {
     return Quest(&Ocean, 50, 50,
-                 "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) + " за шт.?"_cp);
+                 "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) +
+                     ByEdition(" за шт.?"_cp, " за шт. ?"_cp));
 }
 
 void Sell(TAgent& a) {
@@ -67,7 +70,7 @@ void Sell(TAgent& a) {
     int n = 0, m = 0;
     strArr wanted = LotRows(*stock.LotCollDemand, n);
     if (n == 0) {
-        MessageStr(150, 150, "Нет покупателей."_cp);
+        MessageStr(150, 150, ByEdition("Нет покупателей."_cp, "Нет покупателей"_cp));
         return;
     }
     OpenWindow("lotout", WinSet({EMPTY_SPACE}), 5, 5, 395, 165, "На бирже имеются покупатели на лоты"_cp,
@@ -90,7 +93,8 @@ void Sell(TAgent& a) {
         mine = LotRows(*a.LotCollHave, m);
         if (n > 0) {
             int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
-            if (k > 0 && Quest(&Ocean, 150, 150, " Вы продаете эту партию ?"_cp)) {
+            if (k > 0 &&
+                Quest(&Ocean, 150, 150, ByEdition(" Вы продаете эту партию ?"_cp, "   Вы продаете эту партию ?"_cp))) {
                 double cash = 0;
                 if (SellOwnLot(a, k - 1, cash, AskToSell)) {
                     increase();
@@ -101,7 +105,8 @@ void Sell(TAgent& a) {
             }
             WinMonitor(cmd);
         } else {
-            MessageStr(150, 150, " На бирже больше нет покупателей."_cp);
+            MessageStr(150, 150,
+                       ByEdition(" На бирже больше нет покупателей."_cp, "На бирже больше нет покупателей."_cp));
         }
     } while (cmd != 255 && m != 0 && n != 0);
     // Whichever of the two the player has not closed.
@@ -119,7 +124,9 @@ void Clearance(TAgent& a) {
         DrawCurrentWindow();
         mine = LotRows(*a.LotCollHave, m);
         int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
-        if (k > 0 && Quest(&Ocean, 150, 150, "Вы продаете эту партию за половину стоимости ?"_cp)) {
+        if (k > 0 && Quest(&Ocean, 150, 150,
+                           ByEdition("Вы продаете эту партию за половину стоимости ?"_cp,
+                                     "Вы продаете эту партию за половину цены ?"_cp))) {
             ClearOwnLot(a, k - 1);
             increase();
             mine = LotRows(*a.LotCollHave, m);
@@ -162,7 +169,7 @@ namespace {
 
 // One list of the exchange in a window of its own, until it is closed.
 void ShowLots(const std::string& key, const std::string& title, const TLotColl& coll) {
-    OpenWindow(key, WinSet({}), 130, 130, 395, 190, title, LotTableHead());
+    OpenWindow(key, WinSet({}), 130, 130, 395, DemoEdition() ? 180 : 190, title, LotTableHead());
     DrawCurrentWindow();
     int n = 0;
     strArr rows = LotRows(coll, n);
@@ -174,8 +181,10 @@ void ShowLots(const std::string& key, const std::string& title, const TLotColl& 
 
 void PutInfo(TStock& stock) {
     if (SelectWindow("lotin")) return;
-    OpenWindow("lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100, "Биржевая информация"_cp,
-               {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
+    OpenWindow(
+        "lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100,
+        ByEdition("Биржевая информация"_cp, " Биржевая информация "_cp),
+        {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
     SetIcons(2);
     DrawCurrentWindow();
     uint8_t cmd = 0;

@@ -17,6 +17,7 @@
 #include "screens/bank_screen.h"
 #include "screens/depot_screen.h"
 #include "screens/office_screen.h"
+#include "screens/texts.h"
 
 namespace {
 
@@ -83,7 +84,9 @@ void SwitchSound() {
 }
 
 void Credits() {
-    OpenWindow("vikra", WinSet({}), 70, 60, 500, 230, "\"Торвел\", "_cp + version(), CreditsLines());
+    const StreetWords& w = StreetTexts();
+    OpenWindow("vikra", WinSet({}), 70, 60, 500, w.creditsHeight, "\"Торвел\", "_cp + version(), CreditsLines(),
+               w.creditsSave);
     DrawCurrentWindow();
 }
 
@@ -100,10 +103,7 @@ void PrintReport(const std::vector<std::string>& lines) {
 
 void ExitMenuHelp() {
     std::vector<HelpIcon> icons = HelpColumn("e", 1, 4);
-    HelpWindow("info", 100, 70, 260, 200,
-               {" ", "      записать игру"_cp, " ", " ", "      загрузить игру"_cp, " ", " ",
-                "      напечатать отчет"_cp, " ", " ", "      закончить игру"_cp},
-               icons);
+    HelpWindow("info", 100, 70, 260, 200, StreetTexts().exitHelp, icons);
 }
 
 // The exit menu; true when the player ended the game.
@@ -140,15 +140,7 @@ void StreetHelp() {
     std::vector<HelpIcon> icons = HelpColumn("1", 1, 4, 10);
     for (const HelpIcon& i : HelpColumn("1", 5, 8, 200)) icons.push_back(i);
     for (const HelpIcon& i : HelpColumn("1", 9, 12, 400)) icons.push_back(i);
-    HelpWindow("r", 5, 90, 630, 180,
-               {" ", "      Информация о           Вкл/выкл.                Почта"_cp,
-                "       разработчиках          звук"_cp, " ",
-                "      Пойти влево по         Банк                     Рекламно-аналитическое"_cp,
-                "        улице                                          агенство"_cp, " ",
-                "      Пойти вправо по        Склад                    Биржа"_cp, "        улице"_cp, " ",
-                "      Информация о           Трансагентство           Выход из программы,"_cp,
-                "       Вашем состоянии                                 чтение и запись игры"_cp},
-               icons, TwoPageSave);
+    HelpWindow("r", 5, 90, 630, 180, StreetTexts().streetHelp, icons, TwoPageSave);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
+#include "toolkit/edition.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window.h"
 
@@ -34,7 +35,7 @@ void ShowTariffs(int16_t Cur) {
         PutPicture(5, 33 * i + 35, NumText(i + 1) + ".bmp");
         std::string line;
         if (i == Cur) {
-            line = "   Вы находитесь в этом городе."_cp;
+            line = ByEdition("   Вы находитесь в этом городе."_cp, "    Вы находитесь в этом городе"_cp);
         } else {
             const TCity& city = *g.Country->At(i);
             for (int16_t t = Car; t <= Plane; ++t) {
@@ -96,7 +97,9 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
             case 2:
             case 3: t = int16_t(code - 1); break;
             case 4: ShowTariffs(Cur); break;
-            case 5: Insure = Quest(&Ocean, 50, 150, "Страховать ваши товары на этот рейс ?"_cp); break;
+            case 5:
+                Insure = Quest(&Ocean, DemoEdition() ? 100 : 50, 150, "Страховать ваши товары на этот рейс ?"_cp);
+                break;
             case 6: ShowMapHelp(); break;
             case 128: Monitor().PutInfo(); break;
             case 255: break;
@@ -140,9 +143,14 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     };
     weeks(false);
 
-    OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г. "_cp + city.Name,
-               {" ", "     Мы рады приветствовать Вас в г. "_cp + city.Name, " ", "Ваши затраты на переезд:"_cp,
-                " проезд              - "_cp + IntText(Pass), " провоз багажа       - "_cp + IntText(Bag)});
+    if (DemoEdition())
+        OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г."_cp + city.Name,
+                   {" ", "     Мы рады приветствовать Вас в г."_cp + city.Name, " ", "Ваши затраты на переезд :"_cp,
+                    " проезд        - "_cp + IntText(Pass), " провоз багажа - "_cp + IntText(Bag)});
+    else
+        OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г. "_cp + city.Name,
+                   {" ", "     Мы рады приветствовать Вас в г. "_cp + city.Name, " ", "Ваши затраты на переезд:"_cp,
+                    " проезд              - "_cp + IntText(Pass), " провоз багажа       - "_cp + IntText(Bag)});
     DrawCurrentWindow();
     PutPicture(1, 1, NumText(g.CurCity + 1) + ".bmp");
     WaitWindowClosed();
@@ -157,8 +165,10 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
         decrease();
     }
     if (risks.Loss && !risks.Insured) {
-        lines.Insert("      У Вас утерян не застрахованный товар"_cp);
-        lines.Insert("       стоимостью "_cp + IntText(risks.Value) + " монет."_cp);
+        lines.Insert(ByEdition("      У Вас утерян не застрахованный товар"_cp,
+                               "       У Вас утерян не застрахованный товар"_cp));
+        lines.Insert(ByEdition("       стоимостью "_cp, "          стоимостью "_cp) + IntText(risks.Value) +
+                     " монет."_cp);
     }
     if (risks.Event()) {
         DrawCurrentWindow();
@@ -179,14 +189,17 @@ void TMonitor::MoveInOtherCity() {
     bool Insure = false;
     if (ChooseTrip(g.CurCity, g.SelCity, t, Insure)) {
         if (g.SelCity == g.CurCity) {
-            MessageStr(150, 150, "Вы и так находитесь в этом городе."_cp);
+            MessageStr(150, 150,
+                       ByEdition("Вы и так находитесь в этом городе."_cp, "Вы и так находитесь в этом городе"_cp));
         } else {
             TCity& city = *g.Country->At(g.SelCity);
             double Pass = 0, Bag = 0;
             ::MoveInOtherCity(a, city.XS, city.YS, Pass, Bag, t);
             if (Insure) Bag = InsuredBaggage(Bag);
             if (Pass + Bag > a.Fortune) {
-                MessageStr(150, 150, "У вас недостаточно денег для переезда."_cp);
+                MessageStr(
+                    150, 150,
+                    ByEdition("У вас недостаточно денег для переезда."_cp, "У вас недостаточно денег для переезда"_cp));
             } else {
                 Journey(city, Pass, Bag, t, Insure);
             }

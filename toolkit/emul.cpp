@@ -5,6 +5,7 @@
 
 namespace {
 std::unique_ptr<EmulState> gEmul;
+std::function<void()> gEmulStart;
 }
 
 EmulState& Emul() {
@@ -16,12 +17,15 @@ void ResetEmul() { gEmul = std::make_unique<EmulState>(); }
 
 void SetEmulSource(EmulSource source) { Emul().Source = std::move(source); }
 
+void SetEmulStart(std::function<void()> start) { gEmulStart = std::move(start); }
+
 void INIT_EMUL() {
     EmulState& e = Emul();
     gr::SetCursorPos(325, 165);
     gr::GetCursorPos(gr::MousePT);
     e.EmulStepX = 5;
     e.EmulStepY = 2;
+    if (gEmulStart) gEmulStart();
 }
 
 uint16_t EMUL_PROC() {

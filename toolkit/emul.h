@@ -26,8 +26,11 @@ enum : uint16_t {
     kbDel = 21248,
 };
 
-// Puts the cursor at (325, 165) and sets the steps to 5 and 2.
+// Puts the cursor at (325, 165) and sets the steps to 5 and 2, then runs the
+// edition's start of its input (the demo opens DEMO.REC there).
 void INIT_EMUL();
+// What INIT_EMUL runs last; set once by the edition's start.
+void SetEmulStart(std::function<void()> start);
 
 // Waits for input and returns one code: a platform event code (512..521),
 // 27 for Esc, or 0 for a key with no meaning.
@@ -45,6 +48,10 @@ struct EmulState {
     uint8_t EmulStepY = 2;  // 1..20
     int16_t EmulX = 0, EmulY = 0;
     EmulSource Source;
+    // The /R=N the recorded input was made with (0: none named): a game
+    // started without /R=N takes it, so that the recording meets the world
+    // it was made in.
+    int16_t SourceSeed = 0;
 };
 EmulState& Emul();
 void ResetEmul();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "toolkit/edition.h"
 #include "toolkit/random.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
@@ -90,7 +91,7 @@ bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
 }
 
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {
-    const std::string title = Proc().demo ? "Введите число с клавиатуры"_cp : "Наберите число на клавиатуре"_cp;
+    const std::string title = DemoEdition() ? "Введите число с клавиатуры"_cp : "Наберите число на клавиатуре"_cp;
     return EntryBox(X, Y, Prompt, S, title, true);
 }
 
@@ -108,7 +109,7 @@ void MessageStr(int X, int Y, const std::string& S) {
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     WindowSystem& ws = WinSys();
     const PaletteType& P = *Pal;
-    const int width = Proc().demo ? 400 : 460;
+    const int width = DemoEdition() ? 400 : 460;
     NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame],
               P[DeskTop], P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();

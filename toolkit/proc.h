@@ -67,8 +67,6 @@ void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const st
 
 struct ProcState {
     bool sound_flag = false;
-    // The demo edition's dialogs: number-entry title and question width.
-    bool demo = false;
 };
 ProcState& Proc();
 void ResetProc();

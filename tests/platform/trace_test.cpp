@@ -137,22 +137,26 @@ TEST(Trace, TheFileOfTheCommandLineKey) {
     text << f.rdbuf();
     EXPECT_EQ(text.str(), "open Окно\ntext 1 2 0 Ёж\nclose Окно\n");
 
-    r = RunInChild([&dir](const ChildOutput&) {
-        gr::testing::Reset();
-        std::string key = "/TRACE=" + (dir / "no such folder" / "trace.txt").string();
-        char a0[] = "torv";
-        char* argv[] = {a0, key.data(), nullptr};
-        gr::ConfigureFromArgs(2, argv);
-        return 0;
-    });
-    EXPECT_EQ(r.code, 1);
-    EXPECT_NE(r.out.find("no such folder/trace.txt"), std::string::npos) << r.out;
+    // A record of what was shown, or of the input (/REC), that cannot be
+    // created ends the start with a message.
+    for (const char* name : {"/TRACE=", "/REC="}) {
+        r = RunInChild([&dir, name](const ChildOutput&) {
+            gr::testing::Reset();
+            std::string key = name + (dir / "no such folder" / "trace.txt").string();
+            char a0[] = "torv";
+            char* argv[] = {a0, key.data(), nullptr};
+            gr::ConfigureFromArgs(2, argv);
+            return 0;
+        });
+        EXPECT_EQ(r.code, 1) << name;
+        EXPECT_NE(r.out.find("no such folder/trace.txt"), std::string::npos) << r.out;
+    }
 }
 
 TEST(Trace, PlatformKeysOnTheCommandLine) {
-    for (const char* key : {"/NOVIDEO", "/novideo", "/PLAY=a.txt", "/Play=a", "/TRACE=t.txt", "/trace=t"})
+    for (const char* key : {"/NOVIDEO", "/novideo", "/PLAY=a.txt", "/Play=a", "/TRACE=t.txt", "/trace=t", "/REC=r.txt"})
         EXPECT_TRUE(gr::IsPlatformKey(key)) << key;
-    for (const char* arg : {"/PLAY=", "/TRACE=", "/NOVIDEO=1", "/TRACE", "TRACE=t", "/R=1", "?", ""})
+    for (const char* arg : {"/PLAY=", "/TRACE=", "/REC=", "/NOVIDEO=1", "/TRACE", "TRACE=t", "/R=1", "?", ""})
         EXPECT_FALSE(gr::IsPlatformKey(arg)) << arg;
 }
 

@@ -51,8 +51,9 @@ RunResult GameDir::Run(const std::vector<std::string>& args, const play::Script*
     for (const fs::directory_entry& e : fs::directory_iterator(dir))
         if (e.path().filename().string().rfind("screen", 0) == 0 && e.path().extension() == ".png")
             fs::remove(e.path());
-    std::string cmd = "cd " + Quote(path_) + " && " + (env_.empty() ? std::string() : "env " + env_ + " ") + "timeout " + std::to_string(timeoutSeconds) + " " +
-                      Quote((fs::path(TORV_GAME_DIR) / "torv").string()) + " /TRACE=trace.txt";
+    std::string cmd = "cd " + Quote(path_) + " && " + (env_.empty() ? std::string() : "env " + env_ + " ") +
+                      "timeout " + std::to_string(timeoutSeconds) + " " +
+                      Quote((fs::path(TORV_GAME_DIR) / program_).string()) + " /TRACE=trace.txt";
     fs::remove(dir / "trace.txt");
     for (const std::string& a : args) cmd += " " + Quote(a);
     if (script) {

@@ -39,6 +39,9 @@ public:
     RunResult Run(const std::vector<std::string>& args, const play::Script* script = nullptr,
                   int timeoutSeconds = 300) const;
 
+    // The executable of build/game run: torv, or torv-demo for the demo.
+    void UseProgram(const std::string& exe) { program_ = exe; }
+
     // Environment settings put before the command ("NAME=value ...").
     void SetEnvironment(const std::string& assignments) { env_ = assignments; }
 
@@ -50,6 +53,7 @@ public:
 private:
     std::string path_;
     std::string env_;
+    std::string program_ = "torv";
 };
 
 // The lines of a text file the game wrote (each ended by CR LF).

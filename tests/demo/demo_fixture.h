@@ -1,0 +1,14 @@
+#pragma once
+// A fresh game of the small catalogue in the demo edition, made as the
+// start-up makes one; the full edition is back after each test.
+#include "tests/core/game_fixture.h"
+#include "toolkit/edition.h"
+
+class DemoGame : public GameFixture {
+protected:
+    void SetUp() override {
+        SetEdition(Edition::Demo);
+        GameFixture::SetUp();
+    }
+    void TearDown() override { SetEdition(Edition::Full); }
+};

@@ -1,0 +1,112 @@
+// The demo's own words and tables where the full edition's differ: the lot
+// table's columns, the summary, the bank's lines, the adverts' rhythm.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "market/bank.h"
+#include "market/lot.h"
+#include "platform/cp866.h"
+#include "screens/office_screen.h"
+#include "tests/demo/demo_fixture.h"
+#include "toolkit/edition.h"
+
+namespace {
+
+class EachEdition : public ::testing::TestWithParam<Edition> {
+protected:
+    void SetUp() override { SetEdition(GetParam()); }
+    void TearDown() override { SetEdition(Edition::Full); }
+};
+
+// Where the separators of a table line stand, in characters.
+std::vector<std::size_t> Bars(const std::string& cp866Line, const std::string& bar) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < cp866Line.size(); ++i)
+        if (cp866Line.compare(i, bar.size(), bar) == 0) at.push_back(i);
+    return at;
+}
+
+TEST_P(EachEdition, TheLotRowsSeparatorsStandUnderTheHeads) {
+    const std::vector<std::string>& head = LotTableHead();
+    ASSERT_EQ(head.size(), 3u);
+    std::vector<std::size_t> columns = Bars(head[1], "│"_cp);
+    ASSERT_EQ(columns.size(), 5u);
+    // The rows are listed two characters in (under the head's first bar and
+    // blank), without the outer bars.
+    columns = {columns[1] - 2, columns[2] - 2, columns[3] - 2};
+    for (const TLot& lot : {TLot(1, "Сахар"_cp, 407, 36219, 1, 1), TLot(2, "Антиквариат"_cp, 7, 2657237, 1, 1)})
+        EXPECT_EQ(Bars(lot.PutInfo(0), "│"_cp), columns) << cp866::Cp866ToUtf8(lot.PutInfo(0));
+    // The head's corners and tees stand over its bars.
+    const std::vector<std::size_t> bars = Bars(head[1], "│"_cp);
+    EXPECT_EQ(Bars(head[0], "┬"_cp), std::vector<std::size_t>(bars.begin() + 1, bars.end() - 1));
+    EXPECT_EQ(Bars(head[2], "┴"_cp), std::vector<std::size_t>(bars.begin() + 1, bars.end() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, EachEdition, ::testing::Values(Edition::Full, Edition::Demo),
+                         [](const ::testing::TestParamInfo<Edition>& i) {
+                             return std::string(i.param == Edition::Demo ? "Demo" : "Full");
+                         });
+
+class DemoTexts : public ::testing::Test {
+protected:
+    void SetUp() override { SetEdition(Edition::Demo); }
+    void TearDown() override { SetEdition(Edition::Full); }
+};
+
+TEST_F(DemoTexts, TheDemosLotTable) {
+    EXPECT_EQ(LotTableHead()[1], "│ Наименование │Цена ед │Кол-во │ Общая сумма │"_cp);
+    EXPECT_EQ(TLot(1, "Сахар"_cp, 407, 36219, 1, 1).PutInfo(0), "Сахар        │      89│    407│        36219"_cp);
+}
+
+TEST_F(DemoTexts, TheSummarysDateLineAndCurrencyRow) {
+    SummaryFigures f;
+    f.curDay = 35;
+    f.curYear = 1;
+    f.model = "default.dat";
+    f.name = "Копилов Р.Д."_cp;
+    const std::vector<std::string> report = SummaryLines(f, SummaryKind::FinalReport);
+    ASSERT_GE(report.size(), 3u);
+    EXPECT_EQ(report[0], " февраль 1992-го года, модель - default.dat"_cp);
+    EXPECT_EQ(report[1], " ");
+    const std::vector<std::string> menu = SummaryLines(f, SummaryKind::ExitMenu);
+    EXPECT_EQ(menu[0], report[0]);
+    EXPECT_NE(menu[1], " ");
+    bool currency = false;
+    for (const std::string& l : menu) currency |= l.rfind("│ В твердой валюте          │ "_cp, 0) == 0;
+    EXPECT_TRUE(currency);
+}
+
+TEST_F(DemoGame, TheBanksLines) {
+    TBank& bank = *Game().Country->At(0)->Bank;
+    bank.AccProcent = 18;
+    std::vector<std::string> lines = BankInfoLines(bank);
+    EXPECT_EQ(lines[1], "Вы не пользуетесь кредитом."_cp);
+    EXPECT_EQ(lines[6], "Процент по счету  18.00."_cp);
+    EXPECT_EQ(lines[7], "Вы не имеете счета в нашем банке."_cp);
+    bank.Credit = 100000;
+    bank.CredTime = 35;
+    bank.CredYear = 1;
+    EXPECT_EQ(BankInfoLines(bank)[2], "Дата погашения кредита-февраль 1992-го года"_cp);
+}
+
+// The bank's advert comes with every third information display, not every sixth.
+TEST_F(DemoTexts, TheBankAdvertComesEveryThirdDisplay) {
+    int16_t tarh = 1, tb = 1;
+    std::vector<int> shown;
+    for (int k = 0; k < 7; ++k) {
+        const BankAdvert a = NextBankAdvert(tarh, tb);
+        shown.push_back(a.shown);
+        tarh = a.tarh;
+        tb = a.tb;
+    }
+    EXPECT_EQ(shown, (std::vector<int>{2, 0, 0, 3, 0, 0, 4}));
+    EXPECT_EQ(BankSlogans()[22], "Наш банк - в контакте с Вами и со всем миром !"_cp);
+    EXPECT_EQ(Slogans()[1], "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
+    EXPECT_EQ(Slogans()[3], "Кто застрахован в ОМКА тот улыбается чаще."_cp);
+    EXPECT_EQ(Slogans()[2], AskStr[2]);
+}
+
+}  // namespace
