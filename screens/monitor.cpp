@@ -197,6 +197,7 @@ void TMonitor::RunMon() {
     bool stop = false;
     for (;;) {
         Analysis(stop);
+        if (AfterTurn) AfterTurn();
         if (stop)
             stop = false;
         else

@@ -1,0 +1,207 @@
+// The monkey: whole games played in-process from seeded random input (clicks
+// anywhere, keys, Esc, digits, Enter), the game's invariants looked over after
+// every weekly turn. ./test plays a few seeds briefly; for long runs
+//
+//     TORV_SOAK_SEEDS=50 TORV_SOAK_EVENTS=200000 build-asan/tests/test_screens --gtest_filter='Soak.*'
+//
+// (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/state.h"
+#include "market/agent.h"
+#include "market/bank.h"
+#include "market/depot.h"
+#include "market/stock.h"
+#include "market/world.h"
+#include "platform/headless.h"
+#include "screens/monitor.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window.h"
+#include "tests/support/game_run.h"
+
+namespace {
+
+long EnvNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// One random input after another: mostly clicks where the player would click
+// and keys that mean something to the game, now and then anything at all.
+void PushMonkeyInput(uint32_t seed, long events) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+    static const uint16_t kKeys[] = {
+        0x011B,                                            // Esc
+        0x1C0D, 0x1C0D, 0x1C0D,                            // Enter
+        0x0B30, 0x0231, 0x0332, 0x0433, 0x0534, 0x0635,    // digits
+        0x0736, 0x0837, 0x0938, 0x0A39, 0x342E, 0x0E08,    // . Backspace
+        0x4B00, 0x4D00, 0x4800, 0x5000, 0x4700, 0x4900,    // cursor keys
+        0x4F00, 0x5100, 0x4A2D, 0x4E2B, 0x5200, 0x5300,    // Gray -/+, Ins, Del
+        0x1E61, 0x1071, 0x3920, 0x0F09, 0x3B00, 0x1615,    // letters, space, Tab, F1, Ctrl+U
+    };
+    for (long i = 0; i < events; ++i) {
+        const int kind = pick(100);
+        if (kind < 55) {
+            const int x = pick(640), y = pick(350);
+            const bool right = pick(8) == 0;
+            gr::testing::PushMouse(right ? gr::evRMouseDown : gr::evLMouseDown, x, y);
+            gr::testing::PushMouse(right ? gr::evRMouseUp : gr::evLMouseUp, x, y);
+        } else if (kind < 60) {
+            gr::testing::PushMouse(gr::evMouseMove, pick(700) - 30, pick(400) - 25);
+        } else if (kind < 98) {
+            gr::testing::PushKey(kKeys[pick(int(std::size(kKeys)))]);
+        } else {
+            gr::testing::PushKey(uint16_t(rng()));
+        }
+    }
+}
+
+// What must hold between any two weeks, as one line a fault (empty: none).
+std::string BrokenInvariants() {
+    std::ostringstream out;
+    TGameState& g = Game();
+    auto finite = [&](const char* what, double v) {
+        if (!std::isfinite(v)) out << what << " is " << v << "\n";
+    };
+
+    // Every lot in exactly one collection, none above its capacity.
+    std::set<const TLot*> seen;
+    auto lots = [&](const std::string& where, const TLotColl* c, int capacity) {
+        if (!c) {
+            out << where << ": no collection\n";
+            return;
+        }
+        if (c->Count() > capacity) out << where << ": " << c->Count() << " lots, room for " << capacity << "\n";
+        for (int i = 0; i < c->Count(); ++i) {
+            const TLot* lot = c->At(i);
+            if (!lot) {
+                out << where << ": lot " << i << " missing\n";
+                continue;
+            }
+            if (!seen.insert(lot).second) out << where << ": lot " << i << " is in another collection too\n";
+            finite("a lot's volume", lot->VolumeBatch);
+            finite("a lot's cost", lot->CostBatch);
+            if (lot->VolumeBatch < 0) out << where << ": lot " << i << " of volume " << lot->VolumeBatch << "\n";
+        }
+    };
+    if (!g.Agent || !g.Country || !g.LotIntCol) return "the game's objects are gone\n";
+    const TAgent& a = *g.Agent;
+    lots("player", a.LotCollHave.get(), kAgentLots);
+    if (g.Country->Count() != kolCity) out << g.Country->Count() << " cities\n";
+    bool placeFound = false;
+    for (int c = 0; c < g.Country->Count(); ++c) {
+        const TCity* city = g.Country->At(c);
+        placeFound = placeFound || city == a.Place;
+        const std::string name = "city " + std::to_string(c);
+        const TStock& s = *city->Stock;
+        const int places = s.LotCollHave->Limit() + s.LotCollDemand->Limit();
+        if (places != 10) out << name << ": the exchange has " << places << " places\n";
+        lots(name + " offered", s.LotCollHave.get(), s.LotCollHave->Limit());
+        lots(name + " wanted", s.LotCollDemand.get(), s.LotCollDemand->Limit());
+        const TDepot& d = *city->Depot;
+        lots(name + " warehouse", d.LotColl.get(), kDepotLots);
+        if (d.TimeKeepDepot->Count() != d.LotColl->Count())
+            out << name << ": " << d.TimeKeepDepot->Count() << " storage dates for " << d.LotColl->Count()
+                << " lots\n";
+        finite("a bank's assets", city->Bank->Aktive);
+        finite("a bank's credit", city->Bank->Credit);
+        finite("a bank's deposit", city->Bank->Account);
+    }
+    if (!placeFound) out << "the player is in no city\n";
+    if (g.CurCity < 0 || g.CurCity >= kolCity || g.Country->At(g.CurCity) != a.Place)
+        out << "the city index " << g.CurCity << " is not the player's city\n";
+
+    // Money.
+    finite("cash", a.Fortune);
+    finite("credit", a.Credit);
+    finite("deposits", a.Account);
+    finite("currency", a.Valute);
+    finite("Seleng", a.Seleng);
+    if (a.Credit < 0 || a.Account < 0 || a.Valute < 0) out << "negative credit, deposit or currency\n";
+    for (int i = 0; i < HistorySize; ++i)
+        if (!std::isfinite(g.agent_fortune[i] + g.agent_account[i] + g.agent_credit[i] + g.agent_lot[i])) {
+            out << "history entry " << i << " is not finite\n";
+            break;
+        }
+
+    // The calendar.
+    if (g.CurYear < 0 || g.CurYear > SumYear) out << "year " << g.CurYear << "\n";
+    if (g.CurDay < 0 || g.CurDay >= YearDate || g.CurDay % DeltaDate != 0) out << "day " << g.CurDay << "\n";
+    if (g.Lev < 1 || g.Lev > 4) out << "level " << g.Lev << "\n";
+
+    // The window stack: a list without loops or closed windows, as long as
+    // the count says, its first window the current one.
+    WindowSystem& ws = WinSys();
+    int n = 0;
+    for (WinPtr p = ws.WindowList; p && n <= ws.MaxWindow; p = p->NextWindow, ++n)
+        if (p->Closed) out << "closed window " << p->Descriptor << " still listed\n";
+    if (n != ws.MaxWindow) out << n << " windows listed, " << ws.MaxWindow << " counted\n";
+    if (ws.CurrentWindow != (ws.WindowList ? ws.WindowList : &ws.MAIN)) out << "the current window is not on top\n";
+    return out.str();
+}
+
+struct SoakOutcome {
+    int exitCode = -1;
+    int weeks = 0;
+    std::string fault;  // the first broken invariant, with its week
+};
+
+SoakOutcome PlayMonkeyGame(uint32_t seed, long events) {
+    SoakOutcome result;
+    ResetToolkit();
+    gr::testing::Reset();
+    gr::testing::ThrowOnExit(true);
+    NewGame();
+    PushMonkeyInput(seed, events);
+    Monitor().AfterTurn = [&] {
+        ++result.weeks;
+        if (!result.fault.empty()) return;
+        std::string broken = BrokenInvariants();
+        if (!broken.empty()) result.fault = "after week " + std::to_string(result.weeks) + ":\n" + broken;
+    };
+    try {
+        Monitor().Init({"/R=" + std::to_string(seed % 30000)});
+        Monitor().RunMon();
+        Monitor().Done();
+        result.exitCode = 0;
+    } catch (const gr::testing::ProgramExit& e) {
+        result.exitCode = e.code;
+    }
+    Monitor().AfterTurn = nullptr;
+    ResetToolkit();
+    return result;
+}
+
+TEST(Soak, RandomInputKeepsTheGameWhole) {
+    const long seeds = EnvNumber("TORV_SOAK_SEEDS", 5);
+    const long first = EnvNumber("TORV_SOAK_FIRST", 1);
+    const long events = EnvNumber("TORV_SOAK_EVENTS", 10000);
+    const std::filesystem::path home = std::filesystem::current_path();
+    GameDir dir("soak");  // saved games and reports land here
+    std::filesystem::current_path(dir.path());
+    long weeks = 0;
+    for (long s = first; s < first + seeds; ++s) {
+        SCOPED_TRACE("seed " + std::to_string(s));
+        SoakOutcome r = PlayMonkeyGame(uint32_t(s), events);
+        weeks += r.weeks;
+        if (std::getenv("TORV_SOAK_VERBOSE"))
+            std::printf("seed %ld: %d weeks, year %d, exit %d\n", s, r.weeks, Game().CurYear, r.exitCode);
+        EXPECT_EQ(r.fault, "");
+        // Input used up (3) or an orderly end (0); anything else is a stop
+        // the player did not ask for.
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "exit code " << r.exitCode << " after week " << r.weeks;
+    }
+    std::filesystem::current_path(home);
+    std::printf("soak: %ld seeds from %ld, %ld events each, %ld weeks\n", seeds, first, events, weeks);
+}
+
+}  // namespace
