@@ -106,6 +106,7 @@ public:
 TurnEnd TMonitor::Analysis(bool& Flag) {
     GameTurnUi ui;
     TurnEnd end = RunTurn(ui, Flag);
+    if (AfterTurn) AfterTurn();
     if (end == TurnEnd::Lost) GameLost();
     return end;
 }
@@ -197,7 +198,6 @@ void TMonitor::RunMon() {
     bool stop = false;
     for (;;) {
         Analysis(stop);
-        if (AfterTurn) AfterTurn();
         if (stop)
             stop = false;
         else

@@ -19,8 +19,8 @@ public:
     // Weeks, each a turn followed by the street screen, until the game ends.
     void RunMon();
 
-    // When set, called by RunMon after every weekly turn (the soak tests
-    // look over the game's state there).
+    // When set, called by Analysis after every weekly turn, before a lost
+    // game ends (the soak tests look over the game's state there).
     std::function<void()> AfterTurn;
 
     // One weekly turn; Flag as in RunTurn. A lost game ends here (GameLost).

@@ -4,7 +4,8 @@
 //
 //     TORV_SOAK_SEEDS=50 TORV_SOAK_EVENTS=200000 build-asan/tests/test_screens --gtest_filter='Soak.*'
 //
-// (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed).
+// (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed; even seeds
+// play a rich player).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -155,7 +156,9 @@ struct SoakOutcome {
     std::string fault;  // the first broken invariant, with its week
 };
 
-SoakOutcome PlayMonkeyGame(uint32_t seed, long events) {
+// rich: after the first week the player is given a fortune, so that the
+// game reaches the higher levels and, unless the money runs out, its end.
+SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
     SoakOutcome result;
     ResetToolkit();
     gr::testing::Reset();
@@ -164,6 +167,7 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events) {
     PushMonkeyInput(seed, events);
     Monitor().AfterTurn = [&] {
         ++result.weeks;
+        if (rich && result.weeks == 1) Game().Agent->Fortune += 2e8;
         if (!result.fault.empty()) return;
         std::string broken = BrokenInvariants();
         if (!broken.empty()) result.fault = "after week " + std::to_string(result.weeks) + ":\n" + broken;
@@ -191,7 +195,7 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
     long weeks = 0;
     for (long s = first; s < first + seeds; ++s) {
         SCOPED_TRACE("seed " + std::to_string(s));
-        SoakOutcome r = PlayMonkeyGame(uint32_t(s), events);
+        SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0);
         weeks += r.weeks;
         if (std::getenv("TORV_SOAK_VERBOSE"))
             std::printf("seed %ld: %d weeks, year %d, exit %d\n", s, r.weeks, Game().CurYear, r.exitCode);
