@@ -2,12 +2,13 @@
 // anywhere, keys, Esc, digits, Enter), the game's invariants looked over after
 // every weekly turn. ./test plays a few seeds briefly; for long runs
 //
-//     TORV_SOAK_SEEDS=50 TORV_SOAK_EVENTS=200000 build-asan/tests/test_screens --gtest_filter='Soak.*'
+//     TORV_SOAK_SEEDS=50 TORV_SOAK_EVENTS=100000 build-asan/tests/test_screens --gtest_filter='Soak.*'
 //
 // (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed; even seeds
 // play a rich player).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -26,7 +27,10 @@
 #include "screens/monitor.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
+#include "market/lot.h"
 #include "tests/support/game_run.h"
+#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 
 namespace {
 
@@ -35,9 +39,13 @@ long EnvNumber(const char* name, long fallback) {
     return v && *v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
-// One random input after another: mostly clicks where the player would click
-// and keys that mean something to the game, now and then anything at all.
-void PushMonkeyInput(uint32_t seed, long events) {
+// One random input after another: clicks anywhere, keys that mean
+// something to the game and now and then any key at all; and, one step in
+// six, a step of a player: an icon of the window bars the game opens, a row
+// of a lot table, the "yes" of a question; and now and then a whole
+// purchase, sale, storing or taking out, so that lots move between the
+// collections.
+GamePlay MonkeyInput(uint32_t seed, long events) {
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
     static const uint16_t kKeys[] = {
@@ -49,21 +57,61 @@ void PushMonkeyInput(uint32_t seed, long events) {
         0x4F00, 0x5100, 0x4A2D, 0x4E2B, 0x5200, 0x5300,    // Gray -/+, Ins, Del
         0x1E61, 0x1071, 0x3920, 0x0F09, 0x3B00, 0x1615,    // letters, space, Tab, F1, Ctrl+U
     };
+    // Where the game's windows with icon bars and lot tables stand.
+    static const gr::TPoint kBars[] = {{0, 0}, {0, 45}, {160, 80}, {120, 100}, {5, 5}, {5, 100}, {5, 175}};
+    static const gr::TPoint kTables[] = {{5, 100}, {5, 175}, {130, 130}};
+    static const gr::TPoint kQuestions[] = {{150, 150}, {50, 50}, {170, 170}};
+    GamePlay p;
+    play::Script& s = p.raw();
     for (long i = 0; i < events; ++i) {
-        const int kind = pick(100);
+        const int kind = pick(124);
+        const int row = 1 + pick(6);
+        switch (kind) {
+            case 120:  // buys an offered lot
+                p.main_icon(11).icon(0, 45, 1);
+                s.Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, row, false));
+                p.quest_yes(150, 150).close_window().close_window();
+                continue;
+            case 121:  // sells one of the player's lots to the buyers
+                p.main_icon(11).icon(0, 45, 2);
+                s.Click(play::MenuRow(5, 175, kLotRowsX, 33, kLotRowsWidth, row, false));
+                p.quest_yes(150, 150).quest_yes(50, 50).close_window().close_window();
+                continue;
+            case 122:  // stores one in the warehouse
+                p.main_icon(7).icon(0, 45, 1);
+                s.Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, row, false));
+                p.close_window().close_window();
+                continue;
+            case 123:  // takes one out
+                p.main_icon(7).icon(0, 45, 2);
+                s.Click(play::MenuRow(5, 100, kLotRowsX, 33, kLotRowsWidth, row, false));
+                p.close_window().close_window();
+                continue;
+        }
         if (kind < 55) {
             const int x = pick(640), y = pick(350);
-            const bool right = pick(8) == 0;
-            gr::testing::PushMouse(right ? gr::evRMouseDown : gr::evLMouseDown, x, y);
-            gr::testing::PushMouse(right ? gr::evRMouseUp : gr::evLMouseUp, x, y);
+            if (pick(8) == 0)
+                s.RightClick(x, y);
+            else
+                s.Click(x, y);
         } else if (kind < 60) {
-            gr::testing::PushMouse(gr::evMouseMove, pick(700) - 30, pick(400) - 25);
+            s.Move(pick(700) - 30, pick(400) - 25);
         } else if (kind < 98) {
-            gr::testing::PushKey(kKeys[pick(int(std::size(kKeys)))]);
+            s.Key(kKeys[pick(int(std::size(kKeys)))]);
+        } else if (kind < 100) {
+            s.Key(uint16_t(rng()));
+        } else if (kind < 108) {
+            const gr::TPoint bar = kBars[pick(int(std::size(kBars)))];
+            p.icon(bar.x, bar.y, 1 + pick(bar.x == 0 && bar.y == 0 ? 13 : 6));
+        } else if (kind < 114) {
+            const gr::TPoint t = kTables[pick(int(std::size(kTables)))];
+            s.Click(play::MenuRow(t.x, t.y, kLotRowsX, t.y == 100 ? 45 : 33, kLotRowsWidth, 1 + pick(8), false));
         } else {
-            gr::testing::PushKey(uint16_t(rng()));
+            const gr::TPoint q = kQuestions[pick(int(std::size(kQuestions)))];
+            pick(4) == 0 ? p.quest_no(q.x, q.y) : p.quest_yes(q.x, q.y);
         }
     }
+    return p;
 }
 
 // What must hold between any two weeks, as one line a fault (empty: none).
@@ -91,7 +139,9 @@ std::string BrokenInvariants() {
             if (!seen.insert(lot).second) out << where << ": lot " << i << " is in another collection too\n";
             finite("a lot's volume", lot->VolumeBatch);
             finite("a lot's cost", lot->CostBatch);
-            if (lot->VolumeBatch < 0) out << where << ": lot " << i << " of volume " << lot->VolumeBatch << "\n";
+            // A sold-out lot leaves its collection.
+            if (lot->VolumeBatch <= 0) out << where << ": lot " << i << " of volume " << lot->VolumeBatch << "\n";
+            if (lot->CostBatch < 0) out << where << ": lot " << i << " of cost " << lot->CostBatch << "\n";
         }
     };
     if (!g.Agent || !g.Country || !g.LotIntCol) return "the game's objects are gone\n";
@@ -118,6 +168,17 @@ std::string BrokenInvariants() {
         finite("a bank's deposit", city->Bank->Account);
     }
     if (!placeFound) out << "the player is in no city\n";
+    // The player's deposits and credit debt are those the banks keep.
+    double deposits = 0, credits = 0;
+    for (int c = 0; c < g.Country->Count(); ++c) {
+        deposits += g.Country->At(c)->Bank->Account;
+        const TBank& b = *g.Country->At(c)->Bank;
+        credits += b.Credit * b.CredProcent / 100 * TimeCredit + b.Credit;  // with the interest owed
+    }
+    if (std::fabs(deposits - a.Account) > 0.01 + 1e-9 * std::fabs(deposits))
+        out << "deposits " << a.Account << ", the banks hold " << deposits << "\n";
+    if (std::fabs(credits - a.Credit) > 0.01 + 1e-9 * std::fabs(credits))
+        out << "credit debt " << a.Credit << ", the banks are owed " << credits << "\n";
     if (g.CurCity < 0 || g.CurCity >= kolCity || g.Country->At(g.CurCity) != a.Place)
         out << "the city index " << g.CurCity << " is not the player's city\n";
 
@@ -153,6 +214,7 @@ std::string BrokenInvariants() {
 struct SoakOutcome {
     int exitCode = -1;
     int weeks = 0;
+    int mostLots = 0;   // carried and stored at once, at most
     std::string fault;  // the first broken invariant, with its week
 };
 
@@ -164,10 +226,13 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
     gr::testing::Reset();
     gr::testing::ThrowOnExit(true);
     NewGame();
-    PushMonkeyInput(seed, events);
+    MonkeyInput(seed, events).script().Play();
     Monitor().AfterTurn = [&] {
         ++result.weeks;
         if (rich && result.weeks == 1) Game().Agent->Fortune += 2e8;
+        int lots = Game().Agent->LotCollHave->Count();
+        for (int c = 0; c < Game().Country->Count(); ++c) lots += Game().Country->At(c)->Depot->LotColl->Count();
+        result.mostLots = std::max(result.mostLots, lots);
         if (!result.fault.empty()) return;
         std::string broken = BrokenInvariants();
         if (!broken.empty()) result.fault = "after week " + std::to_string(result.weeks) + ":\n" + broken;
@@ -188,7 +253,12 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
 TEST(Soak, RandomInputKeepsTheGameWhole) {
     const long seeds = EnvNumber("TORV_SOAK_SEEDS", 5);
     const long first = EnvNumber("TORV_SOAK_FIRST", 1);
-    const long events = EnvNumber("TORV_SOAK_EVENTS", 10000);
+#ifdef NDEBUG
+    const long events = EnvNumber("TORV_SOAK_EVENTS", 3000);
+#else
+    // Unoptimised and under the sanitizers a week of play costs ten times more.
+    const long events = EnvNumber("TORV_SOAK_EVENTS", 400);
+#endif
     const std::filesystem::path home = std::filesystem::current_path();
     GameDir dir("soak");  // saved games and reports land here
     std::filesystem::current_path(dir.path());
@@ -198,7 +268,8 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
         SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0);
         weeks += r.weeks;
         if (std::getenv("TORV_SOAK_VERBOSE"))
-            std::printf("seed %ld: %d weeks, year %d, exit %d\n", s, r.weeks, Game().CurYear, r.exitCode);
+            std::printf("seed %ld: %d weeks, year %d, exit %d, up to %d lots held\n", s, r.weeks, Game().CurYear,
+                        r.exitCode, r.mostLots);
         EXPECT_EQ(r.fault, "");
         // Input used up (3) or an orderly end (0); anything else is a stop
         // the player did not ask for.
