@@ -381,21 +381,33 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
 
 }  // namespace
 
-// A report file that cannot be written (here a folder of its name) is named
-// in a message; the number prompt comes back and another number goes.
+// A report file that cannot be written (a folder of its name, a full disk)
+// is named in a message; the number prompt comes back and another number goes.
 TEST(ExitMenu, AReportThatCannotBeWrittenIsToldAndAskedAgain) {
-    GameDir dir("report_unwritable");
-    std::filesystem::create_directory(std::filesystem::path(dir.path()) / "7.txt");
-    GamePlay p;
-    p.new_game("Иван"_cp).close_window();
-    p.main_icon(12).icon(120, 100, 3);
-    p.type("7").key(play::kEnter);
-    p.close_window();  // the message
-    p.type("8").key(play::kEnter);
-    p.icon(120, 100, 4).quest_no(170, 170).click(320, 175);
-    RunResult r = dir.Run({"/R=1"}, &p.script());
-    EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Отчет не записан в файл 7.txt"}));
-    EXPECT_EQ(r.Texts("Номер файла для отчета").size(), 2u);
-    EXPECT_NE(dir.Read("8.txt").find("Наличных денег"_cp), std::string::npos);
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        const char* folder;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"a folder", "report_to_folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a full disk", "report_to_full_disk", [](const fs::path& p) { fs::create_symlink("/dev/full", p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDir dir(c.folder);
+        c.make(fs::path(dir.path()) / "7.txt");
+        GamePlay p;
+        p.new_game("Иван"_cp).close_window();
+        p.main_icon(12).icon(120, 100, 3);
+        p.type("7").key(play::kEnter);
+        p.close_window();  // the message
+        p.type("8").key(play::kEnter);
+        p.icon(120, 100, 4).quest_no(170, 170).click(320, 175);
+        RunResult r = dir.Run({"/R=1"}, &p.script());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Отчет не записан в файл 7.txt"}));
+        EXPECT_EQ(r.Texts("Номер файла для отчета").size(), 2u);
+        EXPECT_NE(dir.Read("8.txt").find("Наличных денег"_cp), std::string::npos);
+    }
 }

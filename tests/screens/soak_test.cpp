@@ -267,9 +267,11 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
         SCOPED_TRACE("seed " + std::to_string(s));
         SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0);
         weeks += r.weeks;
-        if (std::getenv("TORV_SOAK_VERBOSE"))
+        if (std::getenv("TORV_SOAK_VERBOSE")) {
             std::printf("seed %ld: %d weeks, year %d, exit %d, up to %d lots held\n", s, r.weeks, Game().CurYear,
                         r.exitCode, r.mostLots);
+            std::fflush(stdout);
+        }
         EXPECT_EQ(r.fault, "");
         // Input used up (3) or an orderly end (0); anything else is a stop
         // the player did not ask for.
