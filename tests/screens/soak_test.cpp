@@ -5,7 +5,7 @@
 //     TORV_SOAK_SEEDS=50 TORV_SOAK_EVENTS=100000 build-asan/tests/test_screens --gtest_filter='Soak.*'
 //
 // (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed; even seeds
-// play a rich player).
+// play a rich player, every third with /A).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/state.h"
 #include "market/agent.h"
@@ -238,7 +239,9 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
         if (!broken.empty()) result.fault = "after week " + std::to_string(result.weeks) + ":\n" + broken;
     };
     try {
-        Monitor().Init({"/R=" + std::to_string(seed % 30000)});
+        std::vector<std::string> args{"/R=" + std::to_string(seed % 30000)};
+        if (seed % 3 == 0) args.insert(args.begin(), "/A");  // lots may be lost on journeys
+        Monitor().Init(args);
         Monitor().RunMon();
         Monitor().Done();
         result.exitCode = 0;
