@@ -127,6 +127,7 @@ public:
 TurnEnd TMonitor::Analysis(bool& Flag) {
     GameTurnUi ui;
     TurnEnd end = RunTurn(ui, Flag);
+    if (AfterTurn) AfterTurn();
     if (end == TurnEnd::Lost) GameLost();
     return end;
 }

@@ -2,6 +2,7 @@
 // The game driver: start-up, the main loop of weeks, the street and status
 // screens it runs, and the end of the game.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ public:
 
     // Weeks, each a turn followed by the street screen, until the game ends.
     void RunMon();
+
+    // When set, called by Analysis after every weekly turn, before a lost
+    // game ends (the soak tests look over the game's state there).
+    std::function<void()> AfterTurn;
 
     // One weekly turn; Flag as in RunTurn. A lost game ends here (GameLost).
     TurnEnd Analysis(bool& Flag);

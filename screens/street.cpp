@@ -97,7 +97,9 @@ void PrintReport(const std::vector<std::string>& lines) {
         std::string answer;
         if (!SelectNum(100, 100, "Номер файла для отчета "_cp, answer)) return;
         std::string file = ReportFileName(answer);
-        if (!file.empty() && WriteReportFile(file, lines)) return;
+        if (file.empty()) continue;
+        if (WriteReportFile(file, lines)) return;
+        MessageStr(100, 130, "Отчет не записан в файл "_cp + file);
     }
 }
 

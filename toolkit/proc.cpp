@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "toolkit/edition.h"
 #include "toolkit/random.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
+#include "platform/video.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/mtextcol.h"
@@ -95,13 +98,62 @@ bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {
     return EntryBox(X, Y, Prompt, S, title, true);
 }
 
+namespace {
+
+// The lines of a message too long for one line of the screen: each at most
+// maxWidth pixels wide, broken after a space where there is one, at most
+// maxLines of them; a text that does not fit ends in "...".
+std::vector<std::string> MessageLines(Handle dc, const std::string& S, int maxWidth, int maxLines) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    while (from < S.size() && int(lines.size()) < maxLines) {
+        size_t n = 1;
+        while (from + n < S.size() && gr::TextWidth(dc, S.substr(from, n + 1)) <= maxWidth) ++n;
+        if (from + n < S.size()) {
+            const size_t space = S.rfind(' ', from + n - 1);
+            if (space != std::string::npos && space > from) n = space + 1 - from;
+        }
+        lines.push_back(S.substr(from, n));
+        from += n;
+    }
+    if (from < S.size() && !lines.empty()) {
+        std::string& last = lines.back();
+        while (!last.empty() && gr::TextWidth(dc, last + "...") > maxWidth) last.pop_back();
+        last += "...";
+    }
+    return lines;
+}
+
+}  // namespace
+
 void MessageStr(int X, int Y, const std::string& S) {
     WindowSystem& ws = WinSys();
-    const int width = gr::TextWidth(CurrentWindow()->DCR, S) + 60;
-    NewWindow("msg", WinSet({}), X, Y, width, 50, "Информация"_cp, ws.hDefaultFont, Ocean[WinFrame],
+    const Handle dc = CurrentWindow()->DCR;
+    int width = gr::TextWidth(dc, S) + 60;
+    int height = 50;
+    std::vector<std::string> lines{S};
+    // A message wider than the screen's room right of X is broken into lines
+    // under one another, as many as the room below Y holds.
+    if (X + width > video::kWidth && X + 60 < video::kWidth) {
+        const int lineHeight = std::max(1, gr::TextHeight(dc, "W") + 2);
+        const int maxLines = std::max(1, (video::kHeight - Y - height) / lineHeight + 1);
+        lines = MessageLines(dc, S, video::kWidth - X - 60, maxLines);
+        width = 60;
+        for (const std::string& line : lines) width = std::max(width, gr::TextWidth(dc, line) + 60);
+        height += lineHeight * (int(lines.size()) - 1);
+    }
+    NewWindow("msg", WinSet({}), X, Y, width, height, "Информация"_cp, ws.hDefaultFont, Ocean[WinFrame],
               Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
-    WriteG(S);
+    WinPtr w = CurrentWindow();
+    const uint16_t left = w->MarkX;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            w->MarkX = left;
+            w->MarkY = static_cast<uint16_t>(w->MarkY + gr::TextHeight(w->DCR, "W") + 2);
+        }
+        WriteG(lines[i]);
+    }
     gr::SetCursor(ws.hDefaultCursor);
     WaitClosed();
 }

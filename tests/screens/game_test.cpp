@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,41 @@ TEST(Startup, AMissingModelIsNamedAndEndsTheProgramOrderly) {
     EXPECT_EQ(r.screenshots.size(), 1u);
     EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Нет доступа к файлу TASK\\other.dat"}));
     EXPECT_EQ(r.Windows().back(), "close Информация");  // and nothing after it
+}
+
+// However long the name, the message stays on the screen, broken into lines
+// that together read as the whole text, or cut with "..." when even the room
+// below cannot hold it.
+TEST(Startup, ALongMissingModelNameStaysOnTheScreen) {
+    const struct {
+        size_t length;
+        bool whole;
+    } cases[] = {{40, true}, {100, true}, {308, true}, {600, true}, {5000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("a name of " + std::to_string(c.length));
+        GameDir dir("long_model_name");
+        GamePlay p;
+        p.intro().close_window();
+        std::string name(c.length, 'm');
+        RunResult r = dir.Run({"/M=" + name}, &p.script());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        for (const gr::TraceEntry& e : r.trace)
+            if (e.kind == gr::TraceEntry::Kind::Text) {
+                EXPECT_LE(e.x + 8 * int(cp866::Utf8ToCp866(e.text).size()), 640) << e.text;
+                EXPECT_LE(e.y + 14, 350) << e.text;
+            }
+        std::vector<std::string> texts = r.TextsIn("Информация");
+        ASSERT_FALSE(texts.empty());
+        std::string shown;
+        for (size_t i = 1; i < texts.size(); ++i) shown += texts[i];  // after the title
+        const std::string message = "Нет доступа к файлу TASK\\" + name;
+        if (c.whole) {
+            EXPECT_EQ(shown, message);
+        } else {
+            EXPECT_EQ(shown.substr(0, 200), message.substr(0, 200));
+            EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+        }
+    }
 }
 
 TEST(Startup, AMalformedModelStopsWithExitCodeOne) {
@@ -344,3 +380,34 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
 }
 
 }  // namespace
+
+// A report file that cannot be written (a folder of its name, a full disk)
+// is named in a message; the number prompt comes back and another number goes.
+TEST(ExitMenu, AReportThatCannotBeWrittenIsToldAndAskedAgain) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* what;
+        const char* folder;
+        void (*make)(const fs::path&);
+    } cases[] = {
+        {"a folder", "report_to_folder", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a full disk", "report_to_full_disk", [](const fs::path& p) { fs::create_symlink("/dev/full", p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDir dir(c.folder);
+        c.make(fs::path(dir.path()) / "7.txt");
+        GamePlay p;
+        p.new_game("Иван"_cp).close_window();
+        p.main_icon(12).icon(120, 100, 3);
+        p.type("7").key(play::kEnter);
+        p.close_window();  // the message
+        p.type("8").key(play::kEnter);
+        p.icon(120, 100, 4).quest_no(170, 170).click(320, 175);
+        RunResult r = dir.Run({"/R=1"}, &p.script());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Отчет не записан в файл 7.txt"}));
+        EXPECT_EQ(r.Texts("Номер файла для отчета").size(), 2u);
+        EXPECT_NE(dir.Read("8.txt").find("Наличных денег"_cp), std::string::npos);
+    }
+}

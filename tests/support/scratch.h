@@ -20,7 +20,9 @@ inline std::filesystem::path FreshScratchDir(const std::string& name) {
         if (e.path().filename().string().rfind(name + ".", 0) == 0) {
             const std::string pid = e.path().filename().string().substr(name.size() + 1);
             if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
-            if (kill(pid_t(std::stol(pid)), 0) != 0) fs::remove_all(e.path());
+            // Another process starting now may be removing the same folder.
+            std::error_code gone;
+            if (kill(pid_t(std::stol(pid)), 0) != 0) fs::remove_all(e.path(), gone);
         }
     fs::path dir = parent / (name + "." + std::to_string(getpid()));
     fs::create_directories(dir);

@@ -1,10 +1,12 @@
 // Draws every picture of the game and writes the sponsor's address file.
 //
-//   torv_artgen --data DIR --out GAMEDIR [--preview DIR]
+//   torv_artgen --data DIR --out GAMEDIR [--preview DIR] [--icon FILE.png]
 //
+// With --icon it writes the desktop icon: the money bag, square, twice its size.
 // With --preview it also writes PNG copies, a sheet of all icons, the whole
 // street and the street with the buildings' click areas marked.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -76,18 +78,32 @@ void Preview(const fs::path& dir, const Pictures& all, const Kit& kit) {
     WritePng((dir / "street_join61.png").string(), join, 1);
 }
 
+// The desktop icon: the money bag in the middle of a square of the grey
+// of its frame, each pixel drawn as 2 x 2.
+bool WriteIcon(const std::string& path, const Pictures& all) {
+    for (const auto& p : all)
+        if (p.name == "fortune.bmp") {
+            const int side = std::max(p.pic.W(), p.pic.H());
+            Canvas square(side, side, p.pic.Get(0, 0));
+            square.Blit(p.pic, (side - p.pic.W()) / 2, (side - p.pic.H()) / 2);
+            return WritePng(path, square, 2, false);
+        }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string data, out, preview;
+    std::string data, out, preview, icon;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--data") data = argv[i + 1];
         else if (a == "--out") out = argv[i + 1];
         else if (a == "--preview") preview = argv[i + 1];
+        else if (a == "--icon") icon = argv[i + 1];
     }
     if (data.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: torv_artgen --data DIR --out GAMEDIR [--preview DIR]\n");
+        std::fprintf(stderr, "usage: torv_artgen --data DIR --out GAMEDIR [--preview DIR] [--icon FILE.png]\n");
         return 2;
     }
     try {
@@ -132,6 +148,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         if (!preview.empty()) Preview(preview, all, kit);
+        if (!icon.empty() && !WriteIcon(icon, all)) {
+            std::fprintf(stderr, "cannot write %s\n", icon.c_str());
+            return 1;
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "torv_artgen: %s\n", e.what());
         return 1;

@@ -1,0 +1,287 @@
+// The monkey: whole games played in-process from seeded random input (clicks
+// anywhere, keys, Esc, digits, Enter), the game's invariants looked over after
+// every weekly turn. ./test plays a few seeds briefly; for long runs
+//
+//     TORV_SOAK_SEEDS=50 TORV_SOAK_EVENTS=100000 build-asan/tests/test_screens --gtest_filter='Soak.*'
+//
+// (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed; even seeds
+// play a rich player, every third with /A).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/state.h"
+#include "market/agent.h"
+#include "market/bank.h"
+#include "market/depot.h"
+#include "market/stock.h"
+#include "market/world.h"
+#include "platform/headless.h"
+#include "screens/monitor.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/window.h"
+#include "market/lot.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
+
+namespace {
+
+long EnvNumber(const char* name, long fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+// One random input after another: clicks anywhere, keys that mean
+// something to the game and now and then any key at all; and, one step in
+// six, a step of a player: an icon of the window bars the game opens, a row
+// of a lot table, the "yes" of a question; and now and then a whole
+// purchase, sale, storing or taking out, so that lots move between the
+// collections.
+GamePlay MonkeyInput(uint32_t seed, long events) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
+    static const uint16_t kKeys[] = {
+        0x011B,                                            // Esc
+        0x1C0D, 0x1C0D, 0x1C0D,                            // Enter
+        0x0B30, 0x0231, 0x0332, 0x0433, 0x0534, 0x0635,    // digits
+        0x0736, 0x0837, 0x0938, 0x0A39, 0x342E, 0x0E08,    // . Backspace
+        0x4B00, 0x4D00, 0x4800, 0x5000, 0x4700, 0x4900,    // cursor keys
+        0x4F00, 0x5100, 0x4A2D, 0x4E2B, 0x5200, 0x5300,    // Gray -/+, Ins, Del
+        0x1E61, 0x1071, 0x3920, 0x0F09, 0x3B00, 0x1615,    // letters, space, Tab, F1, Ctrl+U
+    };
+    // Where the game's windows with icon bars and lot tables stand.
+    static const gr::TPoint kBars[] = {{0, 0}, {0, 45}, {160, 80}, {120, 100}, {5, 5}, {5, 100}, {5, 175}};
+    static const gr::TPoint kTables[] = {{5, 100}, {5, 175}, {130, 130}};
+    static const gr::TPoint kQuestions[] = {{150, 150}, {50, 50}, {170, 170}};
+    GamePlay p;
+    play::Script& s = p.raw();
+    for (long i = 0; i < events; ++i) {
+        const int kind = pick(124);
+        const int row = 1 + pick(6);
+        switch (kind) {
+            case 120:  // buys an offered lot
+                p.main_icon(11).icon(0, 45, 1);
+                s.Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, row, false));
+                p.quest_yes(150, 150).close_window().close_window();
+                continue;
+            case 121:  // sells one of the player's lots to the buyers
+                p.main_icon(11).icon(0, 45, 2);
+                s.Click(play::MenuRow(5, 175, kLotRowsX, 33, kLotRowsWidth, row, false));
+                p.quest_yes(150, 150).quest_yes(50, 50).close_window().close_window();
+                continue;
+            case 122:  // stores one in the warehouse
+                p.main_icon(7).icon(0, 45, 1);
+                s.Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, row, false));
+                p.close_window().close_window();
+                continue;
+            case 123:  // takes one out
+                p.main_icon(7).icon(0, 45, 2);
+                s.Click(play::MenuRow(5, 100, kLotRowsX, 33, kLotRowsWidth, row, false));
+                p.close_window().close_window();
+                continue;
+        }
+        if (kind < 55) {
+            const int x = pick(640), y = pick(350);
+            if (pick(8) == 0)
+                s.RightClick(x, y);
+            else
+                s.Click(x, y);
+        } else if (kind < 60) {
+            s.Move(pick(700) - 30, pick(400) - 25);
+        } else if (kind < 98) {
+            s.Key(kKeys[pick(int(std::size(kKeys)))]);
+        } else if (kind < 100) {
+            s.Key(uint16_t(rng()));
+        } else if (kind < 108) {
+            const gr::TPoint bar = kBars[pick(int(std::size(kBars)))];
+            p.icon(bar.x, bar.y, 1 + pick(bar.x == 0 && bar.y == 0 ? 13 : 6));
+        } else if (kind < 114) {
+            const gr::TPoint t = kTables[pick(int(std::size(kTables)))];
+            s.Click(play::MenuRow(t.x, t.y, kLotRowsX, t.y == 100 ? 45 : 33, kLotRowsWidth, 1 + pick(8), false));
+        } else {
+            const gr::TPoint q = kQuestions[pick(int(std::size(kQuestions)))];
+            pick(4) == 0 ? p.quest_no(q.x, q.y) : p.quest_yes(q.x, q.y);
+        }
+    }
+    return p;
+}
+
+// What must hold between any two weeks, as one line a fault (empty: none).
+std::string BrokenInvariants() {
+    std::ostringstream out;
+    TGameState& g = Game();
+    auto finite = [&](const char* what, double v) {
+        if (!std::isfinite(v)) out << what << " is " << v << "\n";
+    };
+
+    // Every lot in exactly one collection, none above its capacity.
+    std::set<const TLot*> seen;
+    auto lots = [&](const std::string& where, const TLotColl* c, int capacity) {
+        if (!c) {
+            out << where << ": no collection\n";
+            return;
+        }
+        if (c->Count() > capacity) out << where << ": " << c->Count() << " lots, room for " << capacity << "\n";
+        for (int i = 0; i < c->Count(); ++i) {
+            const TLot* lot = c->At(i);
+            if (!lot) {
+                out << where << ": lot " << i << " missing\n";
+                continue;
+            }
+            if (!seen.insert(lot).second) out << where << ": lot " << i << " is in another collection too\n";
+            finite("a lot's volume", lot->VolumeBatch);
+            finite("a lot's cost", lot->CostBatch);
+            // A sold-out lot leaves its collection.
+            if (lot->VolumeBatch <= 0) out << where << ": lot " << i << " of volume " << lot->VolumeBatch << "\n";
+            if (lot->CostBatch < 0) out << where << ": lot " << i << " of cost " << lot->CostBatch << "\n";
+        }
+    };
+    if (!g.Agent || !g.Country || !g.LotIntCol) return "the game's objects are gone\n";
+    const TAgent& a = *g.Agent;
+    lots("player", a.LotCollHave.get(), kAgentLots);
+    if (g.Country->Count() != kolCity) out << g.Country->Count() << " cities\n";
+    bool placeFound = false;
+    for (int c = 0; c < g.Country->Count(); ++c) {
+        const TCity* city = g.Country->At(c);
+        placeFound = placeFound || city == a.Place;
+        const std::string name = "city " + std::to_string(c);
+        const TStock& s = *city->Stock;
+        const int places = s.LotCollHave->Limit() + s.LotCollDemand->Limit();
+        if (places != 10) out << name << ": the exchange has " << places << " places\n";
+        lots(name + " offered", s.LotCollHave.get(), s.LotCollHave->Limit());
+        lots(name + " wanted", s.LotCollDemand.get(), s.LotCollDemand->Limit());
+        const TDepot& d = *city->Depot;
+        lots(name + " warehouse", d.LotColl.get(), kDepotLots);
+        if (d.TimeKeepDepot->Count() != d.LotColl->Count())
+            out << name << ": " << d.TimeKeepDepot->Count() << " storage dates for " << d.LotColl->Count()
+                << " lots\n";
+        finite("a bank's assets", city->Bank->Aktive);
+        finite("a bank's credit", city->Bank->Credit);
+        finite("a bank's deposit", city->Bank->Account);
+    }
+    if (!placeFound) out << "the player is in no city\n";
+    // The player's deposits and credit debt are those the banks keep.
+    double deposits = 0, credits = 0;
+    for (int c = 0; c < g.Country->Count(); ++c) {
+        deposits += g.Country->At(c)->Bank->Account;
+        const TBank& b = *g.Country->At(c)->Bank;
+        credits += b.Credit * b.CredProcent / 100 * TimeCredit + b.Credit;  // with the interest owed
+    }
+    if (std::fabs(deposits - a.Account) > 0.01 + 1e-9 * std::fabs(deposits))
+        out << "deposits " << a.Account << ", the banks hold " << deposits << "\n";
+    if (std::fabs(credits - a.Credit) > 0.01 + 1e-9 * std::fabs(credits))
+        out << "credit debt " << a.Credit << ", the banks are owed " << credits << "\n";
+    if (g.CurCity < 0 || g.CurCity >= kolCity || g.Country->At(g.CurCity) != a.Place)
+        out << "the city index " << g.CurCity << " is not the player's city\n";
+
+    // Money.
+    finite("cash", a.Fortune);
+    finite("credit", a.Credit);
+    finite("deposits", a.Account);
+    finite("currency", a.Valute);
+    finite("Seleng", a.Seleng);
+    if (a.Credit < 0 || a.Account < 0 || a.Valute < 0) out << "negative credit, deposit or currency\n";
+    for (int i = 0; i < HistorySize; ++i)
+        if (!std::isfinite(g.agent_fortune[i] + g.agent_account[i] + g.agent_credit[i] + g.agent_lot[i])) {
+            out << "history entry " << i << " is not finite\n";
+            break;
+        }
+
+    // The calendar.
+    if (g.CurYear < 0 || g.CurYear > SumYear) out << "year " << g.CurYear << "\n";
+    if (g.CurDay < 0 || g.CurDay >= YearDate || g.CurDay % DeltaDate != 0) out << "day " << g.CurDay << "\n";
+    if (g.Lev < 1 || g.Lev > 4) out << "level " << g.Lev << "\n";
+
+    // The window stack: a list without loops or closed windows, as long as
+    // the count says, its first window the current one.
+    WindowSystem& ws = WinSys();
+    int n = 0;
+    for (WinPtr p = ws.WindowList; p && n <= ws.MaxWindow; p = p->NextWindow, ++n)
+        if (p->Closed) out << "closed window " << p->Descriptor << " still listed\n";
+    if (n != ws.MaxWindow) out << n << " windows listed, " << ws.MaxWindow << " counted\n";
+    if (ws.CurrentWindow != (ws.WindowList ? ws.WindowList : &ws.MAIN)) out << "the current window is not on top\n";
+    return out.str();
+}
+
+struct SoakOutcome {
+    int exitCode = -1;
+    int weeks = 0;
+    int mostLots = 0;   // carried and stored at once, at most
+    std::string fault;  // the first broken invariant, with its week
+};
+
+// rich: after the first week the player is given a fortune, so that the
+// game reaches the higher levels and, unless the money runs out, its end.
+SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
+    SoakOutcome result;
+    ResetToolkit();
+    gr::testing::Reset();
+    gr::testing::ThrowOnExit(true);
+    NewGame();
+    MonkeyInput(seed, events).script().Play();
+    Monitor().AfterTurn = [&] {
+        ++result.weeks;
+        if (rich && result.weeks == 1) Game().Agent->Fortune += 2e8;
+        int lots = Game().Agent->LotCollHave->Count();
+        for (int c = 0; c < Game().Country->Count(); ++c) lots += Game().Country->At(c)->Depot->LotColl->Count();
+        result.mostLots = std::max(result.mostLots, lots);
+        if (!result.fault.empty()) return;
+        std::string broken = BrokenInvariants();
+        if (!broken.empty()) result.fault = "after week " + std::to_string(result.weeks) + ":\n" + broken;
+    };
+    try {
+        std::vector<std::string> args{"/R=" + std::to_string(seed % 30000)};
+        if (seed % 3 == 0) args.insert(args.begin(), "/A");  // lots may be lost on journeys
+        Monitor().Init(args);
+        Monitor().RunMon();
+        Monitor().Done();
+        result.exitCode = 0;
+    } catch (const gr::testing::ProgramExit& e) {
+        result.exitCode = e.code;
+    }
+    Monitor().AfterTurn = nullptr;
+    ResetToolkit();
+    return result;
+}
+
+TEST(Soak, RandomInputKeepsTheGameWhole) {
+    const long seeds = EnvNumber("TORV_SOAK_SEEDS", 5);
+    const long first = EnvNumber("TORV_SOAK_FIRST", 1);
+#ifdef NDEBUG
+    const long events = EnvNumber("TORV_SOAK_EVENTS", 3000);
+#else
+    // Unoptimised and under the sanitizers a week of play costs ten times more.
+    const long events = EnvNumber("TORV_SOAK_EVENTS", 400);
+#endif
+    const std::filesystem::path home = std::filesystem::current_path();
+    GameDir dir("soak");  // saved games and reports land here
+    std::filesystem::current_path(dir.path());
+    long weeks = 0;
+    for (long s = first; s < first + seeds; ++s) {
+        SCOPED_TRACE("seed " + std::to_string(s));
+        SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0);
+        weeks += r.weeks;
+        if (std::getenv("TORV_SOAK_VERBOSE")) {
+            std::printf("seed %ld: %d weeks, year %d, exit %d, up to %d lots held\n", s, r.weeks, Game().CurYear,
+                        r.exitCode, r.mostLots);
+            std::fflush(stdout);
+        }
+        EXPECT_EQ(r.fault, "");
+        // Input used up (3) or an orderly end (0); anything else is a stop
+        // the player did not ask for.
+        EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "exit code " << r.exitCode << " after week " << r.weeks;
+    }
+    std::filesystem::current_path(home);
+    std::printf("soak: %ld seeds from %ld, %ld events each, %ld weeks\n", seeds, first, events, weeks);
+}
+
+}  // namespace
