@@ -12,7 +12,7 @@ TORV_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-5}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(model pcx bmp script resmap)
+[ ${#targets[@]} -eq 0 ] && targets=(model pcx bmp script demorec resmap save)
 
 out=$TORV_ROOT/build-fuzz
 CC=clang CXX=clang++ cmake -S "$TORV_ROOT/tests/fuzz" -B "$out" >/dev/null
