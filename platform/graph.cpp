@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -390,6 +391,21 @@ void CarryTexts(const Target& src, int sx, int sy, const Target& dst, int dx, in
     }
 }
 
+// Pixels sx..sx+n-1 of surface row sy as colour indices, and back; the span
+// lies inside the surface.
+void ReadRow(const Target& t, int sx, int sy, int n, uint8_t* out) {
+    if (t.bmp)
+        std::copy_n(&t.bmp->px[size_t(sy) * t.bmp->w + sx], n, out);
+    else
+        detail::ReadSpan(sy, sx, n, out);
+}
+void WriteRow(const Target& t, int sx, int sy, int n, const uint8_t* in) {
+    if (t.bmp)
+        std::copy_n(in, n, &t.bmp->px[size_t(sy) * t.bmp->w + sx]);
+    else
+        detail::WriteSpan(sy, sx, n, in);
+}
+
 }  // namespace
 
 void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, uint32_t rop) {
@@ -407,23 +423,30 @@ void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, 
     int j1 = std::min({h, dt.y1 - (y + dt.oy), st.y1 - sy});
     if (i0 >= i1 || j0 >= j1) return;
     if (rop == SrcCopy) CarryTexts(st, sx, sy, dt, x + dt.ox - sx, y + dt.oy - sy, i0, i1, j0, j1);
-    const int bw = i1 - i0;
-    std::vector<uint8_t> block(size_t(bw) * (j1 - j0));
-    for (int j = j0; j < j1; ++j)
-        for (int i = i0; i < i1; ++i) block[size_t(j - j0) * bw + (i - i0)] = uint8_t(st.Get(sx + i, sy + j));
-    for (int j = j0; j < j1; ++j)
-        for (int i = i0; i < i1; ++i) {
-            int px = x + dt.ox + i, py = y + dt.oy + j;
-            int v = block[size_t(j - j0) * bw + (i - i0)];
-            switch (rop) {
-                case SrcCopy: break;
-                case SrcInvert: v ^= dt.Get(px, py); break;
-                case DstInvert: v = dt.Get(px, py) ^ 15; break;
-                case Whiteness: v = 15; break;
-                default: v = 0; break;
+    const int bw = i1 - i0, bh = j1 - j0;
+    // The source block, read whole before anything is written; kept between
+    // calls so that a copy allocates nothing once the largest block was seen.
+    static std::vector<uint8_t> block, row;
+    block.resize(size_t(bw) * bh);
+    row.resize(size_t(bw));
+    for (int j = 0; j < bh; ++j) ReadRow(st, sx + i0, sy + j0 + j, bw, &block[size_t(j) * bw]);
+    const int px = x + dt.ox + i0, py = y + dt.oy + j0;
+    for (int j = 0; j < bh; ++j) {
+        const uint8_t* v = &block[size_t(j) * bw];
+        if (rop != SrcCopy) {
+            if (rop == SrcInvert || rop == DstInvert) ReadRow(dt, px, py + j, bw, row.data());
+            for (int i = 0; i < bw; ++i) {
+                switch (rop) {
+                    case SrcInvert: row[size_t(i)] = uint8_t(row[size_t(i)] ^ v[i]); break;
+                    case DstInvert: row[size_t(i)] = uint8_t(row[size_t(i)] ^ 15); break;
+                    case Whiteness: row[size_t(i)] = 15; break;
+                    default: row[size_t(i)] = 0; break;
+                }
             }
-            dt.SetRaw(px, py, v);
+            v = row.data();
         }
+        WriteRow(dt, px, py + j, bw, v);
+    }
     dt.Done();
 }
 
@@ -521,12 +544,35 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
         else
             detail::TraceText(x + t.ox, y + t.oy, ink, s);
     }
-    for (size_t i = 0; i < s.size(); ++i) {
-        const unsigned char ch = static_cast<unsigned char>(s[i]);
-        const int gx = x + int(i) * advance;
-        for (int row = 0; row < f.height; ++row)
-            for (int col = 0; col < f.width; ++col)
-                if (f.Pixel(ch, col, row)) t.Put(gx + col, y + row, ink);
+    // The glyphs row by row: on the screen as one mask of pixels a row, in a
+    // bitmap pixel by pixel; both clipped.
+    const int left = x + t.ox, top = y + t.oy;
+    const int last = (int(s.size()) - 1) * advance;  // the last glyph's offset (extra may be negative)
+    const int cx0 = std::max(t.x0, left + std::min(0, last));
+    const int cx1 = std::min(t.x1, left + std::max(0, last) + f.width);
+    if (cx0 < cx1 && !s.empty()) {
+        uint8_t masks[video::kPitch] = {};
+        const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;
+        for (int row = 0; row < f.height; ++row) {
+            const int sy = top + row;
+            if (sy < t.y0 || sy >= t.y1) continue;
+            for (size_t i = 0; i < s.size(); ++i) {
+                const unsigned char ch = static_cast<unsigned char>(s[i]);
+                const int gx = left + int(i) * advance;
+                for (int col = 0; col < f.width; ++col) {
+                    const int sx = gx + col;
+                    if (sx < cx0 || sx >= cx1 || !f.Pixel(ch, col, row)) continue;
+                    if (t.bmp)
+                        t.bmp->px[size_t(sy) * t.bmp->w + sx] = uint8_t(ink);
+                    else
+                        masks[sx / 8] = uint8_t(masks[sx / 8] | (0x80 >> (sx % 8)));
+                }
+            }
+            if (!t.bmp) {
+                detail::PaintMask(sy, xb0, xb1, masks, ink);
+                std::fill(masks + xb0, masks + xb1, uint8_t(0));
+            }
+        }
     }
     t.Done();
 }

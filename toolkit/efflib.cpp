@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -115,32 +117,44 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
     }
     if (bpl <= 0 || lines <= 0) return 0;
 
-    // The line buffer holds one plane line and one run of up to 63 bytes.
-    std::vector<uint8_t> line;
-    line.reserve(static_cast<std::size_t>(std::max(ScrBufSize, bpl + 63)));
+    // Decoded bytes gather in one plane line; a full line goes to the display
+    // (its first `used` bytes), a line the data ends inside is dropped. Runs
+    // may carry over from one line into the next.
+    static std::vector<uint8_t> line;
+    line.resize(static_cast<std::size_t>(bpl));
+    uint8_t* const ln = line.data();
+    int fill = 0;
     std::size_t pos = pcxheader::kSize;
     int plane = 0;
     int done = 0;
-    while (done < lines && pos < Buf.size()) {
-        uint8_t b = Buf[pos++];
+    const std::size_t size = Buf.size();
+    const uint8_t* in = Buf.data();
+    while (done < lines && pos < size) {
+        uint8_t b = in[pos++];
+        int run = 1;
         if (b > 192) {
-            if (pos >= Buf.size()) break;
-            uint8_t v = Buf[pos++];
-            line.insert(line.end(), static_cast<std::size_t>(b - 192), v);
-        } else {
-            line.push_back(b);
+            if (pos >= size) break;
+            run = b - 192;
+            b = in[pos++];
         }
-        std::size_t taken = 0;
-        while (line.size() - taken >= static_cast<std::size_t>(bpl) && done < lines) {
-            for (int i = 0; i < used; ++i) Mem(plane, d + i) = line[taken + i];
-            taken += static_cast<std::size_t>(bpl);
+        while (run > 0 && done < lines) {
+            const int n = std::min(run, bpl - fill);
+            std::fill_n(ln + fill, n, b);
+            fill += n;
+            run -= n;
+            if (fill < bpl) break;
+            fill = 0;
+            uint8_t* mem = video::Plane(plane);
+            if ((d & 0xFFFF) + used <= video::kPlaneSize)
+                std::copy_n(ln, used, mem + (d & 0xFFFF));
+            else
+                for (int i = 0; i < used; ++i) Mem(plane, d + i) = ln[i];
             if (++plane == 4) {
                 plane = 0;
                 d += kPitch;
                 ++done;
             }
         }
-        if (taken) line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(taken));
     }
     video::MarkDirty();
     return 0;
@@ -150,9 +164,11 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
 
 std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page, uint16_t& Size) {
     X2 += 8;
-    std::vector<uint8_t> scratch;
+    // The capture's scratch space, kept from call to call. Its header fields
+    // that a capture does not set stay zero: nothing else writes them.
+    static std::vector<uint8_t> scratch;
     try {
-        scratch.assign(65535, 0);
+        if (scratch.empty()) scratch.assign(65535, 0);
     } catch (const std::bad_alloc&) {
         return {};
     }
@@ -201,13 +217,18 @@ int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2
     int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
     const int bpl = (X2 - X1) / 8 + 1;
     for (int y = Y1; y <= Y2; ++y) {
+        // The row's bytes of a plane in one piece, unless the row wraps
+        // around the end of the plane.
+        const bool whole = (s & 0xFFFF) + bpl <= video::kPlaneSize;
         for (int plane = 0; plane < 4; ++plane) {
+            const uint8_t* mem = video::Plane(plane) + (s & 0xFFFF);
+            auto at = [&](int i) { return whole ? mem[i] : Mem(plane, s + i); };
             int i = 0;
             while (i < bpl) {
                 if (count > Size + 2) return -13;
-                uint8_t v = Mem(plane, s + i);
+                uint8_t v = at(i);
                 int run = 1;
-                while (i + run < bpl && run < 63 && Mem(plane, s + i + run) == v) ++run;
+                while (i + run < bpl && run < 63 && at(i + run) == v) ++run;
                 uint8_t* out = Buf + (count - pcxheader::kSize);
                 if (run == 1 && v < 192) {
                     out[0] = v;
@@ -242,6 +263,14 @@ void GCopy(int SX, int SY, int W, int H, int DX, int DY) {
         leftToRight = DX < SX;
     for (int r = 0; r < H; ++r) {
         int row = topDown ? r : H - 1 - r;
+        const int from0 = (src + kPitch * row) & 0xFFFF, to0 = (dst + kPitch * row) & 0xFFFF;
+        const bool apart = std::abs(to0 - from0) >= w || (to0 < from0) == leftToRight;
+        if (apart && from0 + w <= video::kPlaneSize && to0 + w <= video::kPlaneSize) {
+            // Neither end wraps, and the bytes go in the order a move takes:
+            // a row is one move in each plane.
+            for (int p = 0; p < 4; ++p) std::memmove(video::Plane(p) + to0, video::Plane(p) + from0, size_t(w));
+            continue;
+        }
         for (int c = 0; c < w; ++c) {
             int col = leftToRight ? c : w - 1 - c;
             int from = src + kPitch * row + col;
