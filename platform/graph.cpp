@@ -167,6 +167,22 @@ Target TargetOf(const Context& c) {
 
 int Index(Colour c) { return video::NearestIndex(c & 0xFFFFFF); }
 
+// Pixels sx..sx+n-1 of surface row sy as colour indices, and back; the span
+// lies inside the surface.
+void ReadRow(const Target& t, int sx, int sy, int n, uint8_t* out) {
+    if (t.bmp)
+        std::copy_n(&t.bmp->px[size_t(sy) * t.bmp->w + sx], n, out);
+    else
+        detail::ReadSpan(sy, sx, n, out);
+}
+void WriteRow(const Target& t, int sx, int sy, int n, const uint8_t* in) {
+    if (t.bmp)
+        std::copy_n(in, n, &t.bmp->px[size_t(sy) * t.bmp->w + sx]);
+    else
+        detail::WriteSpan(sy, sx, n, in);
+}
+
+
 }  // namespace
 
 namespace detail {
@@ -365,8 +381,13 @@ void PatBlt(Handle dc, int x, int y, int w, int h, uint32_t rop) {
     } else if (rop == DstInvert) {
         int sx0 = std::max(x + t.ox, t.x0), sx1 = std::min(x + w + t.ox, t.x1);
         int sy0 = std::max(y + t.oy, t.y0), sy1 = std::min(y + h + t.oy, t.y1);
-        for (int sy = sy0; sy < sy1; ++sy)
-            for (int sx = sx0; sx < sx1; ++sx) t.SetRaw(sx, sy, t.Get(sx, sy) ^ 15);
+        static std::vector<uint8_t> row;
+        if (sx0 < sx1) row.resize(size_t(sx1 - sx0));
+        for (int sy = sy0; sy < sy1 && sx0 < sx1; ++sy) {
+            ReadRow(t, sx0, sy, sx1 - sx0, row.data());
+            for (uint8_t& v : row) v ^= 15;
+            WriteRow(t, sx0, sy, sx1 - sx0, row.data());
+        }
     }
     t.Done();
 }
@@ -389,21 +410,6 @@ void CarryTexts(const Target& src, int sx, int sy, const Target& dst, int dx, in
     } else {
         for (const TextMark& m : carried) detail::TraceText(m.x, m.y, m.colour, m.text);
     }
-}
-
-// Pixels sx..sx+n-1 of surface row sy as colour indices, and back; the span
-// lies inside the surface.
-void ReadRow(const Target& t, int sx, int sy, int n, uint8_t* out) {
-    if (t.bmp)
-        std::copy_n(&t.bmp->px[size_t(sy) * t.bmp->w + sx], n, out);
-    else
-        detail::ReadSpan(sy, sx, n, out);
-}
-void WriteRow(const Target& t, int sx, int sy, int n, const uint8_t* in) {
-    if (t.bmp)
-        std::copy_n(in, n, &t.bmp->px[size_t(sy) * t.bmp->w + sx]);
-    else
-        detail::WriteSpan(sy, sx, n, in);
 }
 
 }  // namespace
@@ -559,6 +565,14 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
             for (size_t i = 0; i < s.size(); ++i) {
                 const unsigned char ch = static_cast<unsigned char>(s[i]);
                 const int gx = left + int(i) * advance;
+                if (!t.bmp && f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
+                    // A glyph row of one byte, wholly inside: shifted into place.
+                    const uint8_t bits = f.bits[(size_t(ch) * f.height + size_t(row))] & uint8_t(0xFF << (8 - f.width));
+                    const unsigned spread = unsigned(bits) << (8 - gx % 8);
+                    masks[gx / 8] = uint8_t(masks[gx / 8] | (spread >> 8));
+                    if (spread & 0xFF) masks[gx / 8 + 1] = uint8_t(masks[gx / 8 + 1] | spread);
+                    continue;
+                }
                 for (int col = 0; col < f.width; ++col) {
                     const int sx = gx + col;
                     if (sx < cx0 || sx >= cx1 || !f.Pixel(ch, col, row)) continue;

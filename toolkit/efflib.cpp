@@ -220,15 +220,20 @@ int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2
         // The row's bytes of a plane in one piece, unless the row wraps
         // around the end of the plane.
         const bool whole = (s & 0xFFFF) + bpl <= video::kPlaneSize;
+        static std::vector<uint8_t> wrapped;
+        if (!whole) wrapped.resize(static_cast<std::size_t>(bpl));
         for (int plane = 0; plane < 4; ++plane) {
             const uint8_t* mem = video::Plane(plane) + (s & 0xFFFF);
-            auto at = [&](int i) { return whole ? mem[i] : Mem(plane, s + i); };
+            if (!whole) {
+                for (int i = 0; i < bpl; ++i) wrapped[static_cast<std::size_t>(i)] = Mem(plane, s + i);
+                mem = wrapped.data();
+            }
             int i = 0;
             while (i < bpl) {
                 if (count > Size + 2) return -13;
-                uint8_t v = at(i);
+                uint8_t v = mem[i];
                 int run = 1;
-                while (i + run < bpl && run < 63 && at(i + run) == v) ++run;
+                while (i + run < bpl && run < 63 && mem[i + run] == v) ++run;
                 uint8_t* out = Buf + (count - pcxheader::kSize);
                 if (run == 1 && v < 192) {
                     out[0] = v;
