@@ -131,6 +131,10 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
     const uint8_t* in = Buf.data();
     while (done < lines && pos < size) {
         uint8_t b = in[pos++];
+        if (b <= 192 && fill + 1 < bpl) {
+            ln[fill++] = b;  // a single byte inside the line
+            continue;
+        }
         int run = 1;
         if (b > 192) {
             if (pos >= size) break;
@@ -139,7 +143,7 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
         }
         while (run > 0 && done < lines) {
             const int n = std::min(run, bpl - fill);
-            std::fill_n(ln + fill, n, b);
+            for (int i = 0; i < n; ++i) ln[fill + i] = b;
             fill += n;
             run -= n;
             if (fill < bpl) break;
@@ -232,8 +236,18 @@ int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2
             while (i < bpl) {
                 if (count > Size + 2) return -13;
                 uint8_t v = mem[i];
+                // The run of v from i, at most 63 bytes and to the row's end;
+                // eight bytes compared at a time.
+                const int limit = std::min(63, bpl - i);
+                const uint64_t pattern = v * 0x0101010101010101ull;
                 int run = 1;
-                while (i + run < bpl && run < 63 && mem[i + run] == v) ++run;
+                while (run + 8 <= limit) {
+                    uint64_t w;
+                    std::memcpy(&w, mem + i + run, 8);
+                    if (w != pattern) break;
+                    run += 8;
+                }
+                while (run < limit && mem[i + run] == v) ++run;
                 uint8_t* out = Buf + (count - pcxheader::kSize);
                 if (run == 1 && v < 192) {
                     out[0] = v;

@@ -194,6 +194,26 @@ TEST_F(Pictures, ReaderTakesPlaneLinesInOrderAndSkipsPadding) {
         }
 }
 
+// A run goes on from one plane line into the next; a line the data ends
+// inside is not shown.
+TEST_F(Pictures, RunsCarryAcrossPlaneLinesAndAnUnfinishedLineIsDropped) {
+    std::vector<uint8_t> f = Header(12, 0, 3);  // 2 bytes shown of 3 a plane line
+    const std::vector<uint8_t> data = {192 + 5, 0x21, 0x07, 0x31, 0x32};
+    f.insert(f.end(), data.begin(), data.end());
+    for (int p = 0; p < 4; ++p) std::memset(video::Plane(p), 0xEE, 400);
+    ASSERT_EQ(pcxBufferDisplay(f, 8, 1, 0, 0), 0);
+    struct Want {
+        int plane;
+        uint8_t first, second;
+    };
+    for (const Want& w : {Want{0, 0x21, 0x21}, Want{1, 0x21, 0x21}, Want{2, 0xEE, 0xEE}, Want{3, 0xEE, 0xEE}}) {
+        const uint8_t* row = video::Plane(w.plane) + 80 + 1;
+        EXPECT_EQ(row[0], w.first) << "plane " << w.plane;
+        EXPECT_EQ(row[1], w.second) << "plane " << w.plane;
+        EXPECT_EQ(row[2], 0xEE) << "plane " << w.plane;
+    }
+}
+
 TEST_F(Pictures, UnusablePicturesDrawNothing) {
     std::vector<uint8_t> data(64, 0xC5);
     struct Case {
