@@ -265,6 +265,37 @@ int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2
     return count;
 }
 
+PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
+    PlaneRows r;
+    r.bpl = (X2 - X1) / 8 + 1;
+    r.lines = Y2 - Y1 + 1;
+    if (r.bpl <= 0 || r.lines <= 0) return {};
+    r.bytes.resize(static_cast<std::size_t>(r.bpl) * 4 * static_cast<std::size_t>(r.lines));
+    uint8_t* out = r.bytes.data();
+    int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
+    for (int y = 0; y < r.lines; ++y, s += kPitch)
+        for (int plane = 0; plane < 4; ++plane, out += r.bpl) {
+            if ((s & 0xFFFF) + r.bpl <= video::kPlaneSize)
+                std::memcpy(out, video::Plane(plane) + (s & 0xFFFF), static_cast<std::size_t>(r.bpl));
+            else
+                for (int i = 0; i < r.bpl; ++i) out[i] = Mem(plane, s + i);
+        }
+    return r;
+}
+
+void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page) {
+    const uint8_t* in = rows.bytes.data();
+    int d = PageBase(Page) + kPitch * Y + X / 8;
+    for (int y = 0; y < rows.lines; ++y, d += kPitch)
+        for (int plane = 0; plane < 4; ++plane, in += rows.bpl) {
+            if ((d & 0xFFFF) + rows.bpl <= video::kPlaneSize)
+                std::memcpy(video::Plane(plane) + (d & 0xFFFF), in, static_cast<std::size_t>(rows.bpl));
+            else
+                for (int i = 0; i < rows.bpl; ++i) Mem(plane, d + i) = in[i];
+        }
+    video::MarkDirty();
+}
+
 // ---- Block copies and pushes ------------------------------------------------------
 
 void GCopy(int SX, int SY, int W, int H, int DX, int DY) {

@@ -171,6 +171,35 @@ TEST_F(Pictures, CaptureAndDisplayRoundTrip) {
             }
 }
 
+// A capture's bytes kept as they are show back exactly as its PCX image does:
+// unaligned areas, the second page, and rows that run past the end of a
+// plane and wrap to its start.
+TEST_F(Pictures, CapturedRowsShowAsTheCapturedPicture) {
+    struct Case {
+        int X1, Y1, X2, Y2, page, atX, atY;
+    };
+    const Case cases[] = {
+        {101, 37, 330, 190, 0, 101, 37},  // in place
+        {0, 45, 640, 150, 0, 0, 45},      // the whole width
+        {13, 5, 90, 60, 0, 203, 100},     // shown elsewhere
+        {40, 10, 300, 120, 1, 40, 10},    // the second page
+        {0, 400, 640, 420, 1, 600, 402},  // rows wrapping at the end of the planes
+    };
+    for (const Case& c : cases) {
+        Pattern(7);
+        uint16_t size = 0;
+        std::vector<uint8_t> img = pcxDDisplayBuffer(c.X1, c.Y1, c.X2, c.Y2, c.page, size);
+        ASSERT_FALSE(img.empty());
+        const PlaneRows rows = CapturePlaneRows(c.X1, c.Y1, c.X2 + 8, c.Y2, c.page);
+        Pattern(8);
+        ASSERT_EQ(pcxBufferDisplay(img, c.atX, c.atY, c.page, 0), 0);
+        const Memory decoded = Snapshot();
+        Pattern(8);
+        ShowPlaneRows(rows, c.atX, c.atY, c.page);
+        EXPECT_TRUE(Snapshot() == decoded) << c.X1 << "," << c.Y1 << " page " << c.page;
+    }
+}
+
 TEST_F(Pictures, ReaderTakesPlaneLinesInOrderAndSkipsPadding) {
     // 13 pixels wide (x2 - x1 = 12): 2 bytes shown of 3 stored per plane line;
     // a bare 192 is a literal byte; two picture lines.
