@@ -1,6 +1,7 @@
 #include "toolkit/efflib.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -216,51 +217,113 @@ int32_t pcxDisplayBuffer(uint8_t* Buf, int32_t BufSize, int X1, int Y1, int X2, 
     return DisplayBuffer(Buf + pcxheader::kSize, BufSize - pcxheader::kSize, X1, Y1, X2, Y2, Page);
 }
 
+namespace {
+
+// Run-length codes one plane line of n bytes at out; returns the new running
+// length, or -13 when a run would start past Size + 2.
+int32_t CodeLine(const uint8_t* mem, int n, uint8_t* Buf, int32_t Size, int32_t count) {
+    int i = 0;
+    while (i < n) {
+        if (count > Size + 2) return -13;
+        uint8_t v = mem[i];
+        // The run of v from i, at most 63 bytes and to the line's end; eight
+        // bytes compared at a time.
+        const int limit = std::min(63, n - i);
+        const uint64_t pattern = v * 0x0101010101010101ull;
+        int run = 1;
+        while (run + 8 <= limit) {
+            uint64_t w;
+            std::memcpy(&w, mem + i + run, 8);
+            if (w != pattern) break;
+            run += 8;
+        }
+        while (run < limit && mem[i + run] == v) ++run;
+        uint8_t* out = Buf + (count - pcxheader::kSize);
+        if (run == 1 && v < 192) {
+            out[0] = v;
+            count += 1;
+        } else {
+            out[0] = static_cast<uint8_t>(192 + run);
+            out[1] = v;
+            count += 2;
+        }
+        i += run;
+    }
+    return count;
+}
+
+// The rows of the last few areas coded, with their codes: a window opened
+// again over the same background codes only the rows that changed. An area
+// is known by the address of its first row and its bytes a plane line.
+struct CodedArea {
+    int start = -1, bpl = 0;
+    uint64_t lastUse = 0;
+    std::vector<uint8_t> bytes;              // 4 * bpl a row
+    std::vector<std::vector<uint8_t>> code;  // a row's code; empty = not known
+};
+constexpr int kCodedAreas = 6;
+std::array<CodedArea, kCodedAreas> gCoded;
+uint64_t gCodedUses = 0;
+
+CodedArea& CodedAreaFor(int start, int bpl) {
+    CodedArea* oldest = &gCoded[0];
+    for (CodedArea& a : gCoded) {
+        if (a.start == start && a.bpl == bpl) {
+            a.lastUse = ++gCodedUses;
+            return a;
+        }
+        if (a.lastUse < oldest->lastUse) oldest = &a;
+    }
+    *oldest = CodedArea{};
+    oldest->start = start;
+    oldest->bpl = bpl;
+    oldest->lastUse = ++gCodedUses;
+    return *oldest;
+}
+
+}  // namespace
+
 int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2, int Page) {
     int32_t count = pcxheader::kSize;
     int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
     const int bpl = (X2 - X1) / 8 + 1;
-    for (int y = Y1; y <= Y2; ++y) {
-        // The row's bytes of a plane in one piece, unless the row wraps
-        // around the end of the plane.
-        const bool whole = (s & 0xFFFF) + bpl <= video::kPlaneSize;
-        static std::vector<uint8_t> wrapped;
-        if (!whole) wrapped.resize(static_cast<std::size_t>(bpl));
+    if (bpl <= 0) return count;
+    const std::size_t rowBytes = static_cast<std::size_t>(bpl) * 4;
+    CodedArea& area = CodedAreaFor(s, bpl);
+    const int rows = std::max(0, Y2 - Y1 + 1);
+    if (area.code.size() < static_cast<std::size_t>(rows)) {
+        area.bytes.resize(rowBytes * static_cast<std::size_t>(rows));
+        area.code.resize(static_cast<std::size_t>(rows));
+    }
+    static std::vector<uint8_t> row;
+    row.resize(rowBytes);
+    for (int y = 0; y < rows; ++y, s += kPitch) {
+        // The row's four plane lines, the end of a plane wrapping to its start.
         for (int plane = 0; plane < 4; ++plane) {
-            const uint8_t* mem = video::Plane(plane) + (s & 0xFFFF);
-            if (!whole) {
-                for (int i = 0; i < bpl; ++i) wrapped[static_cast<std::size_t>(i)] = Mem(plane, s + i);
-                mem = wrapped.data();
-            }
-            int i = 0;
-            while (i < bpl) {
-                if (count > Size + 2) return -13;
-                uint8_t v = mem[i];
-                // The run of v from i, at most 63 bytes and to the row's end;
-                // eight bytes compared at a time.
-                const int limit = std::min(63, bpl - i);
-                const uint64_t pattern = v * 0x0101010101010101ull;
-                int run = 1;
-                while (run + 8 <= limit) {
-                    uint64_t w;
-                    std::memcpy(&w, mem + i + run, 8);
-                    if (w != pattern) break;
-                    run += 8;
-                }
-                while (run < limit && mem[i + run] == v) ++run;
-                uint8_t* out = Buf + (count - pcxheader::kSize);
-                if (run == 1 && v < 192) {
-                    out[0] = v;
-                    count += 1;
-                } else {
-                    out[0] = static_cast<uint8_t>(192 + run);
-                    out[1] = v;
-                    count += 2;
-                }
-                i += run;
-            }
+            uint8_t* line = row.data() + static_cast<std::size_t>(plane) * static_cast<std::size_t>(bpl);
+            if ((s & 0xFFFF) + bpl <= video::kPlaneSize)
+                std::memcpy(line, video::Plane(plane) + (s & 0xFFFF), static_cast<std::size_t>(bpl));
+            else
+                for (int i = 0; i < bpl; ++i) line[i] = Mem(plane, s + i);
         }
-        s += kPitch;
+        uint8_t* known = area.bytes.data() + rowBytes * static_cast<std::size_t>(y);
+        std::vector<uint8_t>& code = area.code[static_cast<std::size_t>(y)];
+        // A row as it was coded before has the same code; it fits when its
+        // last run starts at or before Size + 2.
+        if (!code.empty() && count + static_cast<int32_t>(code.size()) <= Size + 2 &&
+            std::memcmp(known, row.data(), rowBytes) == 0) {
+            std::memcpy(Buf + (count - pcxheader::kSize), code.data(), code.size());
+            count += static_cast<int32_t>(code.size());
+            continue;
+        }
+        const int32_t from = count;
+        for (int plane = 0; plane < 4; ++plane) {
+            count = CodeLine(row.data() + static_cast<std::size_t>(plane) * static_cast<std::size_t>(bpl), bpl, Buf,
+                             Size, count);
+            if (count < 0) return count;
+        }
+        std::memcpy(known, row.data(), rowBytes);
+        code.assign(Buf + (from - pcxheader::kSize), Buf + (count - pcxheader::kSize));
     }
     return count;
 }

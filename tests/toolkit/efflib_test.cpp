@@ -291,6 +291,59 @@ TEST_F(Pictures, CaptureTooLargeForItsBufferFails) {
     EXPECT_TRUE(pcxDDisplayBuffer(0, 0, 639, 349, 0, size).empty());  // far over 64 KB
 }
 
+// The code of (X1, Y1)-(X2, Y2) of a page as the PCX rules have it: runs of
+// at most 63 equal bytes inside a plane line, single bytes below 192 as they
+// are.
+std::vector<uint8_t> CodeOf(int X1, int Y1, int X2, int Y2, int page) {
+    std::vector<uint8_t> out;
+    const int bpl = (X2 - X1) / 8 + 1;
+    for (int y = Y1; y <= Y2; ++y)
+        for (int p = 0; p < 4; ++p) {
+            const int line = (page ? 32768 : 0) + 80 * y + X1 / 8;
+            for (int i = 0; i < bpl;) {
+                const uint8_t v = video::Plane(p)[(line + i) & 0xFFFF];
+                int run = 1;
+                while (i + run < bpl && run < 63 && video::Plane(p)[(line + i + run) & 0xFFFF] == v) ++run;
+                if (run > 1 || v >= 192) out.push_back(static_cast<uint8_t>(192 + run));
+                out.push_back(v);
+                i += run;
+            }
+        }
+    return out;
+}
+
+// Areas captured again after some of their rows changed (the first, the
+// last, one wrapping at the end of the planes, single bytes and long runs)
+// are coded as if captured for the first time, and a capture that no longer
+// fits its buffer still fails.
+TEST_F(Pictures, CapturesOfChangedAreasCodeAfresh) {
+    struct Case {
+        int X1, Y1, X2, Y2, page;
+    };
+    for (const Case& c : {Case{0, 45, 648, 353, 0}, Case{21, 100, 300, 140, 0}, Case{0, 400, 648, 420, 1}}) {
+        uint32_t seed = 99;
+        for (int p = 0; p < 4; ++p)
+            for (int i = 0; i < video::kPlaneSize; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                video::Plane(p)[i] = (seed >> 28) < 3 ? static_cast<uint8_t>(seed >> 16) : 0x33;  // mostly runs
+            }
+        std::vector<uint8_t> buf(65535, 0);
+        for (int round = 0; round < 4; ++round) {
+            const int32_t n = pcxDisplayBuffer(buf.data(), 65535, c.X1, c.Y1, c.X2, c.Y2, c.page);
+            ASSERT_GT(n, 128);
+            EXPECT_EQ(std::vector<uint8_t>(buf.begin() + 128, buf.begin() + n), CodeOf(c.X1, c.Y1, c.X2, c.Y2, c.page))
+                << c.X1 << "," << c.Y1 << " round " << round;
+            // Changes for the next round.
+            const int base = (c.page ? 32768 : 0) + c.X1 / 8;
+            for (int y : {c.Y1, c.Y2, (c.Y1 + c.Y2) / 2})
+                for (int i = 0; i < 70; i += 1 + round * 5)
+                    video::Plane((y + i + round) % 4)[(base + 80 * y + i) & 0xFFFF] ^= static_cast<uint8_t>(0x81 + round);
+        }
+        const int32_t n = pcxDisplayBuffer(buf.data(), 65535, c.X1, c.Y1, c.X2, c.Y2, c.page);
+        EXPECT_EQ(pcxDisplayBuffer(buf.data(), n - 1 - 2, c.X1, c.Y1, c.X2, c.Y2, c.page), -13);
+    }
+}
+
 // GCopy against a copy taken from a snapshot of the source.
 void CheckCopy(int SX, int SY, int W, int H, int DX, int DY) {
     Pattern(static_cast<uint32_t>(SX * 7 + DY));
