@@ -131,13 +131,12 @@ struct Target {
         int sx0 = std::max(xa + ox, x0), sx1 = std::min(xb + ox, x1);
         int sy0 = std::max(ya + oy, y0), sy1 = std::min(yb + oy, y1);
         if (sx0 >= sx1 || sy0 >= sy1) return;
-        if (bmp) bmp->Cover(sx0, sy0, sx1, sy1);
-        for (int sy = sy0; sy < sy1; ++sy) {
-            if (bmp)
-                std::fill_n(&bmp->px[size_t(sy) * bmp->w + sx0], sx1 - sx0, uint8_t(c));
-            else
-                detail::FillSpan(sy, sx0, sx1, c);
+        if (!bmp) {
+            detail::FillBlock(sy0, sy1, sx0, sx1, c);
+            return;
         }
+        bmp->Cover(sx0, sy0, sx1, sy1);
+        for (int sy = sy0; sy < sy1; ++sy) std::fill_n(&bmp->px[size_t(sy) * bmp->w + sx0], sx1 - sx0, uint8_t(c));
     }
     void Done() const {
         if (Screen()) video::MarkDirty();

@@ -94,25 +94,31 @@ void VisibleIndices(uint8_t* out) {
     }
 }
 
-void FillSpan(int y, int x0, int x1, int colour) {
-    if (y < 0 || y >= video::kSurfaceRows) return;
+void FillBlock(int y0, int y1, int x0, int x1, int colour) {
+    if (y0 < 0) y0 = 0;
+    if (y1 > video::kSurfaceRows) y1 = video::kSurfaceRows;
     if (x0 < 0) x0 = 0;
     if (x1 > video::kWidth) x1 = video::kWidth;
-    if (x0 >= x1) return;
-    const int row = video::kPitch * y;
+    if (x0 >= x1 || y0 >= y1) return;
     const int b0 = x0 / 8, b1 = (x1 - 1) / 8;  // first and last byte touched
-    const uint8_t head = uint8_t(0xFF >> (x0 % 8)), tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
+    uint8_t head = uint8_t(0xFF >> (x0 % 8));
+    const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
+    if (b0 == b1) head &= tail;
+    const size_t middle = b1 > b0 + 1 ? size_t(b1 - b0 - 1) : 0;
     for (int p = 0; p < 4; ++p) {
-        uint8_t* b = video::gPlanes[p] + row;
         const bool on = colour & (1 << p);
-        auto put = [&](int xb, uint8_t mask) { b[xb] = on ? uint8_t(b[xb] | mask) : uint8_t(b[xb] & ~mask); };
-        if (b0 == b1) {
-            put(b0, uint8_t(head & tail));
+        const uint8_t fill = on ? 0xFF : 0;
+        uint8_t* b = video::gPlanes[p] + video::kPitch * y0;
+        if (b0 == 0 && b1 == video::kPitch - 1 && head == 0xFF && tail == 0xFF) {
+            std::memset(b, fill, size_t(video::kPitch) * size_t(y1 - y0));  // whole rows: one block
             continue;
         }
-        put(b0, head);
-        if (b1 > b0 + 1) std::memset(b + b0 + 1, on ? 0xFF : 0, size_t(b1 - b0 - 1));
-        put(b1, tail);
+        for (int y = y0; y < y1; ++y, b += video::kPitch) {
+            b[b0] = on ? uint8_t(b[b0] | head) : uint8_t(b[b0] & ~head);
+            if (b0 == b1) continue;
+            if (middle) std::memset(b + b0 + 1, fill, middle);
+            b[b1] = on ? uint8_t(b[b1] | tail) : uint8_t(b[b1] & ~tail);
+        }
     }
 }
 
