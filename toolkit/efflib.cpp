@@ -91,6 +91,48 @@ void pcxheader::Write(uint8_t* out) const {
 
 // ---- Reading -------------------------------------------------------------------
 
+namespace {
+
+// A picture decoded lately: its file, where its first line went, and the
+// plane lines it wrote there, `used` bytes each, in order.
+struct DecodedPicture {
+    std::vector<uint8_t> file;
+    int start = -1;
+    int planeLines = 0;
+    std::vector<uint8_t> lines;
+};
+constexpr std::size_t kMaxKeptPicture = 128 * 1024;
+
+// The rows of the last few areas coded, with their codes: a window opened
+// again over the same background codes only the rows that changed. An area
+// is known by the address of its first row and its bytes a plane line.
+struct CodedArea {
+    int start = -1, bpl = 0;
+    uint64_t lastUse = 0;
+    std::vector<uint8_t> bytes;              // 4 * bpl a row
+    std::vector<std::vector<uint8_t>> code;  // a row's code; empty = not known
+};
+constexpr int kCodedAreas = 6;
+
+}  // namespace
+
+struct PictureMemory {
+    std::array<DecodedPicture, 4> decoded;
+    std::size_t nextDecoded = 0;
+    std::array<CodedArea, kCodedAreas> coded;
+    uint64_t codedUses = 0;
+};
+
+namespace {
+
+PictureMemory& Memory() {
+    EffLibState& e = EffLib();
+    if (!e.Memory) e.Memory = std::make_shared<PictureMemory>();
+    return *e.Memory;
+}
+
+}  // namespace
+
 int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal) {
     std::string bytes;
     if (dos::ReadDosFile(FileName, kMaxPcxBytes, bytes) != dos::ReadResult::Read) return -1;
@@ -117,6 +159,33 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
         SetPals(p);
     }
     if (bpl <= 0 || lines <= 0) return 0;
+
+    // The same picture shown at the same place again writes the same lines:
+    // they are kept from the last few pictures decoded.
+    const int start = d;
+    PictureMemory& memory = Memory();
+    for (DecodedPicture& k : memory.decoded)
+        if (k.start == start && k.file.size() == Buf.size() && used > 0 &&
+            std::memcmp(k.file.data(), Buf.data(), Buf.size()) == 0) {
+            const uint8_t* ln = k.lines.data();
+            for (int n = 0; n < k.planeLines; ++n, ln += used) {
+                const int plane = n % 4, at = start + kPitch * (n / 4);
+                if ((at & 0xFFFF) + used <= video::kPlaneSize)
+                    std::memcpy(video::Plane(plane) + (at & 0xFFFF), ln, static_cast<std::size_t>(used));
+                else
+                    for (int i = 0; i < used; ++i) Mem(plane, at + i) = ln[i];
+            }
+            video::MarkDirty();
+            return 0;
+        }
+    DecodedPicture& kept = memory.decoded[memory.nextDecoded];
+    const bool keep = used > 0 && Buf.size() <= kMaxKeptPicture;
+    if (keep) {
+        memory.nextDecoded = (memory.nextDecoded + 1) % memory.decoded.size();
+        kept.start = -1;  // until complete
+        kept.lines.clear();
+        kept.planeLines = 0;
+    }
 
     // Decoded bytes gather in one plane line; a full line goes to the display
     // (its first `used` bytes), a line the data ends inside is dropped. Runs
@@ -150,6 +219,10 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
             if (fill < bpl) break;
             fill = 0;
             uint8_t* mem = video::Plane(plane);
+            if (keep) {
+                kept.lines.insert(kept.lines.end(), ln, ln + used);
+                ++kept.planeLines;
+            }
             if ((d & 0xFFFF) + used <= video::kPlaneSize)
                 std::copy_n(ln, used, mem + (d & 0xFFFF));
             else
@@ -160,6 +233,10 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
                 ++done;
             }
         }
+    }
+    if (keep) {
+        kept.file.assign(Buf.begin(), Buf.end());
+        kept.start = start;
     }
     video::MarkDirty();
     return 0;
@@ -252,24 +329,13 @@ int32_t CodeLine(const uint8_t* mem, int n, uint8_t* Buf, int32_t Size, int32_t 
     return count;
 }
 
-// The rows of the last few areas coded, with their codes: a window opened
-// again over the same background codes only the rows that changed. An area
-// is known by the address of its first row and its bytes a plane line.
-struct CodedArea {
-    int start = -1, bpl = 0;
-    uint64_t lastUse = 0;
-    std::vector<uint8_t> bytes;              // 4 * bpl a row
-    std::vector<std::vector<uint8_t>> code;  // a row's code; empty = not known
-};
-constexpr int kCodedAreas = 6;
-std::array<CodedArea, kCodedAreas> gCoded;
-uint64_t gCodedUses = 0;
 
 CodedArea& CodedAreaFor(int start, int bpl) {
-    CodedArea* oldest = &gCoded[0];
-    for (CodedArea& a : gCoded) {
+    PictureMemory& m = Memory();
+    CodedArea* oldest = &m.coded[0];
+    for (CodedArea& a : m.coded) {
         if (a.start == start && a.bpl == bpl) {
-            a.lastUse = ++gCodedUses;
+            a.lastUse = ++m.codedUses;
             return a;
         }
         if (a.lastUse < oldest->lastUse) oldest = &a;
@@ -277,7 +343,7 @@ CodedArea& CodedAreaFor(int start, int bpl) {
     *oldest = CodedArea{};
     oldest->start = start;
     oldest->bpl = bpl;
-    oldest->lastUse = ++gCodedUses;
+    oldest->lastUse = ++m.codedUses;
     return *oldest;
 }
 

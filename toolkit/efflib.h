@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -110,9 +111,11 @@ void effShowStep();
 
 // The unit's state: the palette last set by SetPals; and whoever wants to see
 // each step of an effect as it is shown (a recorder, a test).
+struct PictureMemory;  // pictures decoded and areas captured lately (efflib.cpp)
 struct EffLibState {
     PalSet Pal = video::kDefaultPalette;
     std::function<void()> OnStep;
+    std::shared_ptr<PictureMemory> Memory;
 };
 EffLibState& EffLib();
 void ResetEffLib();

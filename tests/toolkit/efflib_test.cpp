@@ -229,18 +229,44 @@ TEST_F(Pictures, RunsCarryAcrossPlaneLinesAndAnUnfinishedLineIsDropped) {
     std::vector<uint8_t> f = Header(12, 0, 3);  // 2 bytes shown of 3 a plane line
     const std::vector<uint8_t> data = {192 + 5, 0x21, 0x07, 0x31, 0x32};
     f.insert(f.end(), data.begin(), data.end());
-    for (int p = 0; p < 4; ++p) std::memset(video::Plane(p), 0xEE, 400);
-    ASSERT_EQ(pcxBufferDisplay(f, 8, 1, 0, 0), 0);
     struct Want {
         int plane;
         uint8_t first, second;
     };
-    for (const Want& w : {Want{0, 0x21, 0x21}, Want{1, 0x21, 0x21}, Want{2, 0xEE, 0xEE}, Want{3, 0xEE, 0xEE}}) {
-        const uint8_t* row = video::Plane(w.plane) + 80 + 1;
-        EXPECT_EQ(row[0], w.first) << "plane " << w.plane;
-        EXPECT_EQ(row[1], w.second) << "plane " << w.plane;
-        EXPECT_EQ(row[2], 0xEE) << "plane " << w.plane;
+    for (int shown = 0; shown < 2; ++shown) {  // the second time as the first
+        for (int p = 0; p < 4; ++p) std::memset(video::Plane(p), 0xEE, 400);
+        ASSERT_EQ(pcxBufferDisplay(f, 8, 1, 0, 0), 0);
+        for (const Want& w : {Want{0, 0x21, 0x21}, Want{1, 0x21, 0x21}, Want{2, 0xEE, 0xEE}, Want{3, 0xEE, 0xEE}}) {
+            const uint8_t* row = video::Plane(w.plane) + 80 + 1;
+            EXPECT_EQ(row[0], w.first) << "plane " << w.plane;
+            EXPECT_EQ(row[1], w.second) << "plane " << w.plane;
+            EXPECT_EQ(row[2], 0xEE) << "plane " << w.plane;
+        }
     }
+}
+
+// A picture shown again, over another background, at the same place or
+// elsewhere, and one differing from it in a single byte, draw as each does
+// the first time it is shown.
+TEST_F(Pictures, PicturesShownAgainDrawAsTheFirstTime) {
+    Pattern(3);
+    uint16_t size = 0;
+    const std::vector<uint8_t> img = pcxDDisplayBuffer(40, 20, 200, 90, 0, size);
+    ASSERT_FALSE(img.empty());
+    std::vector<uint8_t> other = img;
+    other.back() ^= 1;  // a value byte: a single one or a run's
+    auto shown = [](const std::vector<uint8_t>& pic, int x, int y, uint32_t background) {
+        Pattern(background);
+        EXPECT_EQ(pcxBufferDisplay(pic, x, y, 0, 0), 0);
+        return Snapshot();
+    };
+    const Memory otherFirst = shown(other, 40, 20, 8), elsewhereFirst = shown(img, 120, 200, 9);
+    ResetToolkit();
+    const Memory first = shown(img, 40, 20, 8);
+    EXPECT_TRUE(shown(img, 40, 20, 8) == first);
+    EXPECT_TRUE(shown(other, 40, 20, 8) == otherFirst);
+    EXPECT_TRUE(shown(img, 120, 200, 9) == elsewhereFirst);
+    EXPECT_FALSE(first == otherFirst);
 }
 
 TEST_F(Pictures, UnusablePicturesDrawNothing) {
