@@ -3,6 +3,7 @@
 // bitmaps are arrays of colour indices.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -281,22 +282,51 @@ Handle CreateCompatibleBitmap(Handle, int w, int h) {
     return NewHandle(std::move(obj));
 }
 
+namespace {
+
+// The pictures loaded lately: a file's bytes and the palette it was matched
+// against give the same colour indices again.
+struct LoadedPicture {
+    std::string file;
+    video::PaletteRegs palette{};
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+};
+std::array<LoadedPicture, 16> gLoaded;
+size_t gNextLoaded = 0;
+
+}  // namespace
+
 Handle LoadBitmap(Handle, const std::string& bmpFile) {
     std::string bytes;
     if (dos::ReadDosFile(bmpFile, detail::kMaxBmpBytes, bytes) != dos::ReadResult::Read) return 0;
-    const std::vector<uint8_t> data(bytes.begin(), bytes.end());
-    int w = 0, h = 0;
-    std::vector<uint32_t> rgb;
-    if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
     auto bmp = std::make_shared<Bitmap>();
-    bmp->w = w;
-    bmp->h = h;
-    bmp->px.resize(rgb.size());
-    std::unordered_map<uint32_t, uint8_t> cache;
-    for (size_t i = 0; i < rgb.size(); ++i) {
-        auto it = cache.find(rgb[i]);
-        if (it == cache.end()) it = cache.emplace(rgb[i], uint8_t(video::NearestIndex(rgb[i]))).first;
-        bmp->px[i] = it->second;
+    const video::PaletteRegs palette = video::GetPalette();
+    auto known = std::find_if(gLoaded.begin(), gLoaded.end(), [&](const LoadedPicture& l) {
+        return !l.px.empty() && l.palette == palette && l.file == bytes;
+    });
+    if (known != gLoaded.end()) {
+        bmp->w = known->w;
+        bmp->h = known->h;
+        bmp->px = known->px;
+    } else {
+        const std::vector<uint8_t> data(bytes.begin(), bytes.end());
+        int w = 0, h = 0;
+        std::vector<uint32_t> rgb;
+        if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
+        bmp->w = w;
+        bmp->h = h;
+        bmp->px.resize(rgb.size());
+        std::unordered_map<uint32_t, uint8_t> cache;
+        for (size_t i = 0; i < rgb.size(); ++i) {
+            auto it = cache.find(rgb[i]);
+            if (it == cache.end()) it = cache.emplace(rgb[i], uint8_t(video::NearestIndex(rgb[i]))).first;
+            bmp->px[i] = it->second;
+        }
+        if (!bmp->px.empty() && bytes.size() <= 64 * 1024) {
+            gLoaded[gNextLoaded] = LoadedPicture{std::move(bytes), palette, w, h, bmp->px};
+            gNextLoaded = (gNextLoaded + 1) % gLoaded.size();
+        }
     }
     Object obj{Kind::Bitmap, {}, 0, bmp, nullptr, 0};
     return NewHandle(std::move(obj));

@@ -134,11 +134,11 @@ struct SpreadTable {
 };
 constexpr SpreadTable kSpread;
 
-// The plane byte of eight pixels (pixel k in byte k of px): bit p of each.
+// The plane byte of eight pixels (pixel k in byte k of px): bit p of each,
+// pixel k at bit 7 - k. The product gathers bit 0 of every byte into the top
+// byte, the first pixel highest.
 inline uint8_t Gather(uint64_t px, int p) {
-    uint8_t out = 0;
-    for (int k = 0; k < 8; ++k) out = uint8_t(out | (((px >> (8 * k + p)) & 1) << (7 - k)));
-    return out;
+    return uint8_t((((px >> p) & 0x0101010101010101ull) * 0x8040201008040201ull) >> 56);
 }
 
 }  // namespace

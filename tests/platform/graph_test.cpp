@@ -546,6 +546,28 @@ TEST(Bmp, FourEightAndTwentyFourBitFilesBothWaysUp) {
     std::remove("pipe.bmp");
 }
 
+// A picture loaded again matches its colours against the palette of the
+// moment, and a file written anew is read anew.
+TEST(Bmp, LoadedAgainAfterThePaletteOrTheFileChanged) {
+    Handle screen = gr::testing::Reset();
+    Scratch s("bmp_again");
+    const std::vector<uint32_t> red = {0x0000FF}, green = {0x00FF00};
+    WriteFile("again.bmp", MakeBmp(1, 1, 24, {}, red, false));
+    ASSERT_TRUE(Show(screen, "again.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 12);
+    // Register 12 shows green now: red is nearest to another register.
+    video::PaletteRegs regs = video::kDefaultPalette;
+    regs[12] = 18;
+    regs[4] = 36;  // light red
+    video::SetPalette(regs);
+    ASSERT_TRUE(Show(screen, "again.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 4);
+    video::SetPalette(video::kDefaultPalette);
+    WriteFile("again.bmp", MakeBmp(1, 1, 24, {}, green, false));
+    ASSERT_TRUE(Show(screen, "again.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 10);
+}
+
 TEST(Objects, HandlesAreFreedAndNotReused) {
     Handle dc = gr::testing::Reset();
     Handle b1 = gr::CreateSolidBrush(gr::RGB(255, 0, 0));
