@@ -594,9 +594,15 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
             for (size_t i = 0; i < s.size(); ++i) {
                 const unsigned char ch = static_cast<unsigned char>(s[i]);
                 const int gx = left + int(i) * advance;
-                if (!t.bmp && f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
-                    // A glyph row of one byte, wholly inside: shifted into place.
-                    const uint8_t bits = f.bits[(size_t(ch) * f.height + size_t(row))] & uint8_t(0xFF << (8 - f.width));
+                if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
+                    // A glyph row of one byte, wholly inside: its set pixels
+                    // into the bitmap, or the byte shifted into place.
+                    uint8_t bits = f.bits[(size_t(ch) * f.height + size_t(row))] & uint8_t(0xFF << (8 - f.width));
+                    if (t.bmp) {
+                        uint8_t* px = &t.bmp->px[size_t(sy) * t.bmp->w + gx];
+                        for (; bits; bits = uint8_t(bits & (bits - 1))) px[7 - __builtin_ctz(bits)] = uint8_t(ink);
+                        continue;
+                    }
                     const unsigned spread = unsigned(bits) << (8 - gx % 8);
                     masks[gx / 8] = uint8_t(masks[gx / 8] | (spread >> 8));
                     if (spread & 0xFF) masks[gx / 8 + 1] = uint8_t(masks[gx / 8 + 1] | spread);
