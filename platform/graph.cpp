@@ -3,9 +3,11 @@
 // bitmaps are arrays of colour indices.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
@@ -130,13 +132,12 @@ struct Target {
         int sx0 = std::max(xa + ox, x0), sx1 = std::min(xb + ox, x1);
         int sy0 = std::max(ya + oy, y0), sy1 = std::min(yb + oy, y1);
         if (sx0 >= sx1 || sy0 >= sy1) return;
-        if (bmp) bmp->Cover(sx0, sy0, sx1, sy1);
-        for (int sy = sy0; sy < sy1; ++sy) {
-            if (bmp)
-                std::fill_n(&bmp->px[size_t(sy) * bmp->w + sx0], sx1 - sx0, uint8_t(c));
-            else
-                detail::FillSpan(sy, sx0, sx1, c);
+        if (!bmp) {
+            detail::FillBlock(sy0, sy1, sx0, sx1, c);
+            return;
         }
+        bmp->Cover(sx0, sy0, sx1, sy1);
+        for (int sy = sy0; sy < sy1; ++sy) std::fill_n(&bmp->px[size_t(sy) * bmp->w + sx0], sx1 - sx0, uint8_t(c));
     }
     void Done() const {
         if (Screen()) video::MarkDirty();
@@ -165,6 +166,22 @@ Target TargetOf(const Context& c) {
 }
 
 int Index(Colour c) { return video::NearestIndex(c & 0xFFFFFF); }
+
+// Pixels sx..sx+n-1 of surface row sy as colour indices, and back; the span
+// lies inside the surface.
+void ReadRow(const Target& t, int sx, int sy, int n, uint8_t* out) {
+    if (t.bmp)
+        std::copy_n(&t.bmp->px[size_t(sy) * t.bmp->w + sx], n, out);
+    else
+        detail::ReadSpan(sy, sx, n, out);
+}
+void WriteRow(const Target& t, int sx, int sy, int n, const uint8_t* in) {
+    if (t.bmp)
+        std::copy_n(in, n, &t.bmp->px[size_t(sy) * t.bmp->w + sx]);
+    else
+        detail::WriteSpan(sy, sx, n, in);
+}
+
 
 }  // namespace
 
@@ -265,22 +282,51 @@ Handle CreateCompatibleBitmap(Handle, int w, int h) {
     return NewHandle(std::move(obj));
 }
 
+namespace {
+
+// The pictures loaded lately: a file's bytes and the palette it was matched
+// against give the same colour indices again.
+struct LoadedPicture {
+    std::string file;
+    video::PaletteRegs palette{};
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+};
+std::array<LoadedPicture, 16> gLoaded;
+size_t gNextLoaded = 0;
+
+}  // namespace
+
 Handle LoadBitmap(Handle, const std::string& bmpFile) {
     std::string bytes;
     if (dos::ReadDosFile(bmpFile, detail::kMaxBmpBytes, bytes) != dos::ReadResult::Read) return 0;
-    const std::vector<uint8_t> data(bytes.begin(), bytes.end());
-    int w = 0, h = 0;
-    std::vector<uint32_t> rgb;
-    if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
     auto bmp = std::make_shared<Bitmap>();
-    bmp->w = w;
-    bmp->h = h;
-    bmp->px.resize(rgb.size());
-    std::unordered_map<uint32_t, uint8_t> cache;
-    for (size_t i = 0; i < rgb.size(); ++i) {
-        auto it = cache.find(rgb[i]);
-        if (it == cache.end()) it = cache.emplace(rgb[i], uint8_t(video::NearestIndex(rgb[i]))).first;
-        bmp->px[i] = it->second;
+    const video::PaletteRegs palette = video::GetPalette();
+    auto known = std::find_if(gLoaded.begin(), gLoaded.end(), [&](const LoadedPicture& l) {
+        return !l.px.empty() && l.palette == palette && l.file == bytes;
+    });
+    if (known != gLoaded.end()) {
+        bmp->w = known->w;
+        bmp->h = known->h;
+        bmp->px = known->px;
+    } else {
+        const std::vector<uint8_t> data(bytes.begin(), bytes.end());
+        int w = 0, h = 0;
+        std::vector<uint32_t> rgb;
+        if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
+        bmp->w = w;
+        bmp->h = h;
+        bmp->px.resize(rgb.size());
+        std::unordered_map<uint32_t, uint8_t> cache;
+        for (size_t i = 0; i < rgb.size(); ++i) {
+            auto it = cache.find(rgb[i]);
+            if (it == cache.end()) it = cache.emplace(rgb[i], uint8_t(video::NearestIndex(rgb[i]))).first;
+            bmp->px[i] = it->second;
+        }
+        if (!bmp->px.empty() && bytes.size() <= 64 * 1024) {
+            gLoaded[gNextLoaded] = LoadedPicture{std::move(bytes), palette, w, h, bmp->px};
+            gNextLoaded = (gNextLoaded + 1) % gLoaded.size();
+        }
     }
     Object obj{Kind::Bitmap, {}, 0, bmp, nullptr, 0};
     return NewHandle(std::move(obj));
@@ -364,8 +410,13 @@ void PatBlt(Handle dc, int x, int y, int w, int h, uint32_t rop) {
     } else if (rop == DstInvert) {
         int sx0 = std::max(x + t.ox, t.x0), sx1 = std::min(x + w + t.ox, t.x1);
         int sy0 = std::max(y + t.oy, t.y0), sy1 = std::min(y + h + t.oy, t.y1);
-        for (int sy = sy0; sy < sy1; ++sy)
-            for (int sx = sx0; sx < sx1; ++sx) t.SetRaw(sx, sy, t.Get(sx, sy) ^ 15);
+        static std::vector<uint8_t> row;
+        if (sx0 < sx1) row.resize(size_t(sx1 - sx0));
+        for (int sy = sy0; sy < sy1 && sx0 < sx1; ++sy) {
+            ReadRow(t, sx0, sy, sx1 - sx0, row.data());
+            for (uint8_t& v : row) v ^= 15;
+            WriteRow(t, sx0, sy, sx1 - sx0, row.data());
+        }
     }
     t.Done();
 }
@@ -407,23 +458,30 @@ void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, 
     int j1 = std::min({h, dt.y1 - (y + dt.oy), st.y1 - sy});
     if (i0 >= i1 || j0 >= j1) return;
     if (rop == SrcCopy) CarryTexts(st, sx, sy, dt, x + dt.ox - sx, y + dt.oy - sy, i0, i1, j0, j1);
-    const int bw = i1 - i0;
-    std::vector<uint8_t> block(size_t(bw) * (j1 - j0));
-    for (int j = j0; j < j1; ++j)
-        for (int i = i0; i < i1; ++i) block[size_t(j - j0) * bw + (i - i0)] = uint8_t(st.Get(sx + i, sy + j));
-    for (int j = j0; j < j1; ++j)
-        for (int i = i0; i < i1; ++i) {
-            int px = x + dt.ox + i, py = y + dt.oy + j;
-            int v = block[size_t(j - j0) * bw + (i - i0)];
-            switch (rop) {
-                case SrcCopy: break;
-                case SrcInvert: v ^= dt.Get(px, py); break;
-                case DstInvert: v = dt.Get(px, py) ^ 15; break;
-                case Whiteness: v = 15; break;
-                default: v = 0; break;
+    const int bw = i1 - i0, bh = j1 - j0;
+    // The source block, read whole before anything is written; kept between
+    // calls so that a copy allocates nothing once the largest block was seen.
+    static std::vector<uint8_t> block, row;
+    block.resize(size_t(bw) * bh);
+    row.resize(size_t(bw));
+    for (int j = 0; j < bh; ++j) ReadRow(st, sx + i0, sy + j0 + j, bw, &block[size_t(j) * bw]);
+    const int px = x + dt.ox + i0, py = y + dt.oy + j0;
+    for (int j = 0; j < bh; ++j) {
+        const uint8_t* v = &block[size_t(j) * bw];
+        if (rop != SrcCopy) {
+            if (rop == SrcInvert || rop == DstInvert) ReadRow(dt, px, py + j, bw, row.data());
+            for (int i = 0; i < bw; ++i) {
+                switch (rop) {
+                    case SrcInvert: row[size_t(i)] = uint8_t(row[size_t(i)] ^ v[i]); break;
+                    case DstInvert: row[size_t(i)] = uint8_t(row[size_t(i)] ^ 15); break;
+                    case Whiteness: row[size_t(i)] = 15; break;
+                    default: row[size_t(i)] = 0; break;
+                }
             }
-            dt.SetRaw(px, py, v);
+            v = row.data();
         }
+        WriteRow(dt, px, py + j, bw, v);
+    }
     dt.Done();
 }
 
@@ -521,12 +579,49 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
         else
             detail::TraceText(x + t.ox, y + t.oy, ink, s);
     }
-    for (size_t i = 0; i < s.size(); ++i) {
-        const unsigned char ch = static_cast<unsigned char>(s[i]);
-        const int gx = x + int(i) * advance;
-        for (int row = 0; row < f.height; ++row)
-            for (int col = 0; col < f.width; ++col)
-                if (f.Pixel(ch, col, row)) t.Put(gx + col, y + row, ink);
+    // The glyphs row by row: on the screen as one mask of pixels a row, in a
+    // bitmap pixel by pixel; both clipped.
+    const int left = x + t.ox, top = y + t.oy;
+    const int last = (int(s.size()) - 1) * advance;  // the last glyph's offset (extra may be negative)
+    const int cx0 = std::max(t.x0, left + std::min(0, last));
+    const int cx1 = std::min(t.x1, left + std::max(0, last) + f.width);
+    if (cx0 < cx1 && !s.empty()) {
+        uint8_t masks[video::kPitch] = {};
+        const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;
+        for (int row = 0; row < f.height; ++row) {
+            const int sy = top + row;
+            if (sy < t.y0 || sy >= t.y1) continue;
+            for (size_t i = 0; i < s.size(); ++i) {
+                const unsigned char ch = static_cast<unsigned char>(s[i]);
+                const int gx = left + int(i) * advance;
+                if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
+                    // A glyph row of one byte, wholly inside: its set pixels
+                    // into the bitmap, or the byte shifted into place.
+                    uint8_t bits = f.bits[(size_t(ch) * f.height + size_t(row))] & uint8_t(0xFF << (8 - f.width));
+                    if (t.bmp) {
+                        uint8_t* px = &t.bmp->px[size_t(sy) * t.bmp->w + gx];
+                        for (; bits; bits = uint8_t(bits & (bits - 1))) px[7 - __builtin_ctz(bits)] = uint8_t(ink);
+                        continue;
+                    }
+                    const unsigned spread = unsigned(bits) << (8 - gx % 8);
+                    masks[gx / 8] = uint8_t(masks[gx / 8] | (spread >> 8));
+                    if (spread & 0xFF) masks[gx / 8 + 1] = uint8_t(masks[gx / 8 + 1] | spread);
+                    continue;
+                }
+                for (int col = 0; col < f.width; ++col) {
+                    const int sx = gx + col;
+                    if (sx < cx0 || sx >= cx1 || !f.Pixel(ch, col, row)) continue;
+                    if (t.bmp)
+                        t.bmp->px[size_t(sy) * t.bmp->w + sx] = uint8_t(ink);
+                    else
+                        masks[sx / 8] = uint8_t(masks[sx / 8] | (0x80 >> (sx % 8)));
+                }
+            }
+            if (!t.bmp) {
+                detail::PaintMask(sy, xb0, xb1, masks, ink);
+                std::fill(masks + xb0, masks + xb1, uint8_t(0));
+            }
+        }
     }
     t.Done();
 }

@@ -31,7 +31,14 @@ Settings& Config();
 
 bool TakeVideoDirty();
 void VisibleIndices(uint8_t* out);                 // 640 x 350 colour indices
-void FillSpan(int y, int x0, int x1, int colour);  // surface row y, pixels x0..x1-1
+void FillBlock(int y0, int y1, int x0, int x1, int colour);  // surface rows y0..y1-1, pixels x0..x1-1
+// Pixels x..x+n-1 of surface row y as colour indices, and back; the span lies
+// inside the surface.
+void ReadSpan(int y, int x, int n, uint8_t* out);
+void WriteSpan(int y, int x, int n, const uint8_t* in);
+// The pixels of surface row y whose bits are set in masks[xb] (bit 7 - x%8 of
+// the byte xb = x/8, for xb0 <= xb < xb1) take the colour.
+void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour);
 
 // ---- Clock (platform.cpp) ----------------------------------------------------------
 

@@ -94,22 +94,94 @@ void VisibleIndices(uint8_t* out) {
     }
 }
 
-void FillSpan(int y, int x0, int x1, int colour) {
-    if (y < 0 || y >= video::kSurfaceRows) return;
+void FillBlock(int y0, int y1, int x0, int x1, int colour) {
+    if (y0 < 0) y0 = 0;
+    if (y1 > video::kSurfaceRows) y1 = video::kSurfaceRows;
     if (x0 < 0) x0 = 0;
     if (x1 > video::kWidth) x1 = video::kWidth;
-    if (x0 >= x1) return;
-    const int row = video::kPitch * y;
-    int x = x0;
-    while (x < x1) {
-        const int xb = x / 8, first = x % 8;
-        const int last = (xb * 8 + 8 <= x1) ? 8 : x1 - xb * 8;  // bits first..last-1 of this byte
-        const uint8_t mask = uint8_t((0xFF >> first) & (0xFF << (8 - last)));
-        for (int p = 0; p < 4; ++p) {
-            uint8_t& b = video::gPlanes[p][row + xb];
-            b = (colour & (1 << p)) ? uint8_t(b | mask) : uint8_t(b & ~mask);
+    if (x0 >= x1 || y0 >= y1) return;
+    const int b0 = x0 / 8, b1 = (x1 - 1) / 8;  // first and last byte touched
+    uint8_t head = uint8_t(0xFF >> (x0 % 8));
+    const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
+    if (b0 == b1) head &= tail;
+    const size_t middle = b1 > b0 + 1 ? size_t(b1 - b0 - 1) : 0;
+    for (int p = 0; p < 4; ++p) {
+        const bool on = colour & (1 << p);
+        const uint8_t fill = on ? 0xFF : 0;
+        uint8_t* b = video::gPlanes[p] + video::kPitch * y0;
+        if (b0 == 0 && b1 == video::kPitch - 1 && head == 0xFF && tail == 0xFF) {
+            std::memset(b, fill, size_t(video::kPitch) * size_t(y1 - y0));  // whole rows: one block
+            continue;
         }
-        x = xb * 8 + last;
+        for (int y = y0; y < y1; ++y, b += video::kPitch) {
+            b[b0] = on ? uint8_t(b[b0] | head) : uint8_t(b[b0] & ~head);
+            if (b0 == b1) continue;
+            if (middle) std::memset(b + b0 + 1, fill, middle);
+            b[b1] = on ? uint8_t(b[b1] | tail) : uint8_t(b[b1] & ~tail);
+        }
+    }
+}
+
+namespace {
+
+// Byte k of kSpread[b] is bit 7 - k of b: the eight pixels of one plane byte.
+struct SpreadTable {
+    uint64_t v[256];
+    constexpr SpreadTable() : v{} {
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k) v[b] |= uint64_t((b >> (7 - k)) & 1) << (8 * k);
+    }
+};
+constexpr SpreadTable kSpread;
+
+// The plane byte of eight pixels (pixel k in byte k of px): bit p of each,
+// pixel k at bit 7 - k. The product gathers bit 0 of every byte into the top
+// byte, the first pixel highest.
+inline uint8_t Gather(uint64_t px, int p) {
+    return uint8_t((((px >> p) & 0x0101010101010101ull) * 0x8040201008040201ull) >> 56);
+}
+
+}  // namespace
+
+void ReadSpan(int y, int x, int n, uint8_t* out) {
+    const int row = video::kPitch * y;
+    const uint8_t *p0 = video::gPlanes[0] + row, *p1 = video::gPlanes[1] + row;
+    const uint8_t *p2 = video::gPlanes[2] + row, *p3 = video::gPlanes[3] + row;
+    const int end = x + n;
+    while (x < end && x % 8) {
+        *out++ = uint8_t(video::GetPixel(x, y));
+        ++x;
+    }
+    for (; x + 8 <= end; x += 8, out += 8) {
+        const int xb = x / 8;
+        const uint64_t v = kSpread.v[p0[xb]] | (kSpread.v[p1[xb]] << 1) | (kSpread.v[p2[xb]] << 2) |
+                           (kSpread.v[p3[xb]] << 3);
+        std::memcpy(out, &v, 8);
+    }
+    for (; x < end; ++x) *out++ = uint8_t(video::GetPixel(x, y));
+}
+
+void WriteSpan(int y, int x, int n, const uint8_t* in) {
+    const int row = video::kPitch * y;
+    const int end = x + n;
+    while (x < end && x % 8) video::SetPixel(x++, y, *in++);
+    for (; x + 8 <= end; x += 8, in += 8) {
+        uint64_t v;
+        std::memcpy(&v, in, 8);
+        for (int p = 0; p < 4; ++p) video::gPlanes[p][row + x / 8] = Gather(v, p);
+    }
+    for (; x < end; ++x) video::SetPixel(x, y, *in++);
+}
+
+void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour) {
+    const int row = video::kPitch * y;
+    for (int p = 0; p < 4; ++p) {
+        uint8_t* b = video::gPlanes[p] + row;
+        if (colour & (1 << p)) {
+            for (int xb = xb0; xb < xb1; ++xb) b[xb] |= masks[xb];
+        } else {
+            for (int xb = xb0; xb < xb1; ++xb) b[xb] &= uint8_t(~masks[xb]);
+        }
     }
 }
 

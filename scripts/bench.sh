@@ -62,34 +62,10 @@ to_street() {
     key $ESC
 }
 
-# One week of a trader: the exchange by its icon; each of the first offers
-# bought when the cash allows, then every lot held offered to the buyers of
-# its kind; the exchange left (the week passes). Clicks that find no window
-# or no row do nothing, so the same week fits every market.
-trade_week() {
-    click 454 25                     # the exchange
-    local row
-    for row in 1 2 3; do
-        click 24 70                  # the offers
-        click 204 $((123 + 46 + 12 * (row - 1) + 6))
-        click 233 218                # bought
-        click 300 200                # past a refusal
-        key $ESC
-    done
-    for row in 1 1 1; do
-        click 67 70                  # the buyers and the player's lots
-        click 204 $((198 + 34 + 12 * (row - 1) + 6))
-        click 233 218                # sold
-        click 133 118                # at the buyers' price
-        click 300 200                # past a refusal or the last look
-        key $ESC
-        key $ESC
-    done
-    key $ESC
-}
-
 to_street >street.play
-{ to_street; for ((i = 0; i < 700; ++i)); do trade_week; done; } >trade.play
+# A whole traded game: the careful exchange trader of /R=3 (tools/tradeplay),
+# its script played from the intro picture to the final report.
+"$TORV_ROOT/build/tools/tradeplay/tradeplay" 3 trade.play --game-dir="$WORK/game" >/dev/null
 { to_street; for ((i = 0; i < 100; ++i)); do echo "-1 -1 1000 0"; done; } >shots.play
 echo "X Y Event Pause Key" >empty.play
 
@@ -97,8 +73,8 @@ echo "X Y Event Pause Key" >empty.play
 
 ./torv /NOVIDEO /PLAY=trade.play /TRACE=trade.txt /R=3 >/dev/null 2>&1 || true
 WEEKS=$(grep -c '^close Биржа$' trade.txt || true)
-LAST=$(grep -o 'Ваше состояние на .* года' trade.txt | tail -1 || true)
-ENDED=$(grep -q 'декабрь 2001 года' trade.txt && echo yes || echo no)
+LAST=$(grep -A2 '^open Прошло 10 лет' trade.txt | grep -o '[^ ]* [0-9]* года' | tail -1 || true)
+ENDED=$(grep -q '^open Прошло 10 лет' trade.txt && echo yes || echo no)
 
 T_HELP=$(ms ./torv '?')
 T_FIRST=$(ms ./torv /NOVIDEO /PLAY=empty.play)
@@ -158,7 +134,7 @@ row 'torv ? (ms)' "$T_HELP" '10'
 row 'start-up to the first headless frame (ms)' "$T_FIRST" '30'
 row "traded game, $WEEKS weeks, headless (ms)" "$T_GAME" '200'
 row '  per week (ms)' "$T_TURN" ''
-row '  reached' "${LAST#Ваше состояние на }" ''
+row '  reached' "$LAST" ''
 row '  played to the end of the eleventh year' "$ENDED" 'yes'
 row 'one screenshot (ms)' "$T_SHOT" '2'
 row 'economy simulator, 3 strategies x 200 games (ms)' "$T_ECON" '3000'

@@ -1,7 +1,10 @@
 #include "toolkit/efflib.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -88,6 +91,48 @@ void pcxheader::Write(uint8_t* out) const {
 
 // ---- Reading -------------------------------------------------------------------
 
+namespace {
+
+// A picture decoded lately: its file, where its first line went, and the
+// plane lines it wrote there, `used` bytes each, in order.
+struct DecodedPicture {
+    std::vector<uint8_t> file;
+    int start = -1;
+    int planeLines = 0;
+    std::vector<uint8_t> lines;
+};
+constexpr std::size_t kMaxKeptPicture = 128 * 1024;
+
+// The rows of the last few areas coded, with their codes: a window opened
+// again over the same background codes only the rows that changed. An area
+// is known by the address of its first row and its bytes a plane line.
+struct CodedArea {
+    int start = -1, bpl = 0;
+    uint64_t lastUse = 0;
+    std::vector<uint8_t> bytes;              // 4 * bpl a row
+    std::vector<std::vector<uint8_t>> code;  // a row's code; empty = not known
+};
+constexpr int kCodedAreas = 6;
+
+}  // namespace
+
+struct PictureMemory {
+    std::array<DecodedPicture, 4> decoded;
+    std::size_t nextDecoded = 0;
+    std::array<CodedArea, kCodedAreas> coded;
+    uint64_t codedUses = 0;
+};
+
+namespace {
+
+PictureMemory& Memory() {
+    EffLibState& e = EffLib();
+    if (!e.Memory) e.Memory = std::make_shared<PictureMemory>();
+    return *e.Memory;
+}
+
+}  // namespace
+
 int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal) {
     std::string bytes;
     if (dos::ReadDosFile(FileName, kMaxPcxBytes, bytes) != dos::ReadResult::Read) return -1;
@@ -115,32 +160,83 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
     }
     if (bpl <= 0 || lines <= 0) return 0;
 
-    // The line buffer holds one plane line and one run of up to 63 bytes.
-    std::vector<uint8_t> line;
-    line.reserve(static_cast<std::size_t>(std::max(ScrBufSize, bpl + 63)));
+    // The same picture shown at the same place again writes the same lines:
+    // they are kept from the last few pictures decoded.
+    const int start = d;
+    PictureMemory& memory = Memory();
+    for (DecodedPicture& k : memory.decoded)
+        if (k.start == start && k.file.size() == Buf.size() && used > 0 &&
+            std::memcmp(k.file.data(), Buf.data(), Buf.size()) == 0) {
+            const uint8_t* ln = k.lines.data();
+            for (int n = 0; n < k.planeLines; ++n, ln += used) {
+                const int plane = n % 4, at = start + kPitch * (n / 4);
+                if ((at & 0xFFFF) + used <= video::kPlaneSize)
+                    std::memcpy(video::Plane(plane) + (at & 0xFFFF), ln, static_cast<std::size_t>(used));
+                else
+                    for (int i = 0; i < used; ++i) Mem(plane, at + i) = ln[i];
+            }
+            video::MarkDirty();
+            return 0;
+        }
+    DecodedPicture& kept = memory.decoded[memory.nextDecoded];
+    const bool keep = used > 0 && Buf.size() <= kMaxKeptPicture;
+    if (keep) {
+        memory.nextDecoded = (memory.nextDecoded + 1) % memory.decoded.size();
+        kept.start = -1;  // until complete
+        kept.lines.clear();
+        kept.planeLines = 0;
+    }
+
+    // Decoded bytes gather in one plane line; a full line goes to the display
+    // (its first `used` bytes), a line the data ends inside is dropped. Runs
+    // may carry over from one line into the next.
+    static std::vector<uint8_t> line;
+    line.resize(static_cast<std::size_t>(bpl));
+    uint8_t* const ln = line.data();
+    int fill = 0;
     std::size_t pos = pcxheader::kSize;
     int plane = 0;
     int done = 0;
-    while (done < lines && pos < Buf.size()) {
-        uint8_t b = Buf[pos++];
-        if (b > 192) {
-            if (pos >= Buf.size()) break;
-            uint8_t v = Buf[pos++];
-            line.insert(line.end(), static_cast<std::size_t>(b - 192), v);
-        } else {
-            line.push_back(b);
+    const std::size_t size = Buf.size();
+    const uint8_t* in = Buf.data();
+    while (done < lines && pos < size) {
+        uint8_t b = in[pos++];
+        if (b <= 192 && fill + 1 < bpl) {
+            ln[fill++] = b;  // a single byte inside the line
+            continue;
         }
-        std::size_t taken = 0;
-        while (line.size() - taken >= static_cast<std::size_t>(bpl) && done < lines) {
-            for (int i = 0; i < used; ++i) Mem(plane, d + i) = line[taken + i];
-            taken += static_cast<std::size_t>(bpl);
+        int run = 1;
+        if (b > 192) {
+            if (pos >= size) break;
+            run = b - 192;
+            b = in[pos++];
+        }
+        while (run > 0 && done < lines) {
+            const int n = std::min(run, bpl - fill);
+            for (int i = 0; i < n; ++i) ln[fill + i] = b;
+            fill += n;
+            run -= n;
+            if (fill < bpl) break;
+            fill = 0;
+            uint8_t* mem = video::Plane(plane);
+            if (keep) {
+                kept.lines.insert(kept.lines.end(), ln, ln + used);
+                ++kept.planeLines;
+            }
+            if ((d & 0xFFFF) + used <= video::kPlaneSize)
+                std::copy_n(ln, used, mem + (d & 0xFFFF));
+            else
+                for (int i = 0; i < used; ++i) Mem(plane, d + i) = ln[i];
             if (++plane == 4) {
                 plane = 0;
                 d += kPitch;
                 ++done;
             }
         }
-        if (taken) line.erase(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(taken));
+    }
+    if (keep) {
+        kept.file.assign(Buf.begin(), Buf.end());
+        kept.start = start;
     }
     video::MarkDirty();
     return 0;
@@ -150,9 +246,11 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
 
 std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page, uint16_t& Size) {
     X2 += 8;
-    std::vector<uint8_t> scratch;
+    // The capture's scratch space, kept from call to call. Its header fields
+    // that a capture does not set stay zero: nothing else writes them.
+    static std::vector<uint8_t> scratch;
     try {
-        scratch.assign(65535, 0);
+        if (scratch.empty()) scratch.assign(65535, 0);
     } catch (const std::bad_alloc&) {
         return {};
     }
@@ -196,33 +294,135 @@ int32_t pcxDisplayBuffer(uint8_t* Buf, int32_t BufSize, int X1, int Y1, int X2, 
     return DisplayBuffer(Buf + pcxheader::kSize, BufSize - pcxheader::kSize, X1, Y1, X2, Y2, Page);
 }
 
+namespace {
+
+// Run-length codes one plane line of n bytes at out; returns the new running
+// length, or -13 when a run would start past Size + 2.
+int32_t CodeLine(const uint8_t* mem, int n, uint8_t* Buf, int32_t Size, int32_t count) {
+    int i = 0;
+    while (i < n) {
+        if (count > Size + 2) return -13;
+        uint8_t v = mem[i];
+        // The run of v from i, at most 63 bytes and to the line's end; eight
+        // bytes compared at a time.
+        const int limit = std::min(63, n - i);
+        const uint64_t pattern = v * 0x0101010101010101ull;
+        int run = 1;
+        while (run + 8 <= limit) {
+            uint64_t w;
+            std::memcpy(&w, mem + i + run, 8);
+            if (w != pattern) break;
+            run += 8;
+        }
+        while (run < limit && mem[i + run] == v) ++run;
+        uint8_t* out = Buf + (count - pcxheader::kSize);
+        if (run == 1 && v < 192) {
+            out[0] = v;
+            count += 1;
+        } else {
+            out[0] = static_cast<uint8_t>(192 + run);
+            out[1] = v;
+            count += 2;
+        }
+        i += run;
+    }
+    return count;
+}
+
+
+CodedArea& CodedAreaFor(int start, int bpl) {
+    PictureMemory& m = Memory();
+    CodedArea* oldest = &m.coded[0];
+    for (CodedArea& a : m.coded) {
+        if (a.start == start && a.bpl == bpl) {
+            a.lastUse = ++m.codedUses;
+            return a;
+        }
+        if (a.lastUse < oldest->lastUse) oldest = &a;
+    }
+    *oldest = CodedArea{};
+    oldest->start = start;
+    oldest->bpl = bpl;
+    oldest->lastUse = ++m.codedUses;
+    return *oldest;
+}
+
+}  // namespace
+
 int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2, int Page) {
     int32_t count = pcxheader::kSize;
     int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
     const int bpl = (X2 - X1) / 8 + 1;
-    for (int y = Y1; y <= Y2; ++y) {
+    if (bpl <= 0) return count;
+    const std::size_t rowBytes = static_cast<std::size_t>(bpl) * 4;
+    CodedArea& area = CodedAreaFor(s, bpl);
+    const int rows = std::max(0, Y2 - Y1 + 1);
+    if (area.code.size() < static_cast<std::size_t>(rows)) {
+        area.bytes.resize(rowBytes * static_cast<std::size_t>(rows));
+        area.code.resize(static_cast<std::size_t>(rows));
+    }
+    static std::vector<uint8_t> row;
+    row.resize(rowBytes);
+    for (int y = 0; y < rows; ++y, s += kPitch) {
+        // The row's four plane lines, the end of a plane wrapping to its start.
         for (int plane = 0; plane < 4; ++plane) {
-            int i = 0;
-            while (i < bpl) {
-                if (count > Size + 2) return -13;
-                uint8_t v = Mem(plane, s + i);
-                int run = 1;
-                while (i + run < bpl && run < 63 && Mem(plane, s + i + run) == v) ++run;
-                uint8_t* out = Buf + (count - pcxheader::kSize);
-                if (run == 1 && v < 192) {
-                    out[0] = v;
-                    count += 1;
-                } else {
-                    out[0] = static_cast<uint8_t>(192 + run);
-                    out[1] = v;
-                    count += 2;
-                }
-                i += run;
-            }
+            uint8_t* line = row.data() + static_cast<std::size_t>(plane) * static_cast<std::size_t>(bpl);
+            if ((s & 0xFFFF) + bpl <= video::kPlaneSize)
+                std::memcpy(line, video::Plane(plane) + (s & 0xFFFF), static_cast<std::size_t>(bpl));
+            else
+                for (int i = 0; i < bpl; ++i) line[i] = Mem(plane, s + i);
         }
-        s += kPitch;
+        uint8_t* known = area.bytes.data() + rowBytes * static_cast<std::size_t>(y);
+        std::vector<uint8_t>& code = area.code[static_cast<std::size_t>(y)];
+        // A row as it was coded before has the same code; it fits when its
+        // last run starts at or before Size + 2.
+        if (!code.empty() && count + static_cast<int32_t>(code.size()) <= Size + 2 &&
+            std::memcmp(known, row.data(), rowBytes) == 0) {
+            std::memcpy(Buf + (count - pcxheader::kSize), code.data(), code.size());
+            count += static_cast<int32_t>(code.size());
+            continue;
+        }
+        const int32_t from = count;
+        for (int plane = 0; plane < 4; ++plane) {
+            count = CodeLine(row.data() + static_cast<std::size_t>(plane) * static_cast<std::size_t>(bpl), bpl, Buf,
+                             Size, count);
+            if (count < 0) return count;
+        }
+        std::memcpy(known, row.data(), rowBytes);
+        code.assign(Buf + (from - pcxheader::kSize), Buf + (count - pcxheader::kSize));
     }
     return count;
+}
+
+PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
+    PlaneRows r;
+    r.bpl = (X2 - X1) / 8 + 1;
+    r.lines = Y2 - Y1 + 1;
+    if (r.bpl <= 0 || r.lines <= 0) return {};
+    r.bytes.resize(static_cast<std::size_t>(r.bpl) * 4 * static_cast<std::size_t>(r.lines));
+    uint8_t* out = r.bytes.data();
+    int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
+    for (int y = 0; y < r.lines; ++y, s += kPitch)
+        for (int plane = 0; plane < 4; ++plane, out += r.bpl) {
+            if ((s & 0xFFFF) + r.bpl <= video::kPlaneSize)
+                std::memcpy(out, video::Plane(plane) + (s & 0xFFFF), static_cast<std::size_t>(r.bpl));
+            else
+                for (int i = 0; i < r.bpl; ++i) out[i] = Mem(plane, s + i);
+        }
+    return r;
+}
+
+void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page) {
+    const uint8_t* in = rows.bytes.data();
+    int d = PageBase(Page) + kPitch * Y + X / 8;
+    for (int y = 0; y < rows.lines; ++y, d += kPitch)
+        for (int plane = 0; plane < 4; ++plane, in += rows.bpl) {
+            if ((d & 0xFFFF) + rows.bpl <= video::kPlaneSize)
+                std::memcpy(video::Plane(plane) + (d & 0xFFFF), in, static_cast<std::size_t>(rows.bpl));
+            else
+                for (int i = 0; i < rows.bpl; ++i) Mem(plane, d + i) = in[i];
+        }
+    video::MarkDirty();
 }
 
 // ---- Block copies and pushes ------------------------------------------------------
@@ -242,6 +442,14 @@ void GCopy(int SX, int SY, int W, int H, int DX, int DY) {
         leftToRight = DX < SX;
     for (int r = 0; r < H; ++r) {
         int row = topDown ? r : H - 1 - r;
+        const int from0 = (src + kPitch * row) & 0xFFFF, to0 = (dst + kPitch * row) & 0xFFFF;
+        const bool apart = std::abs(to0 - from0) >= w || (to0 < from0) == leftToRight;
+        if (apart && from0 + w <= video::kPlaneSize && to0 + w <= video::kPlaneSize) {
+            // Neither end wraps, and the bytes go in the order a move takes:
+            // a row is one move in each plane.
+            for (int p = 0; p < 4; ++p) std::memmove(video::Plane(p) + to0, video::Plane(p) + from0, size_t(w));
+            continue;
+        }
         for (int c = 0; c < w; ++c) {
             int col = leftToRight ? c : w - 1 - c;
             int from = src + kPitch * row + col;

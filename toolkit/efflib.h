@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -72,6 +73,17 @@ int32_t pcxDisplayBuffer(uint8_t* Buf, int32_t BufSize, int X1, int Y1, int X2, 
 // Returns the running length, the 128 header bytes included, or -13.
 int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2, int Page);
 
+// The bytes a capture of (X1, Y1)-(X2, Y2) codes, as they are: row by row,
+// each plane's line of (X2 - X1) / 8 + 1 bytes from byte X1 / 8. Shown back at
+// (X, Y) they leave display memory as showing the capture's PCX image there
+// does.
+struct PlaneRows {
+    int bpl = 0, lines = 0;
+    std::vector<uint8_t> bytes;
+};
+PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page);
+void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page);
+
 // Copies a W x H block of display memory, all planes at once, from (SX, SY)
 // to (DX, DY) in visible-page coordinates; x and W in whole bytes. The order
 // of the copy never overwrites source bytes still to be copied.
@@ -99,9 +111,11 @@ void effShowStep();
 
 // The unit's state: the palette last set by SetPals; and whoever wants to see
 // each step of an effect as it is shown (a recorder, a test).
+struct PictureMemory;  // pictures decoded and areas captured lately (efflib.cpp)
 struct EffLibState {
     PalSet Pal = video::kDefaultPalette;
     std::function<void()> OnStep;
+    std::shared_ptr<PictureMemory> Memory;
 };
 EffLibState& EffLib();
 void ResetEffLib();

@@ -472,6 +472,7 @@ void SaveFon(WinPtr W, int X, int Y, int Wid, int Hei) {
         s.buf = pcxDDisplayBuffer(X, Y, X + Wid, Y + Hei, 0, size);
         if (s.buf.empty()) dos::RuntimeError(203);
         s.size = size;
+        s.rows = CapturePlaneRows(X, Y, X + Wid + 8, Y + Hei, 0);
     } else if (s.TypeSave == TwoPageSave) {
         GCopy(0, 0, video::kWidth, video::kHeight, SCRX, SCRY);
     }
@@ -484,9 +485,10 @@ void RestoreFon(WinPtr W, int X, int Y) {
     gr::ShowCursor(false);
     if (s.TypeSave == PCXSave) {
         if (s.buf.empty()) dos::RuntimeError(203);
-        pcxBufferDisplay(s.buf, X, Y, 0, 0);
+        ShowPlaneRows(s.rows, X, Y, 0);  // as the compressed picture would show
         s.buf.clear();
         s.buf.shrink_to_fit();
+        s.rows = PlaneRows{};
         s.size = 0;
     } else if (s.TypeSave == TwoPageSave) {
         GCopy(SCRX, SCRY, video::kWidth, video::kHeight, 0, 0);

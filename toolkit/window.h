@@ -21,6 +21,7 @@
 
 #include "platform/graph.h"
 #include "toolkit/arrays.h"
+#include "toolkit/efflib.h"
 #include "toolkit/mtextcol.h"
 
 using gr::TRect;
@@ -77,6 +78,7 @@ struct SaveRec {
     int16_t FonWidth = 0, FonHeight = 0;
     std::vector<uint8_t> buf;  // the compressed picture (PCXSave); empty = none
     uint16_t size = 0;
+    PlaneRows rows;            // the same picture's bytes, to show it back without decoding
 };
 
 struct WindowRec {

@@ -221,6 +221,96 @@ TEST(Bitmaps, BlitsBetweenScreenAndBitmaps) {
     EXPECT_EQ(video::Plane(0)[32768], 0x55);  // indices 0..7: the lowest bit alternates
 }
 
+// Block copies at every alignment of source and destination within a plane
+// byte, each raster operation, screen and bitmap either side, clipped by a
+// viewport: every pixel as a pixel-by-pixel copy would leave it.
+TEST(Bitmaps, EveryAlignmentAndOperationMatchesPixelByPixel) {
+    struct Case {
+        bool fromScreen, toScreen;
+        uint32_t rop;
+    };
+    const Case cases[] = {
+        {true, true, gr::SrcCopy},   {false, true, gr::SrcCopy},   {true, false, gr::SrcCopy},
+        {true, true, gr::SrcInvert}, {false, true, gr::SrcInvert}, {true, true, gr::DstInvert},
+        {false, true, gr::Whiteness}, {true, true, gr::Blackness},
+    };
+    uint32_t seed = 12345;
+    auto noise = [&seed] { return int((seed = seed * 1103515245u + 12345u) >> 16) & 15; };
+    for (const Case& c : cases) {
+        for (int sx = 0; sx < 8; ++sx)
+            for (int dx = 0; dx < 8; ++dx)
+                for (int w : {1, 7, 9, 23, 64}) {
+                    Handle screen = gr::testing::Reset();
+                    for (int y : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 32, 33, 34, 35, 36, 37, 38, 39,
+                                  40, 41, 42, 43, 44, 45, 46, 47})
+                        for (int x = 0; x < 180; ++x) video::SetPixel(x, y, noise());
+                    Handle mem = gr::CreateDC();
+                    gr::SelectObject(mem, gr::CreateCompatibleBitmap(mem, 120, 30));
+                    // The bitmap's pixels, from a noisy screen area.
+                    gr::BitBlt(mem, 0, 0, 120, 30, screen, 0, 30, gr::SrcCopy);
+                    auto bitmapPixel = [&](int x, int y) {
+                        gr::BitBlt(screen, 300, 300, 1, 1, mem, x, y, gr::SrcCopy);
+                        return video::GetPixel(300, 300);
+                    };
+                    std::vector<int> src(size_t(w) * 8), dst(size_t(w) * 8);
+                    for (int j = 0; j < 8; ++j)
+                        for (int i = 0; i < w; ++i) {
+                            src[size_t(j * w + i)] = c.fromScreen ? video::GetPixel(sx + i, 2 + j)
+                                                                  : bitmapPixel(sx + i, 2 + j);
+                            dst[size_t(j * w + i)] =
+                                c.toScreen ? video::GetPixel(100 + dx + i, 10 + j) : bitmapPixel(40 + dx + i, 10 + j);
+                        }
+                    // The viewport cuts the destination's first column and last row.
+                    const int ox = c.toScreen ? 100 : 40;
+                    Handle to = c.toScreen ? screen : mem;
+                    gr::SetViewPort(to, ox + dx + 1, 10, ox + dx + w, 17, true);
+                    gr::BitBlt(to, -1, 0, w, 8, c.fromScreen ? screen : mem, sx, 2, c.rop);
+                    gr::SetViewPort(to, 0, 0, c.toScreen ? 640 : 120, c.toScreen ? 819 : 30, false);
+                    for (int j = 0; j < 8; ++j)
+                        for (int i = 0; i < w; ++i) {
+                            int want = dst[size_t(j * w + i)];
+                            if (i > 0 && j < 7) {
+                                const int v = src[size_t(j * w + i)];
+                                want = c.rop == gr::SrcCopy     ? v
+                                       : c.rop == gr::SrcInvert ? v ^ want
+                                       : c.rop == gr::DstInvert ? want ^ 15
+                                       : c.rop == gr::Whiteness ? 15
+                                                                : 0;
+                            }
+                            const int got = c.toScreen ? video::GetPixel(ox + dx + i, 10 + j)
+                                                       : bitmapPixel(ox + dx + i, 10 + j);
+                            ASSERT_EQ(got, want) << "rop " << c.rop << " screen " << c.fromScreen << c.toScreen
+                                                 << " sx " << sx << " dx " << dx << " w " << w << " at " << i
+                                                 << "," << j;
+                        }
+                }
+    }
+}
+
+// Text looks the same drawn on the screen and drawn into a bitmap copied to
+// the screen, at every alignment, clipped, and with glyphs closer than their
+// width.
+TEST(Text, ScreenAndBitmapGlyphsAgreeAtEveryAlignment) {
+    for (int extra : {0, 2, -3})
+        for (int x = 0; x < 8; ++x) {
+            Handle screen = gr::testing::Reset();
+            Handle mem = gr::CreateDC();
+            gr::SelectObject(mem, gr::CreateCompatibleBitmap(mem, 200, 20));
+            for (Handle dc : {screen, mem}) {
+                gr::SetTextColor(dc, gr::RGB(255, 255, 0));
+                gr::SetBkMode(dc, gr::Transparent);
+                gr::SetTextCharExtra(dc, extra);
+                gr::SetViewPort(dc, 3, 2, 150, 11, true);  // cuts the first glyph and the lower rows
+            }
+            gr::OutTextXY(screen, x, 0, "Wq%#@mN");
+            gr::OutTextXY(mem, x, 0, "Wq%#@mN");
+            gr::SetViewPort(screen, 0, 0, 640, 819, false);
+            gr::BitBlt(screen, 0, 100, 200, 20, mem, 0, 0, gr::SrcCopy);
+            EXPECT_GT(CountColour(14, 0, 0, 200, 20), 40);
+            EXPECT_EQ(Picture(0, 0, 200, 20), Picture(0, 100, 200, 120)) << "extra " << extra << " x " << x;
+        }
+}
+
 TEST(Text, MetricsOfBothFonts) {
     Handle dc = gr::testing::Reset();
     EXPECT_EQ(gr::TextHeight(dc, "W"), 12);
@@ -454,6 +544,28 @@ TEST(Bmp, FourEightAndTwentyFourBitFilesBothWaysUp) {
     ASSERT_EQ(mkfifo("pipe.bmp", 0600), 0);
     EXPECT_EQ(gr::LoadBitmap(screen, "pipe.bmp"), 0);
     std::remove("pipe.bmp");
+}
+
+// A picture loaded again matches its colours against the palette of the
+// moment, and a file written anew is read anew.
+TEST(Bmp, LoadedAgainAfterThePaletteOrTheFileChanged) {
+    Handle screen = gr::testing::Reset();
+    Scratch s("bmp_again");
+    const std::vector<uint32_t> red = {0x0000FF}, green = {0x00FF00};
+    WriteFile("again.bmp", MakeBmp(1, 1, 24, {}, red, false));
+    ASSERT_TRUE(Show(screen, "again.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 12);
+    // Register 12 shows green now: red is nearest to another register.
+    video::PaletteRegs regs = video::kDefaultPalette;
+    regs[12] = 18;
+    regs[4] = 36;  // light red
+    video::SetPalette(regs);
+    ASSERT_TRUE(Show(screen, "again.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 4);
+    video::SetPalette(video::kDefaultPalette);
+    WriteFile("again.bmp", MakeBmp(1, 1, 24, {}, green, false));
+    ASSERT_TRUE(Show(screen, "again.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 10);
 }
 
 TEST(Objects, HandlesAreFreedAndNotReused) {

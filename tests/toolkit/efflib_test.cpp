@@ -171,6 +171,35 @@ TEST_F(Pictures, CaptureAndDisplayRoundTrip) {
             }
 }
 
+// A capture's bytes kept as they are show back exactly as its PCX image does:
+// unaligned areas, the second page, and rows that run past the end of a
+// plane and wrap to its start.
+TEST_F(Pictures, CapturedRowsShowAsTheCapturedPicture) {
+    struct Case {
+        int X1, Y1, X2, Y2, page, atX, atY;
+    };
+    const Case cases[] = {
+        {101, 37, 330, 190, 0, 101, 37},  // in place
+        {0, 45, 640, 150, 0, 0, 45},      // the whole width
+        {13, 5, 90, 60, 0, 203, 100},     // shown elsewhere
+        {40, 10, 300, 120, 1, 40, 10},    // the second page
+        {0, 400, 640, 420, 1, 600, 402},  // rows wrapping at the end of the planes
+    };
+    for (const Case& c : cases) {
+        Pattern(7);
+        uint16_t size = 0;
+        std::vector<uint8_t> img = pcxDDisplayBuffer(c.X1, c.Y1, c.X2, c.Y2, c.page, size);
+        ASSERT_FALSE(img.empty());
+        const PlaneRows rows = CapturePlaneRows(c.X1, c.Y1, c.X2 + 8, c.Y2, c.page);
+        Pattern(8);
+        ASSERT_EQ(pcxBufferDisplay(img, c.atX, c.atY, c.page, 0), 0);
+        const Memory decoded = Snapshot();
+        Pattern(8);
+        ShowPlaneRows(rows, c.atX, c.atY, c.page);
+        EXPECT_TRUE(Snapshot() == decoded) << c.X1 << "," << c.Y1 << " page " << c.page;
+    }
+}
+
 TEST_F(Pictures, ReaderTakesPlaneLinesInOrderAndSkipsPadding) {
     // 13 pixels wide (x2 - x1 = 12): 2 bytes shown of 3 stored per plane line;
     // a bare 192 is a literal byte; two picture lines.
@@ -192,6 +221,52 @@ TEST_F(Pictures, ReaderTakesPlaneLinesInOrderAndSkipsPadding) {
             EXPECT_EQ(row[1], 16 * p + y) << "plane " << p;
             EXPECT_EQ(row[2], 0xEE);
         }
+}
+
+// A run goes on from one plane line into the next; a line the data ends
+// inside is not shown.
+TEST_F(Pictures, RunsCarryAcrossPlaneLinesAndAnUnfinishedLineIsDropped) {
+    std::vector<uint8_t> f = Header(12, 0, 3);  // 2 bytes shown of 3 a plane line
+    const std::vector<uint8_t> data = {192 + 5, 0x21, 0x07, 0x31, 0x32};
+    f.insert(f.end(), data.begin(), data.end());
+    struct Want {
+        int plane;
+        uint8_t first, second;
+    };
+    for (int shown = 0; shown < 2; ++shown) {  // the second time as the first
+        for (int p = 0; p < 4; ++p) std::memset(video::Plane(p), 0xEE, 400);
+        ASSERT_EQ(pcxBufferDisplay(f, 8, 1, 0, 0), 0);
+        for (const Want& w : {Want{0, 0x21, 0x21}, Want{1, 0x21, 0x21}, Want{2, 0xEE, 0xEE}, Want{3, 0xEE, 0xEE}}) {
+            const uint8_t* row = video::Plane(w.plane) + 80 + 1;
+            EXPECT_EQ(row[0], w.first) << "plane " << w.plane;
+            EXPECT_EQ(row[1], w.second) << "plane " << w.plane;
+            EXPECT_EQ(row[2], 0xEE) << "plane " << w.plane;
+        }
+    }
+}
+
+// A picture shown again, over another background, at the same place or
+// elsewhere, and one differing from it in a single byte, draw as each does
+// the first time it is shown.
+TEST_F(Pictures, PicturesShownAgainDrawAsTheFirstTime) {
+    Pattern(3);
+    uint16_t size = 0;
+    const std::vector<uint8_t> img = pcxDDisplayBuffer(40, 20, 200, 90, 0, size);
+    ASSERT_FALSE(img.empty());
+    std::vector<uint8_t> other = img;
+    other.back() ^= 1;  // a value byte: a single one or a run's
+    auto shown = [](const std::vector<uint8_t>& pic, int x, int y, uint32_t background) {
+        Pattern(background);
+        EXPECT_EQ(pcxBufferDisplay(pic, x, y, 0, 0), 0);
+        return Snapshot();
+    };
+    const Memory otherFirst = shown(other, 40, 20, 8), elsewhereFirst = shown(img, 120, 200, 9);
+    ResetToolkit();
+    const Memory first = shown(img, 40, 20, 8);
+    EXPECT_TRUE(shown(img, 40, 20, 8) == first);
+    EXPECT_TRUE(shown(other, 40, 20, 8) == otherFirst);
+    EXPECT_TRUE(shown(img, 120, 200, 9) == elsewhereFirst);
+    EXPECT_FALSE(first == otherFirst);
 }
 
 TEST_F(Pictures, UnusablePicturesDrawNothing) {
@@ -240,6 +315,59 @@ TEST_F(Pictures, CaptureTooLargeForItsBufferFails) {
     EXPECT_EQ(pcxDisplayBuffer(buf.data(), 100, 0, 0, 7, 0, 0), -13);
     uint16_t size = 0;
     EXPECT_TRUE(pcxDDisplayBuffer(0, 0, 639, 349, 0, size).empty());  // far over 64 KB
+}
+
+// The code of (X1, Y1)-(X2, Y2) of a page as the PCX rules have it: runs of
+// at most 63 equal bytes inside a plane line, single bytes below 192 as they
+// are.
+std::vector<uint8_t> CodeOf(int X1, int Y1, int X2, int Y2, int page) {
+    std::vector<uint8_t> out;
+    const int bpl = (X2 - X1) / 8 + 1;
+    for (int y = Y1; y <= Y2; ++y)
+        for (int p = 0; p < 4; ++p) {
+            const int line = (page ? 32768 : 0) + 80 * y + X1 / 8;
+            for (int i = 0; i < bpl;) {
+                const uint8_t v = video::Plane(p)[(line + i) & 0xFFFF];
+                int run = 1;
+                while (i + run < bpl && run < 63 && video::Plane(p)[(line + i + run) & 0xFFFF] == v) ++run;
+                if (run > 1 || v >= 192) out.push_back(static_cast<uint8_t>(192 + run));
+                out.push_back(v);
+                i += run;
+            }
+        }
+    return out;
+}
+
+// Areas captured again after some of their rows changed (the first, the
+// last, one wrapping at the end of the planes, single bytes and long runs)
+// are coded as if captured for the first time, and a capture that no longer
+// fits its buffer still fails.
+TEST_F(Pictures, CapturesOfChangedAreasCodeAfresh) {
+    struct Case {
+        int X1, Y1, X2, Y2, page;
+    };
+    for (const Case& c : {Case{0, 45, 648, 353, 0}, Case{21, 100, 300, 140, 0}, Case{0, 400, 648, 420, 1}}) {
+        uint32_t seed = 99;
+        for (int p = 0; p < 4; ++p)
+            for (int i = 0; i < video::kPlaneSize; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                video::Plane(p)[i] = (seed >> 28) < 3 ? static_cast<uint8_t>(seed >> 16) : 0x33;  // mostly runs
+            }
+        std::vector<uint8_t> buf(65535, 0);
+        for (int round = 0; round < 4; ++round) {
+            const int32_t n = pcxDisplayBuffer(buf.data(), 65535, c.X1, c.Y1, c.X2, c.Y2, c.page);
+            ASSERT_GT(n, 128);
+            EXPECT_EQ(std::vector<uint8_t>(buf.begin() + 128, buf.begin() + n), CodeOf(c.X1, c.Y1, c.X2, c.Y2, c.page))
+                << c.X1 << "," << c.Y1 << " round " << round;
+            // Changes for the next round.
+            const int base = (c.page ? 32768 : 0) + c.X1 / 8;
+            for (int y : {c.Y1, c.Y2, (c.Y1 + c.Y2) / 2})
+                for (int i = 0; i < 70; i += 1 + round * 5)
+                    video::Plane((y + i + round) % 4)[(base + 80 * y + i) & 0xFFFF] ^= static_cast<uint8_t>(0x81 + round);
+        }
+        const int32_t n = pcxDisplayBuffer(buf.data(), 65535, c.X1, c.Y1, c.X2, c.Y2, c.page);
+        EXPECT_EQ(pcxDisplayBuffer(buf.data(), n - 1 - 2, c.X1, c.Y1, c.X2, c.Y2, c.page), -13);
+    }
 }
 
 // GCopy against a copy taken from a snapshot of the source.

@@ -1,0 +1,263 @@
+// The trader's script: plays a game of /R=SEED as a careful trader who goes
+// to the exchange every week, buys only what a buyer of the same exchange pays
+// more for and sells it there at once, and writes every click and key of it
+// as /PLAY input for `torv /NOVIDEO /PLAY=file /R=SEED`, from the intro
+// picture to the final report.
+//
+//     tradeplay SEED OUT.play [--report=FILE] [--game-dir=DIR]
+//
+// --report writes the final report as the game writes it to final.txt at the
+// end of that play: the game replaying the script must write the same.
+//
+// The game is played here by the rules the screens call (the purchase, the
+// sale with its question for each buyer, the clearance, the weekly turn with
+// its messages), so the script meets in the real game exactly the windows
+// written for it. The points follow from the windows' geometry: icon k of a
+// window at (X, Y) at (X + 24 + 43 (k - 1), Y + 25), a question's buttons at
+// (X + 83, Y + 68) and (X + 213, Y + 68), row r of a lot menu at the middle of
+// the row as drawn.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "core/start.h"
+#include "core/state.h"
+#include "core/turn.h"
+#include "market/agent.h"
+#include "market/lot.h"
+#include "market/stock.h"
+#include "market/world.h"
+#include "platform/cp866.h"
+
+namespace {
+
+// ---- The script -------------------------------------------------------------------
+
+struct Pt {
+    int x, y;
+};
+
+std::string gScript = "X Y Event Pause Key\n";
+
+void Click(Pt p) {
+    gScript += std::to_string(p.x) + " " + std::to_string(p.y) + " 513 0\n-1 -1 514 0\n";
+}
+void Key(int code) { gScript += "-1 -1 768 0 " + std::to_string(code) + "\n"; }
+constexpr int kEscKey = 283, kEnterKey = 7181;
+void Esc() { Key(kEscKey); }
+
+Pt IconOf(Pt win, int k) { return {win.x + 24 + 43 * (k - 1), win.y + 25}; }
+Pt YesOf(Pt quest) { return {quest.x + 83, quest.y + 68}; }
+Pt NoOf(Pt quest) { return {quest.x + 213, quest.y + 68}; }
+// Row r (1-based) of a lot menu at UY of the work area of a window without
+// an icon bar at w.
+Pt LotRow(Pt w, int UY, int r) { return {w.x + 6 + kLotRowsX + kLotRowsWidth / 2, w.y + 23 + UY + 1 + 12 * (r - 1) + 6}; }
+
+// The windows the trader goes through, where the game opens them.
+constexpr Pt kStreet{0, 0}, kStock{0, 45}, kOffers{5, 100}, kMine{5, 175}, kQuestion{150, 150}, kSaleQuestion{50, 50};
+constexpr int kStockIcon = 11;            // the exchange on the street's icon bar
+constexpr int kOffersUY = 45, kMineUY = 33;
+constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its window
+
+// ---- The turn's windows --------------------------------------------------------------
+
+// Every message, notice and greeting of a week waits for a key; the crime
+// warning stays open until one closes it.
+class ScriptedTurnUi : public TurnUi {
+public:
+    void Message(int, int, const std::string&) override { Esc(); }
+    void Notice(const TNotice&) override { Esc(); }
+    void Increase() override {}
+    void Decrease() override {}
+    void CrimeWarning() override { Esc(); }
+    void Congratulation() override { Esc(); }
+    void ShowStatus() override {}
+};
+
+// ---- Trading at the exchange -------------------------------------------------------
+
+TAgent& Player() { return *Game().Agent; }
+TStock& Exchange() { return *Player().Place->Stock; }
+double Unit(const TLot& l) { return l.VolumeBatch > 0 ? l.CostBatch / l.VolumeBatch : 0; }
+bool MayPutLots() { return CanPutLotsOnExchange(Player()) == LotsOnExchange::Allowed; }
+
+// Offered lot k bought: the offers, its row, yes; the offers closed.
+bool Buy(int k) {
+    Click(IconOf(kStock, 1));
+    Click(LotRow(kOffers, kOffersUY, k + 1));
+    Click(YesOf(kQuestion));
+    const bool bought = BuyOffered(Player(), k) == Purchase::Bought;
+    if (!bought) Esc();  // the message why not
+    Esc();
+    return bought;
+}
+
+// The player's lot i offered to the buyers: each buyer of its kind is asked
+// about in turn, and only buyer j is accepted.
+double SellInto(int i, int j) {
+    Click(IconOf(kStock, 2));
+    Click(LotRow(kMine, kMineUY, i + 1));
+    Click(YesOf(kQuestion));
+    double cash = 0;
+    const bool sold = SellOwnLot(Player(), i, cash, [j](int k, const TLot&) {
+        Click(k == j ? YesOf(kSaleQuestion) : NoOf(kSaleQuestion));
+        return k == j;
+    });
+    if (!sold) Esc();  // "Сделка не состоялась."
+    Esc();
+    return cash;
+}
+
+// The player's lot i cleared at half its cost.
+void Clear(int i) {
+    Click(IconOf(kStock, 3));
+    Click(LotRow(kMine, kMineUY, i + 1));
+    Click(YesOf(kQuestion));
+    ClearOwnLot(Player(), i);
+    Esc();
+}
+
+// What selling vol units of kind num bought at unitCost earns over their cost
+// on this exchange, the best buyers first.
+double GainHere(int16_t num, double vol, double unitCost) {
+    std::vector<std::pair<double, double>> buyers;  // unit price, volume
+    const TLotColl& d = *Exchange().LotCollDemand;
+    for (int k = 0; k < d.Count(); ++k)
+        if (d.At(k)->Num == num && d.At(k)->VolumeBatch > 0) buyers.push_back({Unit(*d.At(k)), d.At(k)->VolumeBatch});
+    std::sort(buyers.rbegin(), buyers.rend());
+    double gain = 0;
+    for (auto [unit, v] : buyers) {
+        if (vol <= 0 || unit <= unitCost) break;
+        const double units = std::min(vol, v);
+        gain += (unit - unitCost) * units;
+        vol -= units;
+    }
+    return gain;
+}
+
+// The best sale of one of the player's lots to one buyer: above cost unless
+// any price will do.
+bool BestSale(bool anyPrice, int& bi, int& bj) {
+    const TLotColl& have = *Player().LotCollHave;
+    const TLotColl& want = *Exchange().LotCollDemand;
+    double best = 0;
+    bi = bj = -1;
+    for (int i = 0; i < have.Count(); ++i)
+        for (int j = 0; j < want.Count(); ++j) {
+            const TLot& l = *have.At(i);
+            const TLot& d = *want.At(j);
+            if (d.Num != l.Num || d.VolumeBatch <= 0) continue;
+            if (!anyPrice && Unit(d) <= Unit(l) * 1.0001) continue;
+            const double units = std::min(l.VolumeBatch, d.VolumeBatch);
+            const double score = anyPrice ? Unit(d) * units : (Unit(d) - Unit(l)) * units;
+            if (score > best) best = score, bi = i, bj = j;
+        }
+    return bi >= 0;
+}
+
+// A week at the exchange: the debt paid off first (sales at any price above
+// half the cost, else clearance), then profitable sales, then the purchase
+// that earns most against this exchange's buyers, while there is one.
+void TradeWeek() {
+    TAgent& a = Player();
+    Click(IconOf(kStreet, kStockIcon));
+    int bi, bj;
+    while (a.Fortune < 0 && MayPutLots()) {
+        if (BestSale(true, bi, bj) &&
+            Unit(*Exchange().LotCollDemand->At(bj)) * 2 > Unit(*a.LotCollHave->At(bi))) {
+            SellInto(bi, bj);
+        } else {
+            Clear(a.LotCollHave->Count() - 1);
+        }
+    }
+    for (int rounds = 0; rounds < 32; ++rounds) {
+        while (MayPutLots() && BestSale(false, bi, bj))
+            if (SellInto(bi, bj) <= 0) break;
+        if (a.LotCollHave->Count() >= kMaxLotsOnExchange) break;
+        const TLotColl& offers = *Exchange().LotCollHave;
+        const double budget = a.Fortune - 10 * CostLife[size_t(Game().Lev)];
+        int bk = -1;
+        double best = 0;
+        for (int k = 0; k < std::min(offers.Count(), kReachableOffers); ++k) {
+            const TLot& o = *offers.At(k);
+            if (o.CostBatch > budget || o.VolumeBatch <= 0) continue;
+            const double gain = GainHere(o.Num, o.VolumeBatch, Unit(o));
+            if (gain > 0.02 * o.CostBatch && gain > best) best = gain, bk = k;
+        }
+        if (bk < 0 || !Buy(bk)) break;
+    }
+    Esc();  // the exchange left: the week passes
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string gameDir = TORV_GAME_DIR, report;
+    std::vector<std::string> pos;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--game-dir=", 11) == 0)
+            gameDir = argv[i] + 11;
+        else if (std::strncmp(argv[i], "--report=", 9) == 0)
+            report = argv[i] + 9;
+        else
+            pos.push_back(argv[i]);
+    }
+    const int seed = pos.size() == 2 ? std::atoi(pos[0].c_str()) : 0;
+    if (seed < 1 || seed > 32767) {
+        std::fprintf(stderr, "usage: tradeplay SEED OUT.play [--report=FILE] [--game-dir=DIR]   (SEED as /R=SEED)\n");
+        return 2;
+    }
+    // Paths as given, before the game directory becomes the current one.
+    char* here = getcwd(nullptr, 0);
+    auto absolute = [here](const std::string& p) { return p.empty() || p[0] == '/' ? p : std::string(here) + "/" + p; };
+    const std::string out = absolute(pos[1]);
+    report = absolute(report);
+    std::free(here);
+    if (chdir(gameDir.c_str()) != 0) {
+        std::fprintf(stderr, "tradeplay: no game directory %s\n", gameDir.c_str());
+        return 2;
+    }
+
+    NewGame();
+    int errorLine = 0;
+    if (StartNewGame(int16_t(seed), "default.dat", errorLine) != TLotIntColl::LoadResult::Loaded) {
+        std::fprintf(stderr, "tradeplay: the model TASK/default.dat cannot be used (line %d)\n", errorLine);
+        return 1;
+    }
+    Player().Name = "Иван"_cp;
+    PrepareFirstTurn();
+
+    // Past the intro picture, the name Иван (CP866) confirmed, the greeting closed.
+    Click({320, 175});
+    for (int ch : {136, 162, 160, 173}) Key(ch);
+    Key(kEnterKey);
+    Esc();
+
+    ScriptedTurnUi ui;
+    bool quiet = false;
+    int weeks = 0;
+    TurnEnd end;
+    while ((end = RunTurn(ui, quiet)) == TurnEnd::GoesOn) {
+        TradeWeek();
+        ++weeks;
+    }
+
+    std::FILE* f = std::fopen(out.c_str(), "wb");
+    if (!f || std::fwrite(gScript.data(), 1, gScript.size(), f) != gScript.size() || std::fclose(f) != 0) {
+        std::perror(out.c_str());
+        return 1;
+    }
+    if (!report.empty() && !WriteReportFile(report, SummaryLines(CurrentFigures(), SummaryKind::FinalReport))) {
+        std::perror(report.c_str());
+        return 1;
+    }
+    std::printf("%s: %d weeks at the exchange, %s, cash %.2f\n", out.c_str(), weeks,
+                end == TurnEnd::Lost ? "bankrupt" : "to the end of the eleventh year", Player().Fortune);
+    return end == TurnEnd::Lost ? 1 : 0;
+}
