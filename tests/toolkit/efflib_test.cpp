@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -131,10 +133,11 @@ TEST_F(Pictures, LongRunsSplitAtSixtyThreeAndStopAtPlaneLines) {
     uint16_t size = 0;
     std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 624, 0, 0, size);
     // X2 = 624 + 8 = 632, bpl = 632 / 8 + 1 = 80.
-    const std::vector<uint8_t> line = {0xFF, 0x11, static_cast<uint8_t>(192 + 17), 0x11};
     std::vector<uint8_t> want;
-    for (int p = 0; p < 4; ++p) want.insert(want.end(), line.begin(), line.end());
-    EXPECT_EQ(std::vector<uint8_t>(img.begin() + 128, img.end()), want);
+    for (int p = 0; p < 4; ++p)
+        for (uint8_t b : {uint8_t(0xFF), uint8_t(0x11), uint8_t(192 + 17), uint8_t(0x11)}) want.push_back(b);
+    ASSERT_EQ(img.size(), 128 + want.size());
+    EXPECT_TRUE(std::equal(want.begin(), want.end(), img.begin() + 128));
 }
 
 TEST_F(Pictures, CaptureAndDisplayRoundTrip) {
