@@ -302,13 +302,5 @@ bool WriteGameFile(const std::string& dosPath, const std::string& bytes) {
 }
 
 bool ReadGameFile(const std::string& dosPath, std::string& bytes) {
-    std::FILE* f = dos::OpenFile(dosPath, "rb");
-    if (!f) return false;
-    bytes.clear();
-    char buf[4096];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
+    return dos::ReadDosFile(dosPath, kMaxSaveBytes, bytes) == dos::ReadResult::Read;
 }

@@ -87,5 +87,9 @@ void RestoreGame(const SavedGame& s, TGameState& g);
 // failed write. False when anything failed (the temporary file is removed).
 bool WriteGameFile(const std::string& dosPath, const std::string& bytes);
 
-// The bytes of a file; false when it cannot be opened or read.
+// A saved game takes some 13 kilobytes; a file far larger is none.
+constexpr std::size_t kMaxSaveBytes = 1 << 20;
+
+// The bytes of a file; false when it cannot be opened or read, is not a
+// regular file or is larger than kMaxSaveBytes.
 bool ReadGameFile(const std::string& dosPath, std::string& bytes);

@@ -1,10 +1,8 @@
 #include "screens/office_screen.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "market/market_state.h"
 #include "platform/cp866.h"
+#include "platform/dos.h"
 #include "platform/graph.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
@@ -106,10 +104,10 @@ BankAdvert NextBankAdvert(int16_t tarh, int16_t tb) {
 }
 
 std::string AddressLine(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+    // One line of text: anything but a small regular file gives none.
     std::string line;
-    if (!in) return line;
-    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) line.push_back(char(~uint8_t(*it)));
+    if (dos::ReadDosFile(file, 4096, line) != dos::ReadResult::Read) return {};
+    for (char& c : line) c = char(~uint8_t(c));
     return line;
 }
 

@@ -1,6 +1,7 @@
 // Saved games: the 6-byte reals, a game written and read back, the files
 // refused as unreadable or altered, and a file put together by hand.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -323,6 +324,12 @@ TEST(GameFiles, AFailedWriteLeavesTheOldGameAndNoTemporaryFile) {
     ASSERT_TRUE(ReadGameFile("SAVE\\12.bis", bytes));
     EXPECT_EQ(bytes, "new game");
     EXPECT_FALSE(ReadGameFile("SAVE\\14.bis", bytes));
+    // A folder, a pipe or a device in a saved game's place is never read
+    // (a pipe with no writer would block, /dev/zero never end).
+    ASSERT_EQ(mkfifo("SAVE/15.bis", 0600), 0);
+    EXPECT_FALSE(ReadGameFile("SAVE\\15.bis", bytes));
+    EXPECT_FALSE(ReadGameFile("SAVE\\13.bis", bytes));
+    EXPECT_FALSE(ReadGameFile("/dev/zero", bytes));
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST(Sponsor, TheAddressLineIsTheComplementOfTheFile) {
     }
     EXPECT_EQ(AddressLine(file), "abc");
     EXPECT_EQ(AddressLine("missing.dat"), "");
+    EXPECT_EQ(AddressLine("ADR.DAT"), "abc");       // found without regard to case, as every file
+    EXPECT_EQ(AddressLine("/dev/zero"), "");        // a device is no address
 }
 
 // The office stands in view 3 beside the transport agency; visiting it costs
