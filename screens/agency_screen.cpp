@@ -16,6 +16,7 @@
 #include "screens/windows.h"
 #include "toolkit/edition.h"
 #include "toolkit/efflib.h"
+#include "toolkit/format.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"
 
@@ -119,7 +120,7 @@ void RateChart(const TCountry& country) {
     gr::SetTextColor(dc, kWhite);
     gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
     for (int k = 1; k <= kolCity; ++k)
-        gr::OutTextXY(dc, 347 + 42 * (k - 1), 214, std::to_string(static_cast<long>(std::lround(a[k]))));
+        gr::OutTextXY(dc, 347 + 42 * (k - 1), 214, RndText(a[k]));
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
 }
 
