@@ -1,7 +1,6 @@
 // The post office, which sells the cities' information windows, and the
 // analytics agency, which sells bar charts comparing the six cities.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "core/state.h"
