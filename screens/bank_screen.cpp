@@ -18,15 +18,20 @@ void PutInfo(TBank& bank) {
     if (!SelectWindow("banin")) {
         OpenWindow("banin", WinSet({}), 97, 100, 375, 230, "Информация о банке"_cp, {});
         DrawCurrentWindow();
-        const std::vector<std::string> lines = BankInfoLines(bank);
-        CurrentWindow()->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
-        for (const std::string& line : lines) CurrentWindow()->TextCol->Insert(line);
+        SetWindowLines(BankInfoLines(bank));
     }
     BankAdvertStep();
     DrawCurrentWindow();
 }
 
 namespace {
+
+// The information window, the current one, drawn again with the bank as the
+// deal has left it, before the bank says what was done.
+void ShowDeal(const TBank& bank) {
+    SetWindowLines(BankInfoLines(bank));
+    DrawCurrentWindow();
+}
 
 // The demo's credit: no offer, no amount, no limit, no early repayment; the
 // fixed loan every time the command is used.
@@ -48,6 +53,7 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
         std::string text = CreditOffer(bank);
         if (SelectNum(70, 70, "Мы можем предоставить Вам кредит не более "_cp, text)) {
             if (GrantCredit(bank, text, Cash, Debt)) {
+                ShowDeal(bank);
                 OpenWindow("bank", WinSet({}), 70, 70, 470, 90, "Информация"_cp, CreditGrantedLines(bank, text));
                 DrawCurrentWindow();
                 WaitWindowClosed();
@@ -80,10 +86,12 @@ void PutAccount(TBank& bank, double Cash, double& Amount) {
     PutInfo(bank);
     std::string text;
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
-        if (Deposit(bank, Cash, text, Amount))
+        if (Deposit(bank, Cash, text, Amount)) {
+            ShowDeal(bank);
             MessageStr(70, 70, "Вы положили на счет "_cp + text);
-        else
+        } else {
             MessageStr(100, 70, "Сожалеем, но такой суммы у Вас нет."_cp);
+        }
     }
     DeleteWindow();
 }
@@ -95,7 +103,10 @@ void GetAccount(TBank& bank, double& Amount) {
     std::string text = IntText(bank.Account);
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
         switch (Withdraw(bank, text, Amount)) {
-            case Withdrawal::Done: MessageStr(70, 70, "Вы взяли со счета "_cp + text); break;
+            case Withdrawal::Done:
+                ShowDeal(bank);
+                MessageStr(70, 70, "Вы взяли со счета "_cp + text);
+                break;
             case Withdrawal::NotThere: MessageStr(100, 70, "Сожалеем, но такой суммы у Вас на счету нет."_cp); break;
             case Withdrawal::Zero: MessageStr(100, 70, ZeroAmountText()); break;
         }

@@ -46,6 +46,9 @@ void StoreDialog(TAgent& a, TDepot& depot) {
             if (stored != DepotStore::Stored)
                 MessageStr(DemoEdition() ? 150 : 50, 150, "Объем склада недостаточен для хранения Вашего товара."_cp);
             rows = LotRows(*a.LotCollHave, n);
+            // The stored lot leaves the table before the next click lands on it.
+            DrawCurrentWindow();
+            ListLotRows(45, rows, n);
         }
         WinMonitor(cmd);
     } while (cmd != 255 && n != 0);
@@ -86,6 +89,10 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
                 if (bill.result == TakeOut::PutBack)
                     MessageStr(50, 150, "Вы не смогли вывезти зту партию, и положили ее обратно."_cp);
             }
+            // The lot taken out leaves the table before the next click lands on it.
+            rows = LotRows(*depot.LotColl, n);
+            DrawCurrentWindow();
+            ListLotRows(33, rows, n);
         }
         WinMonitor(cmd);
     } while (cmd != 255 && depot.LotColl->Count() != 0);

@@ -30,6 +30,14 @@ bool MayPutLots(const TAgent& a) {
     return false;
 }
 
+// The purchase window as the deal left it: the cash line and the offers
+// still there, before the player's next click lands on them.
+void ShowOffers(const TAgent& a, const strArr& rows, int n) {
+    *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
+    DrawCurrentWindow();
+    ListLotRows(45, rows, n);
+}
+
 void Buy(TAgent& a) {
     TStock& stock = *a.Place->Stock;
     int n = 0;
@@ -52,6 +60,7 @@ void Buy(TAgent& a) {
                 case Purchase::NoMoney: MessageStr(150, 150, "Сделка не состоялась."_cp); break;
             }
             rows = LotRows(*stock.LotCollHave, n);
+            ShowOffers(a, rows, n);
         }
         WinMonitor(cmd);
     } while (cmd != 255 && n != 0);
@@ -63,6 +72,17 @@ bool AskToSell(int, const TLot& wanted) {
     return Quest(&Ocean, 50, 50,
                  "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) +
                      ByEdition(" за шт.?"_cp, " за шт. ?"_cp));
+}
+
+// Both tables of a sale as it left them, "lotin" the current window again:
+// the buyers still wanting goods and the lots the player still has.
+void ShowSaleTables(const TAgent& a, strArr& wanted, int& n, strArr& mine, int& m) {
+    SelectWindow("lotout");
+    wanted = LotRows(*a.Place->Stock->LotCollDemand, n);
+    ListLotRows(33, wanted, n);
+    SelectWindow("lotin");
+    mine = LotRows(*a.LotCollHave, m);
+    ListLotRows(33, mine, m);
 }
 
 void Sell(TAgent& a) {
@@ -98,7 +118,7 @@ void Sell(TAgent& a) {
                 double cash = 0;
                 if (SellOwnLot(a, k - 1, cash, AskToSell)) {
                     increase();
-                    mine = LotRows(*a.LotCollHave, m);
+                    ShowSaleTables(a, wanted, n, mine, m);
                 } else {
                     MessageStr(70, 70, "Сделка не состоялась."_cp);
                 }
@@ -130,6 +150,9 @@ void Clearance(TAgent& a) {
             ClearOwnLot(a, k - 1);
             increase();
             mine = LotRows(*a.LotCollHave, m);
+            // The cleared lot leaves the table at once.
+            DrawCurrentWindow();
+            ListLotRows(33, mine, m);
         }
         WinMonitor(cmd);
     } while (cmd != 255 && m != 0);

@@ -19,11 +19,13 @@ void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, i
                         int32_t inner, int32_t titleBar, int32_t titleText, uint8_t save) {
     NewWindow(key, type, uint16_t(x), uint16_t(y), uint16_t(w), uint16_t(h), title, hDefaultFont(), frame, inner,
               titleBar, titleText, "", EmptyProc, save);
-    if (!lines.empty()) {
-        WinPtr win = CurrentWindow();
-        win->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
-        for (const std::string& s : lines) win->TextCol->Insert(s);
-    }
+    if (!lines.empty()) SetWindowLines(lines);
+}
+
+void SetWindowLines(const std::vector<std::string>& lines) {
+    WinPtr win = CurrentWindow();
+    win->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
+    for (const std::string& s : lines) win->TextCol->Insert(s);
 }
 
 void OpenWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h, const std::string& title,
@@ -70,6 +72,10 @@ strArr LotRows(const TLotColl& coll, int& n) {
     strArr rows(n);
     for (int k = 0; k < n; ++k) rows[k + 1] = lines[k];
     return rows;
+}
+
+void ListLotRows(int top, const strArr& rows, int n) {
+    if (n > 0) List(&Ocean, kLotRowsX, top, kLotRowsWidth, 100, n, &rows);
 }
 
 std::vector<std::string> WithLotHead(std::vector<std::string> first) {

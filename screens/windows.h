@@ -27,6 +27,10 @@ void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, i
                         const std::string& title, const std::vector<std::string>& lines, int32_t frame,
                         int32_t inner, int32_t titleBar, int32_t titleText, uint8_t save = PCXSave);
 
+// Gives the current window these text lines in place of its own; drawn with
+// the window next time.
+void SetWindowLines(const std::vector<std::string>& lines);
+
 // Icons 1..n in the current window's icon bar.
 void SetIcons(int n);
 
@@ -42,6 +46,10 @@ void WaitButton();
 
 // The rows of a lot table for Menu and List (1-based); n is their number.
 strArr LotRows(const TLotColl& coll, int& n);
+
+// The rows of a lot table shown without a choice at (kLotRowsX, top) of the
+// current window, as wide as a lot menu; nothing when there are none.
+void ListLotRows(int top, const strArr& rows, int n);
 
 // The first lines of a lot window followed by the three header lines of the
 // lot table.

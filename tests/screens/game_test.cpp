@@ -272,7 +272,11 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     std::vector<std::string> lines = TextLines(dir.Read("5.txt"));
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[1], " январь 1991 года, модель - default.dat"_cp);
-    EXPECT_EQ(LotRows(r.TextsIn("Предлагается к продаже лоты")), offers);
+    // The offers, and at once after the purchase the offers without the lot bought.
+    std::vector<std::string> listed = offers;
+    listed.insert(listed.end(), offers.begin(), offers.end());
+    listed.erase(listed.begin() + long(offers.size() + row));
+    EXPECT_EQ(LotRows(r.TextsIn("Предлагается к продаже лоты")), listed);
     EXPECT_TRUE(r.Saw("Вы покупаете этот лот?"));
     const std::vector<std::string> carried = LotRows(r.TextsIn("Ваши лоты"));
     ASSERT_EQ(carried.size(), 1u);

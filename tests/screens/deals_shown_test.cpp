@@ -1,0 +1,185 @@
+// A deal shows at once: each script below ends on the click that closes a
+// deal, so what the trace holds was drawn before the game waited for the next
+// event (exit code 3, the input used up). The window's last drawing must
+// already carry the new state: the lists without the lot that left, the cash
+// line and the bank's lines with the new figures.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "market/lot.h"
+#include "platform/cp866.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+
+namespace {
+
+// With /R=3 the player starts in Тамбург, whose exchange offers as its second
+// lot 856 units of Цемент for 27340 and as its fourth (once the Цемент is
+// gone) 86 units of Медикаменты for 28577, and wants as its first 1186 units
+// of Цемент for 55321.
+const char* kSeed = "/R=3";
+const std::string kCement = "Цемент";
+const std::string kMedicine = "Медикаменты";
+
+// The exchange (0, 45), and its buy window at (5, 100).
+void BuyOffer(GamePlay& p, int row) {
+    p.icon(0, 45, 1);
+    p.raw().Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, row, false));
+    p.quest_yes(150, 150);
+}
+
+// A new game that has bought the Цемент and the Медикаменты and left the
+// exchange: a week on.
+GamePlay WithLots() {
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(11);
+    BuyOffer(p, 2);
+    p.close_window();
+    BuyOffer(p, 4);
+    p.close_window().close_window();
+    return p;
+}
+
+// The warehouse (0, 45) from the street; row 1 of its store window (5, 100)
+// or of its take-out window (5, 100).
+void StoreFirst(GamePlay& p) {
+    p.icon(0, 45, 1);
+    p.raw().Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, 1, false));
+}
+
+// The texts drawn since the window with this title was last drawn; none if
+// it never was.
+std::vector<std::string> LastDrawing(const Seen& seen, const std::string& title) {
+    std::vector<std::string> out;
+    bool found = false;
+    for (const std::string& t : seen.Texts()) {
+        if (t == title) {
+            out.clear();
+            found = true;
+        }
+        if (found) out.push_back(t);
+    }
+    return out;
+}
+
+bool AnyHas(const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts)
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+struct DealCase {
+    const char* name;
+    std::function<GamePlay()> play;  // ends on the deal's last click
+    std::string window;              // the title of the window that must show it
+    std::vector<std::string> shown;  // in its last drawing
+    std::vector<std::string> gone;   // not in it
+};
+
+TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
+    const std::vector<DealCase> cases = {
+        {"buy",
+         [] {
+             GamePlay p;
+             p.new_game("Иван"_cp).close_window();
+             p.main_icon(11);
+             BuyOffer(p, 2);
+             return p;
+         },
+         "Предлагается к продаже лоты",
+         {"Вы имеете 72660.00  наличных денег.", "Телевизоры", "Бензин"},
+         {kCement, "100000.00"}},
+        {"sale",
+         [] {
+             // Sold in the same visit, before the week changes the buyers.
+             GamePlay p;
+             p.new_game("Иван"_cp).close_window();
+             p.main_icon(11);
+             BuyOffer(p, 2);
+             p.close_window().icon(0, 45, 2);
+             p.raw().Click(play::MenuRow(5, 175, kLotRowsX, 33, kLotRowsWidth, 1, false));
+             p.quest_yes(150, 150).quest_yes(50, 50);
+             return p;
+         },
+         // The buyers' window, then the player's lots below it.
+         "На бирже имеются покупатели на лоты",
+         {"│     330│"},  // 1186 - 856 units still wanted
+         {"│    1186│", "│     856│"}},
+        {"clearance",
+         [] {
+             GamePlay p = WithLots();
+             p.main_icon(11).icon(0, 45, 3);
+             p.raw().Click(play::MenuRow(5, 175, kLotRowsX, 33, kLotRowsWidth, 1, false));
+             p.quest_yes(150, 150);
+             return p;
+         },
+         "Распродажа Ваших товаров",
+         {kMedicine},
+         {kCement}},
+        {"store",
+         [] {
+             GamePlay p = WithLots();
+             p.main_icon(7);
+             StoreFirst(p);
+             return p;
+         },
+         "Укажите товар для хранения",
+         {kMedicine},
+         {kCement}},
+        {"take out",
+         [] {
+             GamePlay p = WithLots();
+             p.main_icon(7);
+             StoreFirst(p);
+             p.close_window();
+             StoreFirst(p);  // the Медикаменты, row 1 now
+             p.close_window();
+             p.icon(0, 45, 2);
+             p.raw().Click(play::MenuRow(5, 100, kLotRowsX, 33, kLotRowsWidth, 1, false));
+             p.close_window();  // the bill
+             return p;
+         },
+         "Возьмите товар со склада",
+         {kMedicine},
+         {kCement}},
+        {"deposit",
+         [] {
+             GamePlay p;
+             p.new_game("Иван"_cp).close_window();
+             p.main_icon(6).icon(0, 45, 2);
+             p.type("50000").key(play::kEnter);  // the message "Вы положили на счет 50000" then waits
+             return p;
+         },
+         "Информация о банке",
+         {"На счету 50000.00"},
+         {"Вы не имеете счета в нашем банке.."}},
+        {"credit",
+         [] {
+             GamePlay p;
+             p.new_game("Иван"_cp).close_window();
+             p.main_icon(6).icon(0, 45, 3);
+             p.key(play::kEnter);  // the offer of 100000 taken; the grant's window then waits
+             return p;
+         },
+         "Информация о банке",
+         {"Был взят кредит в 100000.00 монет."},
+         {"Вы не пользуетесь кредитом.."}},
+    };
+    for (const DealCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDir dir(std::string("deal_shown_") + c.name);
+        const GamePlay p = c.play();
+        RunResult r = dir.Run({kSeed}, &p.script());
+        EXPECT_EQ(r.exitCode, 3) << r.err;
+        const std::vector<std::string> last = LastDrawing(r, c.window);
+        ASSERT_FALSE(last.empty());
+        for (const std::string& s : c.shown) EXPECT_TRUE(AnyHas(last, s)) << s;
+        for (const std::string& s : c.gone) EXPECT_FALSE(AnyHas(last, s)) << s;
+    }
+}
+
+}  // namespace
