@@ -59,8 +59,8 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     TGameState& g = Game();
     TAgent& a = *g.Agent;
 
-    // The last year is over and the report is due: a week skipped before it
-    // comes changes nothing (the calendar stays at the end of the game and
+    // The last year is over (a game read at its end): no week is left, the
+    // report is due at once (the calendar stays at the end of the game and
     // the history has no entry beyond the last turn).
     if (g.CurYear >= SumYear) {
         Flag = true;

@@ -129,7 +129,15 @@ TurnEnd TMonitor::Analysis(bool& Flag) {
     TurnEnd end = RunTurn(ui, Flag);
     if (AfterTurn) AfterTurn();
     if (end == TurnEnd::Lost) GameLost();
+    if (end == TurnEnd::YearsOver) YearsOver();
     return end;
+}
+
+void TMonitor::YearsOver() {
+    DefineExit();
+    Done();
+    dos::FlushKeys();
+    dos::Exit(0);
 }
 
 void TMonitor::GameLost() {
@@ -223,11 +231,10 @@ void TMonitor::Init(const std::vector<std::string>& args) {
 void TMonitor::RunMon() {
     bool stop = false;
     for (;;) {
-        Analysis(stop);
-        if (stop)
-            stop = false;
-        else
-            GetInputUser(stop);
+        bool quiet = false;
+        Analysis(quiet);  // the week that ends the last year ends the game there
+        GetInputUser(stop);
+        // A game loaded from the exit menu may stand at the end already.
         if (DefineExit() || stop) break;
     }
 }

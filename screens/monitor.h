@@ -23,8 +23,14 @@ public:
     // game ends (the soak tests look over the game's state there).
     std::function<void()> AfterTurn;
 
-    // One weekly turn; Flag as in RunTurn. A lost game ends here (GameLost).
+    // One weekly turn; Flag as in RunTurn. A lost game ends here (GameLost),
+    // and so does the turn that ends the last year (YearsOver), wherever the
+    // week passed: the street's week, a skipped week, a journey's.
     TurnEnd Analysis(bool& Flag);
+
+    // The last year over: the final report and final.txt, the final picture,
+    // and the program ends.
+    [[noreturn]] void YearsOver();
 
     // The lost game: the end picture, the status screen, the final picture,
     // and the program ends.
