@@ -5,6 +5,15 @@
 #include "market/agent.h"
 #include "screens/windows.h"
 
+namespace {
+
+void PutPictures() {
+    PutPicture(1, 37, "fortune.bmp");
+    PutPicture(1, 74, "dollars.bmp");
+}
+
+}  // namespace
+
 void PutInfo(TAgent& a) {
     if (!SelectWindow("agent")) {
         TGameState& g = Game();
@@ -14,6 +23,13 @@ void PutInfo(TAgent& a) {
         SetIcons(4);
         DrawCurrentWindow();
     }
-    PutPicture(1, 37, "fortune.bmp");
-    PutPicture(1, 74, "dollars.bmp");
+    PutPictures();
+}
+
+void ShowInfoAgain(TAgent& a) {
+    const TGameState& g = Game();
+    CurrentWindow()->Title = StatusTitle(g.CurDay, g.CurYear);
+    SetWindowLines(StatusLines(a, LevelOf(a.Wealth())));
+    DrawCurrentWindow();
+    PutPictures();
 }

@@ -39,9 +39,9 @@ std::vector<std::string> LotWindowText(int lots) {
     return LotTableHead();
 }
 
-std::string SkipWeekCash(double fortune) { return (fortune > 0 ? IntText(fortune) : "0") + std::string(9, ' '); }
-
 namespace {
+
+void CityPicture() { PutPicture(1, 1, std::to_string(Game().CurCity + 1) + ".bmp"); }
 
 void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
@@ -68,13 +68,11 @@ void SkipWeek() {
     // A window the turn left open (the crime warning) is held here until the
     // player closes it, so that the status screen's icons stay its own.
     while (CurrentWindow() != &MAIN() && CurrentWindow()->Descriptor != "agent") WaitWindowClosed();
-    MessageWindow("agent", StatusTitle(g.CurDay, g.CurYear));
-    gr::Handle dc = CurrentWindow()->DCR;
-    gr::SetTextCharExtra(dc, 1);
-    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
-    gr::SetBkMode(dc, gr::Opaque);
-    gr::SetBkColor(dc, Ocean[DeskTop]);
-    gr::OutTextXY(dc, 180, 40, SkipWeekCash(g.Agent->Fortune));
+    if (CurrentWindow()->Descriptor != "agent") return;
+    // All of the window anew, not the date and the cash alone: the week may
+    // have paid a credit, moved deposits or charged a debt.
+    ShowInfoAgain(*g.Agent);
+    CityPicture();
 }
 
 void StatusHelp() {
@@ -89,7 +87,7 @@ void StatusHelp() {
 void TMonitor::PutInfo() {
     TGameState& g = Game();
     ::PutInfo(*g.Agent);
-    PutPicture(1, 1, std::to_string(g.CurCity + 1) + ".bmp");
+    CityPicture();
     gr::SetCursor(hDefaultCursor());
     uint8_t cmd = 0;
     do {

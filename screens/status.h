@@ -23,6 +23,3 @@ int TurnNumber(const TGameState& g);
 // The lot window: its height and text for n lots.
 int LotWindowHeight(int lots);
 std::vector<std::string> LotWindowText(int lots);
-
-// The cash figure written in the status window after a skipped week.
-std::string SkipWeekCash(double fortune);

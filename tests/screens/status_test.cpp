@@ -69,14 +69,11 @@ TEST(HistoryChart, SamplesSpreadOverTheTurnsSoFar) {
     EXPECT_DOUBLE_EQ(h.Max, 100000 * 1.1);
 }
 
-TEST(StatusScreen, LotWindowAndSkippedWeekCash) {
+TEST(StatusScreen, LotWindow) {
     EXPECT_EQ(LotWindowHeight(3), 116);
     EXPECT_EQ(LotWindowHeight(0), 50);
     EXPECT_EQ(LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
     EXPECT_EQ(LotWindowText(2), LotTableHead());  // the one header of every lot table
-    EXPECT_EQ(SkipWeekCash(1234.7), "1234         ");
-    EXPECT_EQ(SkipWeekCash(-5), "0         ");
-    EXPECT_EQ(SkipWeekCash(0), "0         ");
 }
 
 // A game on the headless platform with the main window open.

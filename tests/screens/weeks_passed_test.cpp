@@ -1,0 +1,148 @@
+// Weeks that pass outside the street's loop, in the real program from saved
+// games of 2001: a week skipped on the status screen leaves the screen as a
+// fresh opening shows it, and the week that ends the last year ends the game
+// with the final report whether it passed in the status screen or on a
+// journey.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "market/world.h"
+#include "platform/cp866.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+#include "tests/support/saved_game_bytes.h"
+
+namespace {
+
+// Ольга's game of 2001 on the day given, with the cash and, in the bank of
+// the first city, a credit of the principal at 50 % falling due on dueDay
+// (none for principal 0). The history is not checked this late.
+std::string Game2001(int day, long long cash, long long principal, int dueDay) {
+    SaveBytes b;
+    b.Str("default.dat").Int(10).Int(int16_t(day)).Int(int16_t(3600 + day));
+    b.Str("Ольга"_cp).Real(cash).Real(principal * 3 / 2).Real(0).Real(0).Real(0).Int(0);
+    b.Reals(720, 0).Reals(720, 0).Reals(720, 0);
+    b.Bool(false).Int(0).Int(0).Real(2000000).Real(principal).Real(0).Int(0).Int(int16_t(dueDay)).Int(10);
+    b.Real(20).Real(50);
+    for (int city = 1; city < 6; ++city) b.PlainCity(2000000);
+    return b.str();
+}
+
+// Past the intro, the message of the game read and the status screen it
+// opens; then the first week passes.
+GamePlay Loaded() {
+    GamePlay p;
+    p.intro().close_window().close_window();
+    return p;
+}
+
+bool IsStatusTitle(const std::string& title) { return title.rfind("Ваше состояние на", 0) == 0; }
+
+// The stretches of the trace while a status window was open, from its
+// opening to its closing.
+std::vector<std::vector<gr::TraceEntry>> StatusSpans(const Seen& seen) {
+    std::vector<std::vector<gr::TraceEntry>> spans;
+    bool open = false;
+    for (const gr::TraceEntry& e : seen.trace) {
+        const bool status = e.kind != gr::TraceEntry::Kind::Text && IsStatusTitle(e.text);
+        if (status && e.kind == gr::TraceEntry::Kind::Open) {
+            spans.emplace_back();
+            open = true;
+        } else if (status) {
+            open = false;
+        } else if (open) {
+            spans.back().push_back(e);
+        }
+    }
+    return spans;
+}
+
+// The texts drawn after the last window over the status window closed.
+std::vector<gr::TraceEntry> LastTexts(const std::vector<gr::TraceEntry>& span) {
+    std::vector<gr::TraceEntry> out;
+    for (const gr::TraceEntry& e : span) {
+        if (e.kind == gr::TraceEntry::Kind::Close) out.clear();
+        if (e.kind == gr::TraceEntry::Kind::Text) out.push_back(e);
+    }
+    return out;
+}
+
+std::vector<std::string> Lines(std::vector<gr::TraceEntry> texts) {
+    std::sort(texts.begin(), texts.end(), [](const gr::TraceEntry& a, const gr::TraceEntry& b) {
+        return a.y != b.y ? a.y < b.y : a.x < b.x;
+    });
+    std::vector<std::string> out;
+    for (const gr::TraceEntry& e : texts) out.push_back(e.Line());
+    return out;
+}
+
+// The week skipped pays a credit of 60000 out of 20000 in cash: the debt
+// line, the credit line and the date all change, not the cash alone.
+TEST(SkippedWeek, TheStatusScreenShowsWhatAReopenedOneShows) {
+    GameDir dir("skipped_week_status");
+    dir.Write("SAVE/7.bis", Game2001(85, 20000, 40000, 95));
+    GamePlay p = Loaded();
+    p.main_icon(4).status_icon(3).close_window();  // "Прошла неделя ..."
+    p.close_window().close_window();                // the bank's word, the sum repaid
+    p.close_window();                               // "У вас нет наличных! ..."
+    p.close_window();
+    p.main_icon(4).close_window();                  // the status screen opened again
+    p.main_icon(12).icon(120, 100, 4).quest_no(170, 170).click(320, 175);
+    RunResult r = dir.Run({"/R=3", "7"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.Saw("Вы погасили задолженность по кредиту в 60000.00"));
+    const std::vector<std::vector<gr::TraceEntry>> spans = StatusSpans(r);
+    ASSERT_EQ(spans.size(), 3u);  // after reading the game, with the skip, reopened
+    const std::vector<std::string> reopened = Lines(LastTexts(spans[2]));
+    EXPECT_EQ(Lines(LastTexts(spans[1])), reopened);
+    auto shows = [&](const std::string& part) {
+        return std::any_of(reopened.begin(), reopened.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(shows("     Долг - 40500"));
+    EXPECT_TRUE(shows("     Задолженность по кредиту - 0.00"));
+}
+
+// December 2001, day 355 after the first week: the next week ends the game,
+// wherever it passes; the report is shown, written and followed by the final
+// picture, and the program ends in order.
+TEST(LastWeek, EndsTheGameWhereverItPasses) {
+    struct Case {
+        const char* name;
+        void (*week)(GamePlay&);
+    };
+    const Case cases[] = {
+        {"skipped", [](GamePlay& p) { p.main_icon(4).status_icon(3).close_window(); }},
+        {"journey",
+         [](GamePlay& p) {
+             // From Тамбург to Пенза by plane: the first week on the way.
+             p.main_icon(8);
+             p.click(CoorCity[0].x + 7, CoorCity[0].y + 91).icon(0, 30, 3).quest_yes(150, 150);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDir dir(std::string("last_week_") + c.name);
+        dir.Write("SAVE/8.bis", Game2001(350, 250000, 0, 0));
+        GamePlay p = Loaded();
+        c.week(p);
+        p.close_window();   // the final report
+        p.click(320, 175);  // past the final picture
+        RunResult r = dir.Run({"/R=3", "8"}, &p.script());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        const std::vector<std::string> windows = r.Windows();
+        EXPECT_NE(std::find(windows.begin(), windows.end(), "open Прошло 10 лет..."), windows.end());
+        EXPECT_TRUE(r.Saw("│ Бизнесмен Ольга"));
+        EXPECT_TRUE(r.Saw("Принимаются заказы на размещение рекламы."));
+        if (!dir.Exists("final.txt")) {
+            ADD_FAILURE() << "no final.txt";
+            continue;
+        }
+        EXPECT_NE(dir.Read("final.txt").find(" январь 2002 года"_cp), std::string::npos);
+    }
+}
+
+}  // namespace
