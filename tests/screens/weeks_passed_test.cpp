@@ -145,4 +145,28 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
     }
 }
 
+// A debt that starts on the way runs out on the way: a car journey of six
+// weeks with 100 left after the fare, the countdown from the first week, and
+// the game is lost in the sixth, before the journey is over.
+TEST(LastWeek, ADebtRunsOutOnAJourney) {
+    GameDir dir("debt_on_journey");
+    // Тамбург to Пенза by car: a fare of 2 * 3 * 287 = 1722.
+    dir.Write("SAVE/9.bis", Game2001(100, 1722 + 100, 0, 0));
+    GamePlay p = Loaded();
+    p.main_icon(8);
+    p.click(CoorCity[0].x + 7, CoorCity[0].y + 91).icon(0, 30, 1).quest_yes(150, 150);
+    p.close_window().close_window();  // the debt, and the status screen it opens
+    p.close_window().close_window();  // four weeks left, three
+    p.close_window();                 // the welcome in Пенза
+    p.close_window().close_window();  // two weeks left, one
+    p.click(320, 175);                // past the end picture
+    p.close_window();                 // the status screen once more
+    p.click(320, 175);                // past the final picture
+    RunResult r = dir.Run({"/R=3", "9"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.Saw("Срок выплаты долга истекает через 1 неделю"));
+    EXPECT_TRUE(r.Saw("Принимаются заказы на размещение рекламы."));
+    EXPECT_FALSE(dir.Exists("final.txt"));
+}
+
 }  // namespace
