@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <set>
@@ -408,13 +409,15 @@ int ShotNumber(const char* name) {
     return std::strcmp(again, name) == 0 ? n : 0;
 }
 
-// Where the next screenshot goes: the folder is read once (again only when
-// the current directory is another one) for the numbers taken, the lowest
-// free one is used, and later shots count on from it.
+// Where the next screenshot goes: the folder is read once for the numbers
+// taken, the lowest free one is used, and later shots count on from it. It is
+// read again only when the current directory is another one or has changed
+// since our last screenshot (its time of change tells).
 struct ShotNames {
+    bool known = false;
     dev_t dev = 0;
     ino_t ino = 0;
-    bool known = false;
+    timespec changed{};
     std::set<int> taken;
     int next = 1;
 };
@@ -424,15 +427,31 @@ ShotNames& Shots() {
     return s;
 }
 
-int NextShotNumber() {
-    ShotNames& s = Shots();
+struct stat Here() {
     struct stat here {};
     if (::stat(".", &here) != 0) here = {};
-    if (!s.known || here.st_dev != s.dev || here.st_ino != s.ino) {
+    return here;
+}
+
+bool SameFolder(const ShotNames& s, const struct stat& here) {
+    return s.known && here.st_dev == s.dev && here.st_ino == s.ino && here.st_mtim.tv_sec == s.changed.tv_sec &&
+           here.st_mtim.tv_nsec == s.changed.tv_nsec;
+}
+
+// The folder as our last screenshot left it.
+void FolderSeen(ShotNames& s, const struct stat& here) {
+    s.dev = here.st_dev;
+    s.ino = here.st_ino;
+    s.changed = here.st_mtim;
+}
+
+int NextShotNumber() {
+    ShotNames& s = Shots();
+    const struct stat here = Here();
+    if (!SameFolder(s, here)) {
         s = ShotNames{};
-        s.dev = here.st_dev;
-        s.ino = here.st_ino;
         s.known = true;
+        FolderSeen(s, here);
         if (DIR* d = ::opendir(".")) {
             while (dirent* e = ::readdir(d))
                 if (int n = ShotNumber(e->d_name)) s.taken.insert(n);
@@ -470,7 +489,11 @@ std::string SaveScreenshot() {
             if (ok) done += size_t(n);
         }
         if (fd >= 0 && ::close(fd) != 0) ok = false;
-        if (ok) return name;
+        if (ok) {
+            Shots().taken.insert(std::atoi(name + 6));
+            FolderSeen(Shots(), Here());
+            return name;
+        }
         if (fd >= 0) ::unlink(name);
         std::fprintf(stderr, "Cannot write %s\n", name);
         return "";
