@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/saves.h"
+#include "platform/cp866.h"
 #include "toolkit/edition.h"
 #include "toolkit/random.h"
 
@@ -42,6 +44,30 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (!a.empty() && a[0] != '/') c.gameName = a;
     c.loseOnEveryTrip = !args.empty() && (args[0] == "/A" || args[0] == "/a");
     return c;
+}
+
+std::string ArgumentInCodePage(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const int b = cp866::FromUnicode(cp866::DecodeUtf8(utf8, i));
+        out.push_back(b >= 0 ? char(b) : kForeignChar);
+    }
+    return out;
+}
+
+bool SavedGameName(const std::string& name) {
+    const std::string game = name.substr(0, name.find('.'));
+    if (game.empty()) return false;
+    for (unsigned char c : game)
+        if (c < 0x20 || c == uint8_t(kForeignChar) || c == '/' || c == '\\') return false;
+    return true;
+}
+
+std::vector<std::string> RunInputs(const CommandLine& c) {
+    std::vector<std::string> files = {"TASK\\" + c.model, "adr.dat"};
+    if (SavedGameName(c.gameName)) files.push_back(GameFileName(c.gameName));
+    if (DemoEdition()) files.push_back("DEMO.REC");
+    return files;
 }
 
 bool AsksForKeyList(const std::vector<std::string>& args) { return !args.empty() && args[0] == "?"; }

@@ -17,6 +17,23 @@ struct CommandLine {
 // /R= first, /M= second, the game name third. The last of a kind wins.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// An argument from the terminal (UTF-8) in the game's code page. A character
+// that CP866 lacks becomes kForeignChar rather than vanishing, so that an
+// argument never turns into another one ("日1" is not "1").
+constexpr char kForeignChar = 0x7F;
+std::string ArgumentInCodePage(const std::string& utf8);
+
+// True when a saved game's name (from the command line or the number box)
+// means one file SAVE\<name up to its first ".">.bis: that part is not
+// empty and holds no folder separator, no control character and no character
+// the code page lacks. ("12.bis" and "12" are the same game.)
+bool SavedGameName(const std::string& name);
+
+// The files of the game a run with this command line reads, as DOS paths: the
+// model, the saved game named, the sponsor's address and (in the demo) the
+// recorded input. No output of the run may be one of them.
+std::vector<std::string> RunInputs(const CommandLine& c);
+
 // True when the first argument is exactly "?".
 bool AsksForKeyList(const std::vector<std::string>& args);
 

@@ -65,9 +65,7 @@ std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind)
 }
 
 bool WriteReportFile(const std::string& path, const std::vector<std::string>& lines) {
-    std::FILE* f = dos::OpenFile(path, "wb");
-    if (!f) return false;
-    bool ok = std::fputs("\r\n", f) >= 0;
-    for (const std::string& line : lines) ok = ok && std::fputs(line.c_str(), f) >= 0 && std::fputs("\r\n", f) >= 0;
-    return std::fclose(f) == 0 && ok;
+    std::string text = "\r\n";
+    for (const std::string& line : lines) text += line + "\r\n";
+    return dos::WriteDosFileWhole(path, text);
 }

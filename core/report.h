@@ -28,6 +28,6 @@ enum class SummaryKind { FinalReport, ExitMenu };
 
 std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind);
 
-// Writes an empty line and the lines, each ended by CR LF, in CP866; false when
-// the file cannot be written.
+// Writes an empty line and the lines, each ended by CR LF, in CP866, whole
+// (dos::WriteDosFileWhole); false when the file cannot be written.
 bool WriteReportFile(const std::string& path, const std::vector<std::string>& lines);

@@ -288,17 +288,7 @@ void RestoreGame(const SavedGame& s, TGameState& g) {
 }
 
 bool WriteGameFile(const std::string& dosPath, const std::string& bytes) {
-    std::string target = dos::ResolvePath(dosPath);
-    std::size_t slash = target.find_last_of('/');
-    std::string tmp = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + "~torv.tmp";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok) ok = std::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
+    return dos::WriteDosFileWhole(dosPath, bytes);
 }
 
 bool ReadGameFile(const std::string& dosPath, std::string& bytes) {

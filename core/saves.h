@@ -82,9 +82,10 @@ bool Consistent(const SavedGame& s);
 // Everything else stays.
 void RestoreGame(const SavedGame& s, TGameState& g);
 
-// Writes bytes to the DOS path through a temporary file in the same folder,
-// renamed over the old file only once complete: an existing game survives a
-// failed write. False when anything failed (the temporary file is removed).
+// Writes bytes to the DOS path whole (dos::WriteDosFileWhole): through a new
+// file of a name of its own in the same folder, renamed over the old file only
+// once complete, so that an existing game survives a failed write and two
+// games saving at once never mix. False when anything failed.
 bool WriteGameFile(const std::string& dosPath, const std::string& bytes);
 
 // A saved game takes some 13 kilobytes; a file far larger is none.

@@ -167,6 +167,60 @@ ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::st
 
 namespace {
 
+bool WriteAll(int fd, const std::string& bytes) {
+    for (std::size_t done = 0; done < bytes.size();) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
+}
+
+// The permissions a file created the ordinary way would get.
+mode_t CreatedMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    // Some file systems cannot flush a folder; the rename is done all the same.
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    std::string tmp = folder + "/~torv.XXXXXX";
+    // mkostemp creates with O_EXCL: a name already there, a link among them,
+    // is never opened.
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::fchmod(fd, CreatedMode()) == 0;
+    ok = ok && WriteAll(fd, bytes);
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    SyncFolder(folder);
+    return true;
+}
+
+bool WriteDosFileWhole(const std::string& dosPath, const std::string& bytes) {
+    return WriteFileWhole(ResolvePath(dosPath), bytes);
+}
+
+namespace {
+
 // A number read from the first line of a file, or nothing ("max", missing).
 bool ReadNumber(const char* path, uint64_t& value) {
     std::ifstream in(path);
@@ -226,6 +280,10 @@ uint64_t FreeMemory() {
 
 void Exit(int code) {
     if (Config().exitThrows) throw gr::testing::ProgramExit{code};
+    // An output of the run that could not be written fails the run (its
+    // message was given when the write failed).
+    const bool traced = gr::detail::CloseTraceFile(), recorded = gr::detail::CloseRecordFile();
+    if ((!traced || !recorded) && (code == 0 || code == 3)) code = 1;
     const bool hadWindow = gr::detail::backend::IsOpen();
     gr::detail::backend::Close();
     std::fflush(nullptr);

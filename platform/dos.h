@@ -55,6 +55,18 @@ ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& 
 // The same for a DOS path (ResolvePath first).
 ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::string& bytes);
 
+// Writes a whole file so that nobody ever finds it half written or written by
+// two at once: the bytes go into a new file of a name of its own in the
+// target's folder, created exclusively (never through a link, never one that
+// is already there), flushed to the disk and then renamed over the target; the
+// folder is flushed after the rename. A crash, a power cut or a second game
+// writing the same name leaves either the old file or a new one, whole. On
+// any failure the new file is removed and the target stays as it was. The new
+// file takes the usual permissions (0666 less the umask).
+bool WriteFileWhole(const std::string& path, const std::string& bytes);
+// The same for a DOS path (ResolvePath first).
+bool WriteDosFileWhole(const std::string& dosPath, const std::string& bytes);
+
 // Bytes of memory available to the process.
 uint64_t FreeMemory();
 

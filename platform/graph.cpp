@@ -189,6 +189,12 @@ namespace detail {
 
 bool MapLoaded() { return !O().fonts.empty(); }
 
+const resmap::Font* MapFont(int n) {
+    const Objects& o = O();
+    if (n < 0 || size_t(n) >= o.fonts.size() || !resmap::Present(*o.fonts[size_t(n)])) return nullptr;
+    return o.fonts[size_t(n)].get();
+}
+
 const resmap::Cursor* CursorShape(Handle cursor) {
     Object* o = Find(cursor, Kind::Cursor);
     return o ? &O().cursors[size_t(o->cursor)] : nullptr;

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace gr {
 
@@ -99,8 +100,12 @@ struct TBitmap {
 // the live mouse and keys written down in the /PLAY and DEMO.REC format, with
 // their pauses, platform/recorder.cpp). Call before
 // InitGraph. A file that cannot be read or written ends the program with a
-// message and exit code 1.
-void ConfigureFromArgs(int argc, char** argv);
+// message and exit code 1; so does an output that is one of the files the run
+// reads (the script, the resource map, dosInputs: the game's own files, as
+// DOS paths) or the other output, and one that is not a plain file. The
+// script is read before any output is created. A write to an output that
+// fails later is told on standard output and makes the exit code 1.
+void ConfigureFromArgs(int argc, char** argv, const std::vector<std::string>& dosInputs = {});
 
 // True for an argument that is one of those keys (the game's own arguments
 // are the others).
@@ -208,7 +213,9 @@ void Present();
 void WaitFrame();
 
 // Writes the visible page, without the cursor, as screenNNN.png in the current
-// directory (the first free number from 001). Returns the file name.
+// directory: the first free number from 001 when the folder is first looked
+// at, then on from it; a file is never overwritten. Returns the file name,
+// empty when none could be written.
 std::string SaveScreenshot();
 
 }  // namespace gr

@@ -118,6 +118,7 @@ void Idle(bool mayRest = false) {
     const bool drawn = PresentDrawn();
     uint64_t deadline = NextFrameUs();
     if (mayRest && !drawn && !Config().headless) deadline = NowUs() + kRestUs;
+    deadline = std::min(deadline, NoticeEndUs());  // a notice goes on time
     if (ScriptPending()) deadline = std::min(deadline, NextDueUs());
     SleepUntilInput(deadline);
 }
@@ -175,6 +176,7 @@ void QueueMouseButton(int button, bool down) {
     e.Where = MousePT;
     const uint16_t base = uint16_t(evLMouseDown + 3 * button);
     if (down) {
+        EndNotice();
         const uint64_t now = NowUs();
         if (in.pressed[button] && now - in.pressUs[button] <= kDoubleClickUs) {
             e.What = uint16_t(base + 2);
@@ -216,12 +218,14 @@ void ReleaseHeld() {
 
 void KeyStruck(uint8_t scan, uint8_t ch) {
     ReleaseHeld();
+    EndNotice();
     In().dropText = true;
     QueueKey(uint16_t(scan << 8 | ch));
 }
 
 void KeyTyping(uint8_t scan, uint8_t ch) {
     ReleaseHeld();
+    EndNotice();
     Input& in = In();
     in.dropText = false;
     in.held = true;

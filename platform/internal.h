@@ -3,6 +3,7 @@
 // platform/ includes this.
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,7 @@ void SleepUntilInput(uint64_t deadlineUs);
 // ---- Resource map and objects (graph.cpp) --------------------------------------------
 
 bool MapLoaded();
+const resmap::Font* MapFont(int n);                // font n of the map, nullptr when none
 const resmap::Cursor* CursorShape(Handle cursor);  // nullptr for a bad handle
 void LoadMapOrExit(const std::string& dosName);    // message and exit code 1 when missing
 void ResetObjects();                               // frees every handle and the map
@@ -100,12 +102,43 @@ constexpr std::size_t kMaxScriptBytes = 16 << 20;
 bool ParseScript(const std::string& text, std::vector<Record>& out, std::string& err);
 void StartScript(std::vector<Record> records);  // timing counts from now
 
+// ---- The files a run writes as it goes (outputs.cpp) ---------------------------------------
+
+// A file of the run: as the player named it (UTF-8, for messages) and its path.
+struct RunFile {
+    std::string named, path;
+};
+enum class OutputCheck { Fine, NotAFile, SameFile };
+// Whether path may become an output of the run, looked at before anything is
+// created or emptied: not when it is something other than a plain file, nor
+// when it is one of the inputs (the same device and inode; the same name when
+// neither exists yet), which sameAs then names.
+OutputCheck CheckOutput(const std::string& path, const std::vector<RunFile>& inputs, std::string& sameAs);
+// Opens path for writing from its start without ever blocking (a FIFO or a
+// device is refused, not waited for); nullptr when it cannot be.
+std::FILE* OpenOutputFile(const std::string& path);
+
+struct OutputFile {
+    const char* what;      // "файл записи", in messages
+    std::string name;      // as named
+    std::FILE* file = nullptr;
+    bool failed = false;   // a write failed: told once, the file closed
+};
+// Writes and flushes; a failure is told on standard output once and the file
+// is closed. False when the bytes were not written.
+bool WriteOutput(OutputFile& o, const std::string& bytes);
+void OutputFailed(OutputFile& o);
+// Closes the file; false when any write (or the close) failed.
+bool CloseOutput(OutputFile& o);
+
 // ---- The record of the live input (recorder.cpp) -----------------------------------------
 
 // Writes the live input to path from now on (an empty path stops), with the
 // game's arguments in its first line; false when the file cannot be created.
 bool RecordToFile(const std::string& path, const std::string& gameArgs);
 void RecordLive(const TEvent& e);  // one live event, as it is queued
+// Stops writing the record; false when a write to it failed.
+bool CloseRecordFile();
 
 // ---- The record of what was shown (trace.cpp) -------------------------------------------
 
@@ -115,6 +148,8 @@ void TraceText(int x, int y, int colour, const std::string& cp866);
 // Writes the record to path from now on, replacing the file (an empty path
 // stops writing); false when it cannot be opened.
 bool TraceToFile(const std::string& path);
+// Stops writing the record file; false when a write to it failed.
+bool CloseTraceFile();
 // Drops the record and stops writing it; inMemory keeps entries for tests.
 void ResetTrace(bool inMemory);
 std::vector<TraceEntry>& TraceEntries();
@@ -124,6 +159,16 @@ std::vector<TraceEntry>& TraceEntries();
 void FrameColours(uint32_t* colours);                // the 16 colours as 0x00RRGGBB
 void ComposeFrame(uint32_t* rgb, bool withCursor);  // 640 x 350 pixels 0x00RRGGBB
 void ForceRedraw();
+// A short message of the platform's own over the frame as shown (never in
+// display memory, a screenshot or the trace): the CP866 text in a framed box
+// at the bottom of the screen for ms milliseconds, or until the next key press
+// or button press (EndNotice).
+void ShowNotice(const std::string& cp866, uint32_t ms);
+void EndNotice();
+const std::string& NoticeText();  // empty when none is shown
+uint64_t NoticeEndUs();           // when the shown notice goes; far away when none
+// The screenshot key of a live window: a screenshot and a notice naming it.
+void ScreenshotKey();
 // Present, telling whether anything was drawn (or the cursor changed) since
 // the last frame.
 bool PresentDrawn();

@@ -1,17 +1,25 @@
 // Start-up of the platform, its clock, and what is shown: frames composed from
 // the visible page and the mouse cursor, and screenshots.
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <set>
 #include <thread>
 
+#include "platform/cp866.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/internal.h"
@@ -42,6 +50,39 @@ Frames& Fr() {
 }
 
 std::string gMapName = "TORVEL";
+
+struct Notice {
+    std::string text;  // CP866; empty: none
+    uint64_t endUs = 0;
+};
+
+Notice& Note() {
+    static Notice n;
+    return n;
+}
+
+// The notice's box: font 0's text with a margin, a frame of one pixel,
+// centred at the bottom of the screen.
+void DrawNotice(uint32_t* rgb) {
+    const resmap::Font* font = MapFont(0);
+    const std::string& text = Note().text;
+    if (!font || text.empty()) return;
+    const int w = std::min(int(text.size()) * font->width + 16, video::kWidth);
+    const int h = font->height + 8;
+    const int x0 = (video::kWidth - w) / 2, y0 = video::kHeight - h - 6;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) {
+            const bool edge = y == y0 || y == y0 + h - 1 || x == x0 || x == x0 + w - 1;
+            rgb[y * video::kWidth + x] = edge ? 0x000000 : 0xFFFFFF;
+        }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int cx = x0 + 8 + int(i) * font->width;
+        for (int y = 0; y < font->height; ++y)
+            for (int x = 0; x < font->width && cx + x < x0 + w - 1; ++x)
+                if (font->Pixel(static_cast<unsigned char>(text[i]), x, y))
+                    rgb[(y0 + 4 + y) * video::kWidth + cx + x] = 0x000000;
+    }
+}
 
 bool Equal(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
@@ -112,6 +153,7 @@ void ComposeFrame(uint32_t* rgb, bool withCursor) {
     uint32_t colours[16];
     FrameColours(colours);
     for (int i = 0; i < video::kWidth * video::kHeight; ++i) rgb[i] = colours[idx[i]];
+    if (withCursor) DrawNotice(rgb);
     const CursorState& cur = Cursor();
     const resmap::Cursor* shape = CursorShape(cur.shape);
     if (!withCursor || !cur.visible || !shape) return;
@@ -130,6 +172,32 @@ void ComposeFrame(uint32_t* rgb, bool withCursor) {
 }
 
 void ForceRedraw() { Fr().force = true; }
+
+void ShowNotice(const std::string& cp866, uint32_t ms) {
+    Note().text = cp866;
+    Note().endUs = NowUs() + uint64_t(ms) * 1000;
+    ForceRedraw();
+}
+
+void EndNotice() {
+    if (Note().text.empty()) return;
+    Note().text.clear();
+    ForceRedraw();
+}
+
+const std::string& NoticeText() {
+    if (!Note().text.empty() && NowUs() >= Note().endUs) EndNotice();
+    return Note().text;
+}
+
+uint64_t NoticeEndUs() {
+    return NoticeText().empty() ? std::numeric_limits<uint64_t>::max() : Note().endUs;
+}
+
+void ScreenshotKey() {
+    const std::string name = SaveScreenshot();
+    if (!name.empty()) ShowNotice("Снимок экрана записан в "_cp + name, 1200);
+}
 
 }  // namespace detail
 
@@ -155,7 +223,29 @@ bool IsPlatformKey(const std::string& arg) {
            KeyWithValue(arg, "/TRACE=", value) || KeyWithValue(arg, "/REC=", value);
 }
 
-void ConfigureFromArgs(int argc, char** argv) {
+namespace {
+
+[[noreturn]] void StartFails(const std::string& message) {
+    std::printf("%s\n", message.c_str());
+    std::fflush(stdout);
+    dos::Exit(1);
+}
+
+// A file the run will write as it goes, refused before it is created or
+// emptied when it would destroy an input or could block; it joins the inputs,
+// so that the next output cannot be the same file either.
+void CheckOutputOrExit(const std::string& path, const char* what, std::vector<RunFile>& files) {
+    std::string same;
+    switch (CheckOutput(path, files, same)) {
+        case OutputCheck::NotAFile: StartFails(std::string(what) + " " + path + " не является обычным файлом");
+        case OutputCheck::SameFile: StartFails(std::string(what) + " " + path + " совпадает с файлом " + same);
+        case OutputCheck::Fine: break;
+    }
+}
+
+}  // namespace
+
+void ConfigureFromArgs(int argc, char** argv, const std::vector<std::string>& dosInputs) {
     Settings& s = Config();
     s.headless = false;
     s.playFile.clear();
@@ -169,16 +259,8 @@ void ConfigureFromArgs(int argc, char** argv) {
             KeyWithValue(a, "/TRACE=", traceFile);
         }
     }
-    if (!RecordToFile(recFile, gameArgs)) {
-        std::printf("Не удалось создать файл записи ввода %s\n", recFile.c_str());
-        std::fflush(stdout);
-        dos::Exit(1);
-    }
-    if (!TraceToFile(traceFile)) {
-        std::printf("Не удалось создать файл записи %s\n", traceFile.c_str());
-        std::fflush(stdout);
-        dos::Exit(1);
-    }
+    // The script is read before any output exists, and every file the run
+    // reads is known before an output is opened.
     if (!s.playFile.empty()) {
         std::string text;
         const char* refusal = nullptr;
@@ -201,6 +283,20 @@ void ConfigureFromArgs(int argc, char** argv) {
             dos::Exit(1);
         }
         StartScript(std::move(recs));
+    }
+    std::vector<RunFile> files;
+    if (!s.playFile.empty()) files.push_back({s.playFile, s.playFile});
+    std::vector<std::string> dos = dosInputs;
+    dos.push_back(gMapName + ".MAP");
+    for (const std::string& d : dos) files.push_back({cp866::Cp866ToUtf8(d), dos::ResolvePath(d)});
+    if (!recFile.empty()) {
+        CheckOutputOrExit(recFile, "Файл записи ввода", files);
+        if (!RecordToFile(recFile, gameArgs)) StartFails("Не удалось создать файл записи ввода " + recFile);
+        files.push_back({recFile, recFile});
+    }
+    if (!traceFile.empty()) {
+        CheckOutputOrExit(traceFile, "Файл записи", files);
+        if (!TraceToFile(traceFile)) StartFails("Не удалось создать файл записи " + traceFile);
     }
 }
 
@@ -238,6 +334,7 @@ Handle InitGraph(int& driver, int, const std::string&) {
 void Present() { detail::PresentDrawn(); }
 
 bool detail::PresentDrawn() {
+    NoticeText();  // a notice whose time is up goes
     CursorState& cur = Cursor();
     bool changed = TakeVideoDirty() || cur.dirty || Fr().force;
     cur.dirty = false;
@@ -258,12 +355,18 @@ void WaitFrame() {
 
 namespace {
 
-// Writes the 640 x 350 colour indices with the 16 colours as a palette PNG,
-// four bits a pixel; libpng reports errors by a long jump, so nothing here
-// needs destroying on the way out. Rows are stored unfiltered at a light
+void AppendPng(png_structp png, png_bytep data, png_size_t n) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), n);
+}
+
+void FlushNothing(png_structp) {}
+
+// The 640 x 350 colour indices with the 16 colours as the bytes of a palette
+// PNG, four bits a pixel; libpng reports errors by a long jump, so nothing
+// here needs destroying on the way out. Rows are stored unfiltered at a light
 // compression: the game's flat areas pack well that way, and a screenshot
 // costs about a millisecond.
-bool WritePng(std::FILE* f, const uint8_t* idx, const uint32_t* colours) {
+bool EncodePng(std::string& out, const uint8_t* idx, const uint32_t* colours) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -271,7 +374,7 @@ bool WritePng(std::FILE* f, const uint8_t* idx, const uint32_t* colours) {
         png_destroy_write_struct(&png, &info);
         return false;
     }
-    png_init_io(png, f);
+    png_set_write_fn(png, &out, AppendPng, FlushNothing);
     png_set_IHDR(png, info, video::kWidth, video::kHeight, 4, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
@@ -294,29 +397,109 @@ bool WritePng(std::FILE* f, const uint8_t* idx, const uint32_t* colours) {
 
 }  // namespace
 
+namespace {
+
+// The number of screenNNN.png, or 0 for any other name.
+int ShotNumber(const char* name) {
+    int n = 0;
+    char tail[8] = {};
+    if (std::sscanf(name, "screen%d%7s", &n, tail) != 2 || n < 1 || std::strcmp(tail, ".png") != 0) return 0;
+    char again[32];
+    std::snprintf(again, sizeof again, "screen%03d.png", n);
+    return std::strcmp(again, name) == 0 ? n : 0;
+}
+
+// Where the next screenshot goes: the folder is read once for the numbers
+// taken, the lowest free one is used, and later shots count on from it. It is
+// read again only when the current directory is another one or has changed
+// since our last screenshot (its time of change tells).
+struct ShotNames {
+    bool known = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec changed{};
+    std::set<int> taken;
+    int next = 1;
+};
+
+ShotNames& Shots() {
+    static ShotNames s;
+    return s;
+}
+
+struct stat Here() {
+    struct stat here {};
+    if (::stat(".", &here) != 0) here = {};
+    return here;
+}
+
+bool SameFolder(const ShotNames& s, const struct stat& here) {
+    return s.known && here.st_dev == s.dev && here.st_ino == s.ino && here.st_mtim.tv_sec == s.changed.tv_sec &&
+           here.st_mtim.tv_nsec == s.changed.tv_nsec;
+}
+
+// The folder as our last screenshot left it.
+void FolderSeen(ShotNames& s, const struct stat& here) {
+    s.dev = here.st_dev;
+    s.ino = here.st_ino;
+    s.changed = here.st_mtim;
+}
+
+int NextShotNumber() {
+    ShotNames& s = Shots();
+    const struct stat here = Here();
+    if (!SameFolder(s, here)) {
+        s = ShotNames{};
+        s.known = true;
+        FolderSeen(s, here);
+        if (DIR* d = ::opendir(".")) {
+            while (dirent* e = ::readdir(d))
+                if (int n = ShotNumber(e->d_name)) s.taken.insert(n);
+            ::closedir(d);
+        }
+    }
+    while (s.taken.count(s.next)) ++s.next;
+    return s.next++;
+}
+
+}  // namespace
+
 std::string SaveScreenshot() {
     static uint8_t idx[video::kWidth * video::kHeight];
     VisibleIndices(idx);
     uint32_t colours[16];
     FrameColours(colours);
-    std::string name;
-    struct stat st;
-    for (int n = 1;; ++n) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "screen%03d.png", n);
-        if (stat(buf, &st) != 0) {
-            name = buf;
-            break;
-        }
-    }
-    std::FILE* f = std::fopen(name.c_str(), "wb");
-    bool ok = f && WritePng(f, idx, colours);
-    if (f && std::fclose(f) != 0) ok = false;
-    if (!ok) {
-        std::fprintf(stderr, "Cannot write %s\n", name.c_str());
+    std::string png;
+    if (!EncodePng(png, idx, colours)) {
+        std::fprintf(stderr, "Cannot encode a screenshot\n");
         return "";
     }
-    return name;
+    // Created exclusively: a file of that name that appeared meanwhile (another
+    // game in the same folder) is never overwritten; the next number is tried.
+    for (int tries = 0; tries < 1000; ++tries) {
+        char name[32];
+        std::snprintf(name, sizeof name, "screen%03d.png", NextShotNumber());
+        int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST) continue;
+        bool ok = fd >= 0;
+        for (size_t done = 0; ok && done < png.size();) {
+            ssize_t n = ::write(fd, png.data() + done, png.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            ok = n > 0;
+            if (ok) done += size_t(n);
+        }
+        if (fd >= 0 && ::close(fd) != 0) ok = false;
+        if (ok) {
+            Shots().taken.insert(std::atoi(name + 6));
+            FolderSeen(Shots(), Here());
+            return name;
+        }
+        if (fd >= 0) ::unlink(name);
+        std::fprintf(stderr, "Cannot write %s\n", name);
+        return "";
+    }
+    std::fprintf(stderr, "Cannot find a free screenshot name\n");
+    return "";
 }
 
 }  // namespace gr

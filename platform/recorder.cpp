@@ -15,7 +15,7 @@ namespace gr::detail {
 namespace {
 
 struct Recorder {
-    std::FILE* file = nullptr;
+    OutputFile out{"файл записи ввода", "", nullptr, false};
     uint64_t lastUs = 0;
 };
 
@@ -28,31 +28,34 @@ Recorder& Rec() {
 
 bool RecordToFile(const std::string& path, const std::string& gameArgs) {
     Recorder& r = Rec();
-    if (r.file) std::fclose(r.file);
-    r.file = nullptr;
+    CloseRecordFile();
     if (path.empty()) return true;
-    r.file = std::fopen(path.c_str(), "wb");
-    if (!r.file) return false;
+    r.out.name = path;
+    r.out.file = OpenOutputFile(path);
+    if (!r.out.file) return false;
     // The game's own arguments (a /R=N above all) stand in the first line, so
     // that the demo can play the file in the world it was recorded in.
-    std::fprintf(r.file, "Torvel input, X Y Event Pause [Key]:%s\n", gameArgs.c_str());
-    std::fflush(r.file);
+    WriteOutput(r.out, "Torvel input, X Y Event Pause [Key]:" + gameArgs + "\n");
     r.lastUs = NowUs();
     return true;
 }
 
+bool CloseRecordFile() { return CloseOutput(Rec().out); }
+
 void RecordLive(const TEvent& e) {
     Recorder& r = Rec();
-    if (!r.file) return;
+    if (!r.out.file) return;
     const uint64_t now = NowUs();
     const unsigned long pause = static_cast<unsigned long>((now - r.lastUs) / 1000);
     // The time left below a millisecond carries into the next pause.
     r.lastUs += uint64_t(pause) * 1000;
+    char line[64];
     if (e.What == evKeyDown)
-        std::fprintf(r.file, "%d %d %u %lu %u\n", e.Where.x, e.Where.y, unsigned(e.What), pause, unsigned(e.Keys));
+        std::snprintf(line, sizeof line, "%d %d %u %lu %u\n", e.Where.x, e.Where.y, unsigned(e.What), pause,
+                      unsigned(e.Keys));
     else
-        std::fprintf(r.file, "%d %d %u %lu\n", e.Where.x, e.Where.y, unsigned(e.What), pause);
-    std::fflush(r.file);
+        std::snprintf(line, sizeof line, "%d %d %u %lu\n", e.Where.x, e.Where.y, unsigned(e.What), pause);
+    WriteOutput(r.out, line);
 }
 
 }  // namespace gr::detail

@@ -163,7 +163,7 @@ void OnKeyDown(const SDL_KeyboardEvent& ev) {
     }
     if (sc == SDL_SCANCODE_F12) {
         KeyNotTyping();
-        SaveScreenshot();
+        ScreenshotKey();
         return;
     }
     KeyInfo k;

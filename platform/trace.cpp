@@ -13,10 +13,13 @@
 namespace gr {
 namespace {
 
+using detail::OutputFile;
+using detail::WriteOutput;
+
 struct Shown {
     bool inMemory = false;
     std::vector<TraceEntry> entries;
-    std::FILE* file = nullptr;
+    OutputFile out{"файл записи", "", nullptr, false};
 };
 
 Shown& Rec() {
@@ -26,11 +29,7 @@ Shown& Rec() {
 
 void Add(TraceEntry e) {
     Shown& r = Rec();
-    if (r.file) {
-        std::string line = e.Line() + "\n";
-        std::fwrite(line.data(), 1, line.size(), r.file);
-        std::fflush(r.file);
-    }
+    if (r.out.file) WriteOutput(r.out, e.Line() + "\n");
     if (r.inMemory) r.entries.push_back(std::move(e));
 }
 
@@ -108,7 +107,7 @@ void TraceWindowClosed(const std::string& title) {
 
 namespace detail {
 
-bool Tracing() { return Rec().inMemory || Rec().file; }
+bool Tracing() { return Rec().inMemory || Rec().out.file; }
 
 void TraceText(int x, int y, int colour, const std::string& cp866) {
     if (Tracing()) Add({TraceEntry::Kind::Text, x, y, colour, Utf8(cp866)});
@@ -116,12 +115,14 @@ void TraceText(int x, int y, int colour, const std::string& cp866) {
 
 bool TraceToFile(const std::string& path) {
     Shown& r = Rec();
-    if (r.file) std::fclose(r.file);
-    r.file = nullptr;
+    CloseTraceFile();
     if (path.empty()) return true;
-    r.file = std::fopen(path.c_str(), "wb");
-    return r.file != nullptr;
+    r.out.name = path;
+    r.out.file = OpenOutputFile(path);
+    return r.out.file != nullptr;
 }
+
+bool CloseTraceFile() { return CloseOutput(Rec().out); }
 
 void ResetTrace(bool inMemory) {
     TraceToFile("");

@@ -12,8 +12,9 @@
 
 int main(int argc, char** argv) {
     StartEdition();
-    gr::ConfigureFromArgs(argc, argv);
     std::vector<std::string> args = GameArguments(argc, argv);
+    // No output of the run may overwrite a file the game reads.
+    gr::ConfigureFromArgs(argc, argv, RunInputs(ParseCommandLine(args)));
     if (AsksForKeyList(args)) {
         for (const std::string& line : KeyList()) std::printf("%s\n", line.c_str());
         return 0;

@@ -68,7 +68,7 @@ std::vector<std::string> GameArguments(int argc, char** argv) {
         std::string a = argv[i];
         if (gr::IsPlatformKey(a)) continue;
         // The terminal's UTF-8, in the game's code page from here on.
-        args.push_back(cp866::Utf8ToCp866(a));
+        args.push_back(ArgumentInCodePage(a));
     }
     return args;
 }

@@ -2,6 +2,7 @@
 // file's bytes (core/saves).
 #include <string>
 
+#include "core/cmdline.h"
 #include "core/saves.h"
 #include "core/state.h"
 #include "platform/cp866.h"
@@ -50,7 +51,7 @@ bool TMonitor::Restore(const std::string& name) {
     // The whole file is read and checked before anything of the game changes.
     std::string bytes;
     SavedGame s;
-    if (!ReadGameFile(GameFileName(N), bytes)) {
+    if (!SavedGameName(N) || !ReadGameFile(GameFileName(N), bytes)) {
         MessageStr(130, 150, NoAccessText());
         return false;
     }

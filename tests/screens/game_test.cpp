@@ -385,8 +385,9 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
 
 }  // namespace
 
-// A report file that cannot be written (a folder of its name, a full disk)
-// is named in a message; the number prompt comes back and another number goes.
+// A report file that cannot be written (a folder of its name; a full disk is
+// the writer's own test) is named in a message; the number prompt comes back
+// and another number goes.
 TEST(ExitMenu, AReportThatCannotBeWrittenIsToldAndAskedAgain) {
     namespace fs = std::filesystem;
     const struct {
@@ -395,7 +396,6 @@ TEST(ExitMenu, AReportThatCannotBeWrittenIsToldAndAskedAgain) {
         void (*make)(const fs::path&);
     } cases[] = {
         {"a folder", "report_to_folder", [](const fs::path& p) { fs::create_directory(p); }},
-        {"a full disk", "report_to_full_disk", [](const fs::path& p) { fs::create_symlink("/dev/full", p); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

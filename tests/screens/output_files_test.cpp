@@ -1,0 +1,145 @@
+// What the game writes, as it lands on disk: the record files of /TRACE and
+// /REC never destroy a file the run reads and never block, their write errors
+// are told; a saved game's name on the command line means one file or none;
+// links planted where the game saves and reports never receive its bytes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// From the street: game 12 saved and the report 7.txt written from the exit
+// menu, then the end.
+GamePlay SaveAndReport() {
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window().main_icon(12);
+    p.icon(120, 100, 1).type("12").key(play::kEnter).close_window();
+    p.icon(120, 100, 3).type("7").key(play::kEnter);
+    p.icon(120, 100, 4).click(320, 175);
+    return p;
+}
+
+TEST(OutputFiles, AnOutputThatIsAFileTheRunReadsIsRefusedAndTheFileKept) {
+    GameDir dir("output_is_input");
+    ASSERT_EQ(dir.Run({"/R=1"}, &SaveAndReport().script()).exitCode, 0);
+    const std::string save = dir.Read("SAVE/12.bis");
+    const std::string model = dir.Read("TASK/default.dat");
+    ASSERT_EQ(symlink("TASK/default.dat", (dir.path() + "/model.lnk").c_str()), 0);
+    GamePlay p;
+    p.intro();
+    p.raw().Save(dir.path() + "/expected.txt");
+    struct Case {
+        std::vector<std::string> args;
+        const char* out;
+    } cases[] = {
+        {{"/TRACE=play.txt"}, "Файл записи play.txt совпадает с файлом play.txt\n"},
+        {{"/TRACE=SAVE/12.bis", "12"}, "Файл записи SAVE/12.bis совпадает с файлом SAVE\\12.bis\n"},
+        {{"/REC=model.lnk"}, "Файл записи ввода model.lnk совпадает с файлом TASK\\default.dat\n"},
+        {{"/REC=TORVEL.MAP"}, "Файл записи ввода TORVEL.MAP совпадает с файлом TORVEL.MAP\n"},
+        // Two outputs naming one new file.
+        {{"/REC=both.txt", "/TRACE=both.txt"}, "Файл записи both.txt совпадает с файлом both.txt\n"},
+    };
+    const std::string map = dir.Read("TORVEL.MAP");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        RunResult r = dir.Run(c.args, &p.script(), 60);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(dir.Read("play.txt"), dir.Read("expected.txt"));
+    }
+    EXPECT_EQ(dir.Read("SAVE/12.bis"), save);
+    EXPECT_EQ(dir.Read("TASK/default.dat"), model);
+    EXPECT_EQ(dir.Read("TORVEL.MAP"), map);
+}
+
+TEST(OutputFiles, AnOutputThatIsNoPlainFileIsRefusedWithoutWaiting) {
+    GameDir dir("output_not_a_file");
+    const std::string fifo = dir.path() + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    GamePlay p;
+    p.intro();
+    for (const std::string& arg : {"/TRACE=" + fifo, std::string("/TRACE=/dev/full"), std::string("/REC=SAVE")}) {
+        RunResult r = dir.Run({arg}, &p.script(), 60);
+        EXPECT_EQ(r.exitCode, 1) << arg;
+        const bool rec = arg.rfind("/REC=", 0) == 0;
+        EXPECT_EQ(r.out, std::string(rec ? "Файл записи ввода " : "Файл записи ") + arg.substr(rec ? 5 : 7) +
+                             " не является обычным файлом\n");
+    }
+}
+
+// The disk filling up under the record (a file size limit): told at once,
+// the game plays on to its end, and the exit code says it.
+TEST(OutputFiles, ARecordThatCannotBeWrittenIsToldAndFailsTheRun) {
+    GameDir dir("output_write_error");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window().main_icon(12).icon(120, 100, 4).quest_no(170, 170).click(320, 175);
+    p.raw().Save(dir.path() + "/play.txt");
+    const std::string cmd = "cd '" + dir.path() + "' && (trap '' XFSZ; ulimit -f 1; exec '" + TORV_GAME_DIR +
+                            "/torv' /NOVIDEO /PLAY=play.txt /TRACE=big.txt /R=1) > run.out 2> run.err";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(dir.Read("run.out"), "Не удалось записать файл записи big.txt\n");
+    EXPECT_LE(fs::file_size(dir.path() + "/big.txt"), 1024u);  // a block or two: the limit's unit
+}
+
+TEST(SavedGameName, ANameThatCannotMeanOneFileIsRefused) {
+    GameDir dir("game_names");
+    ASSERT_EQ(dir.Run({"/R=1"}, &SaveAndReport().script()).exitCode, 0);
+    const std::string save = dir.Read("SAVE/12.bis");
+    dir.Write("SAVE/1.bis", save);
+    dir.Write("SAVE/.bis", save);
+    fs::create_directory(dir.path() + "/SAVE/a");
+    dir.Write("SAVE/a/1.bis", save);
+    struct Case {
+        const char* name;
+        bool loads;
+    } cases[] = {
+        {"1", true}, {"1.bis", true},  // the same game
+        {"日本", false}, {"日1", false}, {"../x", false}, {".bis", false}, {"a/1", false}, {"a\\1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GamePlay p;
+        p.intro().close_window();  // the message
+        if (c.loads) p.close_window().main_icon(12).icon(120, 100, 4).quest_no(170, 170).click(320, 175);
+        RunResult r = dir.Run({c.name}, &p.script(), 60);
+        EXPECT_EQ(r.exitCode, c.loads ? 0 : 1);
+        EXPECT_EQ(r.Saw("Игра восстановлена успешно"), c.loads);
+        EXPECT_EQ(r.Saw("Нет доступа к записанной игре."), !c.loads);
+    }
+}
+
+// The old fixed temporary name planted as a link, and the report's name a
+// link to a device: the save and the report land in files of their own, the
+// links' targets untouched.
+TEST(OutputFiles, LinksWhereTheGameSavesAndReportsNeverReceiveItsBytes) {
+    GameDir dir("planted_links");
+    dir.Write("victim.txt", "victim");
+    ASSERT_EQ(symlink("../victim.txt", (dir.path() + "/SAVE/~torv.tmp").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/full", (dir.path() + "/7.txt").c_str()), 0);
+    RunResult r = dir.Run({"/R=1"}, &SaveAndReport().script());
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.Saw(" Игра записана успешно."));
+    EXPECT_FALSE(r.Saw("Отчет не записан"));
+    EXPECT_EQ(dir.Read("victim.txt"), "victim");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() + "/SAVE/~torv.tmp")));
+    EXPECT_EQ(dir.Read("SAVE/12.bis").substr(0, 12), "\x0b" "default.dat");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() + "/7.txt")));
+    EXPECT_NE(dir.Read("7.txt").find("Наличных денег"_cp), std::string::npos);
+}
+
+}  // namespace
