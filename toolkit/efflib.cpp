@@ -10,6 +10,7 @@
 
 #include "platform/dos.h"
 #include "platform/graph.h"
+#include "platform/pictures.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ namespace {
 // A picture decoded lately: its file, where its first line went, and the
 // plane lines it wrote there, `used` bytes each, in order.
 struct DecodedPicture {
-    std::vector<uint8_t> file;
+    std::shared_ptr<const std::string> file;
     int start = -1;
     int planeLines = 0;
     std::vector<uint8_t> lines;
@@ -135,14 +136,30 @@ PictureMemory& Memory() {
 
 }  // namespace
 
+namespace {
+
+// Shows a PCX image; source, when given, holds the same bytes as a kept
+// picture file, known by its address.
+int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y,
+            int Page, int SetPal);
+
+}  // namespace
+
 int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal) {
-    std::string bytes;
-    if (dos::ReadDosFile(FileName, kMaxPcxBytes, bytes) != dos::ReadResult::Read) return -1;
-    return pcxBufferDisplay(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), X,
-                            Y, Page, SetPal);
+    std::shared_ptr<const std::string> bytes;
+    if (pictures::Read(FileName, kMaxPcxBytes, bytes) != dos::ReadResult::Read) return -1;
+    return Display(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), bytes,
+                   X, Y, Page, SetPal);
 }
 
 int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int SetPal) {
+    return Display(Buf, nullptr, X, Y, Page, SetPal);
+}
+
+namespace {
+
+int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y,
+            int Page, int SetPal) {
     pcxheader h = pcxheader::Read(Buf);
     if (h.manuf != 10) return -11;
     if (h.bitpx > 1 || h.nplanes != 4) return -12;
@@ -167,8 +184,9 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
     const int start = d;
     PictureMemory& memory = Memory();
     for (DecodedPicture& k : memory.decoded)
-        if (k.start == start && k.file.size() == Buf.size() && used > 0 &&
-            std::memcmp(k.file.data(), Buf.data(), Buf.size()) == 0) {
+        if (k.start == start && k.file && used > 0 &&
+            (k.file == source ||
+             (k.file->size() == Buf.size() && std::memcmp(k.file->data(), Buf.data(), Buf.size()) == 0))) {
             const uint8_t* ln = k.lines.data();
             for (int n = 0; n < k.planeLines; ++n, ln += used) {
                 const int plane = n % 4, at = start + kPitch * (n / 4);
@@ -237,12 +255,14 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
         }
     }
     if (keep) {
-        kept.file.assign(Buf.begin(), Buf.end());
+        kept.file = source ? source : std::make_shared<const std::string>(Buf.begin(), Buf.end());
         kept.start = start;
     }
     video::MarkDirty();
     return 0;
 }
+
+}  // namespace
 
 // ---- Capture -------------------------------------------------------------------
 
