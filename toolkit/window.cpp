@@ -117,7 +117,12 @@ void DrawFrame(WindowRec& w) {
     const int F = w.F, s = IconBarHeight(w), h = HBarHeight(w), v = VBarWidth(w);
     const int W = w.H, L = w.L;
     TRect r = Rect(0, 0, W, L);
-    FillColour(dc, gr::Colour(w.BackGrFrame), 0, 0, W, L);
+    // The frame's colour goes where nothing drawn after it covers it: the
+    // ring around the window's inside, which is filled whole below.
+    Handle frameBrush = gr::CreateSolidBrush(gr::Colour(w.BackGrFrame));
+    Frame(dc, frameBrush, r, 2 * F, 2 * F);
+    gr::SelectObject(dc, ws.hBlack);
+    gr::DeleteObject(frameBrush);
     Frame(dc, ws.hBlack, r, 1, 1);
     gr::InflateRect(r, -F, -F);
     Frame(dc, ws.hBlack, r, 1, 1);
