@@ -37,8 +37,7 @@ now_ns() { date +%s%N; }
 median() { sort -g | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]; else print (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
 
 # ms CMD...: the wall time of CMD in milliseconds, its output dropped, as
-# "median (fastest-slowest)"; MS_MEDIAN gets the median alone.
-MS_MEDIAN=0
+# "median (fastest-slowest)".
 ms() {
     local i t0 t1 times=()
     for ((i = 0; i < RUNS; ++i)); do
@@ -48,8 +47,9 @@ ms() {
         t1=$(now_ns)
         times+=("$(( (t1 - t0) / 1000 ))")
     done
-    MS_MEDIAN=$(printf '%s\n' "${times[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')
-    printf '%s\n' "${times[@]}" | sort -g | awk -v m="$MS_MEDIAN" '
+    local m
+    m=$(printf '%s\n' "${times[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }')
+    printf '%s\n' "${times[@]}" | sort -g | awk -v m="$m" '
         NR == 1 { lo = $1 } { hi = $1 } END { printf "%s (%.1f-%.1f)", m, lo / 1000, hi / 1000 }'
 }
 
@@ -104,13 +104,12 @@ I_HELP=$(instr ./torv '?')
 T_FIRST=$(ms ./torv /NOVIDEO /PLAY=empty.play)
 I_FIRST=$(instr ./torv /NOVIDEO /PLAY=empty.play)
 T_GAME=$(ms ./torv /NOVIDEO /PLAY=trade.play /R=3)
-M_GAME=$MS_MEDIAN
+M_GAME=${T_GAME%% *}
 I_GAME=$(instr ./torv /NOVIDEO /PLAY=trade.play /R=3)
 C_GAME=$(calls ./torv /NOVIDEO /PLAY=trade.play /R=3)
 T_STREET=$(ms ./torv /NOVIDEO /PLAY=street.play)
-M_STREET=$MS_MEDIAN
 T_SHOTS=$(ms ./torv /NOVIDEO /PLAY=shots.play)
-T_SHOT=$(awk -v a="$MS_MEDIAN" -v b="$M_STREET" 'BEGIN { printf "%.2f", (a - b) / 100 }')
+T_SHOT=$(awk -v a="${T_SHOTS%% *}" -v b="${T_STREET%% *}" 'BEGIN { printf "%.2f", (a - b) / 100 }')
 T_TURN=$(awk -v a="$M_GAME" -v n="$WEEKS" 'BEGIN { printf "%.3f", n ? a / n : 0 }')
 T_ECON=$(ms "$TORV_ROOT/build/tools/economy/economy" --seeds=200 --game-dir="$WORK/game")
 I_ECON=$(instr "$TORV_ROOT/build/tools/economy/economy" --seeds=200 --game-dir="$WORK/game")
