@@ -16,6 +16,7 @@
 #include "platform/graph.h"
 #include "platform/circle.h"
 #include "platform/internal.h"
+#include "platform/pictures.h"
 #include "platform/video.h"
 
 namespace gr {
@@ -201,6 +202,7 @@ const resmap::Cursor* CursorShape(Handle cursor) {
 }
 
 void ResetObjects() {
+    pictures::Forget();
     Objects& o = O();
     o.table.clear();
     o.next = 1;
@@ -293,7 +295,7 @@ namespace {
 // The pictures loaded lately: a file's bytes and the palette it was matched
 // against give the same colour indices again.
 struct LoadedPicture {
-    std::string file;
+    std::shared_ptr<const std::string> file;
     video::PaletteRegs palette{};
     int w = 0, h = 0;
     std::vector<uint8_t> px;
@@ -304,19 +306,19 @@ size_t gNextLoaded = 0;
 }  // namespace
 
 Handle LoadBitmap(Handle, const std::string& bmpFile) {
-    std::string bytes;
-    if (dos::ReadDosFile(bmpFile, detail::kMaxBmpBytes, bytes) != dos::ReadResult::Read) return 0;
+    std::shared_ptr<const std::string> bytes;
+    if (pictures::Read(bmpFile, detail::kMaxBmpBytes, bytes) != dos::ReadResult::Read) return 0;
     auto bmp = std::make_shared<Bitmap>();
     const video::PaletteRegs palette = video::GetPalette();
     auto known = std::find_if(gLoaded.begin(), gLoaded.end(), [&](const LoadedPicture& l) {
-        return !l.px.empty() && l.palette == palette && l.file == bytes;
+        return !l.px.empty() && l.palette == palette && (l.file == bytes || *l.file == *bytes);
     });
     if (known != gLoaded.end()) {
         bmp->w = known->w;
         bmp->h = known->h;
         bmp->px = known->px;
     } else {
-        const std::vector<uint8_t> data(bytes.begin(), bytes.end());
+        const std::vector<uint8_t> data(bytes->begin(), bytes->end());
         int w = 0, h = 0;
         std::vector<uint32_t> rgb;
         if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
@@ -329,8 +331,8 @@ Handle LoadBitmap(Handle, const std::string& bmpFile) {
             if (it == cache.end()) it = cache.emplace(rgb[i], uint8_t(video::NearestIndex(rgb[i]))).first;
             bmp->px[i] = it->second;
         }
-        if (!bmp->px.empty() && bytes.size() <= 64 * 1024) {
-            gLoaded[gNextLoaded] = LoadedPicture{std::move(bytes), palette, w, h, bmp->px};
+        if (!bmp->px.empty() && bytes->size() <= 64 * 1024) {
+            gLoaded[gNextLoaded] = LoadedPicture{bytes, palette, w, h, bmp->px};
             gNextLoaded = (gNextLoaded + 1) % gLoaded.size();
         }
     }

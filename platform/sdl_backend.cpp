@@ -30,6 +30,89 @@
 namespace gr::detail::backend {
 namespace {
 
+// SDL is loaded when a window or sound is first wanted, its functions taken
+// from the library by name: a run that needs neither (headless, the list of
+// keys) loads none of the window system's and sound's libraries it brings.
+#define TORV_SDL_FUNCTIONS(X) \
+    X(SDL_CloseAudioDevice) \
+    X(SDL_CreateRGBSurfaceWithFormat) \
+    X(SDL_CreateRenderer) \
+    X(SDL_CreateTexture) \
+    X(SDL_CreateWindow) \
+    X(SDL_DestroyRenderer) \
+    X(SDL_DestroyTexture) \
+    X(SDL_DestroyWindow) \
+    X(SDL_EnableScreenSaver) \
+    X(SDL_FillRect) \
+    X(SDL_FreeSurface) \
+    X(SDL_GetCurrentVideoDriver) \
+    X(SDL_GetDisplayUsableBounds) \
+    X(SDL_GetError) \
+    X(SDL_GetMouseFocus) \
+    X(SDL_GetRendererOutputSize) \
+    X(SDL_GetWindowFlags) \
+    X(SDL_GetWindowSize) \
+    X(SDL_GetWindowSurface) \
+    X(SDL_InitSubSystem) \
+    X(SDL_MapRGB) \
+    X(SDL_OpenAudioDevice) \
+    X(SDL_PauseAudioDevice) \
+    X(SDL_PollEvent) \
+    X(SDL_Quit) \
+    X(SDL_QuitSubSystem) \
+    X(SDL_RenderClear) \
+    X(SDL_RenderCopy) \
+    X(SDL_RenderPresent) \
+    X(SDL_SetError) \
+    X(SDL_SetHint) \
+    X(SDL_SetRenderDrawColor) \
+    X(SDL_SetSurfaceBlendMode) \
+    X(SDL_SetWindowFullscreen) \
+    X(SDL_SetWindowMinimumSize) \
+    X(SDL_ShowCursor) \
+    X(SDL_StartTextInput) \
+    X(SDL_UpdateTexture) \
+    X(SDL_UpdateWindowSurface) \
+    X(SDL_UpperBlitScaled) \
+    X(SDL_WaitEventTimeout) \
+    X(SDL_WarpMouseInWindow) \
+    X(SDL_getenv) \
+    X(SDL_strcasecmp)
+
+struct SdlLibrary {
+#define TORV_SDL_POINTER(name) decltype(&::name) name = nullptr;
+    TORV_SDL_FUNCTIONS(TORV_SDL_POINTER)
+#undef TORV_SDL_POINTER
+    bool tried = false, loaded = false;
+    std::string error;  // why it could not be loaded
+};
+SdlLibrary sdl;
+
+constexpr const char* kSdlLibrary = "libSDL2-2.0.so.0";
+
+// Loads the library once; false (and sdl.error) when it or one of its
+// functions is missing.
+bool LoadSdl() {
+    if (sdl.tried) return sdl.loaded;
+    sdl.tried = true;
+    void* lib = dlopen(kSdlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        const char* why = dlerror();
+        sdl.error = why ? why : kSdlLibrary;
+        return false;
+    }
+#define TORV_SDL_LOAD(name)                                                          \
+    sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(lib, #name));              \
+    if (!sdl.name) {                                                                 \
+        sdl.error = std::string(kSdlLibrary) + " lacks " #name;                      \
+        return false;                                                                \
+    }
+    TORV_SDL_FUNCTIONS(TORV_SDL_LOAD)
+#undef TORV_SDL_LOAD
+    sdl.loaded = true;
+    return true;
+}
+
 struct Window {
     bool videoInit = false;
     SDL_Window* win = nullptr;
@@ -64,7 +147,7 @@ SDL_Rect Layout(int w, int h) {
 
 SDL_Rect WindowLayout() {
     int w = 640, h = 480;
-    SDL_GetWindowSize(W().win, &w, &h);
+    sdl.SDL_GetWindowSize(W().win, &w, &h);
     return Layout(w, h);
 }
 
@@ -155,8 +238,8 @@ void OnKeyDown(const SDL_KeyboardEvent& ev) {
     const SDL_Keymod mod = SDL_Keymod(ev.keysym.mod);
     const SDL_Scancode sc = ev.keysym.scancode;
     if ((sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT)) {
-        bool full = SDL_GetWindowFlags(w.win) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-        SDL_SetWindowFullscreen(w.win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        bool full = sdl.SDL_GetWindowFlags(w.win) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+        sdl.SDL_SetWindowFullscreen(w.win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         ForceRedraw();
         KeyNotTyping();
         return;
@@ -227,23 +310,23 @@ void SilenceAlsa() {
 
 bool Available() {
     Window& w = W();
-    if (!w.videoInit) {
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        w.videoInit = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!w.videoInit && LoadSdl()) {
+        sdl.SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        sdl.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        w.videoInit = sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         // With no display at all SDL falls back to a window nobody can see
         // ("offscreen", "dummy"); the game would then wait for input that can
         // never come. Such a window counts as no display, unless asked for by
         // name in SDL_VIDEODRIVER.
         if (w.videoInit) {
-            const char* driver = SDL_GetCurrentVideoDriver();
-            const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-            const bool invisible = driver && (SDL_strcasecmp(driver, "offscreen") == 0 ||
-                                              SDL_strcasecmp(driver, "dummy") == 0 ||
-                                              SDL_strcasecmp(driver, "evdev") == 0);
-            if (invisible && !(asked && SDL_strcasecmp(asked, driver) == 0)) {
-                SDL_QuitSubSystem(SDL_INIT_VIDEO);
-                SDL_SetError("no display");
+            const char* driver = sdl.SDL_GetCurrentVideoDriver();
+            const char* asked = sdl.SDL_getenv("SDL_VIDEODRIVER");
+            const bool invisible = driver && (sdl.SDL_strcasecmp(driver, "offscreen") == 0 ||
+                                              sdl.SDL_strcasecmp(driver, "dummy") == 0 ||
+                                              sdl.SDL_strcasecmp(driver, "evdev") == 0);
+            if (invisible && !(asked && sdl.SDL_strcasecmp(asked, driver) == 0)) {
+                sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
+                sdl.SDL_SetError("no display");
                 w.videoInit = false;
             }
         }
@@ -254,43 +337,43 @@ bool Available() {
 bool Open(std::string& err) {
     Window& w = W();
     if (!Available()) {
-        err = SDL_GetError();
+        err = sdl.loaded ? sdl.SDL_GetError() : sdl.error;
         return false;
     }
     int k = 1;
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    if (sdl.SDL_GetDisplayUsableBounds(0, &usable) == 0)
         k = std::max(1, std::min(usable.w / 640, (usable.h - 40) / 480));
-    w.win = SDL_CreateWindow("Торвел", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
+    w.win = sdl.SDL_CreateWindow("Торвел", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
                              SDL_WINDOW_RESIZABLE);
     if (!w.win) {
-        err = SDL_GetError();
+        err = sdl.SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(w.win, 320, 240);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    const char* renderer = SDL_getenv("SDL_RENDER_DRIVER");
+    sdl.SDL_SetWindowMinimumSize(w.win, 320, 240);
+    sdl.SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    const char* renderer = sdl.SDL_getenv("SDL_RENDER_DRIVER");
     if (renderer && *renderer) {
-        w.ren = SDL_CreateRenderer(w.win, -1, 0);
+        w.ren = sdl.SDL_CreateRenderer(w.win, -1, 0);
         if (w.ren)
-            w.tex = SDL_CreateTexture(w.ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, video::kWidth,
+            w.tex = sdl.SDL_CreateTexture(w.ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, video::kWidth,
                                       video::kHeight);
     } else {
         // SDL would otherwise put even the window surface through a renderer.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        w.page = SDL_CreateRGBSurfaceWithFormat(0, video::kWidth, video::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (w.page) SDL_SetSurfaceBlendMode(w.page, SDL_BLENDMODE_NONE);
+        sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        w.page = sdl.SDL_CreateRGBSurfaceWithFormat(0, video::kWidth, video::kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (w.page) sdl.SDL_SetSurfaceBlendMode(w.page, SDL_BLENDMODE_NONE);
     }
     if (!w.page && (!w.ren || !w.tex)) {
-        err = SDL_GetError();
+        err = sdl.SDL_GetError();
         Close();
         return false;
     }
     static bool closeAtExit = (std::atexit([] { Close(); }), true);  // leaves full screen on any exit
     (void)closeAtExit;
-    SDL_ShowCursor(SDL_DISABLE);
-    SDL_EnableScreenSaver();
-    SDL_StartTextInput();
+    sdl.SDL_ShowCursor(SDL_DISABLE);
+    sdl.SDL_EnableScreenSaver();
+    sdl.SDL_StartTextInput();
     ForceRedraw();
     return true;
 }
@@ -299,17 +382,18 @@ bool IsOpen() { return W().win != nullptr; }
 
 void Close() {
     Window& w = W();
-    if (w.audio) SDL_CloseAudioDevice(w.audio);
+    if (!sdl.loaded) return;
+    if (w.audio) sdl.SDL_CloseAudioDevice(w.audio);
     w.audio = 0;
-    if (w.tex) SDL_DestroyTexture(w.tex);
-    if (w.ren) SDL_DestroyRenderer(w.ren);
-    if (w.page) SDL_FreeSurface(w.page);
+    if (w.tex) sdl.SDL_DestroyTexture(w.tex);
+    if (w.ren) sdl.SDL_DestroyRenderer(w.ren);
+    if (w.page) sdl.SDL_FreeSurface(w.page);
     w.page = nullptr;
-    if (w.win) SDL_DestroyWindow(w.win);
+    if (w.win) sdl.SDL_DestroyWindow(w.win);
     w.tex = nullptr;
     w.ren = nullptr;
     w.win = nullptr;
-    if (w.videoInit || w.audioTried) SDL_Quit();
+    if (w.videoInit || w.audioTried) sdl.SDL_Quit();
     w.videoInit = false;
     w.audioTried = false;
 }
@@ -318,25 +402,25 @@ void Show(const uint32_t* frame, uint32_t border) {
     Window& w = W();
     if (!w.win) return;
     if (w.page) {
-        SDL_Surface* screen = SDL_GetWindowSurface(w.win);
+        SDL_Surface* screen = sdl.SDL_GetWindowSurface(w.win);
         if (!screen) return;
         for (int y = 0; y < video::kHeight; ++y)
             std::memcpy(static_cast<uint8_t*>(w.page->pixels) + size_t(y) * size_t(w.page->pitch),
                         frame + size_t(y) * video::kWidth, video::kWidth * 4);
         SDL_Rect dst = Layout(screen->w, screen->h);
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, Uint8(border), Uint8(border >> 8), Uint8(border >> 16)));
-        SDL_BlitScaled(w.page, nullptr, screen, &dst);
-        SDL_UpdateWindowSurface(w.win);
+        sdl.SDL_FillRect(screen, nullptr, sdl.SDL_MapRGB(screen->format, Uint8(border), Uint8(border >> 8), Uint8(border >> 16)));
+        sdl.SDL_UpperBlitScaled(w.page, nullptr, screen, &dst);
+        sdl.SDL_UpdateWindowSurface(w.win);
         return;
     }
-    SDL_UpdateTexture(w.tex, nullptr, frame, video::kWidth * 4);
+    sdl.SDL_UpdateTexture(w.tex, nullptr, frame, video::kWidth * 4);
     int ow = 640, oh = 480;
-    SDL_GetRendererOutputSize(w.ren, &ow, &oh);
+    sdl.SDL_GetRendererOutputSize(w.ren, &ow, &oh);
     SDL_Rect dst = Layout(ow, oh);
-    SDL_SetRenderDrawColor(w.ren, Uint8(border), Uint8(border >> 8), Uint8(border >> 16), 255);
-    SDL_RenderClear(w.ren);
-    SDL_RenderCopy(w.ren, w.tex, nullptr, &dst);
-    SDL_RenderPresent(w.ren);
+    sdl.SDL_SetRenderDrawColor(w.ren, Uint8(border), Uint8(border >> 8), Uint8(border >> 16), 255);
+    sdl.SDL_RenderClear(w.ren);
+    sdl.SDL_RenderCopy(w.ren, w.tex, nullptr, &dst);
+    sdl.SDL_RenderPresent(w.ren);
 }
 
 void Pump() {
@@ -344,7 +428,7 @@ void Pump() {
     if (!w.win) return;
     SDL_Event ev;
     bool redraw = false;
-    while (SDL_PollEvent(&ev)) {
+    while (sdl.SDL_PollEvent(&ev)) {
         switch (ev.type) {
             case SDL_QUIT:
                 dos::Exit(0);
@@ -391,15 +475,15 @@ void WaitForInput(uint64_t deadlineUs) {
     // A key waiting for its character must not wait for the frame.
     deadlineUs = std::min(deadlineUs, TypingDeadline());
     int ms = int((deadlineUs - now + 999) / 1000);
-    SDL_WaitEventTimeout(nullptr, ms);
+    sdl.SDL_WaitEventTimeout(nullptr, ms);
 }
 
 void Warp(int x, int y) {
     Window& w = W();
-    if (!w.win || SDL_GetMouseFocus() != w.win) return;
+    if (!w.win || sdl.SDL_GetMouseFocus() != w.win) return;
     SDL_Rect r = WindowLayout();
     int wx = r.x + int((x + 0.5) * r.w / 640.0), wy = r.y + int((y + 0.5) * r.h / 350.0);
-    SDL_WarpMouseInWindow(w.win, wx, wy);
+    sdl.SDL_WarpMouseInWindow(w.win, wx, wy);
 }
 
 void Tone(int hz) {
@@ -407,19 +491,19 @@ void Tone(int hz) {
     if (!w.audioTried && hz > 0) {
         w.audioTried = true;
         SilenceAlsa();
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        if (LoadSdl() && sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
             SDL_AudioSpec want{}, have{};
             want.freq = 44100;
             want.format = AUDIO_S16SYS;
             want.channels = 1;
             want.samples = 512;
             want.callback = AudioCallback;
-            w.audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+            w.audio = sdl.SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
             if (w.audio) w.audioRate = have.freq;
         }
     }
     gToneHz.store(hz);
-    if (w.audio) SDL_PauseAudioDevice(w.audio, hz > 0 ? 0 : 1);
+    if (w.audio) sdl.SDL_PauseAudioDevice(w.audio, hz > 0 ? 0 : 1);
 }
 
 }  // namespace gr::detail::backend

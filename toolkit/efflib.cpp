@@ -10,6 +10,7 @@
 
 #include "platform/dos.h"
 #include "platform/graph.h"
+#include "platform/pictures.h"
 
 namespace {
 
@@ -96,31 +97,33 @@ namespace {
 // A picture decoded lately: its file, where its first line went, and the
 // plane lines it wrote there, `used` bytes each, in order.
 struct DecodedPicture {
-    std::vector<uint8_t> file;
+    std::shared_ptr<const std::string> file;
     int start = -1;
     int planeLines = 0;
     std::vector<uint8_t> lines;
 };
 constexpr std::size_t kMaxKeptPicture = 128 * 1024;
 
-// The rows of the last few areas coded, with their codes: a window opened
-// again over the same background codes only the rows that changed. An area
-// is known by the address of its first row and its bytes a plane line.
-struct CodedArea {
+// The rows of the last few areas whose code length was counted, with each
+// row's length and the length of its last run: a window opened again over
+// the same background counts only the rows that changed. An area is known by
+// the address of its first row and its bytes a plane line.
+struct CountedArea {
     int start = -1, bpl = 0;
     uint64_t lastUse = 0;
-    std::vector<uint8_t> bytes;              // 4 * bpl a row
-    std::vector<std::vector<uint8_t>> code;  // a row's code; empty = not known
+    std::vector<uint8_t> bytes;  // 4 * bpl a row
+    std::vector<int32_t> length;  // a row's code length; -1 = not known
+    std::vector<uint8_t> lastRun;
 };
-constexpr int kCodedAreas = 6;
+constexpr int kCountedAreas = 6;
 
 }  // namespace
 
 struct PictureMemory {
     std::array<DecodedPicture, 4> decoded;
     std::size_t nextDecoded = 0;
-    std::array<CodedArea, kCodedAreas> coded;
-    uint64_t codedUses = 0;
+    std::array<CountedArea, kCountedAreas> counted;
+    uint64_t countedUses = 0;
 };
 
 namespace {
@@ -133,14 +136,30 @@ PictureMemory& Memory() {
 
 }  // namespace
 
+namespace {
+
+// Shows a PCX image; source, when given, holds the same bytes as a kept
+// picture file, known by its address.
+int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y,
+            int Page, int SetPal);
+
+}  // namespace
+
 int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal) {
-    std::string bytes;
-    if (dos::ReadDosFile(FileName, kMaxPcxBytes, bytes) != dos::ReadResult::Read) return -1;
-    return pcxBufferDisplay(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), X,
-                            Y, Page, SetPal);
+    std::shared_ptr<const std::string> bytes;
+    if (pictures::Read(FileName, kMaxPcxBytes, bytes) != dos::ReadResult::Read) return -1;
+    return Display(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), bytes,
+                   X, Y, Page, SetPal);
 }
 
 int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int SetPal) {
+    return Display(Buf, nullptr, X, Y, Page, SetPal);
+}
+
+namespace {
+
+int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y,
+            int Page, int SetPal) {
     pcxheader h = pcxheader::Read(Buf);
     if (h.manuf != 10) return -11;
     if (h.bitpx > 1 || h.nplanes != 4) return -12;
@@ -165,8 +184,9 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
     const int start = d;
     PictureMemory& memory = Memory();
     for (DecodedPicture& k : memory.decoded)
-        if (k.start == start && k.file.size() == Buf.size() && used > 0 &&
-            std::memcmp(k.file.data(), Buf.data(), Buf.size()) == 0) {
+        if (k.start == start && k.file && used > 0 &&
+            (k.file == source ||
+             (k.file->size() == Buf.size() && std::memcmp(k.file->data(), Buf.data(), Buf.size()) == 0))) {
             const uint8_t* ln = k.lines.data();
             for (int n = 0; n < k.planeLines; ++n, ln += used) {
                 const int plane = n % 4, at = start + kPitch * (n / 4);
@@ -235,12 +255,14 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
         }
     }
     if (keep) {
-        kept.file.assign(Buf.begin(), Buf.end());
+        kept.file = source ? source : std::make_shared<const std::string>(Buf.begin(), Buf.end());
         kept.start = start;
     }
     video::MarkDirty();
     return 0;
 }
+
+}  // namespace
 
 // ---- Capture -------------------------------------------------------------------
 
@@ -296,54 +318,66 @@ int32_t pcxDisplayBuffer(uint8_t* Buf, int32_t BufSize, int X1, int Y1, int X2, 
 
 namespace {
 
-// Run-length codes one plane line of n bytes at out; returns the new running
-// length, or -13 when a run would start past Size + 2.
-int32_t CodeLine(const uint8_t* mem, int n, uint8_t* Buf, int32_t Size, int32_t count) {
+// The runs of one plane line of n bytes: at most 63 equal bytes, never past
+// the line's end; each goes to run(value, length). Eight bytes compared at a
+// time; false as soon as run does.
+template <typename Run>
+bool Runs(const uint8_t* mem, int n, Run&& run) {
     int i = 0;
     while (i < n) {
-        if (count > Size + 2) return -13;
-        uint8_t v = mem[i];
-        // The run of v from i, at most 63 bytes and to the line's end; eight
-        // bytes compared at a time.
+        const uint8_t v = mem[i];
         const int limit = std::min(63, n - i);
         const uint64_t pattern = v * 0x0101010101010101ull;
-        int run = 1;
-        while (run + 8 <= limit) {
+        int len = 1;
+        while (len + 8 <= limit) {
             uint64_t w;
-            std::memcpy(&w, mem + i + run, 8);
+            std::memcpy(&w, mem + i + len, 8);
             if (w != pattern) break;
-            run += 8;
+            len += 8;
         }
-        while (run < limit && mem[i + run] == v) ++run;
-        uint8_t* out = Buf + (count - pcxheader::kSize);
-        if (run == 1 && v < 192) {
-            out[0] = v;
-            count += 1;
-        } else {
-            out[0] = static_cast<uint8_t>(192 + run);
-            out[1] = v;
-            count += 2;
-        }
-        i += run;
+        while (len < limit && mem[i + len] == v) ++len;
+        if (!run(v, len)) return false;
+        i += len;
     }
-    return count;
+    return true;
 }
 
+// The bytes a run takes in the code: a single byte below 192 stands for
+// itself, anything else is a count byte and the value.
+inline int RunCost(uint8_t v, int len) { return len == 1 && v < 192 ? 1 : 2; }
 
-CodedArea& CodedAreaFor(int start, int bpl) {
+// Run-length codes one plane line of n bytes; returns the new running
+// length, or -13 when a run would start past Size + 2.
+int32_t CodeLine(const uint8_t* mem, int n, uint8_t* Buf, int32_t Size, int32_t count) {
+    const bool fits = Runs(mem, n, [&](uint8_t v, int len) {
+        if (count > Size + 2) return false;
+        uint8_t* out = Buf + (count - pcxheader::kSize);
+        if (RunCost(v, len) == 1) {
+            out[0] = v;
+        } else {
+            out[0] = static_cast<uint8_t>(192 + len);
+            out[1] = v;
+        }
+        count += RunCost(v, len);
+        return true;
+    });
+    return fits ? count : -13;
+}
+
+CountedArea& CountedAreaFor(int start, int bpl) {
     PictureMemory& m = Memory();
-    CodedArea* oldest = &m.coded[0];
-    for (CodedArea& a : m.coded) {
+    CountedArea* oldest = &m.counted[0];
+    for (CountedArea& a : m.counted) {
         if (a.start == start && a.bpl == bpl) {
-            a.lastUse = ++m.codedUses;
+            a.lastUse = ++m.countedUses;
             return a;
         }
         if (a.lastUse < oldest->lastUse) oldest = &a;
     }
-    *oldest = CodedArea{};
+    *oldest = CountedArea{};
     oldest->start = start;
     oldest->bpl = bpl;
-    oldest->lastUse = ++m.codedUses;
+    oldest->lastUse = ++m.countedUses;
     return *oldest;
 }
 
@@ -351,47 +385,54 @@ CodedArea& CodedAreaFor(int start, int bpl) {
 
 int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2, int Page) {
     int32_t count = pcxheader::kSize;
-    int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
-    const int bpl = (X2 - X1) / 8 + 1;
-    if (bpl <= 0) return count;
-    const std::size_t rowBytes = static_cast<std::size_t>(bpl) * 4;
-    CodedArea& area = CodedAreaFor(s, bpl);
-    const int rows = std::max(0, Y2 - Y1 + 1);
-    if (area.code.size() < static_cast<std::size_t>(rows)) {
-        area.bytes.resize(rowBytes * static_cast<std::size_t>(rows));
-        area.code.resize(static_cast<std::size_t>(rows));
-    }
-    static std::vector<uint8_t> row;
-    row.resize(rowBytes);
-    for (int y = 0; y < rows; ++y, s += kPitch) {
-        // The row's four plane lines, the end of a plane wrapping to its start.
-        for (int plane = 0; plane < 4; ++plane) {
-            uint8_t* line = row.data() + static_cast<std::size_t>(plane) * static_cast<std::size_t>(bpl);
-            if ((s & 0xFFFF) + bpl <= video::kPlaneSize)
-                std::memcpy(line, video::Plane(plane) + (s & 0xFFFF), static_cast<std::size_t>(bpl));
-            else
-                for (int i = 0; i < bpl; ++i) line[i] = Mem(plane, s + i);
-        }
-        uint8_t* known = area.bytes.data() + rowBytes * static_cast<std::size_t>(y);
-        std::vector<uint8_t>& code = area.code[static_cast<std::size_t>(y)];
-        // A row as it was coded before has the same code; it fits when its
-        // last run starts at or before Size + 2.
-        if (!code.empty() && count + static_cast<int32_t>(code.size()) <= Size + 2 &&
-            std::memcmp(known, row.data(), rowBytes) == 0) {
-            std::memcpy(Buf + (count - pcxheader::kSize), code.data(), code.size());
-            count += static_cast<int32_t>(code.size());
-            continue;
-        }
-        const int32_t from = count;
-        for (int plane = 0; plane < 4; ++plane) {
-            count = CodeLine(row.data() + static_cast<std::size_t>(plane) * static_cast<std::size_t>(bpl), bpl, Buf,
-                             Size, count);
-            if (count < 0) return count;
-        }
-        std::memcpy(known, row.data(), rowBytes);
-        code.assign(Buf + (from - pcxheader::kSize), Buf + (count - pcxheader::kSize));
+    const PlaneRows rows = CapturePlaneRows(X1, Y1, X2, Y2, Page);
+    const uint8_t* line = rows.bytes.data();
+    for (int n = 0; n < 4 * rows.lines; ++n, line += rows.bpl) {
+        count = CodeLine(line, rows.bpl, Buf, Size, count);
+        if (count < 0) return count;
     }
     return count;
+}
+
+bool PcxCaptureFits(const PlaneRows& rows, int X1, int Y1, int Page) {
+    if (rows.bpl <= 0 || rows.lines <= 0) return true;
+    // The capture's code is refused when its last run would start past the
+    // 65535 bytes of pcxDDisplayBuffer's scratch space less its header, plus 2.
+    constexpr int32_t kLastStart = 65535 - pcxheader::kSize + 2;
+    const std::size_t rowBytes = static_cast<std::size_t>(rows.bpl) * 4;
+    // Each byte costs at most two: a small enough area always fits.
+    if (pcxheader::kSize + 2 * static_cast<int64_t>(rowBytes) * rows.lines - 1 <= kLastStart) return true;
+    CountedArea& area = CountedAreaFor(PageBase(Page) + kPitch * Y1 + X1 / 8, rows.bpl);
+    const std::size_t lines = static_cast<std::size_t>(rows.lines);
+    if (area.length.size() < lines) {
+        area.bytes.resize(rowBytes * lines);
+        area.length.resize(lines, -1);
+        area.lastRun.resize(lines, 0);
+    }
+    int32_t count = pcxheader::kSize;
+    int lastRun = 0;
+    for (std::size_t y = 0; y < lines; ++y) {
+        const uint8_t* row = rows.bytes.data() + rowBytes * y;
+        uint8_t* known = area.bytes.data() + rowBytes * y;
+        if (area.length[y] < 0 || std::memcmp(known, row, rowBytes) != 0) {
+            int32_t length = 0;
+            int last = 0;
+            for (int plane = 0; plane < 4; ++plane)
+                Runs(row + static_cast<std::size_t>(plane) * static_cast<std::size_t>(rows.bpl), rows.bpl,
+                     [&](uint8_t v, int len) {
+                         last = RunCost(v, len);
+                         length += last;
+                         return true;
+                     });
+            std::memcpy(known, row, rowBytes);
+            area.length[y] = length;
+            area.lastRun[y] = static_cast<uint8_t>(last);
+        }
+        count += area.length[y];
+        lastRun = area.lastRun[y];
+        if (count - 2 > kLastStart) return false;  // every run still to come starts further on
+    }
+    return count - lastRun <= kLastStart;
 }
 
 PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
@@ -399,15 +440,17 @@ PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
     r.bpl = (X2 - X1) / 8 + 1;
     r.lines = Y2 - Y1 + 1;
     if (r.bpl <= 0 || r.lines <= 0) return {};
-    r.bytes.resize(static_cast<std::size_t>(r.bpl) * 4 * static_cast<std::size_t>(r.lines));
-    uint8_t* out = r.bytes.data();
+    // Appended line by line: nothing is written twice.
+    r.bytes.reserve(static_cast<std::size_t>(r.bpl) * 4 * static_cast<std::size_t>(r.lines));
     int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
     for (int y = 0; y < r.lines; ++y, s += kPitch)
-        for (int plane = 0; plane < 4; ++plane, out += r.bpl) {
-            if ((s & 0xFFFF) + r.bpl <= video::kPlaneSize)
-                std::memcpy(out, video::Plane(plane) + (s & 0xFFFF), static_cast<std::size_t>(r.bpl));
-            else
-                for (int i = 0; i < r.bpl; ++i) out[i] = Mem(plane, s + i);
+        for (int plane = 0; plane < 4; ++plane) {
+            const uint8_t* in = video::Plane(plane) + (s & 0xFFFF);
+            if ((s & 0xFFFF) + r.bpl <= video::kPlaneSize) {
+                r.bytes.insert(r.bytes.end(), in, in + r.bpl);
+            } else {
+                for (int i = 0; i < r.bpl; ++i) r.bytes.push_back(Mem(plane, s + i));
+            }
         }
     return r;
 }

@@ -84,6 +84,11 @@ struct PlaneRows {
 PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page);
 void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page);
 
+// Whether pcxDDisplayBuffer(X1, Y1, X2, Y2, Page) would make an image of
+// these rows, captured as CapturePlaneRows(X1, Y1, X2 + 8, Y2, Page): its
+// code fits 65535 bytes. Counted, not coded.
+bool PcxCaptureFits(const PlaneRows& rows, int X1, int Y1, int Page);
+
 // Copies a W x H block of display memory, all planes at once, from (SX, SY)
 // to (DX, DY) in visible-page coordinates; x and W in whole bytes. The order
 // of the copy never overwrites source bytes still to be copied.

@@ -117,7 +117,12 @@ void DrawFrame(WindowRec& w) {
     const int F = w.F, s = IconBarHeight(w), h = HBarHeight(w), v = VBarWidth(w);
     const int W = w.H, L = w.L;
     TRect r = Rect(0, 0, W, L);
-    FillColour(dc, gr::Colour(w.BackGrFrame), 0, 0, W, L);
+    // The frame's colour goes where nothing drawn after it covers it: the
+    // ring around the window's inside, which is filled whole below.
+    Handle frameBrush = gr::CreateSolidBrush(gr::Colour(w.BackGrFrame));
+    Frame(dc, frameBrush, r, 2 * F, 2 * F);
+    gr::SelectObject(dc, ws.hBlack);
+    gr::DeleteObject(frameBrush);
     Frame(dc, ws.hBlack, r, 1, 1);
     gr::InflateRect(r, -F, -F);
     Frame(dc, ws.hBlack, r, 1, 1);
@@ -468,11 +473,11 @@ void SaveFon(WinPtr W, int X, int Y, int Wid, int Hei) {
     SaveRec& s = W->SaveBmpFon;
     gr::ShowCursor(false);
     if (s.TypeSave == PCXSave) {
-        uint16_t size = 0;
-        s.buf = pcxDDisplayBuffer(X, Y, X + Wid, Y + Hei, 0, size);
-        if (s.buf.empty()) dos::RuntimeError(203);
-        s.size = size;
         s.rows = CapturePlaneRows(X, Y, X + Wid + 8, Y + Hei, 0);
+        // The background is kept as its compressed picture would be: one whose
+        // code passes 65535 bytes stops the program.
+        if (!PcxCaptureFits(s.rows, X, Y, 0)) dos::RuntimeError(203);
+        s.saved = true;
     } else if (s.TypeSave == TwoPageSave) {
         GCopy(0, 0, video::kWidth, video::kHeight, SCRX, SCRY);
     }
@@ -484,12 +489,10 @@ void RestoreFon(WinPtr W, int X, int Y) {
     SaveRec& s = W->SaveBmpFon;
     gr::ShowCursor(false);
     if (s.TypeSave == PCXSave) {
-        if (s.buf.empty()) dos::RuntimeError(203);
+        if (!s.saved) dos::RuntimeError(203);
         ShowPlaneRows(s.rows, X, Y, 0);  // as the compressed picture would show
-        s.buf.clear();
-        s.buf.shrink_to_fit();
         s.rows = PlaneRows{};
-        s.size = 0;
+        s.saved = false;
     } else if (s.TypeSave == TwoPageSave) {
         GCopy(SCRX, SCRY, video::kWidth, video::kHeight, 0, 0);
     }

@@ -76,9 +76,8 @@ inline const WindProcArr EmptyProc{};
 struct SaveRec {
     uint8_t TypeSave = PCXSave;
     int16_t FonWidth = 0, FonHeight = 0;
-    std::vector<uint8_t> buf;  // the compressed picture (PCXSave); empty = none
-    uint16_t size = 0;
-    PlaneRows rows;            // the same picture's bytes, to show it back without decoding
+    bool saved = false;  // PCXSave: rows hold the background
+    PlaneRows rows;      // the bytes under the window, as they go back
 };
 
 struct WindowRec {

@@ -85,6 +85,20 @@ TEST(Startup, WithoutAnyDisplayTheAdapterMessageEndsStartUp) {
     }
 }
 
+// The list of keys and a headless game load no window library: SDL (and the
+// window system's and sound's libraries it brings) comes only with a window.
+TEST(Startup, WithoutAWindowNoWindowLibraryIsLoaded) {
+    GameDir dir("no_window_library");
+    dir.SetEnvironment("LD_DEBUG=files");
+    GamePlay p;
+    p.intro().shot();
+    for (bool help : {true, false}) {
+        RunResult r = help ? dir.Run({"?"}) : dir.Run({}, &p.script());
+        EXPECT_NE(r.err.find("calling init"), std::string::npos) << "the loader reports nothing";
+        EXPECT_EQ(r.err.find("libSDL2"), std::string::npos) << (help ? "?" : "/NOVIDEO");
+    }
+}
+
 TEST(Startup, AQuestionMarkAfterAnotherArgumentNamesASavedGame) {
     GameDir dir("x_question");
     GamePlay p;

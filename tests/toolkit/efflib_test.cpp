@@ -373,6 +373,39 @@ TEST_F(Pictures, CapturesOfChangedAreasCodeAfresh) {
     }
 }
 
+// Whether a window's background fits is told by counting its code: the same
+// answer as coding it, on both sides of the limit, for areas captured again
+// after some of their rows changed, and on the second page.
+TEST_F(Pictures, CaptureFitsExactlyWhenItsCodeFits) {
+    struct Case {
+        int X1, Y1, X2, page;
+    };
+    for (const Case& c : {Case{0, 0, 632, 0}, Case{13, 20, 500, 0}, Case{40, 0, 600, 1}}) {
+        Pattern(11);
+        int fits = 0, refused = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (int Y2 = c.Y1 + 140; Y2 < c.Y1 + 340; Y2 += 3) {
+                uint16_t size = 0;
+                const bool coded = !pcxDDisplayBuffer(c.X1, c.Y1, c.X2, Y2, c.page, size).empty();
+                const PlaneRows rows = CapturePlaneRows(c.X1, c.Y1, c.X2 + 8, Y2, c.page);
+                ASSERT_EQ(PcxCaptureFits(rows, c.X1, c.Y1, c.page), coded)
+                    << c.X1 << "," << c.Y1 << "-" << Y2 << " round " << round;
+                (coded ? fits : refused) += 1;
+            }
+            // Runs in some rows for the next round: shorter codes, more rows fit.
+            for (int y = c.Y1 + round * 50; y < c.Y1 + 300; y += 2)
+                for (int p = 0; p < 4; ++p)
+                    std::memset(video::Plane(p) + (c.page ? 32768 : 0) + 80 * y + c.X1 / 8, 0x44, 40);
+        }
+        EXPECT_GT(fits, 0);
+        EXPECT_GT(refused, 0);
+    }
+    // A small area fits without counting, a whole screen of noise never does.
+    Pattern(12);
+    EXPECT_TRUE(PcxCaptureFits(CapturePlaneRows(0, 0, 100, 60, 0), 0, 0, 0));
+    EXPECT_FALSE(PcxCaptureFits(CapturePlaneRows(0, 0, 647, 349, 0), 0, 0, 0));
+}
+
 // GCopy against a copy taken from a snapshot of the source.
 void CheckCopy(int SX, int SY, int W, int H, int DX, int DY) {
     Pattern(static_cast<uint32_t>(SX * 7 + DY));

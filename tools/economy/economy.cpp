@@ -38,6 +38,7 @@
 #include "market/stock.h"
 #include "market/travel.h"
 #include "platform/cp866.h"
+#include "platform/dos.h"
 #include "toolkit/format.h"
 
 namespace {
@@ -61,13 +62,27 @@ int gMissedSales = 0;  // sales that did not go to the buyer meant
 
 // ---- A new game, as the start-up makes it ------------------------------------------
 
+// The model's bytes, read from TASK once for all the games; empty when it
+// cannot be read.
+const std::string& ModelBytes(const std::string& model) {
+    static std::map<std::string, std::string> read;
+    auto it = read.find(model);
+    if (it == read.end()) {
+        std::string bytes;
+        dos::ReadDosFile("TASK\\" + model, kMaxModelBytes, bytes);
+        it = read.emplace(model, std::move(bytes)).first;
+    }
+    return it->second;
+}
+
 // A fresh game state, then the start-up's own
 // window-less steps: the calendar, seeding, catalogue, country, player and
 // history, and the level with its first living cost.
 bool StartGame(int16_t seed, const std::string& model) {
     NewGame();
-    int errorLine = 0;
-    if (StartNewGame(seed, model, errorLine) != TLotIntColl::LoadResult::Loaded) {
+    ModelText text = ParseModel(ModelBytes(model));
+    const int errorLine = text.errorLine;
+    if (!StartNewGame(seed, model, std::move(text))) {
         std::fprintf(stderr, "economy: model TASK/%s cannot be used (line %d)\n", model.c_str(), errorLine);
         return false;
     }

@@ -1,0 +1,75 @@
+#include "platform/pictures.h"
+
+#include <sys/stat.h>
+
+#include <unordered_map>
+
+namespace pictures {
+namespace {
+
+// What tells a file from the same file changed or replaced.
+struct Identity {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+
+    bool operator==(const Identity& o) const {
+        return dev == o.dev && ino == o.ino && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+bool IdentityOf(const std::string& path, Identity& id) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    id = Identity{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+struct Kept {
+    std::string path;  // as the name was found
+    Identity id;
+    std::shared_ptr<const std::string> bytes;
+};
+
+std::unordered_map<std::string, Kept>& Files() {
+    static std::unordered_map<std::string, Kept> files;
+    return files;
+}
+
+// A handful of pictures and icons are drawn; a run that somehow names many
+// more starts again rather than growing without end.
+constexpr std::size_t kMaxKept = 256;
+
+}  // namespace
+
+dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shared_ptr<const std::string>& bytes) {
+    auto& files = Files();
+    auto it = files.find(dosPath);
+    Identity now;
+    // One look at the file tells whether the kept bytes are still its own.
+    if (it != files.end() && it->second.bytes->size() <= maxBytes && IdentityOf(it->second.path, now) &&
+        now == it->second.id) {
+        bytes = it->second.bytes;
+        return dos::ReadResult::Read;
+    }
+    const std::string path = dos::ResolvePath(dosPath);
+    const bool known = IdentityOf(path, now);  // before reading: a change meanwhile shows next time
+    std::string read;
+    const dos::ReadResult r = dos::ReadFile(path, maxBytes, read);
+    if (r != dos::ReadResult::Read || !known) {
+        if (it != files.end()) files.erase(it);
+        bytes = r == dos::ReadResult::Read ? std::make_shared<const std::string>(std::move(read)) : nullptr;
+        return r;
+    }
+    if (files.size() >= kMaxKept) files.clear();
+    bytes = std::make_shared<const std::string>(std::move(read));
+    files[dosPath] = Kept{path, now, bytes};
+    return r;
+}
+
+void Forget() { Files().clear(); }
+
+}  // namespace pictures

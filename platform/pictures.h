@@ -1,0 +1,24 @@
+#pragma once
+// Picture and icon files, read once and kept by name: the game draws the
+// same few pictures week after week. A kept file is looked at (one stat)
+// each time it is asked for, and read again when it changed.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/dos.h"
+
+namespace pictures {
+
+// The bytes of the picture file at the DOS path (dos::ReadDosFile's rules: a
+// regular file of at most maxBytes). A file read once is kept under its name
+// and given again while the file found under that name has the same inode,
+// size and times. The same name gives the same bytes object, so callers may know a
+// picture they decoded before by its address.
+dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shared_ptr<const std::string>& bytes);
+
+// Forgets every kept file (a test's fresh start, pictures replaced on disk).
+void Forget();
+
+}  // namespace pictures
