@@ -92,7 +92,7 @@ TEST(SavedGame, AGameOfLate2001GoesOnToTheFinalReport) {
     b.Str("default.dat").Int(10).Int(355).Int(3955);
     b.Str("Ольга"_cp).Real(250000).Real(0).Real(40000).Real(0).Real(0).Int(0);
     b.Reals(720, 0).Reals(720, 0).Reals(720, 0);  // index 791 lies beyond the file
-    for (int city = 0; city < 6; ++city) b.PlainCity(2000000);
+    for (int city = 0; city < 6; ++city) b.PlainCity(2000000, city == 2 ? 40000 : 0);
     dir.Write("SAVE/5.bis", b.str());
     GamePlay p = Loaded();
     p.close_window();   // the final report
