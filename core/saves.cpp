@@ -388,9 +388,12 @@ bool PossibleBank(const SavedCity& c, int today) {
     if (!DrawnRate(c.AccProcent, AccProcLow, AccProcHigh) || !DrawnRate(c.CredProcent, CredProcLow, CredProcHigh))
         return false;
     // A credit falls due one year after it was taken and is collected on that
-    // day: an outstanding one is due after today and at most a year on.
+    // day: an outstanding one is due after today and at most a year on. Once
+    // the last year is over no bank collects any more, so one due on that
+    // first day after it is still there.
     const int due = c.CredYear * YearDate + c.CredTime;
-    return c.Credit == 0 || (due > today && due <= today + YearDate);
+    const bool over = today == SumYear * YearDate;
+    return c.Credit == 0 || ((due > today || (over && due == today)) && due <= today + YearDate);
 }
 
 bool PossibleExtra(const SavedExtra& e) {

@@ -465,10 +465,16 @@ TEST_F(SavedGames, OwnSavesOfTheEleventhYearAndOfADebtWeekAreAccepted) {
     EXPECT_TRUE(Consistent(s));
 
     // The status screen's week skipped past the last year: the final report
-    // is due.
+    // is due, and no bank collected the credit taken on the first day of the
+    // eleventh year.
     MoveTo(11, 0);
     g.bankrot = 0;
     agent().Fortune = 5;
+    TBank& b = *g.Country->At(4)->Bank;
+    b.Credit = 1000;
+    b.CredTime = 0;
+    b.CredYear = 11;
+    agent().Credit = b.Credit * b.CredProcent / 100 + b.Credit;
     ASSERT_TRUE(ReadGame(Bytes(), s));
     EXPECT_TRUE(Consistent(s));
 }
