@@ -1,5 +1,7 @@
 #include "core/saves.h"
 
+#include <zlib.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -51,6 +53,9 @@ public:
         int16_t n = int16_t(items.size());
         Int(n);
     }
+    void U32(uint32_t v) {
+        for (int k = 0; k < 4; ++k) bytes_.push_back(char((v >> (8 * k)) & 0xFF));
+    }
     std::string bytes_;
 };
 
@@ -98,7 +103,21 @@ public:
         if (n < 0 || n > limit) ok = false;
         items.assign(ok ? std::size_t(n) : 0, T{});
     }
+    void U32(uint32_t& v) {
+        v = 0;
+        if (!Need(4)) return;
+        for (std::size_t k = 0; k < 4; ++k) v |= uint32_t(uint8_t(b_[pos_ + k])) << (8 * k);
+        pos_ += 4;
+    }
+    // The next n bytes as they stand.
+    std::string Raw(std::size_t n) {
+        if (!Need(n)) return {};
+        pos_ += n;
+        return b_.substr(pos_ - n, n);
+    }
     bool AtEnd() const { return pos_ == b_.size(); }
+    std::size_t Pos() const { return pos_; }
+    std::size_t Left() const { return b_.size() - pos_; }
 
 private:
     bool Need(std::size_t n) {
@@ -149,6 +168,53 @@ void TransferGame(Io& io, SavedGame& s) {
     }
 }
 
+// The fields of our block in their order.
+template <class Io>
+void TransferExtra(Io& io, SavedExtra& e) {
+    for (int16_t* v : {&e.CurCity, &e.SelCity, &e.StreetView, &e.bankrot, &e.Lev}) io.Int(*v);
+    io.Bool(e.mlev);
+    io.Real(e.grab);
+    for (double& v : e.agent_account) io.Real(v);
+    for (auto* series : {&e.agent_fortune, &e.agent_credit, &e.agent_lot})
+        for (double& v : *series) io.Real(v);
+}
+
+uint32_t Crc32(const std::string& bytes) {
+    return uint32_t(crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(bytes.data()), uInt(bytes.size())));
+}
+
+std::string ExtraBlock(SavedExtra e) {
+    Writer fields;
+    TransferExtra(fields, e);
+    Writer w;
+    w.bytes_ = kExtraTag;
+    int16_t version = kExtraVersion;
+    w.Int(version);
+    w.U32(uint32_t(fields.bytes_.size()));
+    w.bytes_ += fields.bytes_;
+    w.U32(Crc32(w.bytes_));
+    return w.bytes_;
+}
+
+// The bytes from the reader's place to the end are one whole block: tag,
+// version, a length that is the rest less the checksum, the checksum right.
+bool ReadExtra(Reader& r, const std::string& bytes, SavedExtra& e) {
+    const std::size_t start = r.Pos();
+    if (r.Raw(kExtraTag.size()) != kExtraTag) return false;
+    int16_t version = 0;
+    uint32_t length = 0, crc = 0;
+    r.Int(version);
+    r.U32(length);
+    if (!r.ok || version != kExtraVersion || r.Left() < 4 || length != r.Left() - 4) return false;
+    const std::string fields = r.Raw(length);
+    const std::size_t end = r.Pos();
+    r.U32(crc);
+    if (!r.ok || !r.AtEnd() || crc != Crc32(bytes.substr(start, end - start))) return false;
+    Reader f(fields);
+    TransferExtra(f, e);
+    return f.ok && f.AtEnd();
+}
+
 SavedLot Saved(const TLot& l) { return {l.Num, l.Name, l.VolumeBatch, l.CostBatch, l.TimeKeep, l.CoefWeight}; }
 
 std::vector<SavedLot> SavedLots(const TLotColl& c) {
@@ -162,6 +228,8 @@ std::unique_ptr<TLot> MakeLot(const SavedLot& l) {
 }
 
 }  // namespace
+
+const std::string kExtraTag = "TORVEL";
 
 std::string GameFileName(const std::string& name) {
     return "SAVE\\" + name.substr(0, name.find('.')) + ".bis";
@@ -235,11 +303,25 @@ void Pairs(Game& g, std::conditional_t<std::is_const_v<Game>, SavedGame, const S
 
 }  // namespace
 
-SavedGame CaptureGame(const TGameState& g) {
+SavedGame CaptureGame(const TGameState& g, int16_t streetView) {
     SavedGame s;
     s.Model = g.Model;
     Pairs(g, s, [](const auto& from, auto& to) { to = from; });
     s.Lots = SavedLots(*g.Agent->LotCollHave);
+    SavedExtra& e = s.Extra.emplace();
+    e.CurCity = g.CurCity;
+    e.SelCity = g.SelCity;
+    e.StreetView = streetView;
+    e.bankrot = g.bankrot;
+    e.Lev = g.Lev;
+    e.mlev = g.mlev;
+    e.grab = g.grab;
+    e.agent_account = g.agent_account;
+    for (int k = 0; k < SavedExtra::kLate; ++k) {
+        e.agent_fortune[std::size_t(k)] = g.agent_fortune[std::size_t(SavedHistory + k)];
+        e.agent_credit[std::size_t(k)] = g.agent_credit[std::size_t(SavedHistory + k)];
+        e.agent_lot[std::size_t(k)] = g.agent_lot[std::size_t(SavedHistory + k)];
+    }
     if (!CityRecordsSaved()) return s;
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const TDepot& d = *g.Country->At(i)->Depot;
@@ -249,33 +331,144 @@ SavedGame CaptureGame(const TGameState& g) {
     return s;
 }
 
-std::string StoreGame(const TGameState& g) {
-    SavedGame s = CaptureGame(g);
+std::string StoreGame(const TGameState& g, int16_t streetView) {
+    SavedGame s = CaptureGame(g, streetView);
     Writer w;
     TransferGame(w, s);
-    return w.bytes_;
+    return w.bytes_ + ExtraBlock(*s.Extra);
 }
 
 bool ReadGame(const std::string& bytes, SavedGame& s) {
     Reader r(bytes);
     TransferGame(r, s);
-    return r.ok && r.AtEnd();
+    s.Extra.reset();
+    if (!r.ok) return false;
+    if (!r.AtEnd() && !ReadExtra(r, bytes, s.Extra.emplace())) return false;
+    return PossibleGame(s);
+}
+
+namespace {
+
+// A day of the year as the calendar makes them: 0..355 in steps of 5.
+bool CalendarDay(int day) { return day >= 0 && day < YearDate && day % DeltaDate == 0; }
+
+// The date: years 0..10, or the first day after the last year (a week
+// skipped from the status screen brings the calendar there, and the game can
+// be saved before the final report).
+bool CalendarDate(int year, int day) {
+    return CalendarDay(day) && ((year >= 0 && year < SumYear) || (year == SumYear && day == 0));
+}
+
+// A rate drawn by GeneratVar(low, high) and kept as its integer part: a whole
+// number within the draw's reach of the middle +- twice the half range.
+bool DrawnRate(double rate, double low, double high) {
+    const double reach = high - low;
+    return rate == std::trunc(rate) && rate >= std::trunc((low + high) / 2 - reach) &&
+           rate <= std::trunc((low + high) / 2 + reach);
+}
+
+// The player's totals are sums kept beside the banks' records, in another
+// order of additions: equal but for rounding.
+bool SameSum(double total, double banks) { return std::fabs(total - banks) <= 0.01 + 1e-9 * std::fabs(banks); }
+
+// The catalogue keeps the first 12 characters of a kind's name; its kinds are
+// numbered from 1.
+constexpr std::size_t kKindNameLength = 12;
+
+bool PossibleLots(const std::vector<SavedLot>& lots) {
+    for (const SavedLot& l : lots)
+        if (l.Num < 1 || l.Name.size() > kKindNameLength || !(l.VolumeBatch >= 0) || !(l.CostBatch >= 0))
+            return false;
+    return true;
+}
+
+bool PossibleBank(const SavedCity& c, int today) {
+    if (!(c.Credit >= 0) || !(c.Account >= 0) || !std::isfinite(c.Aktive)) return false;
+    if (!CalendarDay(c.AccTime) || !CalendarDay(c.CredTime) || c.CredYear < 0 || c.CredYear > SumYear) return false;
+    if (!DrawnRate(c.AccProcent, AccProcLow, AccProcHigh) || !DrawnRate(c.CredProcent, CredProcLow, CredProcHigh))
+        return false;
+    // A credit falls due one year after it was taken and is collected on that
+    // day: an outstanding one is due after today and at most a year on. Once
+    // the last year is over no bank collects any more, so one due on that
+    // first day after it is still there.
+    const int due = c.CredYear * YearDate + c.CredTime;
+    const bool over = today == SumYear * YearDate;
+    return c.Credit == 0 || ((due > today || (over && due == today)) && due <= today + YearDate);
+}
+
+bool PossibleExtra(const SavedExtra& e) {
+    auto city = [](int i) { return i >= 0 && i < kolCity; };
+    if (!city(e.CurCity) || !city(e.SelCity) || e.StreetView < 1 || e.StreetView > MaxStreet) return false;
+    if (e.bankrot < 0 || e.bankrot > 5 || e.Lev < 1 || e.Lev > 4 || !(e.grab >= 0)) return false;
+    for (double v : e.agent_lot)
+        if (!(v >= 0)) return false;
+    return true;
+}
+
+}  // namespace
+
+bool PossibleGame(const SavedGame& s) {
+    if (!CalendarDate(s.CurYear, s.CurDay) || s.GlobalTime != s.CurYear * YearDate + s.CurDay) return false;
+    if (s.Name.empty() || s.Name.size() > PlayerNameLength) return false;
+    for (double v : {s.Fortune, s.Credit, s.Account, s.Valute, s.Seleng})
+        if (!std::isfinite(v)) return false;
+    if (!(s.Valute >= 0) || int(s.Lots.size()) > kAgentLots || !PossibleLots(s.Lots)) return false;
+    for (double v : s.agent_lot)
+        if (!(v >= 0)) return false;
+    if (s.Extra && !PossibleExtra(*s.Extra)) return false;
+    if (!CityRecordsSaved()) return s.Credit >= 0 && s.Account >= 0;
+
+    double deposits = 0, debts = 0;
+    for (const SavedCity& c : s.Cities) {
+        if (int(c.Lots.size()) > kDepotLots || c.Times.size() != c.Lots.size() || !PossibleLots(c.Lots)) return false;
+        for (int16_t t : c.Times)
+            if (t < 0 || t > s.GlobalTime || t % DeltaDate != 0) return false;
+        if (!PossibleBank(c, s.GlobalTime)) return false;
+        deposits += c.Account;
+        debts += c.Credit * c.CredProcent / 100 * TimeCredit + c.Credit;  // with the interest owed
+    }
+    return SameSum(s.Account, deposits) && SameSum(s.Credit, debts);
 }
 
 bool Consistent(const SavedGame& s) {
-    // The index is the turn's own, in 16-bit arithmetic.
-    int idx = HistoryIndex(s.CurYear, s.CurDay);
-    if (idx < 0 || idx >= SavedHistory) return true;
-    double recorded = s.agent_fortune[std::size_t(idx)];
+    if (!CalendarDate(s.CurYear, s.CurDay)) return false;
+    // The index is the turn's own.
+    const int idx = HistoryIndex(s.CurYear, s.CurDay);
+    if (idx == HistorySize - 1) return true;  // the day after the last year: no turn wrote it
+    double recorded = 0;
+    if (idx < SavedHistory)
+        recorded = s.agent_fortune[std::size_t(idx)];
+    else if (s.Extra)
+        recorded = s.Extra->agent_fortune[std::size_t(idx - SavedHistory)];
+    else
+        return true;
     if (recorded == s.Fortune) return true;
-    return recorded == 0 && s.Fortune < 0;
+    return recorded == 0 && s.Fortune < 0 && (!s.Extra || s.Extra->bankrot == 5);
 }
+
+bool ModelNameAltered(const SavedGame& s) { return s.Model.find_first_of("/\\") != std::string::npos; }
 
 void RestoreGame(const SavedGame& s, TGameState& g) {
     Pairs(g, s, [](auto& to, const auto& from) { to = from; });
     TAgent& a = *g.Agent;
     a.LotCollHave = std::make_unique<TLotColl>(kAgentLots, 0);
     for (const SavedLot& l : s.Lots) a.LotCollHave->Insert(MakeLot(l));
+    if (s.Extra) {
+        const SavedExtra& e = *s.Extra;
+        g.CurCity = e.CurCity;
+        g.SelCity = e.SelCity;
+        a.Place = g.Country->At(e.CurCity);
+        g.bankrot = uint8_t(e.bankrot);
+        g.Lev = e.Lev;
+        g.mlev = e.mlev;
+        g.grab = e.grab;
+        g.agent_account = e.agent_account;
+        for (int k = 0; k < SavedExtra::kLate; ++k) {
+            g.agent_fortune[std::size_t(SavedHistory + k)] = e.agent_fortune[std::size_t(k)];
+            g.agent_credit[std::size_t(SavedHistory + k)] = e.agent_credit[std::size_t(k)];
+            g.agent_lot[std::size_t(SavedHistory + k)] = e.agent_lot[std::size_t(k)];
+        }
+    }
     if (!CityRecordsSaved()) return;
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const SavedCity& c = s.Cities[std::size_t(i)];

@@ -6,10 +6,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-struct TGameState;
+#include "core/state.h"
 
 // Entries 0..719 of the cash, credit and lot-value series are in the file.
 constexpr int SavedHistory = 720;
@@ -43,6 +44,23 @@ struct SavedCity {
     int16_t AccTime = 0, CredTime = 0, CredYear = 0;
     double AccProcent = 0, CredProcent = 0;
 };
+// What our own saves add after the records: the part of the running game the
+// records leave out and a game read back needs. A file of the records alone
+// (written before the block existed) has none, and loads as it always did.
+struct SavedExtra {
+    int16_t CurCity = 0;     // the player's city
+    int16_t SelCity = 0;     // the city chosen on the travel map
+    int16_t StreetView = 5;  // the street view on show (the screens keep it)
+    int16_t bankrot = 0;     // the debt countdown
+    int16_t Lev = 1;         // the wealth level
+    bool mlev = false;       // the crime warning has been shown
+    double grab = 0;         // an insurance payout not yet announced
+    std::array<double, HistorySize> agent_account{};
+    // Entries 720..792 of the three series the records carry up to 719.
+    static constexpr int kLate = HistorySize - SavedHistory;
+    std::array<double, kLate> agent_fortune{}, agent_credit{}, agent_lot{};
+};
+
 struct SavedGame {
     std::string Model;
     int16_t CurYear = 0, CurDay = 0, GlobalTime = 0;
@@ -51,7 +69,15 @@ struct SavedGame {
     std::vector<SavedLot> Lots;
     std::array<double, SavedHistory> agent_fortune{}, agent_credit{}, agent_lot{};
     std::array<SavedCity, 6> Cities;
+    std::optional<SavedExtra> Extra;
 };
+
+// The block of our own after the records: a tag, a version, the length of
+// what follows, the fields of SavedExtra in their order, and a CRC-32 of all
+// the block's bytes before it. Its first byte is no truth value, so neither
+// edition takes the other's block for a warehouse.
+extern const std::string kExtraTag;
+constexpr int16_t kExtraVersion = 1;
 
 // The warehouse and bank records of the six cities follow the player's: in the
 // demo their Store and ReStore do nothing, so a demo file ends after the
@@ -59,27 +85,50 @@ struct SavedGame {
 // edition reads the other's files: one ends early, the other has bytes left.
 bool CityRecordsSaved();
 
-// What of the running game goes into a file.
-SavedGame CaptureGame(const TGameState& g);
+// What of the running game goes into a file; streetView is the street view
+// on show, which the screens keep.
+SavedGame CaptureGame(const TGameState& g, int16_t streetView);
 
-// The file's bytes for the running game (TMonitor.Store's records).
-std::string StoreGame(const TGameState& g);
+// The file's bytes for the running game: TMonitor.Store's records, then our
+// block.
+std::string StoreGame(const TGameState& g, int16_t streetView);
 
-// Reads a whole file: false when it ends early, has bytes left over, holds a
-// count of lots below 0 or above the collection's capacity (10 carried, 15 in
-// a warehouse), a warehouse whose storage times do not match its lots one to
-// one, or a truth value other than 0 and 1.
+// Reads a whole file: false when it ends early, has bytes left over that are
+// not one whole block of ours (its tag, version, length and checksum right),
+// or holds what no game can hold (PossibleGame).
 bool ReadGame(const std::string& bytes, SavedGame& out);
 
+// Whether a game could have come to this: a date of the calendar (a day of
+// the year in steps of 5 in years 0..10, or the first day of year 11 once the
+// last year is over; the days since the start to match), a name as the
+// start-up takes it, at most 10 lots carried and 15 stored, lots with a
+// kind's number and name as a catalogue gives them and no negative volume or
+// cost, storage starts between the
+// start and today, bank days and years of the calendar with any credit due
+// within the year to come, the banks' rates within their draws, no negative
+// deposits, credits, currency or lots' worth, the player's deposits and
+// credit debt those of the six banks, and what our block holds in range.
+bool PossibleGame(const SavedGame& s);
+
 // The consistency test: the cash equals the cash history of the saved date.
-// A date beyond the history the file carries (the eleventh year) cannot be
-// checked and passes, and so does the week a debt countdown started, whose
-// history entry the turn sets to 0 while the cash is negative.
+// Without our block, a date beyond the history the records carry (the
+// eleventh year) cannot be checked and passes, and so does a history entry 0
+// with the cash negative (the week a debt countdown started, for which the
+// turn records 0). With the block the eleventh year's entry is checked too,
+// and the entry 0 passes only in the countdown's first week. The day after
+// the last year has no entry and passes.
 bool Consistent(const SavedGame& s);
 
+// The model name of a saved game names a file in TASK: one holding a path
+// separator is an altered file.
+bool ModelNameAltered(const SavedGame& s);
+
 // Puts a read game into the running one: date, player (name, money, lots,
-// three series 0..719) and each city's warehouse contents and bank accounts.
-// Everything else stays.
+// three series 0..719) and each city's warehouse contents and bank accounts;
+// with our block also the player's city, the map's city, the countdown, the
+// level, the crime warning, the payout to announce and the rest of the
+// history. Everything else stays (the street view is the screens' to put
+// back).
 void RestoreGame(const SavedGame& s, TGameState& g);
 
 // Writes bytes to the DOS path whole (dos::WriteDosFileWhole): through a new

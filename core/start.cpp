@@ -70,6 +70,7 @@ bool StartNewGame(int16_t seed, const std::string& model, ModelText text) {
 
 void PrepareFirstTurn() {
     TGameState& g = Game();
-    g.Lev = LevelOf(g.Agent->Wealth());
-    g.Agent->Fortune += CostLife[g.Lev];
+    const int16_t lev = LevelOf(g.Agent->Wealth());
+    if (g.Lev == 0) g.Lev = lev;
+    g.Agent->Fortune += CostLife[std::size_t(lev)];
 }

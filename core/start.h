@@ -20,5 +20,8 @@ bool StartNewGame(int16_t seed, const std::string& model, ModelText text);
 
 // The wealth level of the player, and its living cost added to the cash in
 // advance, since the first weekly turn charges it: a new player still holds
-// 100000 when first given control.
+// 100000 when first given control. A game read with its level keeps that
+// level (the first turn announces a change from it as the saved game's next
+// turn would); the advance is the living cost of the wealth, which the turn
+// charges.
 void PrepareFirstTurn();

@@ -7,6 +7,7 @@
 // the TMarketState part of it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,6 +20,9 @@ class TCountry;
 
 // Entries of each history series: one per weekly turn of the eleven years.
 constexpr int HistorySize = 793;
+
+// The start-up keeps this many characters of the name the player types.
+constexpr std::size_t PlayerNameLength = 20;
 
 struct TGameState : TMarketState {
     TGameState();

@@ -77,7 +77,7 @@ std::vector<std::string> BankInfoLines(const TBank& bank) {
         credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp
                : ByEdition("Вы не пользуетесь кредитом.."_cp, "Вы не пользуетесь кредитом."_cp),
         credit ? ByEdition("Дата погашения кредита - "_cp, "Дата погашения кредита-"_cp) +
-                     Mon_Name()[bank.CredTime / 30] + " " + NumText(bank.CredYear + 1991) + YearWord()
+                     DateText(bank.CredTime, bank.CredYear) + YearWord()
                : " ",
         " ",
         "Курс валюты - "_cp + Fix2(bank.DollCost),
@@ -119,8 +119,7 @@ std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string
 }
 
 std::string CreditDueLine(const TBank& bank) {
-    return " кредит взятый до - "_cp + Mon_Name()[bank.CredTime / 30] + " " + NumText(bank.CredYear + 1991) +
-           YearWord() + ".";
+    return " кредит взятый до - "_cp + DateText(bank.CredTime, bank.CredYear) + YearWord() + ".";
 }
 
 void GrantDemoCredit(double& Cash, double& Debt) {

@@ -216,11 +216,13 @@ void TMonitor::Init(const std::vector<std::string>& args) {
         std::string name = DemoEdition() ? kDemoPlayerName : std::string();
         while (!DemoEdition() && (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty())) {
         }
-        if (name.size() > 20) name.resize(20);
+        if (name.size() > PlayerNameLength) name.resize(PlayerNameLength);
         g.Agent->Name = name;
         OpenWindow("a", WinSet({}), 120, 120, 410, 150, "", GreetingLines(name));
         DrawCurrentWindow();
-    } else if (!Restore(cl.gameName)) {
+    } else if (Restore(cl.gameName)) {
+        ShowStreetView();
+    } else {
         dos::Exit(1);
     }
 

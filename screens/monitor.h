@@ -60,7 +60,9 @@ public:
     void ComputeGraph();
     void AnalizGraph();
 
-    // Saved games (the street's exit menu and the command line).
+    // Saved games (the street's exit menu and the command line). A game read
+    // brings its street view, which the caller draws once the windows over
+    // the street are closed.
     void Store(bool& Saved);
     bool Restore(const std::string& name);
 };

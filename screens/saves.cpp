@@ -9,6 +9,7 @@
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "screens/monitor.h"
+#include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "toolkit/proc.h"
 #include "toolkit/edition.h"
@@ -23,6 +24,15 @@ std::string NoAccessText() {
     return ByEdition("Нет доступа к записанной игре.   "_cp, "  Нет доступа к записанной игре."_cp);
 }
 
+// An altered file ends the program.
+[[noreturn]] void RefuseAltered() {
+    MessageStr(50, 150,
+               ByEdition("Извините, системные данные в этом файле изменены...   "_cp,
+                         "  Извините, системные данные в этом файле изменены."_cp));
+    Monitor().Done();
+    dos::Exit(1);
+}
+
 }  // namespace
 
 void TMonitor::Store(bool& Saved) {
@@ -30,7 +40,7 @@ void TMonitor::Store(bool& Saved) {
     if (!SelectNum(100, 100, "Номер записываемой игры "_cp, number) || number.empty()) return;
     std::string file = GameFileName(number);
     WaitCursor();
-    bool written = WriteGameFile(file, StoreGame(Game()));
+    bool written = WriteGameFile(file, StoreGame(Game(), Screen().CurPlaceStreet));
     DefaultCursor();
     if (!written) {
         MessageStr(150, 150, "Ошибка. Игра не записана."_cp);
@@ -62,6 +72,7 @@ bool TMonitor::Restore(const std::string& name) {
         MessageStr(130, 150, NoAccessText());
         return false;
     }
+    if (ModelNameAltered(s)) RefuseAltered();
     if (s.Model != Game().Model) {
         OpenWindow("input", WinSet({}), 70, 70, 500, 100, "Ошибка"_cp,
                    {" ", " Модель этой игры не совпадает с текущей моделью."_cp,
@@ -71,14 +82,9 @@ bool TMonitor::Restore(const std::string& name) {
         WaitWindowClosed();
         return false;
     }
-    if (!Consistent(s)) {
-        MessageStr(50, 150,
-                   ByEdition("Извините, системные данные в этом файле изменены...   "_cp,
-                             "  Извините, системные данные в этом файле изменены."_cp));
-        Done();
-        dos::Exit(1);
-    }
+    if (!Consistent(s)) RefuseAltered();
     RestoreGame(s, Game());
+    if (s.Extra) Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
     MessageStr(150, 180, ByEdition("Игра восстановлена успешно.   "_cp, "  Игра восстановлена успешно"_cp));
     PutInfo();
     return true;

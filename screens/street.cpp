@@ -123,6 +123,7 @@ bool ExitMenu() {
             case 2:
                 if (Monitor().Restore("")) {
                     DeleteWindow();
+                    ShowStreetView();
                     return false;
                 }
                 break;
@@ -190,6 +191,11 @@ void SetStreetHotAreas() {
     int view = Screen().CurPlaceStreet;
     Bind(w, 1, kViews[view - 1]);
     if (view == 3) Bind(w, 2, kOffice);
+}
+
+void ShowStreetView() {
+    ShowScene(StreetPicture(Screen().CurPlaceStreet), 8, 61, 0, 0);
+    SetStreetHotAreas();
 }
 
 void TMonitor::GetInputUser(bool& Stop) {

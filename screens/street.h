@@ -8,6 +8,10 @@
 // Gives the main window the hot areas of the current street view.
 void SetStreetHotAreas();
 
+// Draws the current street view in the main window, with its hot areas (a
+// game read from a file brings its own view).
+void ShowStreetView();
+
 // The view after walking left (-1) or right (+1) from view n (1..6).
 int NextStreetView(int n, int step);
 

@@ -141,7 +141,8 @@ TEST(DemoSaves, ADemoGameRestoresInTheDemoOnlyAndTheFullGameRefusesIt) {
     RunResult saved = dir.Run({"/R=1"}, &p.script());
     ASSERT_TRUE(saved.Saw(" Игра записана успешно")) << saved.err;
     EXPECT_FALSE(saved.Saw(" Игра записана успешно."));
-    EXPECT_EQ(dir.Read("SAVE/7.bis").size(), 1u + 11 + 6 + 1 + 12 + 5 * 6 + 2 + 3 * 720 * 6);
+    // The records end after the player; our block follows them.
+    EXPECT_EQ(dir.Read("SAVE/7.bis").substr(1u + 11 + 6 + 1 + 12 + 5 * 6 + 2 + 3 * 720 * 6, 6), "TORVEL");
 
     // Restored from the command line: the status screen shows the player's
     // loan and cash, not a new game's.

@@ -223,9 +223,9 @@ constexpr std::size_t kReal = 6, kInt = 2;
 TEST_F(DemoGame, ASavedGameIsTheModelTheDateAndThePlayerOnly) {
     TGameState& g = Game();
     agent().Name = "Копилов Р.Д."_cp;
-    const std::string bytes = StoreGame(g);
+    const std::string bytes = StoreGame(g, 5);
     const std::size_t player = Str(agent().Name) + 5 * kReal + kInt + 3 * SavedHistory * kReal;
-    EXPECT_EQ(bytes.size(), Str(g.Model) + 3 * kInt + player);
+    EXPECT_EQ(bytes.substr(Str(g.Model) + 3 * kInt + player, 6), "TORVEL");  // our block follows the records
     EXPECT_EQ(bytes.substr(0, Str(g.Model)), char(g.Model.size()) + g.Model);
 
     // Restored, the player and the date come back; the banks and warehouses
@@ -246,9 +246,9 @@ TEST_F(DemoGame, ASavedGameIsTheModelTheDateAndThePlayerOnly) {
 }
 
 TEST_F(DemoGame, DemoAndFullSavedGamesAreNotInterchangeable) {
-    const std::string demo = StoreGame(Game());
+    const std::string demo = StoreGame(Game(), 5);
     SetEdition(Edition::Full);
-    const std::string full = StoreGame(Game());
+    const std::string full = StoreGame(Game(), 5);
     SavedGame s;
     EXPECT_TRUE(ReadGame(full, s));
     EXPECT_FALSE(ReadGame(demo, s));  // ends before the cities

@@ -4,10 +4,12 @@
 // refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "market/world.h"
 #include "platform/cp866.h"
 #include "screens/monitor.h"
 #include "tests/support/game_run.h"
@@ -92,7 +94,7 @@ TEST(SavedGame, AGameOfLate2001GoesOnToTheFinalReport) {
     b.Str("default.dat").Int(10).Int(355).Int(3955);
     b.Str("Ольга"_cp).Real(250000).Real(0).Real(40000).Real(0).Real(0).Int(0);
     b.Reals(720, 0).Reals(720, 0).Reals(720, 0);  // index 791 lies beyond the file
-    for (int city = 0; city < 6; ++city) b.PlainCity(2000000);
+    for (int city = 0; city < 6; ++city) b.PlainCity(2000000, city == 2 ? 40000 : 0);
     dir.Write("SAVE/5.bis", b.str());
     GamePlay p = Loaded();
     p.close_window();   // the final report
@@ -150,7 +152,9 @@ TEST(SavedGame, CyrillicNamesOfModelAndGameOnTheCommandLine) {
 }
 
 // Files that cannot be used end a start-up from the command line with exit
-// code 1: missing, cut short, and altered (the cash changed alone).
+// code 1: missing, cut short, of a year after the game (which once loaded and
+// ran on for ever), and altered (the cash changed alone, a model name that
+// leads out of TASK).
 TEST(SavedGame, UnreadableAndAlteredFilesEndTheStartUp) {
     GameDir dir("refused_files");
     ASSERT_EQ(SaveGame12(dir).exitCode, 0);
@@ -160,17 +164,104 @@ TEST(SavedGame, UnreadableAndAlteredFilesEndTheStartUp) {
     altered[cash + 1] = char(altered[cash + 1] ^ 1);
     dir.Write("SAVE/20.bis", good.substr(0, good.size() - 3));
     dir.Write("SAVE/21.bis", altered);
+    dir.Write("SAVE/22.bis", good.substr(0, 12) + SaveBytes().Int(12).Int(15).Int(12 * 360 + 15).str() + good.substr(18));
+    dir.Write("SAVE/23.bis", SaveBytes().Str("../default.dat").str() + good.substr(12));
+    const std::string noAccess = "Нет доступа к записанной игре.";
+    const std::string altered_ = "Извините, системные данные в этом файле изменены...";
     struct Case {
         const char* game;
+        const std::string& message;
         bool finalPicture;  // the altered game ends through the final picture
-    } cases[] = {{"19", false}, {"20", false}, {"21", true}};
+    } cases[] = {{"19", noAccess, false}, {"20", noAccess, false}, {"21", altered_, true},
+                 {"22", noAccess, false}, {"23", altered_, true}};
     for (const Case& c : cases) {
         GamePlay p;
         p.intro().close_window();  // the message
         if (c.finalPicture) p.click(320, 175);
-        RunResult r = dir.Run({c.game}, &p.script());
+        RunResult r = dir.Run({c.game}, &p.script(), 60);
         EXPECT_EQ(r.exitCode, 1) << c.game;
+        EXPECT_TRUE(r.Saw(c.message)) << c.game;
     }
+}
+
+// Saved in Тамбург at the street's first view, loaded from the command line
+// by a program whose new game starts elsewhere: the player is in Тамбург, and
+// the click on the first view's building enters its bank.
+TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
+    GameDir dir("city_kept");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(8);  // Тамбург by train
+    p.click(CoorCity[1].x + 7, CoorCity[1].y + 91).icon(0, 30, 2).quest_yes(150, 150).close_window();
+    p.main_icon(3).main_icon(3);  // from view 5 to 6 and on to 1
+    p.main_icon(12);
+    Save(p, "5");
+    End(p, true);
+    RunResult first = dir.Run({"/R=1"}, &p.script());
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    ASSERT_TRUE(first.Saw("Добро пожаловать в г. Тамбург"));
+
+    GamePlay q = Loaded();
+    q.click(220, 150).close_window();  // the bank of view 1
+    q.main_icon(12);
+    End(q, false);
+    RunResult second = dir.Run({"/R=2", "5"}, &q.script());
+    EXPECT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_TRUE(second.Saw("     Вы находитесь в городе Тамбург"));
+    const std::vector<std::string> windows = second.Windows();
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "open Банк"), windows.end());
+}
+
+
+// A debt countdown runs out in the same week whether the game was saved and
+// read back on the way or not: the whole inheritance deposited, the living
+// cost drives the cash below 0, and each week is one visit to the exchange.
+TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
+    GameDir dir("countdown_kept");
+    auto into_debt = [](GamePlay& p) {
+        p.new_game("Иван"_cp).close_window();
+        p.main_icon(6).icon(0, 45, 2).type("100000").key(play::kEnter).close_window();
+        p.close_window();                  // the bank: the week is used up
+        p.close_window().close_window();   // "У вас нет наличных! ...", the status screen
+    };
+    auto weeks = [](GamePlay& p, int n) {
+        for (int k = 0; k < n; ++k) p.main_icon(11).close_window().close_window();  // the exchange, the warning
+    };
+    auto lost = [](GamePlay& p) {
+        p.main_icon(11).close_window();
+        p.click(320, 175).close_window().click(320, 175);  // the end picture, the status screen, the final picture
+    };
+    const std::string warning = "Срок выплаты долга истекает через ";
+
+    GamePlay straight;
+    into_debt(straight);
+    weeks(straight, 4);
+    lost(straight);
+    RunResult a = dir.Run({"/R=1"}, &straight.script());
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    EXPECT_EQ(a.Texts(warning), (std::vector<std::string>{warning + "4 недели", warning + "3 недели",
+                                                            warning + "2 недели", warning + "1 неделю"}));
+
+    GamePlay saving;
+    into_debt(saving);
+    weeks(saving, 2);
+    saving.main_icon(12);
+    Save(saving, "6");
+    End(saving, true);
+    ASSERT_EQ(dir.Run({"/R=1"}, &saving.script()).exitCode, 0);
+    // Read back: the first turn is the saved game's next week.
+    GamePlay loaded = Loaded();
+    loaded.close_window();  // the warning of that week
+    weeks(loaded, 1);
+    lost(loaded);
+    RunResult b = dir.Run({"/R=1", "6"}, &loaded.script());
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    EXPECT_EQ(b.Texts(warning), (std::vector<std::string>{warning + "2 недели", warning + "1 неделю"}));
+    EXPECT_FALSE(b.Saw("У вас нет наличных!"));  // no countdown started afresh
+    // Both games end on the status screen of the same date.
+    const std::string lastWeek = "Ваше состояние на февраль 1991 года";
+    EXPECT_EQ(a.Texts("Ваше состояние на").back(), lastWeek);
+    EXPECT_EQ(b.Texts("Ваше состояние на").back(), lastWeek);
 }
 
 // In the exit menu: a file cut short is refused and the running game stays

@@ -45,9 +45,10 @@ public:
                    int16_t coefWeight) {
         return Int(num).Str(name).Real(volume).Real(cost).Int(timeKeep).Int(coefWeight);
     }
-    // A warehouse with nothing stored and a bank with the given assets.
-    SaveBytes& PlainCity(long long aktive) {
-        return Bool(false).Int(0).Int(0).Real(aktive).Real(0).Real(0).Int(0).Int(0).Int(0).Real(20).Real(50);
+    // A warehouse with nothing stored and a bank with the given assets (and
+    // deposit), no credit.
+    SaveBytes& PlainCity(long long aktive, long long account = 0) {
+        return Bool(false).Int(0).Int(0).Real(aktive).Real(0).Real(account).Int(0).Int(0).Int(0).Real(20).Real(50);
     }
 
     const std::string& str() const { return s_; }
