@@ -73,6 +73,7 @@ void Walk(int step) {
 
 void SwitchSound() {
     sound_flag() = !sound_flag();
+    DrawSystemMenu(MAIN());
     if (sound_flag()) {
         dos::Sound(800);
         dos::Delay(25);
@@ -153,6 +154,8 @@ int NextStreetView(int n, int step) {
     if (n > MaxStreet) n = 1;
     return n;
 }
+
+std::string StreetIconPicture(int n) { return n == 5 && !sound_flag() ? "soundoff.bmp" : ""; }
 
 std::string StreetPicture(int n) { return "street_" + std::to_string(n) + ".pcx"; }
 

@@ -118,6 +118,9 @@ struct WindowRec {
     SaveRec SaveBmpFon;
     std::unique_ptr<TStrColl> TextCol;  // lines shown in the work area; owned
     OneBased<uint16_t, MaxMenu> UsMenu;  // icon numbers, 0 = empty slot
+    // The picture of icon n where an icon shows a state (the street's sound
+    // switch); an empty answer, or no function, takes MenuIconName.
+    std::function<std::string(int n)> IconPicture;
     std::string InputStr = " ";
 };
 
