@@ -653,6 +653,12 @@ bool WinMonitor(uint8_t& Cmd) {
             case gr::evMMouseDown: Call(w->MsMiddle, w); return true;
             case gr::evMMouseDbClk: Call(w->MsMiddleDcl, w); return true;
             case gr::evRMouseDown: Cmd = 128; return true;
+            case 0:
+                if (w->MsKey && Emul().EmulEvent.What == gr::evKeyDown) {
+                    w->MsKey(w, Emul().EmulEvent.Keys);
+                    return true;
+                }
+                break;
             default: break;
         }
         if (ws.CurrentWindow->Done) return true;

@@ -111,6 +111,10 @@ struct WindowRec {
     WindProcArr MsWorkProc;
     MsWindProc MsWinMenu, MsSysMenu, MsScrollProc, MsMove, MsLeft, MsLeftDcl, MsRight,
         MsRightDcl, MsMiddle, MsMiddleDcl;
+    // A key the keyboard mouse gives no meaning (not a cursor key, Enter,
+    // Ins, Del or Esc), with its code: the window's own keys. WinMonitor
+    // returns after it with the code 0.
+    std::function<void(WinPtr, uint16_t key)> MsKey;
     WinPtr NextWindow = nullptr;
     bool Closed = false;
     bool Done = false;

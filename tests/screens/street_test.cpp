@@ -107,7 +107,8 @@ TEST_F(StreetScreen, TheCreditsNameTheVersionAndTheGraphicsLibrary) {
     EXPECT_EQ(lines[lines.size() - 2], " Программа разработана с использованием библиотеки ФАРТ-ГРАФ"_cp);
 }
 
-// The street's help lists the twelve commands beside their icons; the exit
+// The street's help lists the twelve commands beside their icons (its last
+// line tells the keys that turn to the guide); the exit
 // menu's help its four, and closing it leaves the menu open.
 TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     play::Script street;
@@ -117,7 +118,7 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     EXPECT_EQ(w->Descriptor, "r");
     EXPECT_EQ(w->Title, "Помощь"_cp);
     std::vector<std::string> lines = Lines(w);
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[4], "      Пойти влево по         Банк                     Рекламно-аналитическое"_cp);
     EXPECT_EQ(lines[11], "       Вашем состоянии                                 чтение и запись игры"_cp);
     DeleteWindow();
