@@ -79,10 +79,14 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
 }
 
 // The demo's deposit, withdrawal and currency commands are empty: nothing is
-// asked, shown or moved.
+// asked or moved, and the visitor is told where to find them.
+namespace {
+void FullEditionOnly() { MessageStr(100, 100, "  Счета и валюта есть только в полной версии игры."_cp); }
+}  // namespace
+
 void PutAccount(TBank& bank, double Cash, double& Amount) {
     Amount = 0;
-    if (DemoEdition()) return;
+    if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text;
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
@@ -98,7 +102,7 @@ void PutAccount(TBank& bank, double Cash, double& Amount) {
 
 void GetAccount(TBank& bank, double& Amount) {
     Amount = 0;
-    if (DemoEdition()) return;
+    if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text = IntText(bank.Account);
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
@@ -125,7 +129,7 @@ void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& b
     if (DemoEdition()) {
         Units = 0;
         Money = 0;
-        return;
+        return FullEditionOnly();
     }
     PutInfo(bank);
     std::string text;

@@ -2,6 +2,7 @@
 
 #include "platform/cp866.h"
 #include "platform/graph.h"
+#include "screens/street.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/rwlib.h"
@@ -62,6 +63,7 @@ void OpenMainWindow() {
                  EmptyProc, PCXSave);
     for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];
     main.UsMenu[14] = 0;
+    main.IconPicture = StreetIconPicture;
     CurrentWindow() = &main;
     DrawCurrentWindow();
 }

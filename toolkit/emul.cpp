@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 std::unique_ptr<EmulState> gEmul;
@@ -15,7 +16,10 @@ EmulState& Emul() {
 
 void ResetEmul() { gEmul = std::make_unique<EmulState>(); }
 
-void SetEmulSource(EmulSource source) { Emul().Source = std::move(source); }
+void SetEmulSource(EmulSource source, std::function<void()> atEnd) {
+    Emul().Source = std::move(source);
+    Emul().SourceEnd = std::move(atEnd);
+}
 
 void SetEmulStart(std::function<void()> start) { gEmulStart = std::move(start); }
 
@@ -33,6 +37,7 @@ uint16_t EMUL_PROC() {
     if (e.Source) {
         if (std::optional<uint16_t> code = e.Source()) return *code;
         e.Source = nullptr;
+        if (std::function<void()> atEnd = std::exchange(e.SourceEnd, nullptr)) atEnd();
     }
     e.EmulX = gr::MousePT.x;
     e.EmulY = gr::MousePT.y;

@@ -39,8 +39,11 @@ uint16_t EMUL_PROC();
 // Another input source that EMUL_PROC asks first (the demo's recorded input):
 // it returns a code to deliver, or nothing once it is exhausted, after which
 // EMUL_PROC forgets it and reads live input.
+// `atEnd` runs once, when the source is exhausted, before the live input is
+// read (the demo says there that the visitor takes over); it may run modal
+// windows of its own, which read live input.
 using EmulSource = std::function<std::optional<uint16_t>()>;
-void SetEmulSource(EmulSource source);
+void SetEmulSource(EmulSource source, std::function<void()> atEnd = {});
 
 struct EmulState {
     gr::TEvent EmulEvent;   // the last platform event
@@ -48,6 +51,7 @@ struct EmulState {
     uint8_t EmulStepY = 2;  // 1..20
     int16_t EmulX = 0, EmulY = 0;
     EmulSource Source;
+    std::function<void()> SourceEnd;  // run once the source is exhausted
     // The /R=N the recorded input was made with (0: none named): a game
     // started without /R=N takes it, so that the recording meets the world
     // it was made in.

@@ -436,7 +436,9 @@ void DrawSystemMenu(const WindowRec& W) {
         if (W.UsMenu[i] != 0 && W.H > limit) {
             gr::Colour oldText = gr::SetTextColor(dc, gr::RGB(255, 255, 255));
             gr::Colour oldBk = gr::SetBkColor(dc, gr::RGB(255, 255, 255));
-            PutBMP(dc, W.X + 9 + 43 * k, W.Y + 9, MenuIconName(W, W.UsMenu[i]), true);
+            std::string file = W.IconPicture ? W.IconPicture(W.UsMenu[i]) : std::string();
+            if (file.empty()) file = MenuIconName(W, W.UsMenu[i]);
+            PutBMP(dc, W.X + 9 + 43 * k, W.Y + 9, file, true);
             gr::SetTextColor(dc, oldText);
             gr::SetBkColor(dc, oldBk);
             ++k;
@@ -654,6 +656,12 @@ bool WinMonitor(uint8_t& Cmd) {
             case gr::evMMouseDown: Call(w->MsMiddle, w); return true;
             case gr::evMMouseDbClk: Call(w->MsMiddleDcl, w); return true;
             case gr::evRMouseDown: Cmd = 128; return true;
+            case 0:
+                if (w->MsKey && Emul().EmulEvent.What == gr::evKeyDown) {
+                    w->MsKey(w, Emul().EmulEvent.Keys);
+                    return true;
+                }
+                break;
             default: break;
         }
         if (ws.CurrentWindow->Done) return true;

@@ -110,6 +110,10 @@ struct WindowRec {
     WindProcArr MsWorkProc;
     MsWindProc MsWinMenu, MsSysMenu, MsScrollProc, MsMove, MsLeft, MsLeftDcl, MsRight,
         MsRightDcl, MsMiddle, MsMiddleDcl;
+    // A key the keyboard mouse gives no meaning (not a cursor key, Enter,
+    // Ins, Del or Esc), with its code: the window's own keys. WinMonitor
+    // returns after it with the code 0.
+    std::function<void(WinPtr, uint16_t key)> MsKey;
     WinPtr NextWindow = nullptr;
     bool Closed = false;
     bool Done = false;
@@ -117,6 +121,9 @@ struct WindowRec {
     SaveRec SaveBmpFon;
     std::unique_ptr<TStrColl> TextCol;  // lines shown in the work area; owned
     OneBased<uint16_t, MaxMenu> UsMenu;  // icon numbers, 0 = empty slot
+    // The picture of icon n where an icon shows a state (the street's sound
+    // switch); an empty answer, or no function, takes MenuIconName.
+    std::function<std::string(int n)> IconPicture;
     std::string InputStr = " ";
 };
 

@@ -1,5 +1,5 @@
 // torv-demo as a visitor meets it, headless: DEMO.REC played to its end and
-// the street handed over, Esc ending the playback, keys dropped during it,
+// the street handed over with a word, Esc ending the playback, keys dropped during it,
 // live input at once without a recording, the fixed credit, and the demo's
 // saved game.
 #include <gtest/gtest.h>
@@ -53,8 +53,13 @@ TEST(DemoRun, TheRecordingPlaysToItsEndAndLeavesTheVisitorOnTheStreet) {
         int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("open ", 0) == 0; }));
     const int closed =
         int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("close ", 0) == 0; }));
-    EXPECT_EQ(opened, closed + 1);  // the main window
-    EXPECT_EQ(w.back(), "close Анализ. 1000 монет за один товар");
+    // The main window, and the message that hands the game over, at the
+    // moment the recording has played out.
+    EXPECT_EQ(opened, closed + 2);
+    ASSERT_GE(w.size(), 2u);
+    EXPECT_EQ(w[w.size() - 2], "close Анализ. 1000 монет за один товар");
+    EXPECT_EQ(w.back(), "open Информация");
+    EXPECT_EQ(r.TextsIn("Информация").back(), "  Запись окончена. Дальше играете Вы сами!");
 }
 
 TEST(DemoRun, EscEndsTheProgramAtOnce) {
@@ -112,18 +117,21 @@ TEST(DemoRun, TheRecordDrivesTheGameUntilABadNumber) {
     }
 }
 
+// Withdrawal, deposit and the currency ask nothing and move nothing; each
+// says that the full edition has them.
 TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     GameDir dir = DemoDir("demo_credit", false);
     GamePlay p;
     p.intro().close_window();
     p.main_icon(6);
-    for (int k : {1, 2, 4, 5}) p.icon(0, 45, k);  // withdraw, deposit, buy and sell currency: nothing
+    for (int k : {1, 2, 4, 5}) p.icon(0, 45, k).close_window();
     for (int n = 0; n < 2; ++n) p.icon(0, 45, 3).close_window();
     p.close_window();  // the week passes
     p.report_and_end('5');
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Count(r.Windows(), "open Информация"), 2);
+    EXPECT_EQ(Count(r.Windows(), "open Информация"), 6);
+    EXPECT_EQ(Count(r.TextsIn("Информация"), "  Счета и валюта есть только в полной версии игры."), 4);
     EXPECT_FALSE(r.Saw("Какую сумму"));
     const std::string report = dir.Read("5.txt");
     // 100000 and two loans, less a week's living cost; each loan owed with its 78000.
