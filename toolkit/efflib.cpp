@@ -10,6 +10,7 @@
 
 #include "platform/dos.h"
 #include "platform/graph.h"
+#include "toolkit/emul.h"
 
 namespace {
 
@@ -461,6 +462,7 @@ void GCopy(int SX, int SY, int W, int H, int DX, int DY) {
 }
 
 void effPushLeft(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause) {
+    const InputHold hold = HoldInput();
     if (Step > 0) {
         int d = 0;
         while (W - Step > d) {
@@ -478,9 +480,11 @@ void effPushLeft(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause
     }
     GCopy(SX, SY, W, H, X, Y);
     effShowStep();
+    DropHeldInput(hold);
 }
 
 void effPushRight(int X, int Y, int W, int H, int SX, int SY, int Step, int /*Pause*/) {
+    const InputHold hold = HoldInput();
     if (Step > 0) {
         int d = 0;
         while (W - Step > d) {
@@ -497,6 +501,7 @@ void effPushRight(int X, int Y, int W, int H, int SX, int SY, int Step, int /*Pa
     }
     GCopy(SX, SY, W, H, X, Y);
     effShowStep();
+    DropHeldInput(hold);
 }
 
 // ---- Palette ---------------------------------------------------------------------

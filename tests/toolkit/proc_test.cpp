@@ -47,9 +47,9 @@ TEST_F(Dialogs, NameAndNumberEntry) {
     EXPECT_FALSE(SelectName(150, 70, "Ваше имя "_cp, s));
     EXPECT_EQ(s, "");
     s = "12";
-    Script().Type("3x").Key(play::kEnter).Play();
+    Script().Key(play::kBackspace).Type("3x").Key(play::kEnter).Play();
     EXPECT_TRUE(SelectNum(150, 70, "Сумма "_cp, s));
-    EXPECT_EQ(s, "123");
+    EXPECT_EQ(s, "13");
     EXPECT_EQ(CurrentWindow(), &MAIN());
 }
 
