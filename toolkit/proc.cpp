@@ -253,6 +253,11 @@ bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, i
     if (!ended) {
         dos::Delay(20);
         ended = HeldInputEnds(hold);
+    } else {
+        // The area left as a text that has gone by leaves it: black where
+        // the text ran.
+        gr::SelectObject(dc, WinSys().hBlack);
+        gr::Bar(dc, 0, 0, Right - Left, gr::TextHeight(dc, S));
     }
     gr::DeleteObject(dc);
     gr::DeleteObject(font);

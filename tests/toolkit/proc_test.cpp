@@ -203,6 +203,38 @@ TEST_F(Ticker, EmptyTextOnlyPauses) {
     EXPECT_EQ(Screen(), before);
 }
 
+// A key or a click ends the text at once and is taken; what the player made
+// while it scrolled is dropped, what came before it stays for later.
+TEST_F(Ticker, AKeyOrAClickEndsItAndWhatWasMadeMeanwhileIsDropped) {
+    const std::string text = "Мы заставим Ваши деньги работать на Вас !"_cp;
+    gr::testing::PushKey(play::kEnter);  // before the text: kept
+    int steps = 0;
+    EffLib().OnStep = [&] {
+        if (++steps != 30) return;
+        for (int i = 0; i < 3; ++i) gr::testing::PushKey(play::kEsc);
+        gr::testing::PushMouse(gr::evLMouseDown, 200, 200);
+    };
+    EXPECT_FALSE(ScrollStr(text, 1, 110, 300, 460, 325));
+    EffLib().OnStep = nullptr;
+    EXPECT_EQ(steps, 30);
+    EXPECT_EQ(gr::testing::QueuedEvents(), 1u);
+    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);  // the Enter
+
+    // Scripted: the key made half a second in ends it within a frame; the
+    // click after it is the next input.
+    Script().Key(play::kEsc, 500).Click(300, 200).Play();
+    const uint64_t t0 = gr::testing::NowMs();
+    EXPECT_FALSE(ScrollStr(text, 1, 110, 300, 460, 325));
+    EXPECT_GE(gr::testing::NowMs(), t0 + 500);
+    EXPECT_LE(gr::testing::NowMs(), t0 + 500 + 17);
+    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);
+    EXPECT_EQ(gr::MousePT.x, 300);
+
+    // A mouse movement ends nothing.
+    Script().Move(100, 100, 200).Play();
+    EXPECT_TRUE(ScrollStr("abc", 1, 110, 300, 160, 325));
+}
+
 TEST_F(Ticker, TextMovesOnePixelAFrame) {
     const int L = 110, T = 300, R = 300, B = 325;
     const std::string text = "Мы заставим Ваши деньги работать на Вас !"_cp;

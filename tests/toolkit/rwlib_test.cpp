@@ -164,6 +164,21 @@ TEST_F(Menus, EveryPixelRowOfADrawnLineChoosesItAndNothingElseDoes) {
     }
 }
 
+// A menu left without a choice hands the Esc or the click on to the loop
+// that follows; a window the program closes takes it with it.
+TEST_F(Menus, EscOrAClickOutsideIsHandedOn) {
+    OpenBox();
+    EXPECT_EQ(Choose(Script().Key(play::kEsc)), 0);
+    EXPECT_EQ(EMUL_PROC(), 27);
+    EXPECT_EQ(Choose(Script().Click(30, 300)), 0);
+    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);
+    EXPECT_EQ(gr::MousePT.x, 30);
+    EXPECT_EQ(gr::MousePT.y, 300);
+    EXPECT_EQ(Choose(Script().Key(play::kEsc).Key(play::kEnter)), 0);
+    DeleteWindow();
+    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown) << "the Enter, not the Esc";
+}
+
 TEST_F(Menus, WhatTheWorkAreaCutsOffIsOutside) {
     // A work area 31 rows high: line 1 whole, line 2 cut after 8 rows, the
     // rest not shown; a click where line 3 would be lands on the window frame.
