@@ -203,7 +203,8 @@ void GetEvent(TEvent& e);
 // the mark and before now), with no effect, and tells whether a key or a
 // button press was among them; toFirstPress stops taking script records at
 // the first press. Input made before the mark stays queued, in order, so a
-// script record due by then holds the records after it back. Never sleeps
+// script record due by then holds the records after it back, unless it is a
+// release or a plain cursor move, which is taken on the way. Never sleeps
 // and never ends a headless run. Screenshot records are still taken as they
 // come.
 struct InputMark {

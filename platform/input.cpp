@@ -392,10 +392,19 @@ bool TakeInputSince(const InputMark& mark, bool toFirstPress) {
     }
     // The script's records made since the mark and before now. A record
     // taken here takes effect now, so the record after it with no pause
-    // counts as made after this look.
-    while (!(pressed && toFirstPress) && ScriptPending() && NextDueUs() > mark.us && NextDueUs() < NowUs()) {
-        const Record r = in.script[in.next++];
-        in.lastEffectUs = NowUs();
+    // counts as made after this look. A release or a plain cursor move made
+    // before the mark asks nothing of the game: it is taken on the way, as
+    // if when it came due, so that it holds nothing back (a click whose
+    // release came with its press).
+    while (!(pressed && toFirstPress) && ScriptPending()) {
+        const Record& r = in.script[in.next];
+        const uint64_t due = NextDueUs();
+        const bool made = due > mark.us && due < NowUs();
+        const bool passing = due <= mark.us && (r.event == 0 || r.event == evLMouseUp || r.event == evRMouseUp ||
+                                                r.event == evMMouseUp);
+        if (!made && !passing) break;
+        ++in.next;
+        in.lastEffectUs = made ? NowUs() : due;
         if (r.x >= 0 || r.y >= 0) MoveCursor(r.x >= 0 ? r.x : in.cursor.x, r.y >= 0 ? r.y : in.cursor.y);
         if (r.event == 1000) SaveScreenshot();
         pressed = pressed || IsPress(uint16_t(r.event));

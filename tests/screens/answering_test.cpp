@@ -21,15 +21,14 @@ int TickerDrawings(const RunResult& r) { return int(r.Texts("style of our bank."
 // The bank, entered from the street; its window is at (0, 45).
 void EnterBank(GamePlay& p) { p.new_game("Иван"_cp).close_window().main_icon(6); }
 
-// The credit command pressed (the press alone: its release would be input
-// made before the advert, which holds what follows it back).
-void PressCredit(GamePlay& p) { p.raw().Press(play::IconPoint(0, 45, 3)); }
+// The credit command, which shows the bank's information first.
+void Credit(GamePlay& p) { p.icon(0, 45, 3); }
 
 TEST(Answering, AKeyEndsTheBankAdvertWithinAFrameAndTheNextKeysAct) {
     GameDir dir("answering_advert");
     GamePlay p;
     EnterBank(p);
-    PressCredit(p);
+    Credit(p);
     // Esc a second into the advert ends it and nothing else; the prompt that
     // follows takes the digits typed after it.
     p.raw().Key(play::kEsc, 1000).Type("50000").Key(play::kEnter);
@@ -54,7 +53,7 @@ TEST(Answering, WithoutAKeyTheAdvertRunsItsCourse) {
     GameDir dir("answering_advert_whole");
     GamePlay p;
     EnterBank(p);
-    PressCredit(p);
+    Credit(p);
     p.key(play::kEnter).close_window();
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 3) << r.err;
@@ -71,7 +70,7 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
     p.new_game("Иван"_cp).close_window();
     p.main_icon(2).main_icon(2);
     p.click(180, 170).close_window();  // the first visit, its slogan run whole
-    p.raw().Press(180, 170).Key(play::kEsc, 500);
+    p.click(180, 170).raw().Key(play::kEsc, 500);
     p.close_window();
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 3) << r.err;
