@@ -122,8 +122,8 @@ struct Box {
     Box& operator=(const Box&) = delete;
 
     // The box grows downward from its top edge, its lower lines first, K
-    // rows per step; then the whole box.
-    // Input made while it unrolls is dropped.
+    // rows per step; then the whole box. Input made while it unrolls is
+    // dropped.
     void Unroll(Handle dc, int UX, int UY, int Wid, int K) const {
         const InputHold hold = HoldInput();
         if (K > 0) {
