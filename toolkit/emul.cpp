@@ -32,8 +32,33 @@ void INIT_EMUL() {
     if (gEmulStart) gEmulStart();
 }
 
+void EmulUnread(uint16_t code) {
+    EmulState& e = Emul();
+    e.HasUnread = true;
+    e.Unread = code;
+}
+
+void EmulForgetUnread() { Emul().HasUnread = false; }
+
+InputHold HoldInput() {
+    InputHold h;
+    h.live = !Emul().Source;
+    if (h.live) h.mark = gr::MarkInput();
+    return h;
+}
+
+bool HeldInputEnds(const InputHold& hold) { return hold.live && gr::TakeInputSince(hold.mark, true); }
+
+void DropHeldInput(const InputHold& hold) {
+    if (hold.live) gr::TakeInputSince(hold.mark, false);
+}
+
 uint16_t EMUL_PROC() {
     EmulState& e = Emul();
+    if (e.HasUnread) {
+        e.HasUnread = false;
+        return e.Unread;
+    }
     if (e.Source) {
         if (std::optional<uint16_t> code = e.Source()) return *code;
         e.Source = nullptr;

@@ -448,23 +448,28 @@ void DrawSystemMenu(const WindowRec& W) {
     gr::SetViewPort(dc, saved.left, saved.top, saved.right, saved.bottom, true);
 }
 
-void SystemMenu(WinPtr W) {
-    WindowRec& w = *W;
-    w.SMSelect = 0;
+namespace {
+
+// The slot (1..14) of the icon shown under p, 0 if none.
+uint16_t IconSlotAt(const WindowRec& w, gr::TPoint p) {
     int limit = 2 * w.F + 48;
     int k = 0;
     for (int i = 1; i <= MaxMenu; ++i) {
         if (w.UsMenu[i] != 0 && w.H > limit) {
             const int x = w.X + 2 * w.F + 1 + 43 * k, y = w.Y + 2 * w.F + 2;
-            if (gr::PtInRect(Rect(x, y, x + 35, y + 35), gr::MousePT)) {
-                w.SMSelect = static_cast<uint16_t>(i);
-                break;
-            }
+            if (gr::PtInRect(Rect(x, y, x + 35, y + 35), p)) return static_cast<uint16_t>(i);
             ++k;
             limit += 39;
         }
     }
-    if (w.MsSysMenu) w.MsSysMenu(W);
+    return 0;
+}
+
+}  // namespace
+
+void SystemMenu(WinPtr W) {
+    W->SMSelect = IconSlotAt(*W, gr::MousePT);
+    if (W->MsSysMenu) W->MsSysMenu(W);
 }
 
 void MySystemChoice(WinPtr) {}
@@ -509,6 +514,7 @@ void DeleteWindow() {
     WinPtr w = ws.CurrentWindow;
     // The main window is never closed.
     if (!w || w == &ws.MAIN) return;
+    EmulForgetUnread();
     gr::TraceWindowClosed(w->Title);
     w->Closed = true;
     RestoreFon(w, w->X, w->Y);
@@ -593,6 +599,10 @@ void CloseByUser(uint8_t& Cmd) {
     }
 }
 
+bool OnIcon(const WindowRec& w, gr::TPoint p) {
+    return !w.Closed && gr::PtInRect(w.ZSysMenu, p) && IconSlotAt(w, p) != 0;
+}
+
 void Call(const MsWindProc& proc, WinPtr w) {
     if (proc) proc(w);
 }
@@ -617,7 +627,12 @@ bool WinMonitor(uint8_t& Cmd) {
                 return true;
             case gr::evLMouseDown: {
                 switch (GetCursorStatus()) {
-                    case NoCurrent: CloseByUser(Cmd); break;
+                    case NoCurrent:
+                        CloseByUser(Cmd);
+                        // A click on an icon of the window that this uncovers
+                        // acts there as well.
+                        if (Cmd == 255 && OnIcon(*ws.CurrentWindow, gr::MousePT)) EmulUnread(gr::evLMouseDown);
+                        break;
                     case InWinMenu:
                         if (!w->Closed) {
                             DeleteWindow();

@@ -6,6 +6,9 @@
 // input (from EMUL_PROC) into window actions and a command code:
 //   0 nothing, 1..14 the icon chosen in the icon bar, 128 the right button,
 //   255 the current window has been closed.
+// Esc, or a click outside the current window, closes it (unless it stays
+// put, EMPTY_SPACE); a click outside on an icon of the window that this
+// uncovers is handed on to that window's loop, so that the icon acts too.
 //
 // A screen opens a window with NewWindow, sets UsMenu, ZUserProc/MsWorkProc,
 // handlers and TextCol on CurrentWindow(), draws it with DrawCurrentWindow,

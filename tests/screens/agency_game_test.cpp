@@ -102,8 +102,7 @@ TEST(Agency, EveryChartAndThePostOffice) {
     AgencyGood(p, 3);
     AgencyGood(p, 2);
     p.shot();                                      // 3 the prices of the second good
-    p.key(play::kEsc);                             // the menu left without a choice
-    AgencyIcon(p, 4);
+    AgencyIcon(p, 4);                              // the menu left for the help
     p.shot().close_window();                       // 4 the help
     p.close_window();
     p.main_icon(9).shot();                         // 5 the post office

@@ -136,8 +136,7 @@ void Play(Recording& r) {
     r.Click(Icon(kAgency.x, kAgency.y, 1), 2000);
     r.Click(Icon(kAgency.x, kAgency.y, 3), 6000);
     r.Click(Row(kAgency.x, kAgency.y, 10, 10, 200, 13, true), 3000);
-    r.Esc(7000);
-    r.Click(Close(kAgency.x, kAgency.y, true), 1500);
+    r.Esc(7000);  // the menu left and the agency closed
 
     // The street, for the visitor.
     r.Click(Icon(kMain.x, kMain.y, 3), 2000);
