@@ -187,6 +187,9 @@ void TMonitor::MoveInOtherCity() {
     TAgent& a = *g.Agent;
     int16_t t = 0;
     bool Insure = false;
+    // A journey that does not happen costs nothing and uses up no week: the
+    // player stays on the street.
+    g.furt = false;
     if (ChooseTrip(g.CurCity, g.SelCity, t, Insure)) {
         if (g.SelCity == g.CurCity) {
             MessageStr(150, 150,
@@ -202,9 +205,9 @@ void TMonitor::MoveInOtherCity() {
                     ByEdition("У вас недостаточно денег для переезда."_cp, "У вас недостаточно денег для переезда"_cp));
             } else {
                 Journey(city, Pass, Bag, t, Insure);
+                g.furt = true;
             }
         }
     }
-    g.furt = true;
 }
 
