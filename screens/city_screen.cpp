@@ -19,7 +19,7 @@ void HoldOpened() {
 }  // namespace
 
 void PutInfo(TCity& city) {
-    OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 550, 100, "Информация о городе"_cp + city.Name,
+    OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 550, 100, "Информация о городе "_cp + city.Name,
                {"О каком учереждении вы хотите получить информацию?"_cp});
     SetIcons(4);
     DrawCurrentWindow();

@@ -3,6 +3,7 @@
 // status screen and in the exit menu's report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,11 @@ TEST(Agency, EveryChartAndThePostOffice) {
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 6u);
+    // The city's name apart from the title's words, and the greeting's two
+    // sentences apart.
+    const std::vector<std::string> windows = r.Windows();
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "open Информация о городе Тамбург"), windows.end());
+    EXPECT_TRUE(r.Saw("сфере оптовой торговли. Ваша задача - сделать"));
     // 100000 - 2000 (banks) - 3000 (goods) - 500 (a week) - 1000 (a city) - 500.
     EXPECT_EQ(CashLine(dir, "4.txt"), "Наличных денег            │ 93000             │"_cp);
 }
