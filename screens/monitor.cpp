@@ -166,7 +166,9 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
     NewGameScreen();
     INIT_EMUL();
-    if (cl.seed == 0) cl.seed = Emul().SourceSeed;
+    // While recorded input plays, the world it was recorded in: its seed wins
+    // over the command line's, which seeds a live game.
+    if (Emul().SourceSeed != 0) cl.seed = Emul().SourceSeed;
     InitWinSystem();
 
     // The intro pictures.

@@ -48,9 +48,9 @@ struct EmulState {
     uint8_t EmulStepY = 2;  // 1..20
     int16_t EmulX = 0, EmulY = 0;
     EmulSource Source;
-    // The /R=N the recorded input was made with (0: none named): a game
-    // started without /R=N takes it, so that the recording meets the world
-    // it was made in.
+    // The /R=N the recorded input was made with (0: none named): the game
+    // takes it over any /R=N of the command line, so that the recording
+    // meets the world it was made in.
     int16_t SourceSeed = 0;
 };
 EmulState& Emul();
