@@ -202,7 +202,7 @@ void MoveMoney(TAgent& a, bool outward) {
 
 void InBank(TAgent& a) {
     double Amount = 0;
-    OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, "Банк"_cp, {}, TwoPageSave);
+    OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Банк"_cp, {}, TwoPageSave);
     SetIcons(8);
     DrawCurrentWindow();
     ShowScene("bank.pcx", 8, 105, 0, 0);

@@ -21,10 +21,12 @@ namespace {
 
 constexpr gr::Colour kMapRed = gr::RGB(127, 0, 0);  // the map's own colour under a mark
 
-// The tariffs to every city by car, train and plane, without insurance.
+// The tariffs to every city by car, train and plane, without insurance. The
+// window is as high as its six rows need and stands high enough for its
+// frame to stay on the screen.
 void ShowTariffs(int16_t Cur) {
     TGameState& g = Game();
-    OpenWindow("cost", WinSet({}), 100, 70, 350, 340, "Стоимость проезда"_cp, {});
+    OpenWindow("cost", WinSet({}), 100, 50, 350, 290, "Стоимость проезда"_cp, {});
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
     for (int t = 0; t < 3; ++t) PutPicture(70 * (t + 1), 5, "menum" + NumText(t + 1) + ".bmp");
