@@ -4,6 +4,7 @@
 // the real program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,10 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 5u);
+    // The tariffs name each city beside its coat of arms.
+    const std::vector<std::string> tariffs = r.TextsIn("Стоимость проезда");
+    for (const char* city : {"Пенза", "Тамбург", "Б. Банкировка", "Санкт-Брокерск", "Имперск", "Столицыно"})
+        EXPECT_NE(std::find(tariffs.begin(), tariffs.end(), city), tariffs.end()) << city;
     std::string report = dir.Read("7.txt");
     // Four weeks on the way and the week after: from the first week of
     // January into February; the fare 3 * 242 and 500 a week to live.
