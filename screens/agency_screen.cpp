@@ -28,10 +28,12 @@ std::string NoMoneyText() { return "У Вас мало денег для опл�
 void TMonitor::ComputeGraph() {
     TGameState& g = Game();
     if (!SelectWindow("icountry")) {
+        // The icons are the cities' coats of arms: the key names them.
+        std::vector<std::string> lines{"Вы можете получить информацию о бирже, банке и складе городов"_cp,
+                                       "Цена информации об одном городе - 1000 монет."_cp};
+        for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
         OpenWindow("icountry", WinSet({SYSTEM_MENU}), 70, 70, 550, 130,
-                   ByEdition("Информация о городах страны"_cp, " Информация о городах страны "_cp),
-                   {"Вы можете получить информацию о бирже, банке и складе городов"_cp,
-                    "Цена информации об одном городе - 1000 монет."_cp});
+                   ByEdition("Информация о городах страны"_cp, " Информация о городах страны "_cp), lines);
         SetIcons(kolCity);
         DrawCurrentWindow();
     }

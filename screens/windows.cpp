@@ -1,5 +1,6 @@
 #include "screens/windows.h"
 
+#include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "toolkit/efflib.h"
@@ -75,4 +76,15 @@ strArr LotRows(const TLotColl& coll, int& n) {
 std::vector<std::string> WithLotHead(std::vector<std::string> first) {
     for (const std::string& h : LotTableHead()) first.push_back(h);
     return first;
+}
+
+std::vector<std::string> CityKeyLines(std::size_t width) {
+    const auto& names = NameCity();
+    std::vector<std::string> lines{"Города слева направо:"_cp};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string word = names[i] + (i + 1 < names.size() ? "," : ".");
+        if (lines.back().size() + 1 + word.size() > width) lines.push_back(word);
+        else lines.back() += " " + word;
+    }
+    return lines;
 }

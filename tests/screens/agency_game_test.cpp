@@ -121,6 +121,10 @@ TEST(Agency, EveryChartAndThePostOffice) {
     const std::vector<std::string> windows = r.Windows();
     EXPECT_NE(std::find(windows.begin(), windows.end(), "open Информация о городе Тамбург"), windows.end());
     EXPECT_TRUE(r.Saw("сфере оптовой торговли. Ваша задача - сделать"));
+    // The post office's icons, the six coats of arms, named in their order.
+    const std::vector<std::string> post = r.TextsIn("Информация о городах страны");
+    EXPECT_NE(std::find(post.begin(), post.end(), "Города слева направо: Пенза, Тамбург, Б. Банкировка,"), post.end());
+    EXPECT_NE(std::find(post.begin(), post.end(), "Санкт-Брокерск, Имперск, Столицыно."), post.end());
     // 100000 - 2000 (banks) - 3000 (goods) - 500 (a week) - 1000 (a city) - 500.
     EXPECT_EQ(CashLine(dir, "4.txt"), "Наличных денег            │ 93000             │"_cp);
 }
