@@ -101,6 +101,19 @@ void DrawAgencyFace(const AgencyFace& f, int curCity) {
     FillBar(558, f.Y(269), 566, f.Y(281), kDarkRed);
 }
 
+// The cities of the coats of arms, named under the goods list (rows of it).
+void DrawCityKey(int rows) {
+    WinPtr w = CurrentWindow();
+    gr::SetBkMode(w->DCR, gr::Transparent);
+    gr::SetTextJustify(w->DCR, gr::LeftText, gr::TopText);
+    gr::SetTextColor(w->DCR, kBlack);
+    int y = 10 + 12 * rows + 4;
+    for (const std::string& line : CityKeyLines(30, "Города:")) {
+        gr::OutTextXY(w->DCR, 10, y, line);
+        y += 12;
+    }
+}
+
 // The list of goods, one page of the catalogue at a time.
 class GoodsList {
 public:
@@ -143,7 +156,7 @@ private:
         WinPtr w = CurrentWindow();
         gr::Handle brush = gr::CreateSolidBrush(gr::Colour(w->BackGrWindow));
         gr::Handle old = gr::SelectObject(w->DCR, brush);
-        gr::Bar(w->DCR, 10, 10, 210, 10 + 12 * AgencyListSize + 2);
+        gr::Bar(w->DCR, 10, 10, 210, 10 + 12 * AgencyListRows(static_cast<int>(names_.size())) + 2);
         gr::SelectObject(w->DCR, old);
         gr::DeleteObject(brush);
     }
@@ -212,6 +225,7 @@ void TMonitor::AnalizGraph() {
     SetIcons(4);
     DrawCurrentWindow();
     DrawAgencyFace(face, g.CurCity);
+    DrawCityKey(rows);
     goods.Show();
 
     uint8_t cmd = 0;

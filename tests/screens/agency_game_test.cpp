@@ -158,6 +158,7 @@ TEST(Agency, TheLastGoodOfEveryCatalogueIsCharted) {
         bool titled = false;
         for (const gr::TraceEntry& e : r.trace) titled = titled || (e.text == last && e.y < y + 60 && e.y > y + 37);
         EXPECT_TRUE(titled) << last << " in the title bar";
+        EXPECT_TRUE(r.Saw("Б. Банкировка, Санкт-Брокерск,"));  // the coats of arms named under the list
         EXPECT_EQ(CashLine(dir, "5.txt"), "Наличных денег            │ 98500             │"_cp);
     }
 }
