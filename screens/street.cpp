@@ -31,7 +31,7 @@ void Enter(Building b) {
     switch (b) {
         case Building::Bank: InBank(*g.Agent); break;
         case Building::Depot: InDepot(*g.Agent); break;
-        case Building::Transport: Monitor().MoveInOtherCity(); break;
+        case Building::Transport: Monitor().MoveInOtherCity(); return;  // the journey says whether the week is used
         case Building::Post: Monitor().ComputeGraph(); break;
         case Building::Agency: Monitor().AnalizGraph(); break;
         case Building::Stock: InStock(*g.Agent); break;

@@ -77,9 +77,9 @@ struct EmulState {
     std::function<void()> SourceEnd;  // run once the source is exhausted
     bool HasUnread = false;  // a code given back by EmulUnread
     uint16_t Unread = 0;
-    // The /R=N the recorded input was made with (0: none named): a game
-    // started without /R=N takes it, so that the recording meets the world
-    // it was made in.
+    // The /R=N the recorded input was made with (0: none named): the game
+    // takes it over any /R=N of the command line, so that the recording
+    // meets the world it was made in.
     int16_t SourceSeed = 0;
 };
 EmulState& Emul();

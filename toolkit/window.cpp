@@ -12,6 +12,7 @@
 namespace {
 
 std::unique_ptr<WindowSystem> gWin;
+WindowWatcher gWatcher;
 
 using gr::Handle;
 
@@ -332,6 +333,8 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
     EmptyUnused(w);
 }
 
+void WatchNewWindows(WindowWatcher f) { gWatcher = std::move(f); }
+
 uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H,
                    uint16_t L, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
                    int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText, const std::string& PicName,
@@ -346,6 +349,7 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     w->Descriptor = Descriptor.substr(0, 40);
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow + 1);
     ws.CurrentWindow = w;
+    if (gWatcher) gWatcher(*w);
     return ws.MaxWindow;
 }
 

@@ -188,5 +188,10 @@ bool WinMonitor(uint8_t& Cmd);
 // the letter "1" for the main window, else the first letter of its key.
 std::string MenuIconName(const WindowRec& W, int n);
 
+// Test support: f is called with every window NewWindow opens, once it is
+// the current window (an empty f stops it). It outlives the window system's resets.
+using WindowWatcher = std::function<void(const WindowRec&)>;
+void WatchNewWindows(WindowWatcher f);
+
 // Puts the window's text lines in a new collection (capacity, step 1).
 void SetWindowText(WinPtr W, std::initializer_list<std::string> lines);
