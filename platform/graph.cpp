@@ -145,6 +145,18 @@ struct Target {
     }
 };
 
+// Byte k of kByteMask.v[b] is 0xFF where bit 7 - k of b is set: the pixels
+// of one glyph row as a mask over eight bytes.
+struct ByteMaskTable {
+    uint64_t v[256];
+    constexpr ByteMaskTable() : v{} {
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k)
+                if ((b >> (7 - k)) & 1) v[b] |= uint64_t(0xFF) << (8 * k);
+    }
+};
+constexpr ByteMaskTable kByteMask;
+
 Target SurfaceOf(const Context& c) {
     Target t;
     t.bmp = c.bmp.get();
@@ -587,48 +599,70 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
         else
             detail::TraceText(x + t.ox, y + t.oy, ink, s);
     }
-    // The glyphs row by row: on the screen as one mask of pixels a row, in a
-    // bitmap pixel by pixel; both clipped.
+    // The glyphs one by one, each row of a glyph of one byte at once: on the
+    // screen into one mask of pixels a row, painted row by row; in a bitmap
+    // its eight pixels as one word. Both clipped.
     const int left = x + t.ox, top = y + t.oy;
     const int last = (int(s.size()) - 1) * advance;  // the last glyph's offset (extra may be negative)
     const int cx0 = std::max(t.x0, left + std::min(0, last));
     const int cx1 = std::min(t.x1, left + std::max(0, last) + f.width);
-    if (cx0 < cx1 && !s.empty()) {
-        uint8_t masks[video::kPitch] = {};
-        const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;
-        for (int row = 0; row < f.height; ++row) {
-            const int sy = top + row;
-            if (sy < t.y0 || sy >= t.y1) continue;
-            for (size_t i = 0; i < s.size(); ++i) {
-                const unsigned char ch = static_cast<unsigned char>(s[i]);
-                const int gx = left + int(i) * advance;
-                if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
-                    // A glyph row of one byte, wholly inside: its set pixels
-                    // into the bitmap, or the byte shifted into place.
-                    uint8_t bits = f.bits[(size_t(ch) * f.height + size_t(row))] & uint8_t(0xFF << (8 - f.width));
-                    if (t.bmp) {
-                        uint8_t* px = &t.bmp->px[size_t(sy) * t.bmp->w + gx];
-                        for (; bits; bits = uint8_t(bits & (bits - 1))) px[7 - __builtin_ctz(bits)] = uint8_t(ink);
-                        continue;
+    const int r0 = std::max(0, t.y0 - top), r1 = std::min(f.height, t.y1 - top);  // the glyph rows shown
+    if (cx0 < cx1 && r0 < r1 && !s.empty()) {
+        static std::vector<uint8_t> masks;  // (r1 - r0) rows of kPitch bytes
+        if (!t.bmp) masks.assign(size_t(r1 - r0) * video::kPitch, 0);
+        const uint64_t ink8 = 0x0101010101010101ull * uint8_t(ink);
+        const size_t rowBytes = size_t(f.RowBytes());
+        for (size_t i = 0; i < s.size(); ++i) {
+            const unsigned char ch = static_cast<unsigned char>(s[i]);
+            const int gx = left + int(i) * advance;
+            if (gx >= cx1 || gx + f.width <= cx0) continue;
+            const uint8_t* glyph = &f.bits[(size_t(ch) * f.height + size_t(r0)) * rowBytes];
+            if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
+                // A glyph of one byte a row, wholly inside.
+                const uint8_t keep = uint8_t(0xFF << (8 - f.width));
+                if (t.bmp) {
+                    uint8_t* px = &t.bmp->px[size_t(top + r0) * t.bmp->w + gx];
+                    const bool word = gx + 8 <= t.bmp->w;  // eight pixels from gx lie in the row
+                    for (int row = r0; row < r1; ++row, ++glyph, px += t.bmp->w) {
+                        uint8_t bits = uint8_t(*glyph & keep);
+                        if (!bits) continue;
+                        if (word) {
+                            const uint64_t m = kByteMask.v[bits];
+                            uint64_t v;
+                            std::memcpy(&v, px, 8);
+                            v = (v & ~m) | (ink8 & m);
+                            std::memcpy(px, &v, 8);
+                        } else {
+                            for (; bits; bits = uint8_t(bits & (bits - 1))) px[7 - __builtin_ctz(bits)] = uint8_t(ink);
+                        }
                     }
-                    const unsigned spread = unsigned(bits) << (8 - gx % 8);
-                    masks[gx / 8] = uint8_t(masks[gx / 8] | (spread >> 8));
-                    if (spread & 0xFF) masks[gx / 8 + 1] = uint8_t(masks[gx / 8 + 1] | spread);
                     continue;
                 }
+                uint8_t* m = masks.data() + gx / 8;
+                const int shift = 8 - gx % 8;
+                for (int row = r0; row < r1; ++row, ++glyph, m += video::kPitch) {
+                    const unsigned spread = unsigned(*glyph & keep) << shift;
+                    m[0] = uint8_t(m[0] | (spread >> 8));
+                    if (spread & 0xFF) m[1] = uint8_t(m[1] | spread);
+                }
+                continue;
+            }
+            for (int row = r0; row < r1; ++row) {
+                const int sy = top + row;
                 for (int col = 0; col < f.width; ++col) {
                     const int sx = gx + col;
                     if (sx < cx0 || sx >= cx1 || !f.Pixel(ch, col, row)) continue;
                     if (t.bmp)
                         t.bmp->px[size_t(sy) * t.bmp->w + sx] = uint8_t(ink);
                     else
-                        masks[sx / 8] = uint8_t(masks[sx / 8] | (0x80 >> (sx % 8)));
+                        masks[size_t(row - r0) * video::kPitch + sx / 8] |= uint8_t(0x80 >> (sx % 8));
                 }
             }
-            if (!t.bmp) {
-                detail::PaintMask(sy, xb0, xb1, masks, ink);
-                std::fill(masks + xb0, masks + xb1, uint8_t(0));
-            }
+        }
+        if (!t.bmp) {
+            const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;
+            for (int row = r0; row < r1; ++row)
+                detail::PaintMask(top + row, xb0, xb1, masks.data() + size_t(row - r0) * video::kPitch, ink);
         }
     }
     t.Done();
