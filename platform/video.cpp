@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/internal.h"
 
 namespace video {
@@ -239,6 +243,19 @@ void ReadSpan(int y, int x, int n, uint8_t* out) {
 
 namespace {
 
+#ifdef __SSE2__
+// Each byte with its bits in the opposite order.
+struct ReversedTable {
+    uint8_t v[256];
+    constexpr ReversedTable() : v{} {
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k)
+                if ((b >> k) & 1) v[b] = uint8_t(v[b] | (0x80 >> k));
+    }
+};
+constexpr ReversedTable kReversed;
+#endif
+
 // Pixels k0..k0+n-1 of the eight in plane byte xb of a row (k0 + n <= 8).
 void WritePart(int row, int xb, int k0, int n, const uint8_t* in) {
     uint64_t v = 0;
@@ -265,10 +282,26 @@ void WriteSpan(int y, int x, int n, const uint8_t* in) {
     uint8_t* p1 = video::gPlanes[1] + row;
     uint8_t* p2 = video::gPlanes[2] + row;
     uint8_t* p3 = video::gPlanes[3] + row;
+#ifdef __SSE2__
+    // Sixteen pixels at once: bit p of every pixel moved to the top of its
+    // byte and gathered, the first pixel lowest, then turned about.
+    for (; x + 16 <= end; x += 16, in += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const unsigned xb = unsigned(x) / 8;
+        const unsigned m0 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+        const unsigned m1 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+        const unsigned m2 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
+        const unsigned m3 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
+        p0[xb] = kReversed.v[m0 & 0xFF], p0[xb + 1] = kReversed.v[m0 >> 8];
+        p1[xb] = kReversed.v[m1 & 0xFF], p1[xb + 1] = kReversed.v[m1 >> 8];
+        p2[xb] = kReversed.v[m2 & 0xFF], p2[xb + 1] = kReversed.v[m2 >> 8];
+        p3[xb] = kReversed.v[m3 & 0xFF], p3[xb + 1] = kReversed.v[m3 >> 8];
+    }
+#endif
     for (; x + 8 <= end; x += 8, in += 8) {
         uint64_t v;
         std::memcpy(&v, in, 8);
-        const int xb = x / 8;
+        const unsigned xb = unsigned(x) / 8;
         p0[xb] = Gather(v, 0);
         p1[xb] = Gather(v, 1);
         p2[xb] = Gather(v, 2);
