@@ -133,6 +133,10 @@ struct Target {
         int sx0 = std::max(xa + ox, x0), sx1 = std::min(xb + ox, x1);
         int sy0 = std::max(ya + oy, y0), sy1 = std::min(yb + oy, y1);
         if (sx0 >= sx1 || sy0 >= sy1) return;
+        FillSurface(sx0, sy0, sx1, sy1, c);
+    }
+    // Surface coordinates, clipped already.
+    void FillSurface(int sx0, int sy0, int sx1, int sy1, int c) const {
         if (!bmp) {
             detail::FillBlock(sy0, sy1, sx0, sx1, c);
             return;
@@ -407,18 +411,130 @@ void Bar(Handle dc, int x1, int y1, int x2, int y2) {
 
 void BarRect(Handle dc, const TRect& r) { Bar(dc, r.left, r.top, r.right, r.bottom); }
 
-void FrameRect(Handle dc, const TRect& r, int w, int h) {
-    Context* c = DC(dc);
-    if (!c || r.right <= r.left || r.bottom <= r.top) return;
-    Target t = TargetOf(*c);
-    int col = Index(c->brushColour);
+namespace {
+
+// A block of one colour in surface coordinates, clipped.
+struct Block {
+    int x0, y0, x1, y1, colour;
+};
+
+// The four blocks of a frame, as FrameRect fills them, clipped to the target.
+// False for an empty frame.
+bool FrameBlocks(const Target& t, const TRect& r, int w, int h, int col, std::vector<Block>& out) {
+    if (r.right <= r.left || r.bottom <= r.top) return false;
     w = std::clamp(w, 0, (r.right - r.left + 1) / 2);
     h = std::clamp(h, 0, (r.bottom - r.top + 1) / 2);
-    t.Fill(r.left, r.top, r.right, r.top + h, col);
-    t.Fill(r.left, r.bottom - h, r.right, r.bottom, col);
-    t.Fill(r.left, r.top, r.left + w, r.bottom, col);
-    t.Fill(r.right - w, r.top, r.right, r.bottom, col);
+    auto add = [&](int xa, int ya, int xb, int yb) {
+        if (xa > xb) std::swap(xa, xb);
+        if (ya > yb) std::swap(ya, yb);
+        const int sx0 = std::max(xa + t.ox, t.x0), sx1 = std::min(xb + t.ox, t.x1);
+        const int sy0 = std::max(ya + t.oy, t.y0), sy1 = std::min(yb + t.oy, t.y1);
+        if (sx0 < sx1 && sy0 < sy1) out.push_back({sx0, sy0, sx1, sy1, col});
+    };
+    add(r.left, r.top, r.right, r.top + h);
+    add(r.left, r.bottom - h, r.right, r.bottom);
+    add(r.left, r.top, r.left + w, r.bottom);
+    add(r.right - w, r.top, r.right, r.bottom);
+    return true;
+}
+
+// Blocks onto the screen in their order, the last one over a pixel giving its
+// colour. Between two consecutive block edges every row is alike; the
+// tallest such band where only narrow blocks lie (the sides of nested frames)
+// is composed once, and its rows get only the bytes those blocks touch, every
+// plane of a byte in one masked step. The rows above and below it are filled
+// block by block.
+void FillBlocks(const std::vector<Block>& blocks) {
+    std::vector<int> edges;
+    for (const Block& b : blocks) edges.insert(edges.end(), {b.y0, b.y1});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    constexpr int kNarrow = 16;  // wider blocks are filled as they are
+    int ya = 0, yb = 0;          // the band composed
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        bool narrow = true, any = false;
+        for (const Block& b : blocks)
+            if (b.y0 <= edges[e] && b.y1 >= edges[e + 1]) {
+                any = true;
+                narrow = narrow && b.x1 - b.x0 <= kNarrow;
+            }
+        if (any && narrow && edges[e + 1] - edges[e] > yb - ya) ya = edges[e], yb = edges[e + 1];
+    }
+    for (const Block& b : blocks) {
+        if (yb <= ya) {
+            detail::FillBlock(b.y0, b.y1, b.x0, b.x1, b.colour);
+            continue;
+        }
+        if (b.y0 < ya) detail::FillBlock(b.y0, std::min(b.y1, ya), b.x0, b.x1, b.colour);
+        if (b.y1 > yb) detail::FillBlock(std::max(b.y0, yb), b.y1, b.x0, b.x1, b.colour);
+    }
+    if (yb <= ya) return;
+    // The band's row: the colour of each byte's pixels and which are drawn.
+    int xb0 = video::kPitch, xb1 = 0;
+    for (const Block& b : blocks)
+        if (b.y0 <= ya && b.y1 >= yb) xb0 = std::min(xb0, b.x0 / 8), xb1 = std::max(xb1, (b.x1 + 7) / 8);
+    uint8_t mask[video::kPitch] = {}, planes[4][video::kPitch] = {};
+    for (const Block& b : blocks) {
+        if (b.y0 > ya || b.y1 < yb) continue;
+        for (int x = b.x0; x < b.x1; ++x) {
+            const int xb = x / 8;
+            const uint8_t bit = uint8_t(0x80 >> (x % 8));
+            mask[xb] |= bit;
+            for (int p = 0; p < 4; ++p)
+                planes[p][xb] = b.colour & (1 << p) ? uint8_t(planes[p][xb] | bit) : uint8_t(planes[p][xb] & ~bit);
+        }
+    }
+    for (int xb = xb0; xb < xb1; ++xb) {
+        if (!mask[xb]) continue;
+        const uint8_t m = mask[xb];
+        for (int p = 0; p < 4; ++p) {
+            uint8_t* d = video::Plane(p) + video::kPitch * ya + xb;
+            const uint8_t v = planes[p][xb];
+            if (m == 0xFF)
+                for (int y = ya; y < yb; ++y, d += video::kPitch) *d = v;
+            else
+                for (int y = ya; y < yb; ++y, d += video::kPitch) *d = uint8_t((*d & ~m) | v);
+        }
+    }
+}
+
+// Frames of the colours given, on the target: on the screen in bands
+// (FillBlocks), in a bitmap block by block.
+void DrawFrames(const Target& t, const std::vector<std::pair<const FrameRing*, int>>& rings) {
+    static std::vector<Block> blocks;
+    blocks.clear();
+    bool drawn = false;
+    for (const auto& [g, col] : rings) drawn = FrameBlocks(t, g->r, g->w, g->h, col, blocks) || drawn;
+    if (!drawn) return;
+    if (t.Screen())
+        FillBlocks(blocks);
+    else
+        for (const Block& b : blocks) t.FillSurface(b.x0, b.y0, b.x1, b.y1, b.colour);
     t.Done();
+}
+
+}  // namespace
+
+void FrameRect(Handle dc, const TRect& r, int w, int h) {
+    Context* c = DC(dc);
+    if (!c) return;
+    const Target t = TargetOf(*c);
+    static std::vector<Block> blocks;
+    blocks.clear();
+    if (!FrameBlocks(t, r, w, h, Index(c->brushColour), blocks)) return;
+    for (const Block& b : blocks) t.FillSurface(b.x0, b.y0, b.x1, b.y1, b.colour);
+    t.Done();
+}
+
+void FrameRects(Handle dc, const std::vector<FrameRing>& rings) {
+    Context* c = DC(dc);
+    if (!c) return;
+    std::vector<std::pair<const FrameRing*, int>> coloured;
+    for (const FrameRing& g : rings) {
+        const Object* brush = Find(g.brush, Kind::Brush);
+        coloured.emplace_back(&g, Index(brush ? brush->colour : c->brushColour));
+    }
+    DrawFrames(TargetOf(*c), coloured);
 }
 
 void PatBlt(Handle dc, int x, int y, int w, int h, uint32_t rop) {
