@@ -58,9 +58,11 @@ Settings& Config() {
 
 uint64_t NowUs() {
     if (Config().headless) return Clk().virtualUs;
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                          Clk().start)
-                        .count());
+    // The start is taken before the clock is read: on the first call Clk()
+    // sets it, and a reading taken before that would lie behind it.
+    const std::chrono::steady_clock::time_point start = Clk().start;
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now - start).count());
 }
 
 uint64_t NextFrameUs() { return (NowUs() / kFrameUs + 1) * kFrameUs; }
