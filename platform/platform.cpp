@@ -1,7 +1,9 @@
 // Start-up of the platform, its clock, and what is shown: frames composed from
 // the visible page and the mouse cursor, and screenshots.
 
+#ifndef __EMSCRIPTEN__
 #include <png.h>
+#endif
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -258,6 +260,7 @@ void WaitFrame() {
     SleepUntil(NextFrameUs());
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 // Writes the 640 x 350 colour indices with the 16 colours as a palette PNG,
@@ -296,7 +299,13 @@ bool WritePng(std::FILE* f, const uint8_t* idx, const uint32_t* colours) {
 
 }  // namespace
 
+#endif  // __EMSCRIPTEN__
+
 std::string SaveScreenshot() {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no libpng: the page takes its own screenshots.
+    return "";
+#else
     static uint8_t idx[video::kWidth * video::kHeight];
     VisibleIndices(idx);
     uint32_t colours[16];
@@ -319,6 +328,7 @@ std::string SaveScreenshot() {
         return "";
     }
     return name;
+#endif
 }
 
 }  // namespace gr
