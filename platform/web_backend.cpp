@@ -56,6 +56,7 @@ EM_JS(void, torv_js_wake, (), {
 EM_JS(void, torv_js_show, (const uint8_t* rgba, int w, int h, uint32_t border), {
     var canvas = Module["canvas"];
     if (!canvas) return;
+    if (!Module["torvFirstFrame"]) Module["torvFirstFrame"] = performance.now();
     if (!Module["torvContext"]) Module["torvContext"] = canvas.getContext("2d", {alpha: false});
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
     Module["torvContext"].putImageData(new ImageData(pixels, w, h), 0, 0);

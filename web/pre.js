@@ -14,8 +14,10 @@ Module["preRun"].push(function () {
   FS.chdir("/game");
 
   // Writes the folder back; a change during a write is written after it.
+  // Module.torvSaving: a write is under way or due.
   var busy = false, again = false;
   var sync = function () {
+    Module["torvSaving"] = true;
     if (busy) { again = true; return; }
     busy = true;
     again = false;
@@ -23,7 +25,7 @@ Module["preRun"].push(function () {
       busy = false;
       if (e) err("Сохранённые игры не записаны: " + e);
       Module["torvSyncs"] = (Module["torvSyncs"] || 0) + 1;
-      if (again) sync();
+      if (again) sync(); else Module["torvSaving"] = false;
     });
   };
   Module["torvSync"] = sync;
@@ -38,7 +40,7 @@ Module["preRun"].push(function () {
   var rename = FS.rename;
   FS.rename = function (from, to) {
     var result = rename.apply(this, arguments);
-    if (kept(to)) sync();
+    if (kept(FS.lookupPath(to).path)) sync();  // the game names it relative to /game
     return result;
   };
   document.addEventListener("visibilitychange", function () {
