@@ -6,7 +6,7 @@
 //     TORV_WEB_SITE=build-web/site TORV_NATIVE_BUILD=build TORV_SCRATCH=build-web/scratch \
 //         NODE_PATH=build-web/npm/node_modules node --test web/tests/
 "use strict";
-const test = require("node:test");
+const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
 const {spawn, execFileSync} = require("node:child_process");
 const fs = require("node:fs");
@@ -66,7 +66,7 @@ function startServer() {
     server = spawn(process.execPath, [path.join(root, "web/serve.js"), site, fixtures],
                    {stdio: ["ignore", "pipe", "inherit"]});
     server.on("error", reject);
-    server.stdout.once("data", (d) => resolve(String(d).trim()));
+    server.stdout.once("data", (d) => resolve(String(d).split("\n")[0].trim()));
   });
 }
 
@@ -150,14 +150,14 @@ async function typeRussian(page, keys) {
 
 let nativeMs;
 
-test.before(async () => {
+before(async () => {
   nativeMs = nativeFixtures();
   base = await startServer();
   assert.match(base, /^http:\/\/127\.0\.0\.1:\d+\/$/);
   browser = await launch();
 });
 
-test.after(async () => {
+after(async () => {
   if (browser) await browser.close();
   if (server) process.kill(server.pid, "SIGTERM");
 });
