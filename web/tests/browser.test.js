@@ -224,6 +224,18 @@ test("a click and typed Cyrillic reach the game, and the page shows what the nat
   await ctx.close();
 });
 
+test("a tap on a phone-sized page is a click", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx, {viewport: {width: 390, height: 844, isMobile: true, hasTouch: true}});
+  await page.goto(base + "index.html?/R=3&/TRACE=trace.txt");
+  await page.waitForFunction(() => Module.torvFirstFrame > 0);
+  const r = await page.$eval("#screen", (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+  assert.ok(Math.abs(r[2] / r[3] - 4 / 3) < 0.01 && r[2] <= 390, `the picture lies at ${r}`);
+  await page.touchscreen.tap(r[0] + r[2] / 2, r[1] + r[3] / 2);
+  await waitForTrace(page, "Ваше имя");
+  await ctx.close();
+});
+
 test("a game saved in the page is there after a reload and loads", async () => {
   const ctx = await browser.createBrowserContext();
   const page = await openPage(ctx);
