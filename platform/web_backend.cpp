@@ -11,7 +11,8 @@
 // be moved: Warp does nothing.
 //
 // Keys: the DOM's `code` gives the BIOS scan code, its `key` the character
-// typed in any keyboard layout, converted to CP866.
+// typed in any keyboard layout, converted to CP866. A phone's on-screen
+// keyboard types into the page's text field instead (torv_web_text).
 //
 // Waiting gives the browser back its thread (ASYNCIFY): the game's loops stay
 // as they are, and an input event ends the wait early.
@@ -182,7 +183,9 @@ bool OneCharacter(const char* key) {
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     if (e->metaKey) return EM_FALSE;  // the system's and the browser's shortcuts
-    const std::string_view code(e->code);
+    // On-screen keyboards name no key for Enter, Backspace and the like: their
+    // key stands in, spelt as the code would be.
+    const std::string_view code(*e->code ? e->code : e->key);
     if (code == "Enter" && e->altKey) {
         EM_ASM({ if (Module["toggleFullscreen"]) Module["toggleFullscreen"](); });
         return EM_TRUE;
@@ -270,6 +273,13 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
 }
 
 }  // namespace
+
+// Text from the page's own text field (a phone's on-screen keyboard types
+// there without key events that name the character).
+extern "C" EMSCRIPTEN_KEEPALIVE void torv_web_text(const char* utf8) {
+    if (gOpen && LiveInputEnabled()) TextTyped(utf8);
+    torv_js_wake();
+}
 
 bool Available() { return true; }
 

@@ -12,7 +12,8 @@
 //   main to its end; and shown, on the real clock, in the page against the
 //   native game in a window under Xvfb, from the start to the final report;
 // - the CPU of the page waiting on the street for 10 s: its main thread's
-//   tasks, and all of Chromium's processes together.
+//   tasks, and all of Chromium's processes together (and those for an empty
+//   page).
 "use strict";
 const {spawn, execFileSync} = require("node:child_process");
 const fs = require("node:fs");
@@ -32,6 +33,7 @@ const median = (a) => { const s = [...a].sort((x, y) => x - y); return s[Math.fl
 const game = path.join(work, "game");
 fs.cpSync(path.join(build, "game"), game, {recursive: true});
 execFileSync(path.join(build, "tools/tradeplay/tradeplay"), ["3", path.join(work, "trade.play"), `--game-dir=${game}`]);
+fs.writeFileSync(path.join(work, "empty.html"), "<!doctype html><title>empty</title>\n");
 const reportSize = (() => {
   try { execFileSync("./torv", ["/NOVIDEO", "/PLAY=../trade.play", "/R=3"], {cwd: game, stdio: "ignore"}); } catch {}
   return fs.statSync(path.join(game, "final.txt")).size;
@@ -39,15 +41,23 @@ const reportSize = (() => {
 
 function gz(name) { return zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length; }
 
+// The CPU clock ticks of each process: pid -> ticks.
 function cpuTicks(pids) {
-  let t = 0;
+  const t = new Map();
   for (const pid of pids) {
     try {
       const f = fs.readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
-      t += Number(f[11]) + Number(f[12]);
+      t.set(pid, Number(f[11]) + Number(f[12]));
     } catch {}
   }
   return t;
+}
+
+// The ticks spent between two readings by the processes alive at both.
+function ticksBetween(a, b) {
+  let n = 0;
+  for (const [pid, t] of b) if (a.has(pid)) n += t - a.get(pid);
+  return n;
 }
 
 function chromiumPids(browserPid) {
@@ -161,6 +171,15 @@ function chromiumPids(browserPid) {
   const t1 = await task(), c1 = cpuTicks(pids);
   await p.screenshot({path: path.join(work, "street.png")});
   await ctx.close();
+  // Chromium's own share: the same 10 s with an empty page.
+  const blank = await browser.newPage();
+  await blank.goto(base + "empty.html");
+  await sleep(1000);
+  const blankPids = chromiumPids(browser.process().pid);
+  const b0 = cpuTicks(blankPids);
+  await sleep(10000);
+  const b1 = cpuTicks(blankPids);
+  await blank.close();
   await browser.close();
   process.kill(server.pid, "SIGTERM");
 
@@ -174,6 +193,7 @@ function chromiumPids(browserPid) {
               `(${(median(pageHeadless) / median(nativeHeadless)).toFixed(2)}x)`);
   console.log(`traded game shown: page ${median(pageShown).toFixed(0)} ms, native window (Xvfb) ${median(nativeShown).toFixed(0)} ms ` +
               `(${(median(pageShown) / median(nativeShown)).toFixed(2)}x)`);
-  console.log(`street, 10 s: page main thread ${((t1 - t0) * 10).toFixed(2)} %, all of Chromium ${((c1 - c0) / hz * 10).toFixed(2)} % of one core`);
+  console.log(`street, 10 s: page main thread ${((t1 - t0) * 10).toFixed(2)} %, all of Chromium ${(ticksBetween(c0, c1) / hz * 10).toFixed(2)} % ` +
+              `of one core (an empty page: ${(ticksBetween(b0, b1) / hz * 10).toFixed(2)} %)`);
   console.log(`(screenshot of the street: ${path.join(work, "street.png")})`);
 })();

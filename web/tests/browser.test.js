@@ -224,7 +224,7 @@ test("a click and typed Cyrillic reach the game, and the page shows what the nat
   await ctx.close();
 });
 
-test("a tap on a phone-sized page is a click", async () => {
+test("on a phone-sized page a tap is a click and the on-screen keyboard types", async () => {
   const ctx = await browser.createBrowserContext();
   const page = await openPage(ctx, {viewport: {width: 390, height: 844, isMobile: true, hasTouch: true}});
   await page.goto(base + "index.html?/R=3&/TRACE=trace.txt");
@@ -233,6 +233,15 @@ test("a tap on a phone-sized page is a click", async () => {
   assert.ok(Math.abs(r[2] / r[3] - 4 / 3) < 0.01 && r[2] <= 390, `the picture lies at ${r}`);
   await page.touchscreen.tap(r[0] + r[2] / 2, r[1] + r[3] / 2);
   await waitForTrace(page, "Ваше имя");
+  // The keyboard button, then what such a keyboard sends: text with no key
+  // named, and an Enter without a code.
+  const keys = await page.$eval("#keys", (b) => { const x = b.getBoundingClientRect(); return [x.left + x.width / 2, x.top + x.height / 2]; });
+  await page.touchscreen.tap(keys[0], keys[1]);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Input.insertText", {text: "Иван"});
+  await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", key: "Enter", code: "", windowsVirtualKeyCode: 13});
+  await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", key: "Enter", code: "", windowsVirtualKeyCode: 13});
+  await waitForTrace(page, "Поздравляем Вас, Иван");
   await ctx.close();
 });
 
