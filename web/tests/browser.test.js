@@ -21,10 +21,11 @@ const scratch = path.resolve(process.env.TORV_SCRATCH || path.join(root, "build-
 const fixtures = path.join(scratch, "fixtures");  // served beside the site
 
 // Game points (640 x 350) the tests click: the intro picture, the street's
-// exit-menu icon, the exit menu's "save" icon.
+// exit-menu icon, the exit menu's "save" icon, the street's sound icon.
 const INTRO = [320, 175];
 const MAIN_EXIT_ICON = [24 + 43 * 11, 25];
 const SAVE_ICON = [120 + 24, 100 + 25];
+const SOUND_ICON = [24 + 43 * 4, 25];
 // The keys of the Russian layout that type the name.
 const NAME = [["И", "KeyB"], ["в", "KeyD"], ["а", "KeyF"], ["н", "KeyY"]];
 
@@ -148,6 +149,25 @@ async function typeRussian(page, keys) {
   await cdp.detach();
 }
 
+// From the address to the greeting of a new game of Иван, typed as on a
+// Russian keyboard; with `street`, the greeting closed as well.
+async function newGame(page, {street = false} = {}) {
+  await page.goto(base + "index.html?/R=3&/TRACE=trace.txt");
+  await page.waitForFunction(() => Module.torvFirstFrame > 0);  // the intro picture
+  await clickGame(page, INTRO);
+  await waitForTrace(page, "Ваше имя");
+  await typeRussian(page, NAME);
+  await page.keyboard.press("Enter");
+  await waitForTrace(page, "Поздравляем Вас, Иван");
+  await waitForTrace(page, "Желаем вам успеха");
+  if (!street) return;
+  await page.keyboard.press("Escape");
+  await waitForTrace(page, "close \n");
+}
+
+// Clicks closer together than this are a double click.
+const notDouble = () => new Promise((r) => setTimeout(r, 500));
+
 let nativeMs;
 
 before(async () => {
@@ -180,14 +200,7 @@ test("the traded game replayed in the page writes the native final report byte f
 test("a click and typed Cyrillic reach the game, and the page shows what the native game shows", async () => {
   const ctx = await browser.createBrowserContext();
   const page = await openPage(ctx);
-  await page.goto(base + "index.html?/R=3&/TRACE=trace.txt");
-  await page.waitForFunction(() => Module.torvFirstFrame > 0);  // the intro picture
-  await clickGame(page, INTRO);
-  await waitForTrace(page, "Ваше имя");
-  await typeRussian(page, NAME);
-  await page.keyboard.press("Enter");
-  await waitForTrace(page, "Поздравляем Вас, Иван");
-  await waitForTrace(page, "Желаем вам успеха");
+  await newGame(page);
 
   // The picture: the canvas fills the 640 x 480 viewport, each of the 350
   // rows of the game about 1.37 rows of the page. The cursor (bottom right)
@@ -248,18 +261,10 @@ test("on a phone-sized page a tap is a click and the on-screen keyboard types", 
 test("a game saved in the page is there after a reload and loads", async () => {
   const ctx = await browser.createBrowserContext();
   const page = await openPage(ctx);
-  await page.goto(base + "index.html?/R=3&/TRACE=trace.txt");
-  await page.waitForFunction(() => Module.torvFirstFrame > 0);
-  await clickGame(page, INTRO);
-  await waitForTrace(page, "Ваше имя");
-  await typeRussian(page, NAME);
-  await page.keyboard.press("Enter");
-  await waitForTrace(page, "Желаем вам успеха");
-  await page.keyboard.press("Escape");
-  await waitForTrace(page, "close \n");
+  await newGame(page, {street: true});
   await clickGame(page, MAIN_EXIT_ICON);
   await waitForTrace(page, "open Выход");
-  await new Promise((r) => setTimeout(r, 500));  // not a double click
+  await notDouble();
   await clickGame(page, SAVE_ICON);
   await waitForTrace(page, "Номер записываемой игры");
   await page.keyboard.type("7");
@@ -277,6 +282,23 @@ test("a game saved in the page is there after a reload and loads", async () => {
   await page.keyboard.press("Escape");  // the message of the game read; the status screen follows
   const after = await waitForTrace(page, "Иван");
   assert.ok(!after.includes("Ваше имя"), "a new game was started instead of the saved one");
+  await ctx.close();
+});
+
+test("the speaker's tone is a square wave of its pitch", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx);
+  await newGame(page, {street: true});
+  // A game starts without sound; the sound icon switches it on with a beep
+  // at 800 Hz.
+  assert.equal(await page.evaluate(() => Module.torvAudio), undefined);
+  await clickGame(page, SOUND_ICON);
+  await waitForTrace(page, "Звук включен");
+  const tone = await page.evaluate(() => {
+    const a = Module.torvAudio;
+    return a ? {type: a.osc.type, hz: a.osc.frequency.value, gain: a.gain.gain.value} : null;
+  });
+  assert.deepEqual(tone, {type: "square", hz: 800, gain: 0});  // and silent again
   await ctx.close();
 });
 
