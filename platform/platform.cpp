@@ -3,7 +3,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#ifndef __EMSCRIPTEN__
 #include <png.h>
+#endif
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,9 +101,11 @@ Settings& Config() {
 
 uint64_t NowUs() {
     if (Config().headless) return Clk().virtualUs;
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
-                                                                          Clk().start)
-                        .count());
+    // The start is taken before the clock is read: on the first call Clk()
+    // sets it, and a reading taken before that would lie behind it.
+    const std::chrono::steady_clock::time_point start = Clk().start;
+    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now - start).count());
 }
 
 uint64_t NextFrameUs() { return (NowUs() / kFrameUs + 1) * kFrameUs; }
@@ -353,6 +357,7 @@ void WaitFrame() {
     SleepUntil(NextFrameUs());
 }
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 void AppendPng(png_structp png, png_bytep data, png_size_t n) {
@@ -463,8 +468,13 @@ int NextShotNumber() {
 }
 
 }  // namespace
+#endif  // __EMSCRIPTEN__
 
 std::string SaveScreenshot() {
+#ifdef __EMSCRIPTEN__
+    // The browser build has no libpng: the page takes its own screenshots.
+    return "";
+#else
     static uint8_t idx[video::kWidth * video::kHeight];
     VisibleIndices(idx);
     uint32_t colours[16];
@@ -500,6 +510,7 @@ std::string SaveScreenshot() {
     }
     std::fprintf(stderr, "Cannot find a free screenshot name\n");
     return "";
+#endif
 }
 
 }  // namespace gr

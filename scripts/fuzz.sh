@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (tests/fuzz, clang with libFuzzer, AddressSanitizer
-# and UBSan) in build-fuzz/ and runs each for the given number of seconds
-# (default 5), starting from its seeds in tests/fuzz/corpus/<target>/.
+# and UBSan) in build-fuzz/, runs the clock's test built by clang, then each
+# target for the given number of seconds (default 5), starting from its seeds
+# in tests/fuzz/corpus/<target>/.
 # New inputs the fuzzer keeps go to build-fuzz/corpus/<target>/, a crashing
 # input to build-fuzz/findings/<target>/. Exits 1 when any target finds a fault.
 #
@@ -19,6 +20,12 @@ CC=clang CXX=clang++ cmake -S "$TORV_ROOT/tests/fuzz" -B "$out" >/dev/null
 cmake --build "$out" -j "${TORV_FUZZ_JOBS:-6}" >/dev/null
 
 status=0
+# The clock's test under clang (the game's own build is GCC's).
+if ! "$out/clock_test" --gtest_brief=1 >"$out/clock_test.log" 2>&1; then
+    status=1
+    echo "clock test under clang: FAILED (see $out/clock_test.log)" >&2
+    cat "$out/clock_test.log" >&2
+fi
 for t in "${targets[@]}"; do
     mkdir -p "$out/corpus/$t" "$out/findings/$t"
     log=$out/fuzz_$t.log

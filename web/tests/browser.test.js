@@ -1,0 +1,311 @@
+// The browser build played in real headless Chromium, as a visitor's browser
+// plays it: served from 127.0.0.1, driven by clicks and keys, checked by what
+// the game drew (its /TRACE record, read from the page's file system), what
+// it wrote, and what the page shows.
+//
+//     TORV_WEB_SITE=build-web/site TORV_NATIVE_BUILD=build TORV_SCRATCH=build-web/scratch \
+//         NODE_PATH=build-web/npm/node_modules node --test web/tests/
+"use strict";
+const {test, before, after} = require("node:test");
+const assert = require("node:assert/strict");
+const {spawn, execFileSync} = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const puppeteer = require("puppeteer-core");
+
+const root = path.resolve(__dirname, "../..");
+const site = path.resolve(process.env.TORV_WEB_SITE || path.join(root, "build-web/site"));
+const native = path.resolve(process.env.TORV_NATIVE_BUILD || path.join(root, "build"));
+const scratch = path.resolve(process.env.TORV_SCRATCH || path.join(root, "build-web/scratch"));
+const fixtures = path.join(scratch, "fixtures");  // served beside the site
+
+// Game points (640 x 350) the tests click: the intro picture, the street's
+// exit-menu icon, the exit menu's "save" icon, the street's sound icon.
+const INTRO = [320, 175];
+const MAIN_EXIT_ICON = [24 + 43 * 11, 25];
+const SAVE_ICON = [120 + 24, 100 + 25];
+const SOUND_ICON = [24 + 43 * 4, 25];
+// The keys of the Russian layout that type the name.
+const NAME = [["И", "KeyB"], ["в", "KeyD"], ["а", "KeyF"], ["н", "KeyY"]];
+
+let server, browser, base;
+
+// The game directory of the native build, copied: the trader's script of
+// /R=3, the native game's final report from it, and a native screenshot of
+// the greeting.
+function nativeFixtures() {
+  fs.rmSync(scratch, {recursive: true, force: true});
+  const game = path.join(scratch, "native");
+  fs.cpSync(path.join(native, "game"), game, {recursive: true});
+  fs.mkdirSync(fixtures, {recursive: true});
+  execFileSync(path.join(native, "tools/tradeplay/tradeplay"),
+               ["3", path.join(fixtures, "trade.play"), `--game-dir=${game}`]);
+  const t0 = process.hrtime.bigint();
+  runNative(game, ["/NOVIDEO", `/PLAY=${path.join(fixtures, "trade.play")}`, "/R=3"]);
+  const nativeMs = Number(process.hrtime.bigint() - t0) / 1e6;
+  fs.copyFileSync(path.join(game, "final.txt"), path.join(fixtures, "final.txt"));
+  // The intro clicked, Иван typed (CP866) and confirmed, a screenshot.
+  const greet = ["X Y Event Pause Key", "320 175 513 0", "320 175 514 0",
+                 ...[136, 162, 160, 173].map((c) => `-1 -1 768 0 ${c}`), "-1 -1 768 0 7181", "-1 -1 1000 0"];
+  fs.writeFileSync(path.join(game, "greet.play"), greet.join("\n") + "\n");
+  runNative(game, ["/NOVIDEO", "/PLAY=greet.play", "/R=3"]);
+  fs.copyFileSync(path.join(game, "screen001.png"), path.join(fixtures, "greeting.png"));
+  return nativeMs;
+}
+
+function runNative(game, args) {
+  try {
+    execFileSync("./torv", args, {cwd: game, stdio: "ignore"});
+  } catch (e) {
+    if (e.status !== 3) throw e;  // 3: the script is used up
+  }
+}
+
+function startServer() {
+  return new Promise((resolve, reject) => {
+    server = spawn(process.execPath, [path.join(root, "web/serve.js"), site, fixtures],
+                   {stdio: ["ignore", "pipe", "inherit"]});
+    server.on("error", reject);
+    server.stdout.once("data", (d) => resolve(String(d).split("\n")[0].trim()));
+  });
+}
+
+async function launch() {
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--force-color-profile=srgb", "--autoplay-policy=no-user-gesture-required"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({
+    executablePath: process.env.TORV_CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    args,
+    userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), "torv-chromium-")),
+  });
+}
+
+// A page of its own browser context (its own IndexedDB), files put into the
+// game's folder before the program starts.
+async function openPage(ctx, {files = [], viewport = {width: 640, height: 480}} = {}) {
+  const page = await ctx.newPage();
+  page.on("pageerror", (e) => console.log("page error:", e.message));
+  await page.setViewport(viewport);
+  await page.evaluateOnNewDocument((names) => {
+    let m;
+    Object.defineProperty(window, "Module", {
+      configurable: true,
+      get() { return m; },
+      set(v) {
+        m = v;
+        if (v.torvTestHooked || names.length === 0) return;
+        v.torvTestHooked = true;
+        (v.preRun = v.preRun || []).push(() => {
+          v.addRunDependency("test-files");
+          Promise.all(names.map((n) => fetch("/" + n).then((r) => r.arrayBuffer()).then((b) => {
+            v.FS.mkdirTree("/game");
+            v.FS.writeFile("/game/" + n, new Uint8Array(b));
+          }))).then(() => v.removeRunDependency("test-files"));
+        });
+      },
+    });
+  }, files);
+  return page;
+}
+
+function readGameFile(page, name) {
+  return page.evaluate((n) => {
+    try { return Array.from(Module.FS.readFile("/game/" + n)); } catch (e) { return null; }
+  }, name).then((bytes) => (bytes ? Buffer.from(bytes) : null));
+}
+
+async function trace(page) {
+  const b = await readGameFile(page, "trace.txt");
+  return b ? b.toString("utf8") : "";
+}
+
+async function waitForTrace(page, text, timeout = 15000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const t = await trace(page);
+    if (t.includes(text)) return t;
+    if (Date.now() > end) assert.fail(`"${text}" was never drawn; the record:\n${t.slice(-2000)}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+// A click at a game point, through the canvas as it lies on the page.
+async function clickGame(page, [x, y]) {
+  const r = await page.$eval("#screen", (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+  await page.mouse.click(r[0] + (x + 0.5) * r[2] / 640, r[1] + (y + 0.5) * r[3] / 350);
+}
+
+// Typed as a Russian keyboard types: key events with their text.
+async function typeRussian(page, keys) {
+  const cdp = await page.createCDPSession();
+  for (const [ch, code] of keys) {
+    await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", key: ch, code, text: ch, unmodifiedText: ch});
+    await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", key: ch, code});
+  }
+  await cdp.detach();
+}
+
+// From the address to the greeting of a new game of Иван, typed as on a
+// Russian keyboard; with `street`, the greeting closed as well.
+async function newGame(page, {street = false} = {}) {
+  await page.goto(base + "index.html?/R=3&/TRACE=trace.txt");
+  await page.waitForFunction(() => Module.torvFirstFrame > 0);  // the intro picture
+  await clickGame(page, INTRO);
+  await waitForTrace(page, "Ваше имя");
+  await typeRussian(page, NAME);
+  await page.keyboard.press("Enter");
+  await waitForTrace(page, "Поздравляем Вас, Иван");
+  await waitForTrace(page, "Желаем вам успеха");
+  if (!street) return;
+  await page.keyboard.press("Escape");
+  await waitForTrace(page, "close \n");
+}
+
+// Clicks closer together than this are a double click.
+const notDouble = () => new Promise((r) => setTimeout(r, 500));
+
+let nativeMs;
+
+before(async () => {
+  nativeMs = nativeFixtures();
+  base = await startServer();
+  assert.match(base, /^http:\/\/127\.0\.0\.1:\d+\/$/);
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) process.kill(server.pid, "SIGTERM");
+});
+
+test("the traded game replayed in the page writes the native final report byte for byte", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx, {files: ["trade.play"]});
+  const expected = fs.readFileSync(path.join(fixtures, "final.txt"));
+  await page.goto(base + "index.html?/R=3&/PLAY=trade.play");
+  await page.waitForFunction((n) => {
+    try { return Module.FS.stat("/game/final.txt").size >= n; } catch (e) { return false; }
+  }, {timeout: 120000, polling: 20}, expected.length);
+  const ms = await page.evaluate(() => performance.now());
+  assert.deepEqual(await readGameFile(page, "final.txt"), expected);
+  console.log(`traded game: page ${ms.toFixed(0)} ms from the address to the final report ` +
+              `(real clock), native headless ${nativeMs.toFixed(0)} ms`);
+  await ctx.close();
+});
+
+test("a click and typed Cyrillic reach the game, and the page shows what the native game shows", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx);
+  await newGame(page);
+
+  // The picture: the canvas fills the 640 x 480 viewport, each of the 350
+  // rows of the game about 1.37 rows of the page. The cursor (bottom right)
+  // is left out: screenshots have none.
+  await page.mouse.move(639, 479);
+  await new Promise((r) => setTimeout(r, 300));
+  const shot = (await page.screenshot({encoding: "base64"}));
+  const diff = await page.evaluate(async (shotB64) => {
+    const load = (src) => new Promise((res, rej) => { const i = new Image(); i.onload = () => res(i); i.onerror = rej; i.src = src; });
+    const pixels = (img) => {
+      const c = document.createElement("canvas");
+      c.width = img.width; c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      return g.getImageData(0, 0, img.width, img.height);
+    };
+    const a = pixels(await load("data:image/png;base64," + shotB64));
+    const b = pixels(await load("/greeting.png"));
+    if (a.width !== 640 || a.height !== 480 || b.width !== 640 || b.height !== 350) return {size: [a.width, a.height, b.width, b.height]};
+    let differ = 0, compared = 0;
+    for (let y = 0; y < 350; ++y) {
+      const py = Math.min(479, Math.ceil(y * 480 / 350 - 0.5));
+      for (let x = 0; x < 640; ++x) {
+        if (x >= 600 && y >= 310) continue;
+        ++compared;
+        const i = (py * 640 + x) * 4, j = (y * 640 + x) * 4;
+        if (a.data[i] !== b.data[j] || a.data[i + 1] !== b.data[j + 1] || a.data[i + 2] !== b.data[j + 2]) ++differ;
+      }
+    }
+    return {differ, compared};
+  }, shot);
+  assert.equal(diff.size, undefined, `sizes ${diff.size}`);
+  assert.ok(diff.differ <= diff.compared / 1000, `${diff.differ} of ${diff.compared} pixels differ from the native screenshot`);
+  await ctx.close();
+});
+
+test("on a phone-sized page a tap is a click and the on-screen keyboard types", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx, {viewport: {width: 390, height: 844, isMobile: true, hasTouch: true}});
+  await page.goto(base + "index.html?/R=3&/TRACE=trace.txt");
+  await page.waitForFunction(() => Module.torvFirstFrame > 0);
+  const r = await page.$eval("#screen", (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+  assert.ok(Math.abs(r[2] / r[3] - 4 / 3) < 0.01 && r[2] <= 390, `the picture lies at ${r}`);
+  await page.touchscreen.tap(r[0] + r[2] / 2, r[1] + r[3] / 2);
+  await waitForTrace(page, "Ваше имя");
+  // The keyboard button, then what such a keyboard sends: text with no key
+  // named, and an Enter without a code.
+  const keys = await page.$eval("#keys", (b) => { const x = b.getBoundingClientRect(); return [x.left + x.width / 2, x.top + x.height / 2]; });
+  await page.touchscreen.tap(keys[0], keys[1]);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Input.insertText", {text: "Иван"});
+  await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", key: "Enter", code: "", windowsVirtualKeyCode: 13});
+  await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", key: "Enter", code: "", windowsVirtualKeyCode: 13});
+  await waitForTrace(page, "Поздравляем Вас, Иван");
+  await ctx.close();
+});
+
+test("a game saved in the page is there after a reload and loads", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx);
+  await newGame(page, {street: true});
+  await clickGame(page, MAIN_EXIT_ICON);
+  await waitForTrace(page, "open Выход");
+  await notDouble();
+  await clickGame(page, SAVE_ICON);
+  await waitForTrace(page, "Номер записываемой игры");
+  await page.keyboard.type("7");
+  await page.keyboard.press("Enter");
+  await waitForTrace(page, "Игра записана успешно");
+  // Written to IndexedDB at once, not only when the page goes away.
+  await page.waitForFunction(() => Module.torvSyncs > 0 && !Module.torvSaving, {timeout: 5000});
+  const saved = await readGameFile(page, "SAVE/7.bis");
+  assert.ok(saved && saved.length > 100, "SAVE/7.bis was not written");
+
+  await page.goto(base + "index.html?7&/TRACE=trace.txt");
+  await page.waitForFunction(() => Module.torvFirstFrame > 0);
+  assert.deepEqual(await readGameFile(page, "SAVE/7.bis"), saved);
+  await clickGame(page, INTRO);
+  await page.keyboard.press("Escape");  // the message of the game read; the status screen follows
+  const after = await waitForTrace(page, "Иван");
+  assert.ok(!after.includes("Ваше имя"), "a new game was started instead of the saved one");
+  await ctx.close();
+});
+
+test("the speaker's tone is a square wave of its pitch", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx);
+  await newGame(page, {street: true});
+  // A game starts without sound; the sound icon switches it on with a beep
+  // at 800 Hz.
+  assert.equal(await page.evaluate(() => Module.torvAudio), undefined);
+  await clickGame(page, SOUND_ICON);
+  await waitForTrace(page, "Звук включен");
+  const tone = await page.evaluate(() => {
+    const a = Module.torvAudio;
+    return a ? {type: a.osc.type, hz: a.osc.frequency.value, gain: a.gain.gain.value} : null;
+  });
+  assert.deepEqual(tone, {type: "square", hz: 800, gain: 0});  // and silent again
+  await ctx.close();
+});
+
+test("the demo page plays its recorded demo", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx);
+  await page.goto(base + "demo.html?/TRACE=trace.txt");
+  await waitForTrace(page, "open Банк", 60000);
+  await ctx.close();
+});
