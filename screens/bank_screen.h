@@ -25,3 +25,21 @@ void GetAccount(TBank& bank, double& Amount);
 void BuyDoll(TBank& bank, double& Units, double& Money);
 // Currency sold out of Units (the currency on entry): the units and the money.
 void SaleDoll(TBank& bank, double& Units, double& Money);
+
+// The services of a bank's counter, as the bank screen calls them: the
+// dialogs above. An edition that serves less puts a counter of its own in
+// their place at its start (the demo's is in demo/).
+class TBankCounter {
+public:
+    virtual ~TBankCounter() = default;
+    virtual void TakeCredit(TBank& bank, double& Cash, double& Debt) { ::TakeCredit(bank, Cash, Debt); }
+    virtual void PutAccount(TBank& bank, double Cash, double& Amount) { ::PutAccount(bank, Cash, Amount); }
+    virtual void GetAccount(TBank& bank, double& Amount) { ::GetAccount(bank, Amount); }
+    virtual void BuyDoll(TBank& bank, double& Units, double& Money) { ::BuyDoll(bank, Units, Money); }
+    virtual void SaleDoll(TBank& bank, double& Units, double& Money) { ::SaleDoll(bank, Units, Money); }
+};
+
+// The counter the bank screen uses (the full game's until one is set); the
+// counter must outlive its use.
+TBankCounter& BankCounter();
+void SetBankCounter(TBankCounter& counter);
