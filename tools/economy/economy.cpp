@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -482,7 +483,15 @@ struct TripPlan {
     std::vector<int> buy;
 };
 
-TripPlan BestTrip(bool withPurchases) {
+// The buyers of every city's exchange, a book each.
+using CityBooks = std::array<Book, kolCity>;
+void BooksOfCities(CityBooks& books) {
+    for (int c = 0; c < kolCity; ++c) BookOf(*Game().Country->At(c)->Stock, books[c]);
+}
+
+// The best trip by the books of the other cities (their exchanges do not
+// change while the player stays here).
+TripPlan BestTrip(const CityBooks& books, bool withPurchases) {
     TGameState& g = Game();
     TAgent& a = Player();
     TStock& here = Exchange();
@@ -495,7 +504,7 @@ TripPlan BestTrip(bool withPurchases) {
         if (c == g.CurCity) continue;
         const TCity& city = *g.Country->At(c);
         const int distance = Distance(*a.Place, city);
-        BookOf(*city.Stock, book);
+        book = books[c];
         double gain = 0, units = 0, spend = 0;
         int count = a.LotCollHave->Count();
         for (int k = 0; k < count; ++k) {
@@ -585,13 +594,17 @@ TurnEnd Act(Strategy s, GameRecord& rec, CarelessMemory& mem) {
             return TurnEnd::GoesOn;
         }
         case Strategy::Travel: {
-            TripPlan go = BestTrip(false);
+            // The trades here change this exchange alone, so the other
+            // cities' books serve both plans.
+            static CityBooks books;
+            BooksOfCities(books);
+            TripPlan go = BestTrip(books, false);
             if (WorthTheTrip(go) && go.net > GainHere()) {
                 ++rec.trips;
                 return TrainJourney(go.city, rec);
             }
             LocalArbitrage();
-            TripPlan carry = BestTrip(true);
+            TripPlan carry = BestTrip(books, true);
             if (WorthTheTrip(carry)) {
                 // Highest index first, so the others keep their places.
                 std::sort(carry.buy.rbegin(), carry.buy.rend());
