@@ -83,7 +83,7 @@ const std::vector<std::string>& KeyList() {
         " /PS2  - PS/2 \"мышь\"",
         " /R=N  - запуск ГСЧ с числа N",
         " /M=файл_модели- загрузить модель из файла TASK\\файл_модели",
-        " файл_игры - загрузить игру из файла SAVE\\файл_модели",
+        " файл_игры - загрузить игру из файла SAVE\\файл_игры",
         "",
     };
     // From an array of its own: GCC 12 misreads a second long initializer

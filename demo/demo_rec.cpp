@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/cp866.h"
 #include "platform/dos.h"
 #include "toolkit/emul.h"
+#include "toolkit/proc.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -36,6 +38,8 @@ Field ReadInt(const std::string& line, std::size_t& pos, int& v) {
 }
 
 }  // namespace
+
+const std::string kHandOverText = "  Запись окончена. Дальше играете Вы сами!"_cp;
 
 std::vector<DemoRecord> DemoRecording::Parse(const std::string& text) {
     std::vector<DemoRecord> out;
@@ -106,9 +110,15 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
     return uint16_t(r.Event);
 }
 
+// A recording that ends before the main window is made (at the intro
+// picture) hands over without a word: there is no window to speak in yet.
+void AnnounceHandOver() {
+    if (CurrentWindow()) MessageStr(100, 150, kHandOverText);
+}
+
 void StartDemoPlayback() {
     auto rec = std::make_shared<DemoRecording>("DEMO.REC");
     if (rec->AtEnd()) return;
     Emul().SourceSeed = rec->Seed;
-    SetEmulSource([rec]() { return PlayDemoStep(*rec); });
+    SetEmulSource([rec]() { return PlayDemoStep(*rec); }, AnnounceHandOver);
 }

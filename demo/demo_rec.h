@@ -49,6 +49,12 @@ gr::TPoint ClampedTarget(int x, int y, const gr::TRect& clip);
 // event. Nothing once the recording is at its end.
 std::optional<uint16_t> PlayDemoStep(DemoRecording& rec);
 
+// The message of the moment the recording has played out and the visitor
+// plays on (CP866).
+extern const std::string kHandOverText;
+void AnnounceHandOver();
+
 // The demo's INIT_EMUL addition: DEMO.REC opened and its first line skipped,
-// its records the keyboard mouse's source until they run out.
+// its records the keyboard mouse's source until they run out, and then the
+// hand-over announced.
 void StartDemoPlayback();

@@ -71,9 +71,32 @@ double PriceChartMax(const arr& a) {
 
 int AgencyWindowHeight(int goods) { return 12 * std::max(9, goods - 1) + 130; }
 
+int AgencyWindowY(int goods) { return std::min(70, 350 - AgencyWindowHeight(goods)); }
+
+int AgencyListRows(int catalogue) { return std::min(catalogue, AgencyListSize); }
+
+int TAgencyPage::GoodAt(int r) const {
+    if (back && r == 1) return 0;
+    const int k = r - int(back);
+    return k >= 1 && k <= goods ? first + k - 1 : 0;
+}
+
+TAgencyPage AgencyPage(int catalogue, int p) {
+    TAgencyPage page;
+    for (int i = 0;; ++i) {
+        page.back = i > 0;
+        const int left = catalogue - page.first + 1;
+        const int room = AgencyListSize - int(page.back);
+        page.next = left > room;
+        page.goods = page.next ? room - 1 : std::max(left, 0);
+        if (i == p || !page.next) return page;
+        page.first += page.goods;
+    }
+}
+
 std::vector<std::string> AgencyGoods() {
     std::vector<std::string> names;
     const TLotIntColl& goods = *Market().LotIntCol;
-    for (int i = 0; i < goods.Count() && i < AgencyListSize; ++i) names.push_back(goods.At(i)->Name);
+    for (int i = 0; i < goods.Count(); ++i) names.push_back(goods.At(i)->Name);
     return names;
 }

@@ -43,8 +43,31 @@ arr PriceChart(const TCountry& country, int16_t Num);
 // bar chart its own tiny scale).
 double PriceChartMax(const arr& a);
 
-// The agency window's height for a catalogue of this many goods.
+// The agency window's height for a list of this many goods' rows.
 int AgencyWindowHeight(int goods);
-// The names the agency lists, in catalogue order: as many as its list
-// holds, the rest of a larger catalogue left out.
+// Its top edge: where it has always stood, or higher where a long list
+// would take its frame below the screen's last row.
+int AgencyWindowY(int goods);
+// The rows of the list a catalogue of this many goods takes, at most the
+// list's room (a longer one is shown a page at a time).
+int AgencyListRows(int catalogue);
+
+// One page of the agency's list of goods. A catalogue longer than the list
+// holds is shown a page at a time: from the second page on the first row
+// leads back to the page before, and up to the last page the last row leads
+// on to the next; the rows between are goods in catalogue order.
+struct TAgencyPage {
+    int first = 1;      // the number of the first good shown (from 1)
+    int goods = 0;      // how many goods are shown
+    bool back = false;  // row 1 turns back
+    bool next = false;  // the last row turns on
+    int Rows() const { return goods + int(back) + int(next); }
+    // The good of row r (1-based); 0 for a row that turns the page.
+    int GoodAt(int r) const;
+};
+// Page p (from 0) of a catalogue of this many goods; a page past the last is
+// the last.
+TAgencyPage AgencyPage(int catalogue, int p);
+
+// The names of all goods, in catalogue order.
 std::vector<std::string> AgencyGoods();

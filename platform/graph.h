@@ -201,6 +201,24 @@ extern TPoint MousePT;
 // call, the window sleeps until input arrives or up to a second.
 void GetEvent(TEvent& e);
 
+// Input made while the game runs something the player would otherwise wait
+// through (a scrolling text, an animation): MarkInput notes the moment it
+// starts; TakeInputSince then takes the events made since that moment (the
+// window's events queued since, and the script records that came due after
+// the mark and before now), with no effect, and tells whether a key or a
+// button press was among them; toFirstPress stops taking script records at
+// the first press. Input made before the mark stays queued, in order, so a
+// script record due by then holds the records after it back, unless it is a
+// release or a plain cursor move, which is taken on the way. Never sleeps
+// and never ends a headless run. Screenshot records are still taken as they
+// come.
+struct InputMark {
+    uint64_t us = 0;
+    uint32_t mouse = 0, keys = 0;
+};
+InputMark MarkInput();
+bool TakeInputSince(const InputMark& mark, bool toFirstPress);
+
 // Shows the visible page now if it or the cursor changed (normally done by
 // GetEvent and Delay).
 void Present();

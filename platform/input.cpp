@@ -369,6 +369,54 @@ void GetEvent(TEvent& e) {
     Idle(true);
 }
 
+namespace {
+
+// A key, or a press of a button (double clicks included).
+bool IsPress(uint16_t what) {
+    return what == evKeyDown || what == evLMouseDown || what == evLMouseDbClk || what == evRMouseDown ||
+           what == evRMouseDbClk || what == evMMouseDown || what == evMMouseDbClk;
+}
+
+}  // namespace
+
+InputMark MarkInput() {
+    if (backend::IsOpen()) backend::Pump();
+    const Input& in = In();
+    return InputMark{NowUs(), uint32_t(in.mouse.size()), uint32_t(in.keys.size())};
+}
+
+bool TakeInputSince(const InputMark& mark, bool toFirstPress) {
+    Input& in = In();
+    if (backend::IsOpen()) backend::Pump();
+    bool pressed = false;
+    for (std::deque<TEvent>* q : {&in.mouse, &in.keys}) {
+        const size_t keep = std::min<size_t>(q->size(), q == &in.mouse ? mark.mouse : mark.keys);
+        for (size_t i = keep; i < q->size(); ++i) pressed = pressed || IsPress((*q)[i].What);
+        q->resize(keep);
+    }
+    // The script's records made since the mark and before now. A record
+    // taken here takes effect now, so the record after it with no pause
+    // counts as made after this look. A release or a plain cursor move made
+    // before the mark asks nothing of the game: it is taken on the way, as
+    // if when it came due, so that it holds nothing back (a click whose
+    // release came with its press).
+    while (!(pressed && toFirstPress) && ScriptPending()) {
+        const Record& r = in.script[in.next];
+        const uint64_t due = NextDueUs();
+        const bool made = due > mark.us && due < NowUs();
+        const bool passing = due <= mark.us && (r.event == 0 || r.event == evLMouseUp || r.event == evRMouseUp ||
+                                                r.event == evMMouseUp);
+        if (!made && !passing) break;
+        ++in.next;
+        in.lastEffectUs = made ? NowUs() : due;
+        if (r.x >= 0 || r.y >= 0) MoveCursor(r.x >= 0 ? r.x : in.cursor.x, r.y >= 0 ? r.y : in.cursor.y);
+        if (r.event == 1000) SaveScreenshot();
+        pressed = pressed || IsPress(uint16_t(r.event));
+    }
+    if (in.scriptActive && in.next >= in.script.size()) in.scriptActive = false;
+    return pressed;
+}
+
 }  // namespace gr
 
 namespace dos {

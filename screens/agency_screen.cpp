@@ -1,7 +1,8 @@
 // The post office, which sells the cities' information windows, and the
 // analytics agency, which sells bar charts comparing the six cities.
-#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/state.h"
 #include "market/agency.h"
@@ -14,7 +15,6 @@
 #include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "toolkit/edition.h"
-#include "toolkit/efflib.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"
@@ -28,10 +28,12 @@ std::string NoMoneyText() { return "У Вас мало денег для опл�
 void TMonitor::ComputeGraph() {
     TGameState& g = Game();
     if (!SelectWindow("icountry")) {
+        // The icons are the cities' coats of arms: the key names them.
+        std::vector<std::string> lines{"Вы можете получить информацию о бирже, банке и складе городов"_cp,
+                                       "Цена информации об одном городе - 1000 монет."_cp};
+        for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
         OpenWindow("icountry", WinSet({SYSTEM_MENU}), 70, 70, 550, 130,
-                   ByEdition("Информация о городах страны"_cp, " Информация о городах страны "_cp),
-                   {"Вы можете получить информацию о бирже, банке и складе городов"_cp,
-                    "Цена информации об одном городе - 1000 монет."_cp});
+                   ByEdition("Информация о городах страны"_cp, " Информация о городах страны "_cp), lines);
         SetIcons(kolCity);
         DrawCurrentWindow();
     }
@@ -56,12 +58,13 @@ constexpr gr::Colour kOrange = gr::RGB(255, 127, 0);
 constexpr gr::Colour kDarkRed = gr::RGB(127, 0, 0);
 constexpr gr::Colour kTeal = gr::RGB(0, 128, 128);
 
-// The agency window's top edge. A long catalogue would make the window
-// reach past the visible page into the second page, which holds the screen
-// it is to put back on closing; it stops short of it (what lies below the
-// visible rows is not seen either way).
-constexpr int kAgencyY = 70;
-constexpr int kAgencyMaxHeight = SCRY - kAgencyY;
+// The agency's face is drawn on the screen, each place as it stands with the
+// window at y 70; a window moved up to keep its frame on the screen takes
+// its face with it (dy rows up).
+struct AgencyFace {
+    int dy = 0;
+    int Y(int y) const { return y + dy; }
+};
 
 void FillBar(int x1, int y1, int x2, int y2, gr::Colour c) {
     gr::Handle dc = Screen().Dscreen;
@@ -73,11 +76,11 @@ void FillBar(int x1, int y1, int x2, int y2, gr::Colour c) {
 }
 
 // The cities' pictures with the player's city framed, and the legend.
-void DrawAgencyFace(int curCity) {
+void DrawAgencyFace(const AgencyFace& f, int curCity) {
     gr::Handle dc = Screen().Dscreen;
-    for (int k = 1; k <= kolCity; ++k) PutBMP(dc, 330 + 42 * (k - 1), 230, std::to_string(k) + ".bmp", true);
+    for (int k = 1; k <= kolCity; ++k) PutBMP(dc, 330 + 42 * (k - 1), f.Y(230), std::to_string(k) + ".bmp", true);
     gr::SetLineColor(dc, kYellow);
-    gr::Rectangle(dc, 327 + 42 * curCity, 227, 364 + 42 * curCity, 263);
+    gr::Rectangle(dc, 327 + 42 * curCity, f.Y(227), 364 + 42 * curCity, f.Y(263));
 
     gr::Handle oldFont = gr::SelectObject(dc, CurrentWindow()->TitleFont);
     gr::SetBkMode(dc, gr::Transparent);
@@ -86,57 +89,120 @@ void DrawAgencyFace(int curCity) {
     // A pixel between the letters puts the black blocks just under the
     // coloured boxes drawn over them below, as their shadows.
     gr::SetTextCharExtra(dc, 1);
-    gr::OutTextXY(dc, 340, 270, "Продажа █   Купля █   % █"_cp);
-    gr::OutTextXY(dc, 340, 287, "       Курс валюты █"_cp);
+    gr::OutTextXY(dc, 340, f.Y(270), "Продажа █   Купля █   % █"_cp);
+    gr::OutTextXY(dc, 340, f.Y(287), "       Курс валюты █"_cp);
     gr::SetTextColor(dc, kNavy);
-    gr::OutTextXY(dc, 340, 286, "                   █"_cp);
+    gr::OutTextXY(dc, 340, f.Y(286), "                   █"_cp);
     gr::SetTextCharExtra(dc, 0);
     gr::SelectObject(dc, oldFont);
 
-    FillBar(410, 269, 418, 281, kLightGrey);
-    FillBar(502, 268, 510, 281, kOrange);
-    FillBar(558, 269, 566, 281, kDarkRed);
+    FillBar(410, f.Y(269), 418, f.Y(281), kLightGrey);
+    FillBar(502, f.Y(268), 510, f.Y(281), kOrange);
+    FillBar(558, f.Y(269), 566, f.Y(281), kDarkRed);
 }
 
-void ShowGoods(const strArr& names, int n) { List(&Ocean, 10, 10, 200, 200, n, &names); }
-
-void ClearChart() { FillBar(330, 130, 582, 220, kTeal); }
-
-// A chart of the six banks, paid for: the title, the fee, the bars.
-arr BankChart(const std::string& title, arr a, gr::Colour bars) {
-    MessageWindow("compute", title);
-    PayForInformation(*Game().Agent);
-    double max = 0;
-    Gisto(&a, 1, kolCity, 330, 120, 32, 100, 10, bars, kBlack, max);
-    return a;
+// The cities of the coats of arms, named under the goods list (rows of it).
+void DrawCityKey(int rows) {
+    WinPtr w = CurrentWindow();
+    gr::SetBkMode(w->DCR, gr::Transparent);
+    gr::SetTextJustify(w->DCR, gr::LeftText, gr::TopText);
+    gr::SetTextColor(w->DCR, kBlack);
+    int y = 10 + 12 * rows + 4;
+    for (const std::string& line : CityKeyLines(30, "Города:")) {
+        gr::OutTextXY(w->DCR, 10, y, line);
+        y += 12;
+    }
 }
 
-// The credit rates, with each rate written on its bar.
-void RateChart(const TCountry& country) {
-    const arr a = BankChart("Процентные ставки по кредитам"_cp, CreditRateChart(country), kDarkRed);
+// The list of goods, one page of the catalogue at a time.
+class GoodsList {
+public:
+    explicit GoodsList(std::vector<std::string> names) : names_(std::move(names)) {}
+
+    // The rows of the current page, drawn over whatever a longer page left.
+    void Show() const {
+        strArr rows = Rows();
+        Clear();
+        List(&Ocean, 10, 10, 200, 200, Page().Rows(), &rows);
+    }
+    // The player's choice of a good (its number from 1), the page turned as
+    // often as asked; 0 when the menu was left without a choice.
+    int Choose() {
+        for (;;) {
+            const TAgencyPage page = Page();
+            strArr rows = Rows();
+            const int r = Menu(&Ocean, 10, 10, 200, 200, page.Rows(), &rows);
+            if (r == 0) return 0;
+            if (const int good = page.GoodAt(r)) return good;
+            page_ += page.back && r == 1 ? -1 : 1;
+            Clear();
+        }
+    }
+    const std::string& Name(int good) const { return names_[static_cast<std::size_t>(good - 1)]; }
+
+private:
+    TAgencyPage Page() const { return AgencyPage(static_cast<int>(names_.size()), page_); }
+    strArr Rows() const {
+        const TAgencyPage page = Page();
+        strArr rows(page.Rows());
+        for (int r = 1; r <= page.Rows(); ++r) {
+            const int good = page.GoodAt(r);
+            rows[r] = good ? Name(good) : page.back && r == 1 ? "<< предыдущие товары"_cp : ">> следующие товары"_cp;
+        }
+        return rows;
+    }
+    // The list's place in the window's own colour, as long as the longest page.
+    void Clear() const {
+        WinPtr w = CurrentWindow();
+        gr::Handle brush = gr::CreateSolidBrush(gr::Colour(w->BackGrWindow));
+        gr::Handle old = gr::SelectObject(w->DCR, brush);
+        gr::Bar(w->DCR, 10, 10, 210, 10 + 12 * AgencyListRows(static_cast<int>(names_.size())) + 2);
+        gr::SelectObject(w->DCR, old);
+        gr::DeleteObject(brush);
+    }
+
+    std::vector<std::string> names_;
+    int page_ = 0;
+};
+
+void ClearChart(const AgencyFace& f) { FillBar(330, f.Y(130), 582, f.Y(220), kTeal); }
+
+// Writes each city's value, rounded, in white on its bar.
+void BarFigures(const AgencyFace& f, const arr& a) {
     gr::Handle dc = Screen().Dscreen;
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, kWhite);
     gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
-    for (int k = 1; k <= kolCity; ++k)
-        gr::OutTextXY(dc, 347 + 42 * (k - 1), 214, RndText(a[k]));
+    for (int k = 1; k <= kolCity; ++k) gr::OutTextXY(dc, 347 + 42 * (k - 1), f.Y(214), RndText(a[k]));
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
 }
 
+// A chart of the six banks, paid for: the title, the fee, the bars and each
+// bank's figure on its bar.
+void BankChart(const AgencyFace& f, const std::string& title, arr a, gr::Colour bars) {
+    MessageWindow("compute", title);
+    PayForInformation(*Game().Agent);
+    double max = 0;
+    Gisto(&a, 1, kolCity, 330, f.Y(120), 32, 100, 10, bars, kBlack, max);
+    BarFigures(f, a);
+}
+
 // One good after another until the menu is left without a choice; every good
-// charted is paid for, with no look at the cash.
-void GoodsPrices(const TCountry& country, const strArr& names, int n) {
+// charted is paid for, with no look at the cash. Its bars, on a scale with a
+// tenth of room above the highest, stand in the chart's 90 rows so that the
+// tallest stays clear of the title bar.
+void GoodsPrices(const AgencyFace& f, const TCountry& country, GoodsList& goods) {
     MessageWindow("compute", "Цены на товары"_cp);
     for (;;) {
-        const int good = Menu(&Ocean, 10, 10, 200, 200, n, &names);
+        const int good = goods.Choose();
         if (good == 0) break;
-        ClearChart();
-        MessageWindow("compute", names.Line(good));
+        ClearChart(f);
+        MessageWindow("compute", goods.Name(good));
         PayForInformation(*Game().Agent);
         arr a = PriceChart(country, static_cast<int16_t>(good));
         double max = PriceChartMax(a);
-        Gisto(&a, 1, kolCity, 330, 120, 16, 100, 26, kLightGrey, kBlack, max);
-        Gisto(&a, kolCity + 1, kolCity, 346, 120, 16, 100, 26, kOrange, kBlack, max);
+        Gisto(&a, 1, kolCity, 330, f.Y(130), 16, 90, 26, kLightGrey, kBlack, max);
+        Gisto(&a, kolCity + 1, kolCity, 346, f.Y(130), 16, 90, 26, kOrange, kBlack, max);
     }
 }
 
@@ -151,25 +217,23 @@ void AgencyHelp() {
 
 void TMonitor::AnalizGraph() {
     TGameState& g = Game();
-    const std::vector<std::string> goods = AgencyGoods();
-    const int n = static_cast<int>(goods.size());
-    strArr names(n);
-    for (int i = 0; i < n; ++i) names[i + 1] = goods[static_cast<std::size_t>(i)];
-
-    const int height = std::min(AgencyWindowHeight(g.LotIntCol->Count()), kAgencyMaxHeight);
-    OpenWindow("compute", WinSet({SYSTEM_MENU}), 70, kAgencyY, 550, height, "Анализ. 1000 монет за один товар"_cp,
-               {}, TwoPageSave);
+    GoodsList goods(AgencyGoods());
+    const int rows = AgencyListRows(g.LotIntCol->Count());
+    const AgencyFace face{AgencyWindowY(rows) - 70};
+    OpenWindow("compute", WinSet({SYSTEM_MENU}), 70, AgencyWindowY(rows), 550, AgencyWindowHeight(rows),
+               "Анализ. 1000 монет за один товар"_cp, {}, TwoPageSave);
     SetIcons(4);
     DrawCurrentWindow();
-    DrawAgencyFace(g.CurCity);
-    ShowGoods(names, n);
+    DrawAgencyFace(face, g.CurCity);
+    DrawCityKey(rows);
+    goods.Show();
 
     uint8_t cmd = 0;
     do {
         WinMonitor(cmd);
         if (cmd == 1 || cmd == 2) {
-            ShowGoods(names, n);
-            ClearChart();
+            goods.Show();
+            ClearChart(face);
             if (!AgencyServes(g.Agent->Fortune)) {
                 MessageStr(100, 100, NoMoneyText());
                 DeleteWindow();
@@ -177,9 +241,9 @@ void TMonitor::AnalizGraph() {
             }
         }
         switch (cmd) {
-            case 1: RateChart(*g.Country); break;
-            case 2: BankChart("Курс валюты"_cp, CurrencyChart(*g.Country), kNavy); break;
-            case 3: GoodsPrices(*g.Country, names, n); break;
+            case 1: BankChart(face, "Процентные ставки по кредитам"_cp, CreditRateChart(*g.Country), kDarkRed); break;
+            case 2: BankChart(face, "Курс валюты"_cp, CurrencyChart(*g.Country), kNavy); break;
+            case 3: GoodsPrices(face, *g.Country, goods); break;
             case 4: AgencyHelp(); break;
             default: break;
         }

@@ -79,10 +79,14 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
 }
 
 // The demo's deposit, withdrawal and currency commands are empty: nothing is
-// asked, shown or moved.
+// asked or moved, and the visitor is told where to find them.
+namespace {
+void FullEditionOnly() { MessageStr(100, 100, "  Счета и валюта есть только в полной версии игры."_cp); }
+}  // namespace
+
 void PutAccount(TBank& bank, double Cash, double& Amount) {
     Amount = 0;
-    if (DemoEdition()) return;
+    if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text;
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
@@ -98,7 +102,7 @@ void PutAccount(TBank& bank, double Cash, double& Amount) {
 
 void GetAccount(TBank& bank, double& Amount) {
     Amount = 0;
-    if (DemoEdition()) return;
+    if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text = IntText(bank.Account);
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
@@ -125,7 +129,7 @@ void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& b
     if (DemoEdition()) {
         Units = 0;
         Money = 0;
-        return;
+        return FullEditionOnly();
     }
     PutInfo(bank);
     std::string text;
@@ -160,11 +164,13 @@ namespace {
 // (outward) or fetched from it into this bank.
 void MoveMoney(TAgent& a, bool outward) {
     TGameState& g = Game();
-    OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 130, "Перевод денег"_cp,
-               {outward ? "Вы можете переслать деньги в любой город."_cp
-                        : "Вы можете получить деньги со счета в любом городе."_cp,
-                ByEdition("Минимальная сумма - 1 миллион монет."_cp, "Минимальная сумма - 1 млн."_cp),
-                "Коммисионный сбор - 0.5% от суммы."_cp});
+    // The icons are the cities' coats of arms: the key under the text names them.
+    std::vector<std::string> lines{outward ? "Вы можете переслать деньги в любой город."_cp
+                                           : "Вы можете получить деньги со счета в любом городе."_cp,
+                                   ByEdition("Минимальная сумма - 1 миллион монет."_cp, "Минимальная сумма - 1 млн."_cp),
+                                   "Коммисионный сбор - 0.5% от суммы."_cp};
+    for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
+    OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 142, "Перевод денег"_cp, lines);
     SetIcons(kolCity);
     DrawCurrentWindow();
     TBank& here = *a.Place->Bank;
@@ -213,7 +219,7 @@ void MoveMoney(TAgent& a, bool outward) {
 
 void InBank(TAgent& a) {
     double Amount = 0;
-    OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, "Банк"_cp, {}, TwoPageSave);
+    OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Банк"_cp, {}, TwoPageSave);
     SetIcons(8);
     DrawCurrentWindow();
     ShowScene("bank.pcx", 8, 105, 0, 0);

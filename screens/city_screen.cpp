@@ -19,7 +19,8 @@ void HoldOpened() {
 }  // namespace
 
 void PutInfo(TCity& city) {
-    OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 550, 100, "Информация о городе"_cp + city.Name,
+    // 530 wide, not 550, so that the window keeps clear of the screen's right edge.
+    OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 530, 100, "Информация о городе "_cp + city.Name,
                {"О каком учереждении вы хотите получить информацию?"_cp});
     SetIcons(4);
     DrawCurrentWindow();

@@ -124,7 +124,7 @@ void InsuranceDialog(TAgent& a, TDepot& depot) {
 
 void InDepot(TAgent& a) {
     TDepot& depot = *a.Place->Depot;
-    OpenWindow("depot", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, "Склад"_cp, {}, TwoPageSave);
+    OpenWindow("depot", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Склад"_cp, {}, TwoPageSave);
     SetIcons(4);
     DrawCurrentWindow();
     ShowScene("depot.pcx", 8, 105, 0, 0);

@@ -55,7 +55,7 @@ std::vector<std::string> GreetingLines(const std::string& name) {
         " ",
         "  Вы неожиданно получили наследство 100000"_cp,
         "монет. Теперь Вы можете занятся бизнесом в"_cp,
-        "сфере оптовой торговли.Ваша задача - сделать"_cp,
+        "сфере оптовой торговли. Ваша задача - сделать"_cp,
         "себе состояние."_cp,
         " ",
         "               Желаем вам успеха!."_cp,
@@ -174,7 +174,9 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
     NewGameScreen();
     INIT_EMUL();
-    if (cl.seed == 0) cl.seed = Emul().SourceSeed;
+    // While recorded input plays, the world it was recorded in: its seed wins
+    // over the command line's, which seeds a live game.
+    if (Emul().SourceSeed != 0) cl.seed = Emul().SourceSeed;
     InitWinSystem();
 
     // The intro pictures.

@@ -53,7 +53,8 @@ public:
     // The final picture, then the driver's objects are freed.
     void Done();
 
-    // A journey to another city from the transport agency.
+    // A journey to another city from the transport agency; furt is set only
+    // when the journey was made (one refused uses up no week).
     void MoveInOtherCity();
 
     // The post office (city information) and the analytics agency.

@@ -134,7 +134,9 @@ void CentredLines(gr::Handle font, const std::vector<std::pair<int, std::string>
 void SloganStep() {
     TScreenState& s = Screen();
     s.omka = NextSlogan(s.omka);
-    for (int k : SlogansShown(s.omka)) ScrollStr(Slogans()[k], 1, kTickerLeft, kTickerTop, kTickerRight, kTickerBottom);
+    // A key or a click ends the showing, the slogans still to come included.
+    for (int k : SlogansShown(s.omka))
+        if (!ScrollStr(Slogans()[k], 1, kTickerLeft, kTickerTop, kTickerRight, kTickerBottom)) break;
 }
 
 void InOMKA() {

@@ -162,7 +162,7 @@ void Clearance(TAgent& a) {
 }  // namespace
 
 void InStock(TAgent& a) {
-    OpenWindow("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, "Биржа"_cp, {});
+    OpenWindow("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Биржа"_cp, {});
     SetIcons(4);
     DrawCurrentWindow();
     ShowScene("stock.pcx", 8, 105, 0, 0);

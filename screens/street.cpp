@@ -16,6 +16,7 @@
 #include "screens/stock_screen.h"
 #include "screens/bank_screen.h"
 #include "screens/depot_screen.h"
+#include "screens/guide.h"
 #include "screens/office_screen.h"
 #include "screens/texts.h"
 
@@ -30,7 +31,7 @@ void Enter(Building b) {
     switch (b) {
         case Building::Bank: InBank(*g.Agent); break;
         case Building::Depot: InDepot(*g.Agent); break;
-        case Building::Transport: Monitor().MoveInOtherCity(); break;
+        case Building::Transport: Monitor().MoveInOtherCity(); return;  // the journey says whether the week is used
         case Building::Post: Monitor().ComputeGraph(); break;
         case Building::Agency: Monitor().AnalizGraph(); break;
         case Building::Stock: InStock(*g.Agent); break;
@@ -73,6 +74,7 @@ void Walk(int step) {
 
 void SwitchSound() {
     sound_flag() = !sound_flag();
+    DrawSystemMenu(MAIN());
     if (sound_flag()) {
         dos::Sound(800);
         dos::Delay(25);
@@ -139,11 +141,78 @@ bool ExitMenu() {
     return false;
 }
 
+// The street's help: its first page names the icons, in the window the
+// street has always had; the pages after it are the guide to the game, in a
+// taller window of their own that takes the first one's place. Space, or a
+// click on the last line, turns to the next page (from the last back to the
+// first), Backspace to the one before; Esc closes the help.
+struct HelpBook {
+    std::vector<HelpIcon> icons;
+    std::vector<GuidePage> guide;
+    int count() const { return 1 + int(guide.size()); }
+};
+
+constexpr int kIconPageRows = 12;  // the icons' lines; the 13th tells the keys
+constexpr int kGuideRows = 20;     // a guide page's text; an empty line and the keys follow
+constexpr int kGuideColumns = 74;  // characters of a guide line after its indent
+
+std::string HelpFooter(int page, int count) {
+    if (page == 0) return "      Пробел или щелчок здесь - как играть в \"Торвел\",  Esc - закрыть"_cp;
+    std::string footer = "  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть"_cp;
+    const std::string number = std::to_string(page + 1) + "/" + std::to_string(count);
+    footer.resize(76 - number.size(), ' ');
+    return footer + number;
+}
+
+// Opens the window of `page` and turns its pages; returns the page the
+// player turned to in the other window, or -1 once the help is closed.
+int HelpWindowAt(const HelpBook& book, int page) {
+    const bool icons = page == 0;
+    const int rows = icons ? kIconPageRows : kGuideRows + 1;
+    if (icons)
+        OpenWindow("r", WinSet({}), 5, 90, 630, 192, "Помощь"_cp, {}, TwoPageSave);
+    else
+        OpenWindow("guide", WinSet({}), 5, 45, 630, 300, book.guide[0].title, {}, TwoPageSave);
+    WinPtr w = CurrentWindow();
+    auto show = [&](int p) {
+        std::vector<std::string> lines = icons ? StreetTexts().streetHelp : book.guide[std::size_t(p - 1)].lines;
+        lines.resize(std::size_t(rows), " ");
+        lines.push_back(HelpFooter(p, book.count()));
+        if (!icons) w->Title = book.guide[std::size_t(p - 1)].title;
+        w->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
+        for (const std::string& l : lines) w->TextCol->Insert(l);
+        DrawWindow(w);
+        if (icons)
+            for (const HelpIcon& icon : book.icons) PutPicture(icon.x, icon.y, icon.file);
+    };
+    show(page);
+    int asked = page;
+    const int footerTop = w->ZWork.top + w->MarkY + 12 * rows;
+    gr::SetRect(w->ZUserProc[1], w->ZWork.left, int16_t(footerTop), w->ZWork.right, int16_t(footerTop + 12));
+    w->MsWorkProc[1] = [&](WinPtr) { asked = (page + 1) % book.count(); };
+    w->MsKey = [&](WinPtr, uint16_t key) {
+        if ((key & 0xFF) == ' ') asked = (page + 1) % book.count();
+        if ((key & 0xFF) == 8) asked = (page + book.count() - 1) % book.count();
+    };
+    for (;;) {
+        uint8_t cmd = 0;
+        WinMonitor(cmd);
+        if (cmd == 255) return -1;
+        if (asked == page) continue;
+        if ((asked == 0) != icons) {
+            DeleteWindow();
+            return asked;
+        }
+        page = asked;
+        show(page);
+    }
+}
+
 void StreetHelp() {
-    std::vector<HelpIcon> icons = HelpColumn("1", 1, 4, 10);
-    for (const HelpIcon& i : HelpColumn("1", 5, 8, 200)) icons.push_back(i);
-    for (const HelpIcon& i : HelpColumn("1", 9, 12, 400)) icons.push_back(i);
-    HelpWindow("r", 5, 90, 630, 180, StreetTexts().streetHelp, icons, TwoPageSave);
+    HelpBook book{HelpColumn("1", 1, 4, 10), GuidePages(kGuideColumns, kGuideRows)};
+    for (const HelpIcon& i : HelpColumn("1", 5, 8, 200)) book.icons.push_back(i);
+    for (const HelpIcon& i : HelpColumn("1", 9, 12, 400)) book.icons.push_back(i);
+    for (int page = 0; page >= 0;) page = HelpWindowAt(book, page);
 }
 
 }  // namespace
@@ -154,6 +223,8 @@ int NextStreetView(int n, int step) {
     if (n > MaxStreet) n = 1;
     return n;
 }
+
+std::string StreetIconPicture(int n) { return n == 5 && !sound_flag() ? "soundoff.bmp" : ""; }
 
 std::string StreetPicture(int n) { return "street_" + std::to_string(n) + ".pcx"; }
 

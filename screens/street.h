@@ -25,3 +25,7 @@ std::vector<std::string> CreditsLines();
 // answer cut before its first "." followed by ".txt"; empty when nothing is
 // left of it.
 std::string ReportFileName(const std::string& answer);
+
+// The picture of the main window's icon n where it shows a state: the sound
+// switch struck out while the sound is off; empty for every other icon.
+std::string StreetIconPicture(int n);

@@ -21,18 +21,25 @@ namespace {
 
 constexpr gr::Colour kMapRed = gr::RGB(127, 0, 0);  // the map's own colour under a mark
 
-// The tariffs to every city by car, train and plane, without insurance.
+// The tariffs to every city by car, train and plane, without insurance. The
+// window is as high as its six rows need and stands high enough for its
+// frame to stay on the screen; each city's name stands beside its coat of
+// arms, the tariffs' columns further right under their transports.
 void ShowTariffs(int16_t Cur) {
     TGameState& g = Game();
-    OpenWindow("cost", WinSet({}), 100, 70, 350, 340, "Стоимость проезда"_cp, {});
+    constexpr int kNames = 100;  // the room the names take before the columns
+    OpenWindow("cost", WinSet({}), 100, 50, 350 + kNames, 290, "Стоимость проезда"_cp, {});
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
-    for (int t = 0; t < 3; ++t) PutPicture(70 * (t + 1), 5, "menum" + NumText(t + 1) + ".bmp");
+    for (int t = 0; t < 3; ++t) PutPicture(kNames + 70 * (t + 1), 5, "menum" + NumText(t + 1) + ".bmp");
     gr::SelectObject(w->DCR, w->TitleFont);
     gr::SetBkMode(w->DCR, gr::Transparent);
     gr::SetTextColor(w->DCR, kBlack);
     for (int i = 0; i < kolCity; ++i) {
         PutPicture(5, 33 * i + 35, NumText(i + 1) + ".bmp");
+        gr::SetTextJustify(w->DCR, gr::LeftText, gr::TopText);
+        gr::OutTextXY(w->DCR, 45, 33 * i + 45, NameCity()[size_t(i)]);
+        gr::SetTextJustify(w->DCR, gr::CenterText, gr::TopText);
         std::string line;
         if (i == Cur) {
             line = ByEdition("   Вы находитесь в этом городе."_cp, "    Вы находитесь в этом городе"_cp);
@@ -44,7 +51,7 @@ void ShowTariffs(int16_t Cur) {
                 line += PadRight(IntText(Pass + Bag), 8);
             }
         }
-        gr::OutTextXY(w->DCR, 170, 33 * i + 45, line);
+        gr::OutTextXY(w->DCR, kNames + 170, 33 * i + 45, line);
     }
     WaitWindowClosed();
 }
@@ -187,6 +194,9 @@ void TMonitor::MoveInOtherCity() {
     TAgent& a = *g.Agent;
     int16_t t = 0;
     bool Insure = false;
+    // A journey that does not happen costs nothing and uses up no week: the
+    // player stays on the street.
+    g.furt = false;
     if (ChooseTrip(g.CurCity, g.SelCity, t, Insure)) {
         if (g.SelCity == g.CurCity) {
             MessageStr(150, 150,
@@ -202,9 +212,9 @@ void TMonitor::MoveInOtherCity() {
                     ByEdition("У вас недостаточно денег для переезда."_cp, "У вас недостаточно денег для переезда"_cp));
             } else {
                 Journey(city, Pass, Bag, t, Insure);
+                g.furt = true;
             }
         }
     }
-    g.furt = true;
 }
 

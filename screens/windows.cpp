@@ -1,7 +1,9 @@
 #include "screens/windows.h"
 
+#include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
+#include "screens/street.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/rwlib.h"
@@ -62,6 +64,7 @@ void OpenMainWindow() {
                  EmptyProc, PCXSave);
     for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];
     main.UsMenu[14] = 0;
+    main.IconPicture = StreetIconPicture;
     CurrentWindow() = &main;
     DrawCurrentWindow();
 }
@@ -81,4 +84,15 @@ void ListLotRows(int top, const strArr& rows, int n) {
 std::vector<std::string> WithLotHead(std::vector<std::string> first) {
     for (const std::string& h : LotTableHead()) first.push_back(h);
     return first;
+}
+
+std::vector<std::string> CityKeyLines(std::size_t width, const std::string& head) {
+    const auto& names = NameCity();
+    std::vector<std::string> lines{cp866::Utf8ToCp866(head)};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string word = names[i] + (i + 1 < names.size() ? "," : ".");
+        if (lines.back().size() + 1 + word.size() > width) lines.push_back(word);
+        else lines.back() += " " + word;
+    }
+    return lines;
 }

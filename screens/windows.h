@@ -54,3 +54,8 @@ void ListLotRows(int top, const strArr& rows, int n);
 // The first lines of a lot window followed by the three header lines of the
 // lot table.
 std::vector<std::string> WithLotHead(std::vector<std::string> first);
+
+// The key to a row of the six cities' coats of arms: the head, then their
+// names from left to right, wrapped at a name's end into lines of at most
+// width characters.
+std::vector<std::string> CityKeyLines(std::size_t width, const std::string& head = "Города слева направо:");

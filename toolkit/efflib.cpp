@@ -11,6 +11,7 @@
 #include "platform/dos.h"
 #include "platform/graph.h"
 #include "platform/pictures.h"
+#include "toolkit/emul.h"
 
 namespace {
 
@@ -504,6 +505,7 @@ void GCopy(int SX, int SY, int W, int H, int DX, int DY) {
 }
 
 void effPushLeft(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause) {
+    const InputHold hold = HoldInput();
     if (Step > 0) {
         int d = 0;
         while (W - Step > d) {
@@ -521,9 +523,11 @@ void effPushLeft(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause
     }
     GCopy(SX, SY, W, H, X, Y);
     effShowStep();
+    DropHeldInput(hold);
 }
 
 void effPushRight(int X, int Y, int W, int H, int SX, int SY, int Step, int /*Pause*/) {
+    const InputHold hold = HoldInput();
     if (Step > 0) {
         int d = 0;
         while (W - Step > d) {
@@ -540,6 +544,7 @@ void effPushRight(int X, int Y, int W, int H, int SX, int SY, int Step, int /*Pa
     }
     GCopy(SX, SY, W, H, X, Y);
     effShowStep();
+    DropHeldInput(hold);
 }
 
 // ---- Palette ---------------------------------------------------------------------

@@ -96,7 +96,8 @@ void GCopy(int SX, int SY, int W, int H, int DX, int DY);
 
 // The new picture, drawn in page 1 at (SX, SY), slides into (X, Y, W, H) from
 // the left (effPushLeft) or the right (effPushRight), pushing the old content
-// out. Each step stays on screen for at least one display frame.
+// out. Each step stays on screen for at least one display frame; input made
+// meanwhile is dropped.
 void effPushLeft(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause);
 void effPushRight(int X, int Y, int W, int H, int SX, int SY, int Step, int Pause);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 std::unique_ptr<EmulState> gEmul;
@@ -15,7 +16,10 @@ EmulState& Emul() {
 
 void ResetEmul() { gEmul = std::make_unique<EmulState>(); }
 
-void SetEmulSource(EmulSource source) { Emul().Source = std::move(source); }
+void SetEmulSource(EmulSource source, std::function<void()> atEnd) {
+    Emul().Source = std::move(source);
+    Emul().SourceEnd = std::move(atEnd);
+}
 
 void SetEmulStart(std::function<void()> start) { gEmulStart = std::move(start); }
 
@@ -28,11 +32,37 @@ void INIT_EMUL() {
     if (gEmulStart) gEmulStart();
 }
 
+void EmulUnread(uint16_t code) {
+    EmulState& e = Emul();
+    e.HasUnread = true;
+    e.Unread = code;
+}
+
+void EmulForgetUnread() { Emul().HasUnread = false; }
+
+InputHold HoldInput() {
+    InputHold h;
+    h.live = !Emul().Source;
+    if (h.live) h.mark = gr::MarkInput();
+    return h;
+}
+
+bool HeldInputEnds(const InputHold& hold) { return hold.live && gr::TakeInputSince(hold.mark, true); }
+
+void DropHeldInput(const InputHold& hold) {
+    if (hold.live) gr::TakeInputSince(hold.mark, false);
+}
+
 uint16_t EMUL_PROC() {
     EmulState& e = Emul();
+    if (e.HasUnread) {
+        e.HasUnread = false;
+        return e.Unread;
+    }
     if (e.Source) {
         if (std::optional<uint16_t> code = e.Source()) return *code;
         e.Source = nullptr;
+        if (std::function<void()> atEnd = std::exchange(e.SourceEnd, nullptr)) atEnd();
     }
     e.EmulX = gr::MousePT.x;
     e.EmulY = gr::MousePT.y;

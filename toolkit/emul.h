@@ -39,8 +39,34 @@ uint16_t EMUL_PROC();
 // Another input source that EMUL_PROC asks first (the demo's recorded input):
 // it returns a code to deliver, or nothing once it is exhausted, after which
 // EMUL_PROC forgets it and reads live input.
+// `atEnd` runs once, when the source is exhausted, before the live input is
+// read (the demo says there that the visitor takes over); it may run modal
+// windows of its own, which read live input.
 using EmulSource = std::function<std::optional<uint16_t>()>;
-void SetEmulSource(EmulSource source);
+void SetEmulSource(EmulSource source, std::function<void()> atEnd = {});
+
+// Gives an event code back: the next EMUL_PROC returns it again before any
+// other input, at the cursor where it was made. A menu left by Esc or by a
+// click outside it hands that Esc or click on to the window loop that
+// follows, so that one Esc closes the window and a click on an icon acts.
+// A window the program closes itself takes such a code with it
+// (DeleteWindow forgets it).
+void EmulUnread(uint16_t code);
+void EmulForgetUnread();
+
+// Input the player makes while a text scrolls or a window animates is not
+// kept for later. HoldInput marks the start; HeldInputEnds tells whether a
+// key or a button has been pressed since, and drops everything made since
+// (that press included); DropHeldInput only drops it. Input made before the
+// hold stays queued. While recorded input plays (the demo's), the recording
+// is the only player: nothing ends a hold and nothing is dropped.
+struct InputHold {
+    gr::InputMark mark;
+    bool live = false;
+};
+InputHold HoldInput();
+bool HeldInputEnds(const InputHold& hold);
+void DropHeldInput(const InputHold& hold);
 
 struct EmulState {
     gr::TEvent EmulEvent;   // the last platform event
@@ -48,9 +74,12 @@ struct EmulState {
     uint8_t EmulStepY = 2;  // 1..20
     int16_t EmulX = 0, EmulY = 0;
     EmulSource Source;
-    // The /R=N the recorded input was made with (0: none named): a game
-    // started without /R=N takes it, so that the recording meets the world
-    // it was made in.
+    std::function<void()> SourceEnd;  // run once the source is exhausted
+    bool HasUnread = false;  // a code given back by EmulUnread
+    uint16_t Unread = 0;
+    // The /R=N the recorded input was made with (0: none named): the game
+    // takes it over any /R=N of the command line, so that the recording
+    // meets the world it was made in.
     int16_t SourceSeed = 0;
 };
 EmulState& Emul();

@@ -220,7 +220,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
 
 // ---- Ticker ----------------------------------------------------------------------------
 
-void ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom) {
+bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom) {
+    const InputHold hold = HoldInput();
     Handle dc = gr::CreateDC();
     Handle font = gr::LoadObject(FontId, gr::rtFont);
     gr::SelectObject(dc, font);
@@ -231,21 +232,36 @@ void ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, i
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     int pos = Right - Left;
     std::string buf = S;
-    while (!buf.empty()) {
+    // Every drawing stays on screen for a frame; a key or a click ends the
+    // text at the next look.
+    bool ended = false;
+    while (!buf.empty() && !ended) {
         const int w = gr::TextWidth(dc, buf.substr(0, 1));
-        for (int k = 0; k <= w; ++k) {
+        for (int k = 0; k <= w && !ended; ++k) {
             gr::OutTextXY(dc, pos - k, 0, buf);
             effShowStep();
+            ended = HeldInputEnds(hold);
         }
+        if (ended) break;
         dos::Delay(5);
+        ended = HeldInputEnds(hold);
         if (pos > 0)
             pos -= w;
         else
             buf.erase(0, 1);
     }
-    dos::Delay(20);
+    if (!ended) {
+        dos::Delay(20);
+        ended = HeldInputEnds(hold);
+    } else {
+        // The area left as a text that has gone by leaves it: black where
+        // the text ran.
+        gr::SelectObject(dc, WinSys().hBlack);
+        gr::Bar(dc, 0, 0, Right - Left, gr::TextHeight(dc, S));
+    }
     gr::DeleteObject(dc);
     gr::DeleteObject(font);
+    return !ended;
 }
 
 // ---- Charts --------------------------------------------------------------------------------

@@ -34,8 +34,10 @@ void MessageStr(int X, int Y, const std::string& S);
 // A yes/no question; true for "Да". It cannot be cancelled.
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q);
 // Scrolls S through the screen rectangle from right to left in font FontId;
-// returns when the text has left it.
-void ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom);
+// returns true when the text has left it, false as soon as the player
+// presses a key or a button (that press, and whatever else was made while
+// the text scrolled, is taken without effect).
+bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom);
 
 // Line chart in the current window: Max 0 computes the scale (with 20 %
 // headroom), a positive Max is used as it is; Max returns the scale.

@@ -24,8 +24,6 @@ bool ReadLine(PalPtr Pal, std::string& SIn, bool digitsOnly) {
     const Handle dc = w->DCR;
     Handle brush = gr::CreateSolidBrush((*Pal)[DeskTop]);
     Handle old = gr::SelectObject(dc, brush);
-    gr::SetBkColor(dc, (*Pal)[MenuBar]);
-    gr::SetTextColor(dc, (*Pal)[MenuText]);
     gr::SetBkMode(dc, gr::Opaque);
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     const int x = w->MarkX, y = w->MarkY;
@@ -33,9 +31,22 @@ bool ReadLine(PalPtr Pal, std::string& SIn, bool digitsOnly) {
     RwLib().Wry = w->MarkY;
     const int h = gr::TextHeight(dc, "W");
     std::string S = SIn;
+    // A text the field comes with is selected, and shown so: the first
+    // character typed replaces it, Backspace, Del or a cursor key starts
+    // editing it, Enter takes it as it stands.
+    bool selected = !S.empty();
     bool result = true;
     for (bool editing = true; editing;) {
-        gr::OutTextXY(dc, x, y, S + kFieldCursor);
+        int after = x;
+        if (selected) {
+            gr::SetBkColor(dc, (*Pal)[MenuText]);
+            gr::SetTextColor(dc, (*Pal)[MenuBar]);
+            gr::OutTextXY(dc, x, y, S);
+            after += gr::TextWidth(dc, S);
+        }
+        gr::SetBkColor(dc, (*Pal)[MenuBar]);
+        gr::SetTextColor(dc, (*Pal)[MenuText]);
+        gr::OutTextXY(dc, after, y, selected ? kFieldCursor : S + kFieldCursor);
         gr::TEvent e;
         do {
             gr::GetEvent(e);
@@ -43,12 +54,14 @@ bool ReadLine(PalPtr Pal, std::string& SIn, bool digitsOnly) {
         gr::Bar(dc, x, y, x + gr::TextWidth(dc, S + kFieldCursor), y + h);
         if (e.Keys == kbDel) {
             S.clear();
+            selected = false;
             continue;
         }
         const unsigned char c = static_cast<unsigned char>(e.Keys & 0xFF);
         switch (c) {
             case 8:
                 if (!S.empty()) S.pop_back();
+                selected = false;
                 break;
             case 27:
                 S.clear();
@@ -56,9 +69,11 @@ bool ReadLine(PalPtr Pal, std::string& SIn, bool digitsOnly) {
                 editing = false;
                 break;
             case 13: editing = false; break;
-            case 0: break;
+            case 0: selected = false; break;
             default:
                 if (digitsOnly && (c < '0' || c > '9')) break;
+                if (selected) S.clear();
+                selected = false;
                 if (S.size() < 255) S.push_back(static_cast<char>(c));
                 break;
         }
@@ -107,8 +122,10 @@ struct Box {
     Box& operator=(const Box&) = delete;
 
     // The box grows downward from its top edge, its lower lines first, K
-    // rows per step; then the whole box.
+    // rows per step; then the whole box. Input made while it unrolls is
+    // dropped.
     void Unroll(Handle dc, int UX, int UY, int Wid, int K) const {
+        const InputHold hold = HoldInput();
         if (K > 0) {
             for (int j = 0; j <= height / K; ++j) {
                 const int rows = std::min(j * K, height);
@@ -118,6 +135,7 @@ struct Box {
             }
         }
         gr::BitBlt(dc, UX, UY, Wid, height, mem, 0, 0, gr::SrcCopy);
+        DropHeldInput(hold);
     }
 };
 
@@ -173,6 +191,7 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
     gr::TPoint P = gr::MousePT;
     int Sel = line(P);
     if (Sel < 0) Sel = 0;
+    uint16_t made = 0;  // the Esc or the click that ends the menu
     for (;;) {
         if (Sel >= 0) invert(Sel);
         uint16_t code;
@@ -189,6 +208,7 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
             Sel = -1;
             gr::SetCursor(ws.hDefaultCursor);
         }
+        made = code;
         if (code == gr::evLMouseDown && !inside) code = 27;
         if (code == 27) Sel = -1;
         if ((code == gr::evLMouseDown && Sel >= 0) || code == 27) break;
@@ -196,6 +216,9 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
     if (Sel >= 0) invert(Sel);
     gr::ClipCursor(nullptr);
     gr::SetCursor(ws.hDefaultCursor);
+    // Left without a choice: the window's own loop gets the Esc or the click
+    // too, so that one Esc closes the window and a click on an icon acts.
+    if (Sel < 0) EmulUnread(made);
     return static_cast<uint16_t>(Sel + 1);
 }
 

@@ -53,6 +53,8 @@ void WriteG(const std::string& S);
 
 // Line editor at the window's text position: true on Enter, false on Esc
 // (SIn then empty). Del empties the field, Backspace removes a character.
+// A text SIn comes with is shown selected: the first character typed
+// replaces it, Backspace, Del or a cursor key edits it, Enter takes it.
 bool ReadGStr(PalPtr Pal, std::string& SIn);
 
 // As ReadGStr, but only the digits 0..9 are taken.
@@ -63,10 +65,13 @@ bool ReadGNum(PalPtr Pal, std::string& SIn);
 // A click anywhere on a line as drawn chooses it; a click on the box's frame
 // above or below the lines does nothing; a click outside the box (or outside
 // the part of it the work area shows) counts as Esc.
-// Returns the line chosen (1..Step), 0 for Esc or a click outside.
+// Returns the line chosen (1..Step), 0 for Esc or a click outside; that Esc
+// or click is then given back to the input (EmulUnread), for the window loop
+// that follows. Input made while the box unrolls is dropped.
 uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S);
 
-// The same box, drawn without interaction.
+// The same box, drawn without interaction (input made while it unrolls is
+// dropped).
 void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S);
 
 struct RwLibState {

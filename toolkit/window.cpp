@@ -12,6 +12,7 @@
 namespace {
 
 std::unique_ptr<WindowSystem> gWin;
+WindowWatcher gWatcher;
 
 using gr::Handle;
 
@@ -332,6 +333,8 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
     EmptyUnused(w);
 }
 
+void WatchNewWindows(WindowWatcher f) { gWatcher = std::move(f); }
+
 uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H,
                    uint16_t L, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
                    int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText, const std::string& PicName,
@@ -346,6 +349,7 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     w->Descriptor = Descriptor.substr(0, 40);
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow + 1);
     ws.CurrentWindow = w;
+    if (gWatcher) gWatcher(*w);
     return ws.MaxWindow;
 }
 
@@ -436,7 +440,9 @@ void DrawSystemMenu(const WindowRec& W) {
         if (W.UsMenu[i] != 0 && W.H > limit) {
             gr::Colour oldText = gr::SetTextColor(dc, gr::RGB(255, 255, 255));
             gr::Colour oldBk = gr::SetBkColor(dc, gr::RGB(255, 255, 255));
-            PutBMP(dc, W.X + 9 + 43 * k, W.Y + 9, MenuIconName(W, W.UsMenu[i]), true);
+            std::string file = W.IconPicture ? W.IconPicture(W.UsMenu[i]) : std::string();
+            if (file.empty()) file = MenuIconName(W, W.UsMenu[i]);
+            PutBMP(dc, W.X + 9 + 43 * k, W.Y + 9, file, true);
             gr::SetTextColor(dc, oldText);
             gr::SetBkColor(dc, oldBk);
             ++k;
@@ -446,23 +452,28 @@ void DrawSystemMenu(const WindowRec& W) {
     gr::SetViewPort(dc, saved.left, saved.top, saved.right, saved.bottom, true);
 }
 
-void SystemMenu(WinPtr W) {
-    WindowRec& w = *W;
-    w.SMSelect = 0;
+namespace {
+
+// The slot (1..14) of the icon shown under p, 0 if none.
+uint16_t IconSlotAt(const WindowRec& w, gr::TPoint p) {
     int limit = 2 * w.F + 48;
     int k = 0;
     for (int i = 1; i <= MaxMenu; ++i) {
         if (w.UsMenu[i] != 0 && w.H > limit) {
             const int x = w.X + 2 * w.F + 1 + 43 * k, y = w.Y + 2 * w.F + 2;
-            if (gr::PtInRect(Rect(x, y, x + 35, y + 35), gr::MousePT)) {
-                w.SMSelect = static_cast<uint16_t>(i);
-                break;
-            }
+            if (gr::PtInRect(Rect(x, y, x + 35, y + 35), p)) return static_cast<uint16_t>(i);
             ++k;
             limit += 39;
         }
     }
-    if (w.MsSysMenu) w.MsSysMenu(W);
+    return 0;
+}
+
+}  // namespace
+
+void SystemMenu(WinPtr W) {
+    W->SMSelect = IconSlotAt(*W, gr::MousePT);
+    if (W->MsSysMenu) W->MsSysMenu(W);
 }
 
 void MySystemChoice(WinPtr) {}
@@ -507,6 +518,7 @@ void DeleteWindow() {
     WinPtr w = ws.CurrentWindow;
     // The main window is never closed.
     if (!w || w == &ws.MAIN) return;
+    EmulForgetUnread();
     gr::TraceWindowClosed(w->Title);
     w->Closed = true;
     RestoreFon(w, w->X, w->Y);
@@ -591,6 +603,10 @@ void CloseByUser(uint8_t& Cmd) {
     }
 }
 
+bool OnIcon(const WindowRec& w, gr::TPoint p) {
+    return !w.Closed && gr::PtInRect(w.ZSysMenu, p) && IconSlotAt(w, p) != 0;
+}
+
 void Call(const MsWindProc& proc, WinPtr w) {
     if (proc) proc(w);
 }
@@ -615,7 +631,12 @@ bool WinMonitor(uint8_t& Cmd) {
                 return true;
             case gr::evLMouseDown: {
                 switch (GetCursorStatus()) {
-                    case NoCurrent: CloseByUser(Cmd); break;
+                    case NoCurrent:
+                        CloseByUser(Cmd);
+                        // A click on an icon of the window that this uncovers
+                        // acts there as well.
+                        if (Cmd == 255 && OnIcon(*ws.CurrentWindow, gr::MousePT)) EmulUnread(gr::evLMouseDown);
+                        break;
                     case InWinMenu:
                         if (!w->Closed) {
                             DeleteWindow();
@@ -654,6 +675,12 @@ bool WinMonitor(uint8_t& Cmd) {
             case gr::evMMouseDown: Call(w->MsMiddle, w); return true;
             case gr::evMMouseDbClk: Call(w->MsMiddleDcl, w); return true;
             case gr::evRMouseDown: Cmd = 128; return true;
+            case 0:
+                if (w->MsKey && Emul().EmulEvent.What == gr::evKeyDown) {
+                    w->MsKey(w, Emul().EmulEvent.Keys);
+                    return true;
+                }
+                break;
             default: break;
         }
         if (ws.CurrentWindow->Done) return true;

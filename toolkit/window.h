@@ -6,6 +6,9 @@
 // input (from EMUL_PROC) into window actions and a command code:
 //   0 nothing, 1..14 the icon chosen in the icon bar, 128 the right button,
 //   255 the current window has been closed.
+// Esc, or a click outside the current window, closes it (unless it stays
+// put, EMPTY_SPACE); a click outside on an icon of the window that this
+// uncovers is handed on to that window's loop, so that the icon acts too.
 //
 // A screen opens a window with NewWindow, sets UsMenu, ZUserProc/MsWorkProc,
 // handlers and TextCol on CurrentWindow(), draws it with DrawCurrentWindow,
@@ -110,6 +113,10 @@ struct WindowRec {
     WindProcArr MsWorkProc;
     MsWindProc MsWinMenu, MsSysMenu, MsScrollProc, MsMove, MsLeft, MsLeftDcl, MsRight,
         MsRightDcl, MsMiddle, MsMiddleDcl;
+    // A key the keyboard mouse gives no meaning (not a cursor key, Enter,
+    // Ins, Del or Esc), with its code: the window's own keys. WinMonitor
+    // returns after it with the code 0.
+    std::function<void(WinPtr, uint16_t key)> MsKey;
     WinPtr NextWindow = nullptr;
     bool Closed = false;
     bool Done = false;
@@ -117,6 +124,9 @@ struct WindowRec {
     SaveRec SaveBmpFon;
     std::unique_ptr<TStrColl> TextCol;  // lines shown in the work area; owned
     OneBased<uint16_t, MaxMenu> UsMenu;  // icon numbers, 0 = empty slot
+    // The picture of icon n where an icon shows a state (the street's sound
+    // switch); an empty answer, or no function, takes MenuIconName.
+    std::function<std::string(int n)> IconPicture;
     std::string InputStr = " ";
 };
 
@@ -177,6 +187,11 @@ bool WinMonitor(uint8_t& Cmd);
 // The picture of icon n of a window's icon bar: "menu" + letter + n + ".bmp",
 // the letter "1" for the main window, else the first letter of its key.
 std::string MenuIconName(const WindowRec& W, int n);
+
+// Test support: f is called with every window NewWindow opens, once it is
+// the current window (an empty f stops it). It outlives the window system's resets.
+using WindowWatcher = std::function<void(const WindowRec&)>;
+void WatchNewWindows(WindowWatcher f);
 
 // Puts the window's text lines in a new collection (capacity, step 1).
 void SetWindowText(WinPtr W, std::initializer_list<std::string> lines);

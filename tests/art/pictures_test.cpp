@@ -135,8 +135,8 @@ const Scene kScenes[] = {
     {"final.pcx", 0, 0, 640, 350, true},     {"street_1.pcx", 8, 61, 632, 261, true},
     {"street_2.pcx", 8, 61, 632, 261, true}, {"street_3.pcx", 8, 61, 632, 261, true},
     {"street_4.pcx", 8, 61, 632, 261, true}, {"street_5.pcx", 8, 61, 632, 261, true},
-    {"street_6.pcx", 8, 61, 632, 261, true}, {"stock.pcx", 8, 105, 634, 347, false},
-    {"bank.pcx", 8, 105, 634, 347, false},   {"depot.pcx", 8, 105, 634, 347, false},
+    {"street_6.pcx", 8, 61, 632, 261, true}, {"stock.pcx", 8, 105, 634, 344, false},
+    {"bank.pcx", 8, 105, 634, 344, false},   {"depot.pcx", 8, 105, 634, 344, false},
     {"map.pcx", 8, 91, 634, 342, false},     {"omka.pcx", 8, 68, 634, 319, false},
     {"tarh.pcx", 110, 123, 466, 300, false}, {"end.pcx", 18, 27, 237, 158, false},
 };

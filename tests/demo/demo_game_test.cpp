@@ -1,5 +1,5 @@
 // torv-demo as a visitor meets it, headless: DEMO.REC played to its end and
-// the street handed over, Esc ending the playback, keys dropped during it,
+// the street handed over with a word, Esc ending the playback, keys dropped during it,
 // live input at once without a recording, the fixed credit, and the demo's
 // saved game.
 #include <gtest/gtest.h>
@@ -23,38 +23,48 @@ GameDir DemoDir(const std::string& name, bool keepRecording) {
 
 int Count(const std::vector<std::string>& v, const std::string& s) { return int(std::count(v.begin(), v.end(), s)); }
 
+// Whatever seed the command line names, the recording plays in the world it
+// was recorded in (its header's /R=1), so that its clicks find its lots.
 TEST(DemoRun, TheRecordingPlaysToItsEndAndLeavesTheVisitorOnTheStreet) {
-    GameDir dir = DemoDir("demo_rec_whole", true);
-    // Enter, which live is a press, in the middle of the playback: dropped.
-    play::Script s;
-    s.Key(play::kEnter, 40000).Key(play::kDel, 30000);
-    RunResult r = dir.Run({}, &s);
-    // Under /NOVIDEO the end of all input ends the program: the visitor's turn.
-    EXPECT_EQ(r.exitCode, 3) << r.err;
-    EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
-    EXPECT_TRUE(r.Saw("Вам предоставлен кредит в 100000 монет,"));
-    EXPECT_TRUE(r.Saw("Вы имеете 199500.00 наличных денег "));
-    EXPECT_TRUE(r.Saw("Медикаменты  │     337│     82│        27608"));
-    EXPECT_TRUE(r.Saw("Мы рады приветствовать Вас в г.Тамбург"));
-    EXPECT_TRUE(r.Saw("Вы хотите продать партию по 672.51 за шт. ?"));
-    // Every window the play opened is closed again: only the street is left.
-    const std::vector<std::string> w = r.Windows();
-    const std::pair<const char*, int> visits[] = {{"Банк", 1},
-                                                  {"Биржа", 2},
-                                                  {"Ваши товары", 1},
-                                                  {"Ваше состояние за прошедшее время", 1},
-                                                  {"Выберите город и тип транспорта", 1},
-                                                  {"Анализ. 1000 монет за один товар", 1}};
-    for (const auto& [title, times] : visits) {
-        EXPECT_EQ(Count(w, std::string("open ") + title), times) << title;
-        EXPECT_EQ(Count(w, std::string("close ") + title), times) << title;
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"/R=5"}}) {
+        SCOPED_TRACE(args.empty() ? "no seed" : args[0]);
+        GameDir dir = DemoDir("demo_rec_whole", true);
+        // Enter, which live is a press, in the middle of the playback: dropped.
+        play::Script s;
+        s.Key(play::kEnter, 40000).Key(play::kDel, 30000);
+        RunResult r = dir.Run(args, &s);
+        // Under /NOVIDEO the end of all input ends the program: the visitor's turn.
+        EXPECT_EQ(r.exitCode, 3) << r.err;
+        EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
+        EXPECT_TRUE(r.Saw("Вам предоставлен кредит в 100000 монет,"));
+        EXPECT_TRUE(r.Saw("Вы имеете 199500.00 наличных денег "));
+        EXPECT_TRUE(r.Saw("Медикаменты  │     337│     82│        27608"));
+        EXPECT_TRUE(r.Saw("Мы рады приветствовать Вас в г.Тамбург"));
+        EXPECT_TRUE(r.Saw("Вы хотите продать партию по 672.51 за шт. ?"));
+        // Every window the play opened is closed again: only the street is left.
+        const std::vector<std::string> w = r.Windows();
+        const std::pair<const char*, int> visits[] = {{"Банк", 1},
+                                                      {"Биржа", 2},
+                                                      {"Ваши товары", 1},
+                                                      {"Ваше состояние за прошедшее время", 1},
+                                                      {"Выберите город и тип транспорта", 1},
+                                                      {"Анализ. 1000 монет за один товар", 1}};
+        for (const auto& [title, times] : visits) {
+            EXPECT_EQ(Count(w, std::string("open ") + title), times) << title;
+            EXPECT_EQ(Count(w, std::string("close ") + title), times) << title;
+        }
+        const int opened =
+            int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("open ", 0) == 0; }));
+        const int closed =
+            int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("close ", 0) == 0; }));
+        // The main window, and the message that hands the game over, at the
+        // moment the recording has played out.
+        EXPECT_EQ(opened, closed + 2);
+        ASSERT_GE(w.size(), 2u);
+        EXPECT_EQ(w[w.size() - 2], "close Анализ. 1000 монет за один товар");
+        EXPECT_EQ(w.back(), "open Информация");
+        EXPECT_EQ(r.TextsIn("Информация").back(), "  Запись окончена. Дальше играете Вы сами!");
     }
-    const int opened =
-        int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("open ", 0) == 0; }));
-    const int closed =
-        int(std::count_if(w.begin(), w.end(), [](const std::string& e) { return e.rfind("close ", 0) == 0; }));
-    EXPECT_EQ(opened, closed + 1);  // the main window
-    EXPECT_EQ(w.back(), "close Анализ. 1000 монет за один товар");
 }
 
 TEST(DemoRun, EscEndsTheProgramAtOnce) {
@@ -112,18 +122,21 @@ TEST(DemoRun, TheRecordDrivesTheGameUntilABadNumber) {
     }
 }
 
+// Withdrawal, deposit and the currency ask nothing and move nothing; each
+// says that the full edition has them.
 TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     GameDir dir = DemoDir("demo_credit", false);
     GamePlay p;
     p.intro().close_window();
     p.main_icon(6);
-    for (int k : {1, 2, 4, 5}) p.icon(0, 45, k);  // withdraw, deposit, buy and sell currency: nothing
+    for (int k : {1, 2, 4, 5}) p.icon(0, 45, k).close_window();
     for (int n = 0; n < 2; ++n) p.icon(0, 45, 3).close_window();
     p.close_window();  // the week passes
     p.report_and_end('5');
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Count(r.Windows(), "open Информация"), 2);
+    EXPECT_EQ(Count(r.Windows(), "open Информация"), 6);
+    EXPECT_EQ(Count(r.TextsIn("Информация"), "  Счета и валюта есть только в полной версии игры."), 4);
     EXPECT_FALSE(r.Saw("Какую сумму"));
     const std::string report = dir.Read("5.txt");
     // 100000 and two loans, less a week's living cost; each loan owed with its 78000.

@@ -99,27 +99,59 @@ TEST_F(Agency, WhoIsServedAndWhatItCosts) {
     EXPECT_DOUBLE_EQ(agent().Fortune, -500);  // nothing is checked here
 }
 
-TEST_F(Agency, WindowHeightAndTheGoodsListed) {
+// The window for the rows its list takes: as high as it has always been,
+// moved up just enough to keep its bottom frame on the screen.
+TEST_F(Agency, TheWindowFitsTheScreenForEveryCatalogue) {
     struct Case {
-        int goods, height;
+        int catalogue, rows, height, y;
     };
-    for (Case c : std::vector<Case>{{20, 358}, {5, 238}, {10, 238}, {11, 250}, {0, 238}})
-        EXPECT_EQ(AgencyWindowHeight(c.goods), c.height) << c.goods << " goods";
-
-    // The small catalogue is listed whole; a larger one than the list holds
-    // gives the first fifteen names.
-    EXPECT_EQ(AgencyGoods(), (std::vector<std::string>{kind(0).Name, kind(1).Name}));
-    for (int k = 3; k <= 20; ++k) {
-        auto more = std::make_unique<TLotInt>();
-        more->Num = static_cast<int16_t>(k);
-        more->Name = "good" + std::to_string(k);
-        market().LotIntCol->Insert(std::move(more));
+    for (Case c : std::vector<Case>{{0, 0, 238, 70}, {5, 5, 238, 70}, {10, 10, 238, 70}, {11, 11, 250, 70},
+                                    {14, 14, 286, 64}, {15, 15, 298, 52}, {20, 15, 298, 52}, {60, 15, 298, 52}}) {
+        const int rows = AgencyListRows(c.catalogue);
+        EXPECT_EQ(rows, c.rows) << c.catalogue;
+        EXPECT_EQ(AgencyWindowHeight(rows), c.height) << c.catalogue;
+        EXPECT_EQ(AgencyWindowY(rows), c.y) << c.catalogue;
     }
-    ASSERT_EQ(market().LotIntCol->Count(), 20);
-    std::vector<std::string> names = AgencyGoods();
-    ASSERT_EQ(names.size(), static_cast<std::size_t>(AgencyListSize));
-    EXPECT_EQ(names[1], kind(1).Name);
-    EXPECT_EQ(names[14], "good15");
+    EXPECT_EQ(AgencyWindowHeight(20), 358);  // the height a list of twenty rows would take
+}
+
+// A long catalogue a page at a time: every good on exactly one page, in
+// order, each page within the list's fifteen rows, the turning rows where
+// they lead somewhere.
+TEST_F(Agency, EveryGoodOfALongCatalogueIsOnAPage) {
+    for (auto [catalogue, pagesExpected] : std::vector<std::pair<int, int>>{{2, 1}, {15, 1}, {16, 2}, {20, 2},
+                                                                             {29, 3}, {41, 3}, {42, 4}, {60, 5}}) {
+        SCOPED_TRACE(catalogue);
+        int expected = 1, pages = 0;
+        for (int p = 0;; ++p) {
+            const TAgencyPage page = AgencyPage(catalogue, p);
+            ++pages;
+            EXPECT_LE(page.Rows(), AgencyListSize);
+            EXPECT_EQ(page.back, p > 0);
+            EXPECT_EQ(page.GoodAt(1) == 0, page.back);
+            EXPECT_EQ(page.GoodAt(page.Rows()) == 0, page.next);
+            for (int r = 1; r <= page.Rows(); ++r) {
+                if (page.GoodAt(r) != 0) {
+                    EXPECT_EQ(page.GoodAt(r), expected++);
+                }
+            }
+            if (!page.next) break;
+        }
+        EXPECT_EQ(expected, catalogue + 1);
+        EXPECT_EQ(pages, pagesExpected);
+        // Past the last page: the last page again.
+        EXPECT_EQ(AgencyPage(catalogue, pages + 3).first, AgencyPage(catalogue, pages - 1).first);
+    }
+    // Twenty goods: fourteen and the row on; the row back and the other six.
+    const TAgencyPage second = AgencyPage(20, 1);
+    EXPECT_EQ(AgencyPage(20, 0).goods, 14);
+    EXPECT_EQ(second.first, 15);
+    EXPECT_EQ(second.goods, 6);
+    EXPECT_EQ(second.GoodAt(2), 15);
+    EXPECT_EQ(second.GoodAt(7), 20);
+
+    // The names: the whole catalogue.
+    EXPECT_EQ(AgencyGoods(), (std::vector<std::string>{kind(0).Name, kind(1).Name}));
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 // status screen and in the exit menu's report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "market/agency.h"
 #include "platform/cp866.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
+#include "tests/support/small_model.h"
 
 namespace {
 
@@ -102,8 +105,7 @@ TEST(Agency, EveryChartAndThePostOffice) {
     AgencyGood(p, 3);
     AgencyGood(p, 2);
     p.shot();                                      // 3 the prices of the second good
-    p.key(play::kEsc);                             // the menu left without a choice
-    AgencyIcon(p, 4);
+    AgencyIcon(p, 4);                              // the menu left for the help
     p.shot().close_window();                       // 4 the help
     p.close_window();
     p.main_icon(9).shot();                         // 5 the post office
@@ -113,8 +115,51 @@ TEST(Agency, EveryChartAndThePostOffice) {
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 6u);
+    // The city's name apart from the title's words, and the greeting's two
+    // sentences apart.
+    const std::vector<std::string> windows = r.Windows();
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "open Информация о городе Тамбург"), windows.end());
+    EXPECT_TRUE(r.Saw("сфере оптовой торговли. Ваша задача - сделать"));
+    // The post office's icons, the six coats of arms, named in their order.
+    const std::vector<std::string> post = r.TextsIn("Информация о городах страны");
+    EXPECT_NE(std::find(post.begin(), post.end(), "Города слева направо: Пенза, Тамбург, Б. Банкировка,"), post.end());
+    EXPECT_NE(std::find(post.begin(), post.end(), "Санкт-Брокерск, Имперск, Столицыно."), post.end());
     // 100000 - 2000 (banks) - 3000 (goods) - 500 (a week) - 1000 (a city) - 500.
     EXPECT_EQ(CashLine(dir, "4.txt"), "Наличных денег            │ 93000             │"_cp);
+}
+
+// Catalogues of every length in the real program: the agency with its whole
+// frame on the screen, and the last good reached (page after page where the
+// list is too short for the catalogue) and charted: its name in the title bar,
+// its fee in the report. Screenshots of the agency and of the chart.
+TEST(Agency, TheLastGoodOfEveryCatalogueIsCharted) {
+    struct Case {
+        int goods;
+        std::vector<int> rows;  // clicked in the goods menu
+    };
+    for (const Case& c : {Case{5, {5}}, Case{14, {14}}, Case{20, {15, 7}}, Case{60, {15, 15, 15, 15, 8}}}) {
+        SCOPED_TRACE(c.goods);
+        GameDir dir("agency_goods_" + std::to_string(c.goods));
+        dir.Write("TASK/goods.dat", ModelOfGoods(c.goods));
+        const int y = AgencyWindowY(AgencyListRows(c.goods));
+        GamePlay p;
+        p.new_game("Иван"_cp).close_window();
+        p.main_icon(10).shot();  // 1 the agency
+        p.icon(70, y, 3);
+        for (int r : c.rows) p.raw().Click(play::MenuRow(70, y, 10, 10, 200, r, true));
+        p.shot();                // 2 the last good's chart
+        p.key(play::kEsc).close_window();
+        ReportAndEnd(p, "5");
+        RunResult r = dir.Run({"/R=1", "/M=goods.dat"}, &p.script());
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(r.screenshots.size(), 2u);
+        const std::string last = "Товар" + std::to_string(c.goods);
+        bool titled = false;
+        for (const gr::TraceEntry& e : r.trace) titled = titled || (e.text == last && e.y < y + 60 && e.y > y + 37);
+        EXPECT_TRUE(titled) << last << " in the title bar";
+        EXPECT_TRUE(r.Saw("Б. Банкировка, Санкт-Брокерск,"));  // the coats of arms named under the list
+        EXPECT_EQ(CashLine(dir, "5.txt"), "Наличных денег            │ 98500             │"_cp);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "core/start.h"
 #include "core/state.h"
+#include "market/agency.h"
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/stock.h"
@@ -18,6 +19,7 @@
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/play_script.h"
+#include "tests/support/seen.h"
 #include "tests/support/small_model.h"
 #include "toolkit/emul.h"
 #include "toolkit/toolkit.h"
@@ -102,6 +104,31 @@ TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
 }
 
+// The currency rates differ by a few coins in thousands, so their bars look
+// alike: each bank's rate stands on its bar, in the order of the cities.
+TEST_F(AgencyScreen, TheCurrencyChartWritesEachRateOnItsBar) {
+    const double rates[kolCity] = {2889, 2931.4, 2950.6, 2870, 2899, 2988};
+    for (int k = 0; k < kolCity; ++k) Game().Country->At(k)->Bank->DollCost = rates[k];
+    play::Script s;
+    s.Click(AgencyIcon(2));
+    EXPECT_FALSE(Agency(s));
+    EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);
+    const std::vector<std::string> texts = Seen{gr::testing::Trace()}.Texts();
+    ASSERT_GE(texts.size(), 7u);
+    EXPECT_EQ(texts[texts.size() - 7], "Курс валюты");  // the title, then the figures
+    EXPECT_EQ(std::vector<std::string>(texts.end() - 6, texts.end()),
+              (std::vector<std::string>{"2889", "2931", "2951", "2870", "2899", "2988"}));
+    // White, centred on each bar near its foot.
+    const std::vector<gr::TraceEntry> trace = gr::testing::Trace();
+    for (int k = 0; k < kolCity; ++k) {
+        const gr::TraceEntry& e = trace[trace.size() - 6 + std::size_t(k)];
+        EXPECT_EQ(e.colour, 15);
+        EXPECT_GE(e.x, 330 + 42 * k);
+        EXPECT_LT(e.x, 330 + 42 * k + 32);
+        EXPECT_GT(e.y, 190);
+    }
+}
+
 TEST_F(AgencyScreen, EveryGoodChartedIsPaidForWithoutACheck) {
     cash() = 500;
     play::Script s;
@@ -124,31 +151,52 @@ TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
     s.Click(AgencyIcon(3)).Click(GoodRow(1));
     EXPECT_FALSE(Agency(s));
     EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);
-    // On the scale 15 * 1.1: the offer 9 rises 55 pixels, the bid 15 91.
+    // On the scale 15 * 1.1 over the chart's 90 rows: the offer 9 rises 49
+    // pixels, the bid 15 82, its top below the title bar (the work area
+    // starts at 130).
     const uint32_t grey = Pixel(414, 275), orange = Pixel(506, 275);
-    EXPECT_EQ(Pixel(338, 220 - 50), grey);
-    EXPECT_NE(Pixel(338, 220 - 60), grey);
-    EXPECT_EQ(Pixel(354, 220 - 88), orange);
+    EXPECT_EQ(Pixel(338, 220 - 46), grey);
+    EXPECT_NE(Pixel(338, 220 - 52), grey);
+    EXPECT_EQ(Pixel(354, 220 - 80), orange);
+    EXPECT_NE(Pixel(354, 220 - 85), orange);
     EXPECT_NE(Pixel(354 + 42, 220 - 5), orange);  // no bid in the second city
 }
 
-TEST_F(AgencyScreen, ALargeCatalogueIsListedAsFarAsTheListHolds) {
-    AddGoods(20);
-    const std::vector<uint8_t> street = gr::testing::ScreenRgb(false);
-    play::Script s;
-    s.Click(AgencyIcon(3)).Click(GoodRow(15));
-    EXPECT_FALSE(Agency(s));
-    EXPECT_EQ(CurrentWindow()->Descriptor, "compute");
-    EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);  // the fifteenth good charted
-    ResetToolkit();
-
-    // The window, taller than the screen, still gives the street back whole.
-    SetUp();
-    AddGoods(20);
-    play::Script t;
-    t.Click(AgencyIcon(3)).Click(GoodRow(15)).Key(play::kEsc).Key(play::kEsc);
-    EXPECT_TRUE(Agency(t));
-    EXPECT_TRUE(gr::testing::ScreenRgb(false) == street);
+// A catalogue longer than the list: the list's last row turns on to the next
+// page, the first row of a later page back, neither costs anything, and the
+// last good of the catalogue is charted. The window, moved up, keeps its
+// frame on the screen and gives the street back whole.
+TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
+    struct Case {
+        int catalogue;
+        std::vector<int> rows;  // clicked in the goods menu
+    };
+    for (const Case& c : {Case{20, {15, 1, 15, 7}}, Case{60, {15, 15, 15, 15, 8}}}) {
+        SCOPED_TRACE(c.catalogue);
+        for (bool close : {false, true}) {
+            SetUp();
+            AddGoods(c.catalogue);
+            const std::vector<uint8_t> street = gr::testing::ScreenRgb(false);
+            const int y = AgencyWindowY(AgencyListRows(c.catalogue));
+            play::Script s;
+            s.Click(play::IconPoint(70, y, 3));
+            for (int r : c.rows) s.Click(play::MenuRow(70, y, 10, 10, 200, r, true));
+            if (close) {
+                s.Key(play::kEsc).Key(play::kEsc);  // the menu left, the agency closed
+                EXPECT_TRUE(Agency(s));
+                EXPECT_TRUE(gr::testing::ScreenRgb(false) == street);
+            } else {
+                EXPECT_FALSE(Agency(s));
+                const WindowRec& w = *CurrentWindow();
+                EXPECT_EQ(w.Descriptor, "compute");
+                EXPECT_LE(w.Y + w.L, 350);
+                Seen seen{gr::testing::Trace()};
+                EXPECT_EQ(seen.Texts().back(), "good" + std::to_string(c.catalogue));  // the title
+            }
+            EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);
+            ResetToolkit();
+        }
+    }
 }
 
 TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {

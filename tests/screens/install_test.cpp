@@ -2,11 +2,13 @@
 // started from there headless, and what it leaves in the player's data folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/cp866.h"
 #include "tests/support/game_run.h"
@@ -60,7 +62,8 @@ protected:
 
 // Saved from the exit menu as game 5, the game lands in the data folder, the
 // one of XDG_DATA_HOME or else of HOME; started again with the game's name,
-// the launcher finds it there. (One test: installs from one build directory
+// the launcher finds it there. Reports get UTF-8 copies, live games are
+// recorded. (One test: installs from one build directory
 // must not run side by side, each writes its install_manifest.txt.)
 TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
     const struct {
@@ -75,6 +78,7 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
         GamePlay save;
         save.new_game("Иван"_cp).close_window();
         save.main_icon(12).icon(120, 100, 1).type("5").key(play::kEnter).close_window();
+        save.icon(120, 100, 3).type("7").key(play::kEnter);
         save.icon(120, 100, 4).click(320, 175);
         RunResult first = Start(c.env, {"/R=1"}, save);
         EXPECT_EQ(first.exitCode, 0) << first.err;
@@ -83,11 +87,48 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
         EXPECT_EQ(ReadAll(c.data / "TASK/default.dat"), ReadAll(prefix_ / "share/torvel/TASK/default.dat"));
         EXPECT_FALSE(fs::exists(prefix_ / "share/torvel/SAVE"));
 
+        // The report stays as the game wrote it, CP866 with CR LF; beside it
+        // stands its UTF-8 copy with plain line ends. A scripted game is no
+        // live game: nothing is recorded.
+        const std::string report = ReadAll(c.data / "7.txt");
+        EXPECT_NE(report.find("│ Бизнесмен Иван"_cp), std::string::npos);
+        EXPECT_NE(report.find("\r\n"), std::string::npos);
+        std::string utf8 = cp866::Cp866ToUtf8(report);
+        std::erase(utf8, '\r');
+        EXPECT_EQ(ReadAll(c.data / "7.utf8.txt"), utf8);
+        EXPECT_NE(utf8.find("│ Бизнесмен Иван"), std::string::npos);
+        EXPECT_FALSE(fs::exists(c.data / "recordings"));
+
         GamePlay load;
         load.intro().close_window();
         RunResult second = Start(c.env, {"5"}, load);
         EXPECT_TRUE(second.Saw("Игра восстановлена успешно.")) << second.err;
     }
+
+    // Every live game records its input into recordings/, with a /R=N of its
+    // own unless the player gave one, and the last ten are kept. Games
+    // started within one second keep apart files.
+    const fs::path home = scratch_ / "home3", recordings = home / ".local/share/torvel/recordings";
+    for (int run = 1; run <= 12; ++run) {
+        const std::string cmd = "cd " + Quote(work_) + " && env -u XDG_DATA_HOME HOME=" + Quote(home) +
+                                " timeout 60 " + Quote(prefix_ / "bin/torv") + " /NOVIDEO" +
+                                (run == 12 ? " /R=5" : "") + " > live.out 2>&1";
+        const int status = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3) << ReadAll(work_ / "live.out");
+    }
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(recordings)) kept.push_back(e.path());
+    ASSERT_EQ(kept.size(), 10u);
+    std::sort(kept.begin(), kept.end(),
+              [](const fs::path& a, const fs::path& b) { return fs::last_write_time(a) < fs::last_write_time(b); });
+    for (const fs::path& f : kept) {
+        const std::string header = ReadAll(f).substr(0, ReadAll(f).find('\n'));
+        EXPECT_EQ(header.rfind("Torvel input, X Y Event Pause [Key]:", 0), 0u) << header;
+        EXPECT_NE(header.find(" /R="), std::string::npos) << header;
+        EXPECT_EQ(f.extension(), ".rec");
+    }
+    const std::string newest = ReadAll(kept.back());
+    EXPECT_EQ(newest.substr(0, newest.find('\n')), "Torvel input, X Y Event Pause [Key]: /R=5");
 
     // Beside the game: the desktop entry, its icon and the manual page.
     const std::string entry = ReadAll(prefix_ / "share/applications/torvel.desktop");

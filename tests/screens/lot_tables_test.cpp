@@ -154,9 +154,9 @@ protected:
     TAgent& agent() { return *Game().Agent; }
 
     // Each menu is shot with the mouse away from it, so that no row is
-    // highlighted; Esc ends the menu, a second one closes its window.
+    // highlighted; one Esc closes its window.
     static void ShootMenu(play::Script& s, gr::TPoint icon) {
-        s.Click(icon).Move(630, 340).Screenshot().Key(play::kEsc).Key(play::kEsc);
+        s.Click(icon).Move(630, 340).Screenshot().Key(play::kEsc);
     }
 
     // The screenshots written so far, in order.

@@ -24,6 +24,7 @@
 #include "market/depot.h"
 #include "market/stock.h"
 #include "market/world.h"
+#include "platform/cp866.h"
 #include "platform/headless.h"
 #include "screens/monitor.h"
 #include "toolkit/toolkit.h"
@@ -59,7 +60,8 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         0x1E61, 0x1071, 0x3920, 0x0F09, 0x3B00, 0x1615,    // letters, space, Tab, F1, Ctrl+U
     };
     // Where the game's windows with icon bars and lot tables stand.
-    static const gr::TPoint kBars[] = {{0, 0}, {0, 45}, {160, 80}, {120, 100}, {5, 5}, {5, 100}, {5, 175}};
+    static const gr::TPoint kBars[] = {{0, 0},   {0, 45},  {160, 80}, {120, 100}, {5, 5},
+                                       {5, 100}, {5, 175}, {0, 30},   {70, 70},   {90, 90}};
     static const gr::TPoint kTables[] = {{5, 100}, {5, 175}, {130, 130}};
     static const gr::TPoint kQuestions[] = {{150, 150}, {50, 50}, {170, 170}};
     GamePlay p;
@@ -217,7 +219,16 @@ struct SoakOutcome {
     int weeks = 0;
     int mostLots = 0;   // carried and stored at once, at most
     std::string fault;  // the first broken invariant, with its week
+    std::set<std::string> offScreen;  // windows not wholly on the screen
 };
+
+// A window that leaves the 640 x 350 screen, as the soak reports it (empty
+// when it lies wholly on it).
+std::string OffScreen(const WindowRec& w) {
+    if (w.X + w.H <= 640 && w.Y + w.L <= 350) return "";
+    return "\"" + w.Descriptor + "\" " + cp866::Cp866ToUtf8(w.Title) + " (" + std::to_string(w.X) + ", " + std::to_string(w.Y) + ") " +
+           std::to_string(w.H) + " x " + std::to_string(w.L);
+}
 
 // rich: after the first week the player is given a fortune, so that the
 // game reaches the higher levels and, unless the money runs out, its end.
@@ -228,6 +239,10 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
     gr::testing::ThrowOnExit(true);
     NewGame();
     MonkeyInput(seed, events).script().Play();
+    WatchNewWindows([&](const WindowRec& w) {
+        const std::string where = OffScreen(w);
+        if (!where.empty()) result.offScreen.insert(where);
+    });
     Monitor().AfterTurn = [&] {
         ++result.weeks;
         if (rich && result.weeks == 1) Game().Agent->Fortune += 2e8;
@@ -249,6 +264,7 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
         result.exitCode = e.code;
     }
     Monitor().AfterTurn = nullptr;
+    WatchNewWindows(nullptr);
     ResetToolkit();
     return result;
 }
@@ -276,6 +292,7 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
             std::fflush(stdout);
         }
         EXPECT_EQ(r.fault, "");
+        for (const std::string& w : r.offScreen) ADD_FAILURE() << "window off the screen: " << w;
         // Input used up (3) or an orderly end (0); anything else is a stop
         // the player did not ask for.
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "exit code " << r.exitCode << " after week " << r.weeks;

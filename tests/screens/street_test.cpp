@@ -20,13 +20,14 @@ class StreetScreen : public HeadlessGame {
 protected:
     void SetUp() override { StartHeadless("street_screen"); }
 
-    // Plays the script into the street; true when GetInputUser returned (an
+    // Plays the script into the street, in the scratch folder (or, inScratch
+    // false, beside the game's pictures); true when GetInputUser returned (an
     // institution entered or the game ended), false when the input ran out
     // with the street's loop still running.
-    bool Run(const play::Script& s) {
+    bool Run(const play::Script& s, bool inScratch = true) {
         s.Play();
         const std::filesystem::path here = std::filesystem::current_path();
-        std::filesystem::current_path(scratch_);
+        if (inScratch) std::filesystem::current_path(scratch_);
         bool returned = true;
         try {
             Monitor().GetInputUser(stop_);
@@ -50,10 +51,30 @@ protected:
     bool stop_ = false;
 };
 
+// The 33 x 33 pixels of a picture on the screen at (x, y), as RGB bytes.
+std::vector<uint8_t> IconPixels(int x, int y) {
+    const std::vector<uint8_t> rgb = gr::testing::ScreenRgb(false);
+    std::vector<uint8_t> out;
+    for (int row = y; row < y + 33; ++row)
+        out.insert(out.end(), rgb.begin() + (row * 640 + x) * 3, rgb.begin() + (row * 640 + x + 33) * 3);
+    return out;
+}
+
 // Each switch turns the sound over and says so in a message box fitted to
-// its text; neither uses up the week.
+// its text; neither uses up the week. The switch's icon shows which way it
+// stands: struck out at the start and after switching off, the picture the
+// help window puts beside "Вкл/выкл. звук" while the sound is on.
 TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     ASSERT_FALSE(sound_flag());
+    const int iconX = 9 + 43 * 4, iconY = 9;
+    const std::vector<uint8_t> silent = IconPixels(iconX, iconY);
+    play::Script help;
+    help.Click(MainIcon(13));
+    EXPECT_FALSE(Run(help, false));
+    const std::vector<uint8_t> helpPicture = IconPixels(5 + 6 + 200, 90 + 23 + 10);
+    DeleteWindow();
+    EXPECT_NE(silent, helpPicture);
+
     struct Case {
         bool on;
         std::string text;
@@ -61,13 +82,14 @@ TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     for (const Case& c : cases) {
         play::Script s;
         s.Click(MainIcon(5));
-        EXPECT_FALSE(Run(s)) << c.text;
+        EXPECT_FALSE(Run(s, false)) << c.text;
         EXPECT_EQ(sound_flag(), c.on);
         WinPtr w = CurrentWindow();
         EXPECT_EQ(w->Descriptor, "msg");
         EXPECT_EQ(w->X, 150);
         EXPECT_EQ(w->Y, 150);
         EXPECT_EQ(w->H, gr::TextWidth(w->DCR, c.text) + 60) << c.text;
+        EXPECT_EQ(IconPixels(iconX, iconY), c.on ? helpPicture : silent) << c.text;
         DeleteWindow();
     }
 }
@@ -85,7 +107,8 @@ TEST_F(StreetScreen, TheCreditsNameTheVersionAndTheGraphicsLibrary) {
     EXPECT_EQ(lines[lines.size() - 2], " Программа разработана с использованием библиотеки ФАРТ-ГРАФ"_cp);
 }
 
-// The street's help lists the twelve commands beside their icons; the exit
+// The street's help lists the twelve commands beside their icons (its last
+// line tells the keys that turn to the guide); the exit
 // menu's help its four, and closing it leaves the menu open.
 TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     play::Script street;
@@ -95,7 +118,7 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     EXPECT_EQ(w->Descriptor, "r");
     EXPECT_EQ(w->Title, "Помощь"_cp);
     std::vector<std::string> lines = Lines(w);
-    ASSERT_EQ(lines.size(), 12u);
+    ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[4], "      Пойти влево по         Банк                     Рекламно-аналитическое"_cp);
     EXPECT_EQ(lines[11], "       Вашем состоянии                                 чтение и запись игры"_cp);
     DeleteWindow();

@@ -4,6 +4,7 @@
 // the real program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ protected:
         s.Click(CityPoint(city)).Click(MapIcon(transportIcon)).Click(play::QuestYes(150, 150));
     }
     // Runs the transport agency with the script; every input must be used.
-    void Go(const play::Script& s) {
+    // Only a journey made uses up the street's week.
+    void Go(const play::Script& s, bool travelled = true) {
         s.Play();
         try {
             Monitor().MoveInOtherCity();
@@ -57,7 +59,7 @@ protected:
         }
         EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
         EXPECT_EQ(CurrentWindow(), &MAIN());
-        EXPECT_TRUE(Game().furt);
+        EXPECT_EQ(Game().furt, travelled);
     }
 };
 
@@ -107,7 +109,7 @@ TEST_F(Journey, ANoKeepsTheMapWithItsChoicesAndTheLastTransportCounts) {
 }
 
 // Closing the map, choosing the city one is in, and too little money: no
-// cost and no time, but the street's week is used up.
+// cost and no time, not even the street's week.
 TEST_F(Journey, RefusedTripsChangeNothing) {
     struct Case {
         double fortune;
@@ -123,7 +125,7 @@ TEST_F(Journey, RefusedTripsChangeNothing) {
             ChooseOnMap(s, c.city, 2, false);
             s.Key(play::kEsc);  // the message
         }
-        Go(s);
+        Go(s, false);
         TGameState& g = Game();
         EXPECT_EQ(g.CurCity, 0) << c.fortune << " " << c.city;
         EXPECT_EQ(g.CurDay, 0);
@@ -175,11 +177,36 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 5u);
+    // The tariffs name each city beside its coat of arms.
+    const std::vector<std::string> tariffs = r.TextsIn("Стоимость проезда");
+    for (const char* city : {"Пенза", "Тамбург", "Б. Банкировка", "Санкт-Брокерск", "Имперск", "Столицыно"})
+        EXPECT_NE(std::find(tariffs.begin(), tariffs.end(), city), tariffs.end()) << city;
     std::string report = dir.Read("7.txt");
     // Four weeks on the way and the week after: from the first week of
     // January into February; the fare 3 * 242 and 500 a week to live.
     EXPECT_NE(report.find(" февраль 1991 года"_cp), std::string::npos) << report;
     EXPECT_NE(report.find("│ Наличных денег            │ 96774             │"_cp), std::string::npos);
+}
+
+// The real program: the map closed, then the city one is in chosen (Б.
+// Банкировка under /R=1): back on the street each time, and the exit menu's
+// report written then still has the first week's date and the whole
+// inheritance.
+TEST(TripGame, AJourneyThatDoesNotHappenCostsNoWeek) {
+    GameDir dir("trip_refused");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(8).close_window();
+    p.main_icon(8);
+    p.raw().Click(CityPoint(2));
+    p.icon(0, 30, 2).quest_yes(150, 150).close_window();  // "Вы и так находитесь в этом городе."
+    p.report_and_end('7');
+    RunResult r = dir.Run({"/R=1"}, &p.script());
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.Saw("Вы и так находитесь в этом городе."));
+    const std::string report = dir.Read("7.txt");
+    EXPECT_NE(report.find(" январь 1991 года"_cp), std::string::npos) << report;
+    EXPECT_NE(report.find("│ Наличных денег            │ 100000            │"_cp), std::string::npos) << report;
 }
 
 // Started with "/a": a lot bought on the exchange is lost on the plane to

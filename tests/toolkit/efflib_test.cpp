@@ -478,6 +478,25 @@ TEST_F(Pictures, PushTakesFifteenStepsThenTheWholePicture) {
     }
 }
 
+// Input made while a push runs is dropped; what came before it is kept.
+TEST_F(Pictures, InputMadeWhileAPushRunsIsDropped) {
+    gr::testing::PushKey(0x1C0D);
+    int steps = 0;
+    EffLib().OnStep = [&] {
+        if (++steps == 3) {
+            gr::testing::PushKey(0x011B);
+            gr::testing::PushMouse(gr::evLMouseDown, 100, 100);
+        }
+    };
+    effPushRight(8, 61, 624, 200, SCRX + 8, SCRY + 61, 40, 0);
+    EffLib().OnStep = nullptr;
+    EXPECT_EQ(steps, 16);  // it runs its course
+    EXPECT_EQ(gr::testing::QueuedEvents(), 1u);
+    gr::TEvent e;
+    gr::GetEvent(e);
+    EXPECT_EQ(e.Keys, 0x1C0D);
+}
+
 TEST_F(Pictures, PictureFileOnDiskIsShown) {
     Pattern(3);
     uint16_t size = 0;

@@ -47,9 +47,9 @@ TEST_F(Dialogs, NameAndNumberEntry) {
     EXPECT_FALSE(SelectName(150, 70, "Ваше имя "_cp, s));
     EXPECT_EQ(s, "");
     s = "12";
-    Script().Type("3x").Key(play::kEnter).Play();
+    Script().Key(play::kBackspace).Type("3x").Key(play::kEnter).Play();
     EXPECT_TRUE(SelectNum(150, 70, "Сумма "_cp, s));
-    EXPECT_EQ(s, "123");
+    EXPECT_EQ(s, "13");
     EXPECT_EQ(CurrentWindow(), &MAIN());
 }
 
@@ -201,6 +201,38 @@ TEST_F(Ticker, EmptyTextOnlyPauses) {
     ScrollStr("", 1, 30, 70, 610, 95);
     EXPECT_EQ(gr::testing::NowMs(), t0 + 20);
     EXPECT_EQ(Screen(), before);
+}
+
+// A key or a click ends the text at once and is taken; what the player made
+// while it scrolled is dropped, what came before it stays for later.
+TEST_F(Ticker, AKeyOrAClickEndsItAndWhatWasMadeMeanwhileIsDropped) {
+    const std::string text = "Мы заставим Ваши деньги работать на Вас !"_cp;
+    gr::testing::PushKey(play::kEnter);  // before the text: kept
+    int steps = 0;
+    EffLib().OnStep = [&] {
+        if (++steps != 30) return;
+        for (int i = 0; i < 3; ++i) gr::testing::PushKey(play::kEsc);
+        gr::testing::PushMouse(gr::evLMouseDown, 200, 200);
+    };
+    EXPECT_FALSE(ScrollStr(text, 1, 110, 300, 460, 325));
+    EffLib().OnStep = nullptr;
+    EXPECT_EQ(steps, 30);
+    EXPECT_EQ(gr::testing::QueuedEvents(), 1u);
+    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);  // the Enter
+
+    // Scripted: the key made half a second in ends it within a frame; the
+    // click after it is the next input.
+    Script().Key(play::kEsc, 500).Click(300, 200).Play();
+    const uint64_t t0 = gr::testing::NowMs();
+    EXPECT_FALSE(ScrollStr(text, 1, 110, 300, 460, 325));
+    EXPECT_GE(gr::testing::NowMs(), t0 + 500);
+    EXPECT_LE(gr::testing::NowMs(), t0 + 500 + 17);
+    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);
+    EXPECT_EQ(gr::MousePT.x, 300);
+
+    // A mouse movement ends nothing.
+    Script().Move(100, 100, 200).Play();
+    EXPECT_TRUE(ScrollStr("abc", 1, 110, 300, 160, 325));
 }
 
 TEST_F(Ticker, TextMovesOnePixelAFrame) {

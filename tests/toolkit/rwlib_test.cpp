@@ -40,7 +40,15 @@ TEST_F(Widgets, NumberEditorTakesOnlyDigits) {
          "12"},
         {"Del empties the field", "", Script().Type("12").Key(play::kDel).Type("3").Key(play::kEnter), true, "3"},
         {"Esc cancels and empties", "", Script().Type("12").Key(play::kEsc), false, ""},
-        {"the start value is edited", "7", Script().Type("8").Key(play::kEnter), true, "78"},
+        {"a start value is taken as it stands", "70", Script().Key(play::kEnter), true, "70"},
+        {"the first digit replaces a start value", "100000", Script().Type("50000").Key(play::kEnter), true,
+         "50000"},
+        {"a letter leaves a start value selected", "70", Script().Type("a8").Key(play::kEnter), true, "8"},
+        {"Backspace edits a start value", "100000", Script().Key(play::kBackspace).Type("1").Key(play::kEnter),
+         true, "100001"},
+        {"a cursor key ends the selection", "70", Script().Key(play::kRight).Type("5").Key(play::kEnter), true,
+         "705"},
+        {"Esc cancels a start value", "70", Script().Key(play::kEsc), false, ""},
         {"mouse events are skipped", "", Script().Click(10, 10).Type("4").RightClick(5, 5).Key(play::kEnter), true,
          "4"},
         {"cursor keys type nothing", "", Script().Key(play::kLeft).Type("9").Key(play::kEnter), true, "9"},
@@ -154,6 +162,21 @@ TEST_F(Menus, EveryPixelRowOfADrawnLineChoosesItAndNothingElseDoes) {
             DeleteWindow();
         }
     }
+}
+
+// A menu left without a choice hands the Esc or the click on to the loop
+// that follows; a window the program closes takes it with it.
+TEST_F(Menus, EscOrAClickOutsideIsHandedOn) {
+    OpenBox();
+    EXPECT_EQ(Choose(Script().Key(play::kEsc)), 0);
+    EXPECT_EQ(EMUL_PROC(), 27);
+    EXPECT_EQ(Choose(Script().Click(30, 300)), 0);
+    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);
+    EXPECT_EQ(gr::MousePT.x, 30);
+    EXPECT_EQ(gr::MousePT.y, 300);
+    EXPECT_EQ(Choose(Script().Key(play::kEsc).Key(play::kEnter)), 0);
+    DeleteWindow();
+    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown) << "the Enter, not the Esc";
 }
 
 TEST_F(Menus, WhatTheWorkAreaCutsOffIsOutside) {

@@ -116,6 +116,21 @@ TEST_F(Windows, EscAndOutsideClicksDoNothingWithEmptySpaceOrOnTheMainWindow) {
     }
 }
 
+// A click outside the window on an icon of the window under it closes the
+// window and chooses the icon; a click elsewhere outside only closes it.
+TEST_F(Windows, AClickOnAnIconOutsideClosesTheWindowAndActs) {
+    WinPtr under = IconWindow(3);
+    Open("list", WinSet({}), 150, 120, 300, 100);
+    Script().Click(play::IconPoint(100, 50, 2)).Play();
+    EXPECT_EQ(Monitor(), 255);
+    EXPECT_EQ(CurrentWindow(), under);
+    EXPECT_EQ(Monitor(), 2);
+    Open("list", WinSet({}), 150, 120, 300, 100);
+    Script().Click(120, 230).Click(play::IconPoint(100, 50, 3)).Play();
+    EXPECT_EQ(Monitor(), 255);
+    EXPECT_EQ(Monitor(), 3) << "the next click, the first one taken";
+}
+
 TEST_F(Windows, WorkAreaHandlersMovementsAndDoubleClicks) {
     OpenMain();
     WinPtr w = IconWindow(0, WinSet({}));

@@ -350,17 +350,24 @@ Canvas Status() {
     });
 }
 
-Canvas Sound() {
-    return Button([](Canvas& c) {
-        c.Rect(5, 12, 6, 9, DGREY);
-        c.Poly({{10, 12}, {17, 5}, {17, 27}, {10, 20}}, DGREY);
-        c.Rect(6, 13, 2, 7, LGREY);
-        for (int r : {5, 9}) {
-            for (int a = -50; a <= 50; a += 4) {
-                double t = a * 3.14159 / 180;
-                c.Set(19 + int(std::cos(t) * r), 16 + int(std::sin(t) * r), BLACK);
-                c.Set(19 + int(std::cos(t) * r) + 1, 16 + int(std::sin(t) * r), BLACK);
+// The sound switch as it stands: the speaker with its waves while the sound
+// is on, struck out by a red cross while it is off.
+Canvas Sound(bool on) {
+    return Button([on](Canvas& c) {
+        c.Rect(4, 12, 6, 9, DGREY);
+        c.Poly({{9, 12}, {16, 5}, {16, 27}, {9, 20}}, DGREY);
+        c.Rect(5, 13, 2, 7, LGREY);
+        if (on) {
+            for (int r : {5, 9, 13}) {
+                for (int a = -50; a <= 50; a += 3) {
+                    double t = a * 3.14159 / 180;
+                    int x = 17 + int(std::cos(t) * r), y = 16 + int(std::sin(t) * r);
+                    c.Rect(x, y, 2, 2, GREEN);
+                }
             }
+        } else {
+            c.ThickLine(18, 9, 29, 23, 3, RED);
+            c.ThickLine(18, 23, 29, 9, 3, RED);
         }
     });
 }
@@ -750,7 +757,8 @@ Pictures Icons(const Kit& k) {
     add("menu12", Walk(false));
     add("menu13", Walk(true));
     add("menu14", Status());
-    add("menu15", Sound());
+    add("menu15", Sound(true));
+    add("soundoff", Sound(false));
     add("menu16", BankIcon());
     add("menu17", WarehouseIcon());
     add("menu18", TransportIcon());

@@ -1,5 +1,5 @@
 // The halls behind the doors: the exchange floor, the bank's counter hall and
-// the warehouse, each 624 x 242, shown under the icon bar of a 640 x 308 window.
+// the warehouse, each 624 x 239, shown under the icon bar of a 640 x 305 window.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -10,7 +10,7 @@ namespace art {
 
 namespace {
 
-constexpr int kW = 624, kH = 242;
+constexpr int kW = 624, kH = 239;
 
 void Parquet(Canvas& c, int top) {
     c.Rect(0, top, kW, kH - top, Paint(DRED, ORANGE, 7));

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "market/agency.h"
 #include "market/world.h"
 
 namespace {
@@ -79,7 +80,10 @@ private:
 // The windows the play goes through, where the game opens them.
 constexpr Point kMain{0, 0}, kBank{0, 45}, kBankInfo{97, 100}, kCredit{70, 70}, kStock{0, 45}, kOffers{5, 100},
     kQuestion{150, 150}, kSaleQuestion{50, 50}, kMine{5, 175}, kStatus{160, 80}, kLots{90, 70}, kChart{120, 120},
-    kMap{0, 30}, kWelcome{90, 70}, kAgency{70, 70}, kGreeting{120, 120};
+    kMap{0, 30}, kWelcome{90, 70}, kGreeting{120, 120};
+// The agency stands higher for a longer catalogue: the default model's is of
+// fourteen goods.
+const Point kAgency{70, AgencyWindowY(AgencyListRows(14))};
 
 void Play(Recording& r) {
     // The intro picture, the greeting.
@@ -136,8 +140,7 @@ void Play(Recording& r) {
     r.Click(Icon(kAgency.x, kAgency.y, 1), 2000);
     r.Click(Icon(kAgency.x, kAgency.y, 3), 6000);
     r.Click(Row(kAgency.x, kAgency.y, 10, 10, 200, 13, true), 3000);
-    r.Esc(7000);
-    r.Click(Close(kAgency.x, kAgency.y, true), 1500);
+    r.Esc(7000);  // the menu left and the agency closed
 
     // The street, for the visitor.
     r.Click(Icon(kMain.x, kMain.y, 3), 2000);

@@ -120,7 +120,7 @@ void Gallery() {
     MainWindow();
     Std("a", WinSet({}), 120, 120, 410, 150, "");
     Lines({"    Поздравляем Вас, Иван"_cp, " ", "  Вы неожиданно получили наследство 100000"_cp,
-           "монет. Теперь Вы можете занятся бизнесом в"_cp, "сфере оптовой торговли.Ваша задача - сделать"_cp,
+           "монет. Теперь Вы можете занятся бизнесом в"_cp, "сфере оптовой торговли. Ваша задача - сделать"_cp,
            "себе состояние."_cp, " ", "               Желаем вам успеха!."_cp});
     DrawCurrentWindow();
     Shot("01_main_icons_text");
@@ -144,7 +144,7 @@ void Gallery() {
     Keep("05_name");
 
     // The exchange: its window, then the offers over it.
-    Std("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 308, " Биржа города Москва "_cp);
+    Std("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, " Биржа города Москва "_cp);
     for (int i = 1; i <= 4; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
     DrawCurrentWindow();
     pcxFileDisplay("stock.pcx", 8, 105, 0, 0);
@@ -250,7 +250,7 @@ void Gallery() {
     DeleteWindow();
 
     // The sponsor's ticker, caught in the middle of a slogan.
-    Std("omka", WinSet({}), 0, 45, 640, 308, "Страховая компания ОМКА"_cp);
+    Std("omka", WinSet({}), 0, 45, 640, 305, "Страховая компания ОМКА"_cp);
     DrawCurrentWindow();
     pcxFileDisplay("omka.pcx", 8, 68, 0, 0);
     {
@@ -306,7 +306,7 @@ void IconWindow(const std::string& key, int x, int y, int w, int h, const std::s
 }
 
 void Scenes() {
-    SceneWindow("stock", 45, 308, "Биржа"_cp, 4, "stock.pcx", 8, 105);
+    SceneWindow("stock", 45, 305, "Биржа"_cp, 4, "stock.pcx", 8, 105);
     Shot("20_exchange");
     IconWindow("lotin", 110, 110, 450, 100, "Биржевая информация"_cp, 2,
                {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
@@ -314,7 +314,7 @@ void Scenes() {
     DeleteWindow();
     DeleteWindow();
 
-    SceneWindow("bank", 45, 308, "Банк"_cp, 8, "bank.pcx", 8, 105);
+    SceneWindow("bank", 45, 305, "Банк"_cp, 8, "bank.pcx", 8, 105);
     Shot("22_bank");
     Std("banin", WinSet({}), 97, 100, 375, 230, "Информация о банке"_cp);
     DrawCurrentWindow();
@@ -333,7 +333,7 @@ void Scenes() {
     DeleteWindow();
     DeleteWindow();
 
-    SceneWindow("depot", 45, 308, "Склад"_cp, 4, "depot.pcx", 8, 105);
+    SceneWindow("depot", 45, 305, "Склад"_cp, 4, "depot.pcx", 8, 105);
     Shot("25_warehouse");
     DeleteWindow();
 
@@ -349,7 +349,7 @@ void Scenes() {
     Shot("27_sponsor_office");
     DeleteWindow();
 
-    IconWindow("vcity", 90, 90, 550, 100, "Информация о городе"_cp, 4,
+    IconWindow("vcity", 90, 90, 530, 100, "Информация о городе "_cp, 4,
                {"О каком учереждении вы хотите получить информацию?"_cp});
     Shot("28_city_information");
     DeleteWindow();
