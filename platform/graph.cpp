@@ -133,6 +133,10 @@ struct Target {
         int sx0 = std::max(xa + ox, x0), sx1 = std::min(xb + ox, x1);
         int sy0 = std::max(ya + oy, y0), sy1 = std::min(yb + oy, y1);
         if (sx0 >= sx1 || sy0 >= sy1) return;
+        FillSurface(sx0, sy0, sx1, sy1, c);
+    }
+    // Surface coordinates, clipped already.
+    void FillSurface(int sx0, int sy0, int sx1, int sy1, int c) const {
         if (!bmp) {
             detail::FillBlock(sy0, sy1, sx0, sx1, c);
             return;
@@ -144,6 +148,18 @@ struct Target {
         if (Screen()) video::MarkDirty();
     }
 };
+
+// Byte k of kByteMask.v[b] is 0xFF where bit 7 - k of b is set: the pixels
+// of one glyph row as a mask over eight bytes.
+struct ByteMaskTable {
+    uint64_t v[256];
+    constexpr ByteMaskTable() : v{} {
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k)
+                if ((b >> (7 - k)) & 1) v[b] |= uint64_t(0xFF) << (8 * k);
+    }
+};
+constexpr ByteMaskTable kByteMask;
 
 Target SurfaceOf(const Context& c) {
     Target t;
@@ -395,18 +411,130 @@ void Bar(Handle dc, int x1, int y1, int x2, int y2) {
 
 void BarRect(Handle dc, const TRect& r) { Bar(dc, r.left, r.top, r.right, r.bottom); }
 
-void FrameRect(Handle dc, const TRect& r, int w, int h) {
-    Context* c = DC(dc);
-    if (!c || r.right <= r.left || r.bottom <= r.top) return;
-    Target t = TargetOf(*c);
-    int col = Index(c->brushColour);
+namespace {
+
+// A block of one colour in surface coordinates, clipped.
+struct Block {
+    int x0, y0, x1, y1, colour;
+};
+
+// The four blocks of a frame, as FrameRect fills them, clipped to the target.
+// False for an empty frame.
+bool FrameBlocks(const Target& t, const TRect& r, int w, int h, int col, std::vector<Block>& out) {
+    if (r.right <= r.left || r.bottom <= r.top) return false;
     w = std::clamp(w, 0, (r.right - r.left + 1) / 2);
     h = std::clamp(h, 0, (r.bottom - r.top + 1) / 2);
-    t.Fill(r.left, r.top, r.right, r.top + h, col);
-    t.Fill(r.left, r.bottom - h, r.right, r.bottom, col);
-    t.Fill(r.left, r.top, r.left + w, r.bottom, col);
-    t.Fill(r.right - w, r.top, r.right, r.bottom, col);
+    auto add = [&](int xa, int ya, int xb, int yb) {
+        if (xa > xb) std::swap(xa, xb);
+        if (ya > yb) std::swap(ya, yb);
+        const int sx0 = std::max(xa + t.ox, t.x0), sx1 = std::min(xb + t.ox, t.x1);
+        const int sy0 = std::max(ya + t.oy, t.y0), sy1 = std::min(yb + t.oy, t.y1);
+        if (sx0 < sx1 && sy0 < sy1) out.push_back({sx0, sy0, sx1, sy1, col});
+    };
+    add(r.left, r.top, r.right, r.top + h);
+    add(r.left, r.bottom - h, r.right, r.bottom);
+    add(r.left, r.top, r.left + w, r.bottom);
+    add(r.right - w, r.top, r.right, r.bottom);
+    return true;
+}
+
+// Blocks onto the screen in their order, the last one over a pixel giving its
+// colour. Between two consecutive block edges every row is alike; the
+// tallest such band where only narrow blocks lie (the sides of nested frames)
+// is composed once, and its rows get only the bytes those blocks touch, every
+// plane of a byte in one masked step. The rows above and below it are filled
+// block by block.
+void FillBlocks(const std::vector<Block>& blocks) {
+    std::vector<int> edges;
+    for (const Block& b : blocks) edges.insert(edges.end(), {b.y0, b.y1});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    constexpr int kNarrow = 16;  // wider blocks are filled as they are
+    int ya = 0, yb = 0;          // the band composed
+    for (size_t e = 0; e + 1 < edges.size(); ++e) {
+        bool narrow = true, any = false;
+        for (const Block& b : blocks)
+            if (b.y0 <= edges[e] && b.y1 >= edges[e + 1]) {
+                any = true;
+                narrow = narrow && b.x1 - b.x0 <= kNarrow;
+            }
+        if (any && narrow && edges[e + 1] - edges[e] > yb - ya) ya = edges[e], yb = edges[e + 1];
+    }
+    for (const Block& b : blocks) {
+        if (yb <= ya) {
+            detail::FillBlock(b.y0, b.y1, b.x0, b.x1, b.colour);
+            continue;
+        }
+        if (b.y0 < ya) detail::FillBlock(b.y0, std::min(b.y1, ya), b.x0, b.x1, b.colour);
+        if (b.y1 > yb) detail::FillBlock(std::max(b.y0, yb), b.y1, b.x0, b.x1, b.colour);
+    }
+    if (yb <= ya) return;
+    // The band's row: the colour of each byte's pixels and which are drawn.
+    int xb0 = video::kPitch, xb1 = 0;
+    for (const Block& b : blocks)
+        if (b.y0 <= ya && b.y1 >= yb) xb0 = std::min(xb0, b.x0 / 8), xb1 = std::max(xb1, (b.x1 + 7) / 8);
+    uint8_t mask[video::kPitch] = {}, planes[4][video::kPitch] = {};
+    for (const Block& b : blocks) {
+        if (b.y0 > ya || b.y1 < yb) continue;
+        for (int x = b.x0; x < b.x1; ++x) {
+            const int xb = x / 8;
+            const uint8_t bit = uint8_t(0x80 >> (x % 8));
+            mask[xb] |= bit;
+            for (int p = 0; p < 4; ++p)
+                planes[p][xb] = b.colour & (1 << p) ? uint8_t(planes[p][xb] | bit) : uint8_t(planes[p][xb] & ~bit);
+        }
+    }
+    for (int xb = xb0; xb < xb1; ++xb) {
+        if (!mask[xb]) continue;
+        const uint8_t m = mask[xb];
+        for (int p = 0; p < 4; ++p) {
+            uint8_t* d = video::Plane(p) + video::kPitch * ya + xb;
+            const uint8_t v = planes[p][xb];
+            if (m == 0xFF)
+                for (int y = ya; y < yb; ++y, d += video::kPitch) *d = v;
+            else
+                for (int y = ya; y < yb; ++y, d += video::kPitch) *d = uint8_t((*d & ~m) | v);
+        }
+    }
+}
+
+// Frames of the colours given, on the target: on the screen in bands
+// (FillBlocks), in a bitmap block by block.
+void DrawFrames(const Target& t, const std::vector<std::pair<const FrameRing*, int>>& rings) {
+    static std::vector<Block> blocks;
+    blocks.clear();
+    bool drawn = false;
+    for (const auto& [g, col] : rings) drawn = FrameBlocks(t, g->r, g->w, g->h, col, blocks) || drawn;
+    if (!drawn) return;
+    if (t.Screen())
+        FillBlocks(blocks);
+    else
+        for (const Block& b : blocks) t.FillSurface(b.x0, b.y0, b.x1, b.y1, b.colour);
     t.Done();
+}
+
+}  // namespace
+
+void FrameRect(Handle dc, const TRect& r, int w, int h) {
+    Context* c = DC(dc);
+    if (!c) return;
+    const Target t = TargetOf(*c);
+    static std::vector<Block> blocks;
+    blocks.clear();
+    if (!FrameBlocks(t, r, w, h, Index(c->brushColour), blocks)) return;
+    for (const Block& b : blocks) t.FillSurface(b.x0, b.y0, b.x1, b.y1, b.colour);
+    t.Done();
+}
+
+void FrameRects(Handle dc, const std::vector<FrameRing>& rings) {
+    Context* c = DC(dc);
+    if (!c) return;
+    std::vector<std::pair<const FrameRing*, int>> coloured;
+    for (const FrameRing& g : rings) {
+        const Object* brush = Find(g.brush, Kind::Brush);
+        coloured.emplace_back(&g, Index(brush ? brush->colour : c->brushColour));
+    }
+    DrawFrames(TargetOf(*c), coloured);
 }
 
 void PatBlt(Handle dc, int x, int y, int w, int h, uint32_t rop) {
@@ -587,48 +715,70 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
         else
             detail::TraceText(x + t.ox, y + t.oy, ink, s);
     }
-    // The glyphs row by row: on the screen as one mask of pixels a row, in a
-    // bitmap pixel by pixel; both clipped.
+    // The glyphs one by one, each row of a glyph of one byte at once: on the
+    // screen into one mask of pixels a row, painted row by row; in a bitmap
+    // its eight pixels as one word. Both clipped.
     const int left = x + t.ox, top = y + t.oy;
     const int last = (int(s.size()) - 1) * advance;  // the last glyph's offset (extra may be negative)
     const int cx0 = std::max(t.x0, left + std::min(0, last));
     const int cx1 = std::min(t.x1, left + std::max(0, last) + f.width);
-    if (cx0 < cx1 && !s.empty()) {
-        uint8_t masks[video::kPitch] = {};
-        const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;
-        for (int row = 0; row < f.height; ++row) {
-            const int sy = top + row;
-            if (sy < t.y0 || sy >= t.y1) continue;
-            for (size_t i = 0; i < s.size(); ++i) {
-                const unsigned char ch = static_cast<unsigned char>(s[i]);
-                const int gx = left + int(i) * advance;
-                if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
-                    // A glyph row of one byte, wholly inside: its set pixels
-                    // into the bitmap, or the byte shifted into place.
-                    uint8_t bits = f.bits[(size_t(ch) * f.height + size_t(row))] & uint8_t(0xFF << (8 - f.width));
-                    if (t.bmp) {
-                        uint8_t* px = &t.bmp->px[size_t(sy) * t.bmp->w + gx];
-                        for (; bits; bits = uint8_t(bits & (bits - 1))) px[7 - __builtin_ctz(bits)] = uint8_t(ink);
-                        continue;
+    const int r0 = std::max(0, t.y0 - top), r1 = std::min(f.height, t.y1 - top);  // the glyph rows shown
+    if (cx0 < cx1 && r0 < r1 && !s.empty()) {
+        static std::vector<uint8_t> masks;  // (r1 - r0) rows of kPitch bytes
+        if (!t.bmp) masks.assign(size_t(r1 - r0) * video::kPitch, 0);
+        const uint64_t ink8 = 0x0101010101010101ull * uint8_t(ink);
+        const size_t rowBytes = size_t(f.RowBytes());
+        for (size_t i = 0; i < s.size(); ++i) {
+            const unsigned char ch = static_cast<unsigned char>(s[i]);
+            const int gx = left + int(i) * advance;
+            if (gx >= cx1 || gx + f.width <= cx0) continue;
+            const uint8_t* glyph = &f.bits[(size_t(ch) * f.height + size_t(r0)) * rowBytes];
+            if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
+                // A glyph of one byte a row, wholly inside.
+                const uint8_t keep = uint8_t(0xFF << (8 - f.width));
+                if (t.bmp) {
+                    uint8_t* px = &t.bmp->px[size_t(top + r0) * t.bmp->w + gx];
+                    const bool word = gx + 8 <= t.bmp->w;  // eight pixels from gx lie in the row
+                    for (int row = r0; row < r1; ++row, ++glyph, px += t.bmp->w) {
+                        uint8_t bits = uint8_t(*glyph & keep);
+                        if (!bits) continue;
+                        if (word) {
+                            const uint64_t m = kByteMask.v[bits];
+                            uint64_t v;
+                            std::memcpy(&v, px, 8);
+                            v = (v & ~m) | (ink8 & m);
+                            std::memcpy(px, &v, 8);
+                        } else {
+                            for (; bits; bits = uint8_t(bits & (bits - 1))) px[7 - __builtin_ctz(bits)] = uint8_t(ink);
+                        }
                     }
-                    const unsigned spread = unsigned(bits) << (8 - gx % 8);
-                    masks[gx / 8] = uint8_t(masks[gx / 8] | (spread >> 8));
-                    if (spread & 0xFF) masks[gx / 8 + 1] = uint8_t(masks[gx / 8 + 1] | spread);
                     continue;
                 }
+                uint8_t* m = masks.data() + gx / 8;
+                const int shift = 8 - gx % 8;
+                for (int row = r0; row < r1; ++row, ++glyph, m += video::kPitch) {
+                    const unsigned spread = unsigned(*glyph & keep) << shift;
+                    m[0] = uint8_t(m[0] | (spread >> 8));
+                    if (spread & 0xFF) m[1] = uint8_t(m[1] | spread);
+                }
+                continue;
+            }
+            for (int row = r0; row < r1; ++row) {
+                const int sy = top + row;
                 for (int col = 0; col < f.width; ++col) {
                     const int sx = gx + col;
                     if (sx < cx0 || sx >= cx1 || !f.Pixel(ch, col, row)) continue;
                     if (t.bmp)
                         t.bmp->px[size_t(sy) * t.bmp->w + sx] = uint8_t(ink);
                     else
-                        masks[sx / 8] = uint8_t(masks[sx / 8] | (0x80 >> (sx % 8)));
+                        masks[size_t(row - r0) * video::kPitch + sx / 8] |= uint8_t(0x80 >> (sx % 8));
                 }
             }
-            if (!t.bmp) {
-                detail::PaintMask(sy, xb0, xb1, masks, ink);
-                std::fill(masks + xb0, masks + xb1, uint8_t(0));
-            }
+        }
+        if (!t.bmp) {
+            const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;
+            for (int row = r0; row < r1; ++row)
+                detail::PaintMask(top + row, xb0, xb1, masks.data() + size_t(row - r0) * video::kPitch, ink);
         }
     }
     t.Done();

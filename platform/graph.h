@@ -151,6 +151,16 @@ void GetViewPort(Handle dc, TRect& r);
 void Bar(Handle dc, int x1, int y1, int x2, int y2);     // fill with the selected brush
 void BarRect(Handle dc, const TRect& r);
 void FrameRect(Handle dc, const TRect& r, int w, int h); // border w wide left/right, h top/bottom, selected brush
+// One frame of FrameRects: as FrameRect(dc, r, w, h) with the brush selected.
+struct FrameRing {
+    TRect r;
+    int w = 1, h = 1;
+    Handle brush = 0;
+};
+// The frames drawn one after another, each over those before it, as that
+// many FrameRect calls; the rows where only their sides show go to the
+// screen in one pass.
+void FrameRects(Handle dc, const std::vector<FrameRing>& rings);
 void PatBlt(Handle dc, int x, int y, int w, int h, uint32_t rop);  // DstInvert, Whiteness, Blackness
 void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, uint32_t rop);
 void SetLineColor(Handle dc, Colour c);

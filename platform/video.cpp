@@ -1,6 +1,11 @@
 #include "platform/video.h"
 
+#include <algorithm>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "platform/internal.h"
 
@@ -14,10 +19,21 @@ auto& gPlanes = gDisplayPlanes;
 PaletteRegs gPalette = kDefaultPalette;
 bool gDirty = true;
 
+// The colours matched lately against the current palette (a colour's slot by
+// a hash of it; key ~0u is empty), forgotten when the palette changes.
+struct NearestCache {
+    uint32_t key[64];
+    int8_t index[64];
+    void Clear() { std::fill(std::begin(key), std::end(key), ~0u); }
+    NearestCache() { Clear(); }
+};
+NearestCache gNearest;
+
 }  // namespace
 
 void SetPalette(const PaletteRegs& regs) {
     for (size_t i = 0; i < regs.size(); ++i) gPalette[i] = regs[i] & 63;
+    gNearest.Clear();
     gDirty = true;
 }
 
@@ -45,7 +61,25 @@ int MatchLevel(uint32_t component) {
 }
 }  // namespace
 
+namespace {
+
+int Match(uint32_t rgb);
+
+}  // namespace
+
 int NearestIndex(uint32_t rgb) {
+    rgb &= 0xFFFFFF;
+    const size_t slot = ((rgb * 0x9E3779B1u) >> 26) & 63;
+    if (gNearest.key[slot] != rgb) {
+        gNearest.key[slot] = rgb;
+        gNearest.index[slot] = int8_t(Match(rgb));
+    }
+    return gNearest.index[slot];
+}
+
+namespace {
+
+int Match(uint32_t rgb) {
     const int r = rgb & 255, g = (rgb >> 8) & 255, b = (rgb >> 16) & 255;
     int best = 0;
     long bestDist = -1;
@@ -62,11 +96,14 @@ int NearestIndex(uint32_t rgb) {
     return best;
 }
 
+}  // namespace
+
 void MarkDirty() { gDirty = true; }
 
 void Reset() {
     std::memset(gPlanes, 0, sizeof gPlanes);
     gPalette = kDefaultPalette;
+    gNearest.Clear();
     gDirty = true;
 }
 
@@ -94,6 +131,36 @@ void VisibleIndices(uint8_t* out) {
     }
 }
 
+namespace {
+
+// Rows of one plane from b, kPitch apart: the bits of mask in byte 0 set or
+// cleared.
+inline void FillEdge(uint8_t* b, int rows, uint8_t mask, bool on) {
+    if (on)
+        for (; rows > 0; --rows, b += video::kPitch) *b = uint8_t(*b | mask);
+    else
+        for (; rows > 0; --rows, b += video::kPitch) *b = uint8_t(*b & ~mask);
+}
+
+// n bytes from b take the fill, in stores of a fixed size (a short run costs
+// no call).
+inline void FillRun(uint8_t* b, size_t n, uint64_t fill) {
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 <= n; i += 8) std::memcpy(b + i, &fill, 8);
+        std::memcpy(b + n - 8, &fill, 8);
+    } else if (n >= 4) {
+        std::memcpy(b, &fill, 4);
+        std::memcpy(b + n - 4, &fill, 4);
+    } else if (n >= 2) {
+        std::memcpy(b, &fill, 2);
+        std::memcpy(b + n - 2, &fill, 2);
+    } else if (n == 1) {
+        *b = uint8_t(fill);
+    }
+}
+
+}  // namespace
+
 void FillBlock(int y0, int y1, int x0, int x1, int colour) {
     if (y0 < 0) y0 = 0;
     if (y1 > video::kSurfaceRows) y1 = video::kSurfaceRows;
@@ -104,20 +171,33 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
     uint8_t head = uint8_t(0xFF >> (x0 % 8));
     const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
     if (b0 == b1) head &= tail;
-    const size_t middle = b1 > b0 + 1 ? size_t(b1 - b0 - 1) : 0;
+    const int rows = y1 - y0;
+    // The partial bytes at the edges (masks hm and tm) are kept apart from the
+    // whole bytes w0..w1-1 between them: a whole byte needs no reading.
+    int w0 = b0, w1 = b1 + 1;
+    uint8_t hm = 0, tm = 0;
+    if (head != 0xFF) {
+        hm = head;
+        w0 = b0 + 1;
+    }
+    if (b0 != b1 && tail != 0xFF) {
+        tm = tail;
+        w1 = b1;
+    }
+    const size_t whole = w1 > w0 ? size_t(w1 - w0) : 0;
     for (int p = 0; p < 4; ++p) {
         const bool on = colour & (1 << p);
-        const uint8_t fill = on ? 0xFF : 0;
         uint8_t* b = video::gPlanes[p] + video::kPitch * y0;
-        if (b0 == 0 && b1 == video::kPitch - 1 && head == 0xFF && tail == 0xFF) {
-            std::memset(b, fill, size_t(video::kPitch) * size_t(y1 - y0));  // whole rows: one block
+        if (whole == size_t(video::kPitch)) {
+            std::memset(b, on ? 0xFF : 0, size_t(video::kPitch) * size_t(rows));  // whole rows: one block
             continue;
         }
-        for (int y = y0; y < y1; ++y, b += video::kPitch) {
-            b[b0] = on ? uint8_t(b[b0] | head) : uint8_t(b[b0] & ~head);
-            if (b0 == b1) continue;
-            if (middle) std::memset(b + b0 + 1, fill, middle);
-            b[b1] = on ? uint8_t(b[b1] | tail) : uint8_t(b[b1] & ~tail);
+        if (hm) FillEdge(b + b0, rows, hm, on);
+        if (tm) FillEdge(b + b1, rows, tm, on);
+        if (whole) {
+            const uint64_t fill = on ? ~0ull : 0;
+            uint8_t* r = b + w0;
+            for (int y = 0; y < rows; ++y, r += video::kPitch) FillRun(r, whole, fill);
         }
     }
 }
@@ -161,16 +241,73 @@ void ReadSpan(int y, int x, int n, uint8_t* out) {
     for (; x < end; ++x) *out++ = uint8_t(video::GetPixel(x, y));
 }
 
+namespace {
+
+#ifdef __SSE2__
+// Each byte with its bits in the opposite order.
+struct ReversedTable {
+    uint8_t v[256];
+    constexpr ReversedTable() : v{} {
+        for (int b = 0; b < 256; ++b)
+            for (int k = 0; k < 8; ++k)
+                if ((b >> k) & 1) v[b] = uint8_t(v[b] | (0x80 >> k));
+    }
+};
+constexpr ReversedTable kReversed;
+#endif
+
+// Pixels k0..k0+n-1 of the eight in plane byte xb of a row (k0 + n <= 8).
+void WritePart(int row, int xb, int k0, int n, const uint8_t* in) {
+    uint64_t v = 0;
+    for (int k = 0; k < n; ++k) v |= uint64_t(in[k]) << (8 * (k0 + k));
+    const uint8_t mask = uint8_t((0xFF >> k0) & (0xFF << (8 - k0 - n)));
+    for (int p = 0; p < 4; ++p) {
+        uint8_t& b = video::gPlanes[p][row + xb];
+        b = uint8_t((b & ~mask) | (Gather(v, p) & mask));
+    }
+}
+
+}  // namespace
+
 void WriteSpan(int y, int x, int n, const uint8_t* in) {
     const int row = video::kPitch * y;
     const int end = x + n;
-    while (x < end && x % 8) video::SetPixel(x++, y, *in++);
+    if (x % 8) {
+        const int k0 = x % 8, part = std::min(end - x, 8 - k0);
+        WritePart(row, x / 8, k0, part, in);
+        x += part;
+        in += part;
+    }
+    uint8_t* p0 = video::gPlanes[0] + row;
+    uint8_t* p1 = video::gPlanes[1] + row;
+    uint8_t* p2 = video::gPlanes[2] + row;
+    uint8_t* p3 = video::gPlanes[3] + row;
+#ifdef __SSE2__
+    // Sixteen pixels at once: bit p of every pixel moved to the top of its
+    // byte and gathered, the first pixel lowest, then turned about.
+    for (; x + 16 <= end; x += 16, in += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        const unsigned xb = unsigned(x) / 8;
+        const unsigned m0 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+        const unsigned m1 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+        const unsigned m2 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
+        const unsigned m3 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
+        p0[xb] = kReversed.v[m0 & 0xFF], p0[xb + 1] = kReversed.v[m0 >> 8];
+        p1[xb] = kReversed.v[m1 & 0xFF], p1[xb + 1] = kReversed.v[m1 >> 8];
+        p2[xb] = kReversed.v[m2 & 0xFF], p2[xb + 1] = kReversed.v[m2 >> 8];
+        p3[xb] = kReversed.v[m3 & 0xFF], p3[xb + 1] = kReversed.v[m3 >> 8];
+    }
+#endif
     for (; x + 8 <= end; x += 8, in += 8) {
         uint64_t v;
         std::memcpy(&v, in, 8);
-        for (int p = 0; p < 4; ++p) video::gPlanes[p][row + x / 8] = Gather(v, p);
+        const unsigned xb = unsigned(x) / 8;
+        p0[xb] = Gather(v, 0);
+        p1[xb] = Gather(v, 1);
+        p2[xb] = Gather(v, 2);
+        p3[xb] = Gather(v, 3);
     }
-    for (; x < end; ++x) video::SetPixel(x, y, *in++);
+    if (x < end) WritePart(row, x / 8, 0, end - x, in);
 }
 
 void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour) {

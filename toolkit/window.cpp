@@ -120,16 +120,16 @@ void DrawFrame(WindowRec& w) {
     TRect r = Rect(0, 0, W, L);
     // The frame's colour goes where nothing drawn after it covers it: the
     // ring around the window's inside, which is filled whole below.
+    // The nested frames go in one call: the screen gets their sides at once.
     Handle frameBrush = gr::CreateSolidBrush(gr::Colour(w.BackGrFrame));
-    Frame(dc, frameBrush, r, 2 * F, 2 * F);
+    std::vector<gr::FrameRing> rings = {{r, 2 * F, 2 * F, frameBrush}, {r, 1, 1, ws.hBlack}};
+    gr::InflateRect(r, -F, -F);
+    rings.insert(rings.end(), {{r, 1, 1, ws.hBlack}, {r, F - 1, F - 1, ws.hWCol3}});
+    gr::InflateRect(r, -(F - 1), -(F - 1));
+    rings.push_back({r, 1, 1, ws.hBlack});
+    gr::FrameRects(dc, rings);
     gr::SelectObject(dc, ws.hBlack);
     gr::DeleteObject(frameBrush);
-    Frame(dc, ws.hBlack, r, 1, 1);
-    gr::InflateRect(r, -F, -F);
-    Frame(dc, ws.hBlack, r, 1, 1);
-    Frame(dc, ws.hWCol3, r, F - 1, F - 1);
-    gr::InflateRect(r, -(F - 1), -(F - 1));
-    Frame(dc, ws.hBlack, r, 1, 1);
     gr::InflateRect(r, -1, -1);
     FillColour(dc, gr::Colour(w.BackGrWindow), r.left, r.top, r.right, r.bottom);
     if (s) {

@@ -62,6 +62,59 @@ TEST(Drawing, BarAndFrameExcludeRightAndBottom) {
               ".........\n");
 }
 
+// Nested frames in one call come out as the same frames drawn one by one:
+// at every alignment, with sides wider than a byte, clipped by the viewport,
+// on the screen and in a bitmap.
+TEST(Drawing, NestedFramesInOneCallMatchFramesOneByOne) {
+    auto colours = [](int x0, int y0, int x1, int y1) {
+        std::vector<int> v;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) v.push_back(video::GetPixel(x, y));
+        return v;
+    };
+    for (bool toBitmap : {false, true})
+        for (int x = 0; x < 8; ++x)
+            for (int f : {1, 3, 9}) {
+                Handle screen = gr::testing::Reset();
+                const Handle brushes[] = {gr::CreateSolidBrush(gr::RGB(0, 0, 128)), gr::CreateSolidBrush(0),
+                                          gr::CreateSolidBrush(gr::RGB(192, 192, 192)),
+                                          gr::CreateSolidBrush(gr::RGB(255, 255, 0))};
+                std::vector<gr::FrameRing> rings;
+                gr::TRect r;
+                gr::SetRect(r, x, 5, x + 90, 70);
+                rings.push_back({r, 2 * f, 2 * f, brushes[0]});
+                rings.push_back({r, 1, 1, brushes[1]});
+                gr::InflateRect(r, -f, -f);
+                rings.push_back({r, 1, 1, brushes[1]});
+                rings.push_back({r, f, f + 1, brushes[2]});
+                gr::InflateRect(r, -2, -2);
+                rings.push_back({r, 20, 1, brushes[3]});  // sides wider than a byte
+                Handle mem = gr::CreateDC();
+                gr::SelectObject(mem, gr::CreateCompatibleBitmap(mem, 120, 80));
+                Handle dc = toBitmap ? mem : screen;
+                for (int pass = 0; pass < 2; ++pass) {
+                    const int oy = pass ? 200 : 0, vy = toBitmap ? 0 : oy;
+                    gr::SetViewPort(dc, 0, vy, 100, vy + 60, true);  // cuts the frames' bottoms
+                    if (pass == 0) {
+                        gr::FrameRects(dc, rings);
+                    } else {
+                        for (const gr::FrameRing& g : rings) {
+                            gr::SelectObject(dc, g.brush);
+                            gr::FrameRect(dc, g.r, g.w, g.h);
+                        }
+                    }
+                    if (toBitmap) {
+                        gr::BitBlt(screen, 0, 400 + oy, 120, 80, mem, 0, 0, gr::SrcCopy);
+                        gr::PatBlt(mem, 0, 0, 120, 80, gr::Blackness);
+                    }
+                }
+                const int at = toBitmap ? 400 : 0;
+                EXPECT_GT(CountColour(14, 0, at, 120, at + 80), 100);
+                EXPECT_EQ(colours(0, at, 120, at + 80), colours(0, at + 200, 120, at + 280))
+                    << "bitmap " << toBitmap << " x " << x << " f " << f;
+            }
+}
+
 TEST(Drawing, LinesIncludeBothEndsAndRectanglesDoNot) {
     Handle dc = gr::testing::Reset();
     gr::SetLineColor(dc, gr::RGB(255, 255, 255));
