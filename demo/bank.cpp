@@ -1,5 +1,6 @@
 // The demo's bank: a credit without questions, and no accounts or currency.
 #include "demo/edition.h"
+#include "market/agent.h"
 #include "market/bank.h"
 #include "platform/cp866.h"
 #include "screens/bank_screen.h"
@@ -12,6 +13,13 @@ namespace demo {
 void GrantCredit(double& Cash, double& Debt) {
     Cash = Credit;
     Debt = Credit + CreditInterest;
+}
+
+void BorrowCredit(TAgent& a, double& Cash) {
+    double debt = 0;
+    GrantCredit(Cash, debt);
+    a.Fortune += Cash;
+    a.Credit += debt;
 }
 
 std::vector<std::string> CreditLines(const TBank& bank) {
@@ -34,26 +42,26 @@ class DemoCounter : public TBankCounter {
 public:
     // No offer, no amount, no limit, no early repayment: the fixed loan every
     // time the command is used.
-    void TakeCredit(TBank& bank, double& Cash, double& Debt) override {
-        GrantCredit(Cash, Debt);
+    void TakeCredit(TAgent& a, TBank& bank, double& Cash) override {
+        BorrowCredit(a, Cash);
         OpenWindow("bank", WinSet({}), 70, 70, 430, 90, "Информация"_cp, CreditLines(bank));
         DrawCurrentWindow();
         WaitWindowClosed();
     }
-    void PutAccount(TBank&, double, double& Amount) override {
+    void PutAccount(TAgent&, TBank&, double& Amount) override {
         Amount = 0;
         FullEditionOnly();
     }
-    void GetAccount(TBank&, double& Amount) override {
+    void GetAccount(TAgent&, TBank&, double& Amount) override {
         Amount = 0;
         FullEditionOnly();
     }
-    void BuyDoll(TBank&, double& Units, double& Money) override {
+    void BuyDoll(TAgent&, TBank&, double& Units, double& Money) override {
         Units = 0;
         Money = 0;
         FullEditionOnly();
     }
-    void SaleDoll(TBank&, double& Units, double& Money) override {
+    void SaleDoll(TAgent&, TBank&, double& Units, double& Money) override {
         Units = 0;
         Money = 0;
         FullEditionOnly();

@@ -7,6 +7,7 @@
 
 #include "toolkit/edition.h"
 
+class TAgent;
 class TBank;
 
 namespace demo {
@@ -24,6 +25,8 @@ void Start();
 // and its 78000 of interest).
 constexpr double Credit = 100000, CreditInterest = 78000;
 void GrantCredit(double& Cash, double& Debt);
+// The loan into the player's cash and credit; Cash the amount lent.
+void BorrowCredit(TAgent& a, double& Cash);
 // The letter of the loan.
 std::vector<std::string> CreditLines(const TBank& bank);
 // The bank's counter of the demo (demo/bank.cpp): the loan, and the accounts

@@ -35,14 +35,13 @@ void ShowDeal(const TBank& bank) {
 
 }  // namespace
 
-void TakeCredit(TBank& bank, double& Cash, double& Debt) {
+void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
     Cash = 0;
-    Debt = 0;
     PutInfo(bank);
     if (bank.Credit == 0) {
         std::string text = CreditOffer(bank);
         if (SelectNum(70, 70, "Мы можем предоставить Вам кредит не более "_cp, text)) {
-            if (GrantCredit(bank, text, Cash, Debt)) {
+            if (BorrowCredit(a, bank, text, Cash)) {
                 ShowDeal(bank);
                 OpenWindow("bank", WinSet({}), 70, 70, 470, 90, "Информация"_cp, CreditGrantedLines(bank, text));
                 DrawCurrentWindow();
@@ -57,7 +56,7 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
         DrawCurrentWindow();
         if (Quest(&Ocean, 130, 170, "Вы хотите досрочно погасить кредит ?"_cp)) {
             const double credit = bank.Credit, interest = CreditInterest(bank);
-            RepayCredit(bank, Cash, Debt);
+            RepayCreditEarly(a, bank, Cash);
             OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Информация"_cp,
                        {" ", "Вы погасили кредит в "_cp + Fix2(credit), "Взыскан процент "_cp + Fix2(interest)});
             DrawCurrentWindow();
@@ -68,12 +67,12 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
     DeleteWindow();
 }
 
-void PutAccount(TBank& bank, double Cash, double& Amount) {
+void PutAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
     PutInfo(bank);
     std::string text;
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
-        if (Deposit(bank, Cash, text, Amount)) {
+        if (DepositCash(a, bank, text, Amount)) {
             ShowDeal(bank);
             MessageStr(70, 70, "Вы положили на счет "_cp + text);
         } else {
@@ -83,12 +82,12 @@ void PutAccount(TBank& bank, double Cash, double& Amount) {
     DeleteWindow();
 }
 
-void GetAccount(TBank& bank, double& Amount) {
+void GetAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
     PutInfo(bank);
     std::string text = IntText(bank.Account);
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
-        switch (Withdraw(bank, text, Amount)) {
+        switch (WithdrawCash(a, bank, text, Amount)) {
             case Withdrawal::Done:
                 ShowDeal(bank);
                 MessageStr(70, 70, "Вы взяли со счета "_cp + text);
@@ -106,15 +105,15 @@ namespace {
 // rule's answer, and a refusal in the bank's words. A cancelled dialog leaves
 // both amounts 0.
 template <class Rule>
-void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& badAmount, double& Units,
-                    double& Money, Rule rule) {
+void CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std::string& badAmount,
+                    double& Units, double& Money, Rule rule) {
     PutInfo(bank);
     std::string text;
     if (!SelectNum(70, 70, prompt, text)) {
         Units = 0;
         Money = 0;
     } else {
-        switch (rule(bank, text, Units, Money)) {
+        switch (rule(a, bank, text, Units, Money)) {
             case Currency::Done: break;
             case Currency::BadAmount: MessageStr(100, 100, badAmount); break;
             case Currency::NotEnough: MessageStr(100, 100, "У Вас нет такой суммы."_cp); break;
@@ -125,14 +124,14 @@ void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& b
 
 }  // namespace
 
-void BuyDoll(TBank& bank, double& Units, double& Money) {
-    CurrencyDialog(bank, "Какую сумму Вы хотели бы купить ?"_cp, "Такую сумму мы не можем продать."_cp, Units,
-                   Money, BuyCurrency);
+void BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
+    CurrencyDialog(a, bank, "Какую сумму Вы хотели бы купить ?"_cp, "Такую сумму мы не можем продать."_cp, Units,
+                   Money, BuyDollars);
 }
 
-void SaleDoll(TBank& bank, double& Units, double& Money) {
-    CurrencyDialog(bank, "Какую сумму Вы хотели бы продать ?"_cp, "Такую сумму мы не можем купить."_cp, Units,
-                   Money, SellCurrency);
+void SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
+    CurrencyDialog(a, bank, "Какую сумму Вы хотели бы продать ?"_cp, "Такую сумму мы не можем купить."_cp, Units,
+                   Money, SellDollars);
 }
 
 namespace {
@@ -150,22 +149,16 @@ void MoveMoney(TAgent& a, bool outward) {
     OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 142, "Перевод денег"_cp, lines);
     SetIcons(kolCity);
     DrawCurrentWindow();
-    TBank& here = *a.Place->Bank;
     uint8_t cmd = 0;
     do {
         WinMonitor(cmd);
         if (cmd < 1 || cmd > kolCity) continue;
         const int c = cmd - 1;
-        TBank& there = *g.Country->At(c)->Bank;
-        TBank& from = outward ? here : there;
-        TBank& to = outward ? there : here;
-        if (c == g.CurCity) {
-            MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp);
-            continue;
-        }
-        if (MayTransfer(from, to) == Transfer::NoMillion) {
-            MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp);
-            continue;
+        const auto [from, to] = TransferWith(a, *g.Country->At(c), outward);
+        switch (MayTransfer(from, to)) {
+            case Transfer::SameCity: MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp); continue;
+            case Transfer::NoMillion: MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp); continue;
+            case Transfer::Allowed: break;
         }
         const TEdition& e = Edition();
         if (!Quest(&Ocean, 100, 100, (outward ? e.Bank.SendTo : e.Bank.SendFrom) + NameCity()[c] + "?")) continue;
@@ -216,40 +209,27 @@ void InBank(TAgent& a) {
         WinMonitor(cmd);
         switch (cmd) {
             case 1:
-                counter.GetAccount(bank, Amount);
-                a.Fortune += Amount;
-                a.Account -= Amount;
+                counter.GetAccount(a, bank, Amount);
                 if (Amount > 0) increase();
                 break;
             case 2:
-                counter.PutAccount(bank, a.Fortune, Amount);
-                a.Fortune -= Amount;
-                a.Account += Amount;
+                counter.PutAccount(a, bank, Amount);
                 if (Amount > 0) decrease();
                 break;
-            case 3: {
-                double debt = 0;
-                counter.TakeCredit(bank, Amount, debt);
-                a.Fortune += Amount;
-                a.Credit += debt;
+            case 3:
+                counter.TakeCredit(a, bank, Amount);
                 if (Amount > 0) increase();
                 if (Amount < 0) decrease();
                 break;
-            }
             case 4: {
                 double units = 0;
-                Amount = a.Fortune;
-                counter.BuyDoll(bank, units, Amount);
-                a.Valute += units;
-                a.Fortune -= Amount;
+                counter.BuyDoll(a, bank, units, Amount);
                 if (Amount > 0) decrease();
                 break;
             }
             case 5: {
-                double units = a.Valute;
-                counter.SaleDoll(bank, units, Amount);
-                a.Valute -= units;
-                a.Fortune += Amount;
+                double units = 0;
+                counter.SaleDoll(a, bank, units, Amount);
                 if (Amount > 0) increase();
                 break;
             }

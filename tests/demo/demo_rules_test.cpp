@@ -212,6 +212,12 @@ TEST_F(DemoGame, TwoCreditsAddTwoLoansAndLeaveTheBankAlone) {
     EXPECT_EQ(debtTotal, 2 * 178000);
     EXPECT_EQ(bank.Credit, 0);
     EXPECT_EQ(bank.Aktive, aktive);
+    // Borrowed, the loan lands in the player's cash and credit.
+    const double fortune = agent().Fortune, credit = agent().Credit;
+    demo::BorrowCredit(agent(), cash);
+    EXPECT_EQ(cash, 100000);
+    EXPECT_EQ(agent().Fortune, fortune + 100000);
+    EXPECT_EQ(agent().Credit, credit + 178000);
     EXPECT_EQ(demo::CreditLines(bank)[0], " ");
     bank.Account = 1;
     EXPECT_EQ(demo::CreditLines(bank)[0], "    Мы рады помочь клиенту нашего банка!"_cp);
