@@ -11,7 +11,7 @@
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "screens/city_screen.h"
-#include "screens/monitor.h"
+#include "screens/agency_screen.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "toolkit/edition.h"
@@ -25,7 +25,7 @@ std::string NoMoneyText() { return "У Вас мало денег для опл�
 
 }  // namespace
 
-void TMonitor::ComputeGraph() {
+void PostOffice() {
     TGameState& g = Game();
     if (!SelectWindow("icountry")) {
         // The icons are the cities' coats of arms: the key names them.
@@ -215,7 +215,7 @@ void AgencyHelp() {
 
 }  // namespace
 
-void TMonitor::AnalizGraph() {
+void AnalyticsAgency() {
     TGameState& g = Game();
     GoodsList goods(AgencyGoods());
     const int rows = AgencyListRows(g.LotIntCol->Count());

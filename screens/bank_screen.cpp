@@ -6,7 +6,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "screens/monitor.h"
+#include "screens/screen_loop.h"
 #include "screens/office_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
@@ -204,9 +204,7 @@ void InBank(TAgent& a) {
     gr::SetRect(CurrentWindow()->ZUserProc[1], 140, 89, 260, 219);
     CurrentWindow()->MsWorkProc[1] = [](WinPtr) { PutInfo(*Game().Agent->Place->Bank); };
     TBank& bank = *a.Place->Bank;
-    for (;;) {
-        uint8_t cmd = 0;
-        WinMonitor(cmd);
+    InstitutionLoop("bank", [&](uint8_t cmd) {
         switch (cmd) {
             case 1:
                 counter.GetAccount(a, bank, Amount);
@@ -244,11 +242,7 @@ void InBank(TAgent& a) {
                 HelpWindow("info", help.HelpX, 90, help.HelpWidth, 150, help.Help, icons);
                 break;
             }
-            case 128: Monitor().PutInfo(); break;
-            case 255:
-                if (CurrentWindow()->Descriptor != "bank") return;
-                break;
             default: break;
         }
-    }
+    });
 }

@@ -1,5 +1,4 @@
-// The warehouse screen, the warehouse's information window and the disaster
-// window of the weekly turn.
+// The warehouse screen and the warehouse's information window.
 #include "screens/depot_screen.h"
 
 #include <memory>
@@ -10,7 +9,7 @@
 #include "market/depot.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "screens/monitor.h"
+#include "screens/screen_loop.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
@@ -123,9 +122,7 @@ void InDepot(TAgent& a) {
     SetIcons(4);
     DrawCurrentWindow();
     ShowScene("depot.pcx", 8, 105, 0, 0);
-    for (;;) {
-        uint8_t cmd = 0;
-        WinMonitor(cmd);
+    InstitutionLoop("depot", [&](uint8_t cmd) {
         switch (cmd) {
             case 1: StoreDialog(a, depot); break;
             case 2: TakeOutDialog(a, depot); break;
@@ -136,13 +133,9 @@ void InDepot(TAgent& a) {
                             " ", " ", "      застраховать товары на складе"_cp},
                            HelpColumn("d", 1, 3));
                 break;
-            case 128: Monitor().PutInfo(); break;
-            case 255:
-                if (CurrentWindow()->Descriptor != "depot") return;
-                break;
             default: break;
         }
-    }
+    });
 }
 
 void PutInfo(TDepot& depot) {
@@ -154,14 +147,4 @@ void PutInfo(TDepot& depot) {
                {e.FreeSpace + Fix2(depot.Volume) + e.Places, FeeRateLine(depot, true), n > 0 ? e.Goods : e.NoGoods});
     DrawCurrentWindow();
     if (n > 0) List(&Ocean, kLotRowsX, 40, kLotRowsWidth, 100, n, &rows);
-}
-
-void ShowDisaster(double value) {
-    OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Стихийное бедствие"_cp,
-                       {" ", "        На складе у Вас испорчен не застрахованный"_cp,
-                        "         товар стоимостью "_cp + Fix2(value) + " монет."_cp},
-                       int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), int32_t(kBlue), int32_t(Ocean[TitleText]));
-    DrawCurrentWindow();
-    PutPicture(1, 1, "tornado.bmp");
-    WaitWindowClosed();
 }

@@ -1,6 +1,5 @@
 #pragma once
-// The warehouse's windows: the warehouse screen, its information window and
-// the disaster window of the weekly turn.
+// The warehouse's windows: the warehouse screen and its information window.
 
 class TAgent;
 class TDepot;
@@ -10,6 +9,3 @@ void InDepot(TAgent& a);
 
 // The warehouse's information window (TDepot.PutInfo); left open.
 void PutInfo(TDepot& depot);
-
-// The disaster window for an uninsured lot worth value, held until closed.
-void ShowDisaster(double value);

@@ -20,19 +20,17 @@
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
-#include "screens/depot_screen.h"
+#include "screens/agency_screen.h"
+#include "screens/saves.h"
 #include "screens/screen_state.h"
+#include "screens/status.h"
 #include "screens/street.h"
-
-const char* const kContactPhone = "233-71-05";
+#include "screens/trip_screen.h"
+#include "screens/turn_screen.h"
 
 TMonitor& Monitor() {
     static TMonitor monitor;
     return monitor;
-}
-
-std::string FinalAdvertLine() {
-    return Edition().Report.AdvertHead + kContactPhone + Edition().Report.AdvertTail;
 }
 
 std::vector<std::string> GreetingLines(const std::string& name) {
@@ -54,40 +52,6 @@ std::vector<std::string> GameArguments(int argc, char** argv) {
 
 namespace {
 
-// What the turn shows, in the game's windows.
-class GameTurnUi : public TurnUi {
-public:
-    void Message(int x, int y, const std::string& text) override { MessageStr(x, y, text); }
-    void Notice(const TNotice& n) override {
-        switch (n.kind) {
-            case TNotice::Kind::Message: MessageStr(n.x, n.y, n.text); break;
-            case TNotice::Kind::Disaster: ShowDisaster(n.value); break;
-        }
-    }
-    void Increase() override { increase(); }
-    void Decrease() override { decrease(); }
-
-    void CrimeWarning() override {
-        OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Информация к размышлению"_cp,
-                           {" ", "       Ваши коммерческие успехи привлекли"_cp,
-                            "        внимание криминальных элементов."_cp},
-                           int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), 0x000000FF, int32_t(Ocean[TitleText]));
-        DrawCurrentWindow();
-        PutPicture(1, 1, "crime.bmp");
-    }
-
-    void Congratulation() override {
-        const std::string hello = "    Поздравляем Вас, "_cp + Game().Agent->Name + "!";
-        std::vector<std::string> lines{hello};
-        for (const std::string& l : Edition().Start.Congratulation) lines.push_back(l);
-        OpenWindow("bad", WinSet({}), 90, 70, 410, 140, "Информация"_cp, lines);
-        DrawCurrentWindow();
-        WaitWindowClosed();
-    }
-
-    void ShowStatus() override { Monitor().PutInfo(); }
-};
-
 // Start-up fails: a message box naming the model file, then the end.
 [[noreturn]] void StopWithMessage(const std::string& text, int code) {
     MessageStr(150, 130, text);
@@ -95,34 +59,6 @@ public:
 }
 
 }  // namespace
-
-TurnEnd TMonitor::Analysis(bool& Flag) {
-    GameTurnUi ui;
-    TurnEnd end = RunTurn(ui, Flag);
-    if (AfterTurn) AfterTurn();
-    if (end == TurnEnd::Lost) GameLost();
-    if (end == TurnEnd::YearsOver) YearsOver();
-    return end;
-}
-
-void TMonitor::YearsOver() {
-    DefineExit();
-    Done();
-    dos::FlushKeys();
-    dos::Exit(0);
-}
-
-void TMonitor::GameLost() {
-    OpenWindow("fatal", WinSet({}), 5, 5, 238, 159, "", {}, TwoPageSave);
-    DrawCurrentWindow();
-    ShowScene("end.pcx", 18, 27, 0, 0);
-    WaitButton();
-    Game().bankrot = 1;  // keeps skip-a-week disabled in the status screen
-    PutInfo();
-    DeleteWindow();
-    Done();
-    dos::Exit(0);
-}
 
 void TMonitor::Init(const std::vector<std::string>& args) {
     TGameState& g = Game();
@@ -216,28 +152,14 @@ void TMonitor::RunMon() {
     }
 }
 
-bool TMonitor::DefineExit() {
-    if (Game().CurYear != SumYear) return false;
-    std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::FinalReport);
-    OpenWindow("e", WinSet({}), 120, 100, 420, 180, "Прошло 10 лет..."_cp, lines, TwoPageSave);
-    DrawCurrentWindow();
-    WriteReportFile("final.txt", lines);  // a file that cannot be written is skipped
-    WaitWindowClosed();
-    return true;
-}
-
-void TMonitor::Done() {
-    TGameState& g = Game();
-    ShowScene("final.pcx", 0, 0, 0, 1);
-    gr::Handle dc = Screen().Dscreen;
-    gr::SelectObject(dc, gr::Handle(CurrentWindow()->TitleFont));
-    gr::SetViewPort(dc, 0, 0, 640, 350, true);
-    gr::SetBkMode(dc, gr::Opaque);
-    gr::SetTextColor(dc, 0);
-    gr::SetBkColor(dc, 0xFFFFFF);
-    gr::OutTextXY(dc, 0, 337, FinalAdvertLine());
-    WaitButton();
-    g.LotIntCol.reset();
-    g.Agent.reset();
-    g.Country.reset();
-}
+TurnEnd TMonitor::Analysis(bool& Flag) { return WeeklyTurn(Flag); }
+void TMonitor::PutInfo() { PlayerStatus(); }
+void TMonitor::TimeGraph() { HistoryGraph(); }
+void TMonitor::GetInputUser(bool& Stop) { StreetInput(Stop); }
+bool TMonitor::DefineExit() { return FinalReport(); }
+void TMonitor::Done() { FinalPicture(); }
+void TMonitor::MoveInOtherCity() { TransportAgency(); }
+void TMonitor::ComputeGraph() { PostOffice(); }
+void TMonitor::AnalizGraph() { AnalyticsAgency(); }
+void TMonitor::Store(bool& Saved) { SaveGame(Saved); }
+bool TMonitor::Restore(const std::string& name) { return LoadGame(name); }

@@ -8,8 +8,9 @@
 #include "platform/cp866.h"
 #include "platform/dos.h"
 #include "platform/graph.h"
-#include "screens/monitor.h"
+#include "screens/saves.h"
 #include "screens/screen_state.h"
+#include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/proc.h"
 #include "toolkit/edition.h"
@@ -28,13 +29,13 @@ std::string NoAccessText() {
 [[noreturn]] void RefuseAltered() {
     MessageStr(50, 150,
                Edition().Saves.Altered);
-    Monitor().Done();
+    FinalPicture();
     dos::Exit(1);
 }
 
 }  // namespace
 
-void TMonitor::Store(bool& Saved) {
+void SaveGame(bool& Saved) {
     std::string number;
     if (!SelectNum(100, 100, "Номер записываемой игры "_cp, number) || number.empty()) return;
     std::string file = GameFileName(number);
@@ -49,7 +50,7 @@ void TMonitor::Store(bool& Saved) {
     MessageStr(230, 180, Edition().Saves.Saved);
 }
 
-bool TMonitor::Restore(const std::string& name) {
+bool LoadGame(const std::string& name) {
     std::string N = name;
     if (N.empty()) {
         if (!Quest(&Ocean, 150, 150, "Текущая игра будет потеряна! Продолжать?"_cp)) return false;
@@ -85,6 +86,6 @@ bool TMonitor::Restore(const std::string& name) {
     RestoreGame(s, Game());
     if (s.Extra) Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
     MessageStr(150, 180, Edition().Saves.Restored);
-    PutInfo();
+    PlayerStatus();
     return true;
 }

@@ -5,7 +5,6 @@
 
 #include "toolkit/format.h"
 #include "toolkit/edition.h"
-#include "screens/monitor.h"
 #include "core/state.h"
 #include "screens/windows.h"
 #include "market/world.h"
@@ -59,12 +58,11 @@ void LotList() {
     WaitWindowClosed();
 }
 
-void SkipWeek() {
+void SkipWeek(const std::function<void()>& passWeek) {
     TGameState& g = Game();
     if (g.bankrot != 0) return;
     MessageStr(150, 200, "Прошла неделя ..."_cp);
-    bool quiet = true;
-    Monitor().Analysis(quiet);
+    passWeek();
     // A window the turn left open (the crime warning) is held here until the
     // player closes it, so that the status screen's icons stay its own.
     while (CurrentWindow() != &MAIN() && CurrentWindow()->Descriptor != "agent") WaitWindowClosed();
@@ -84,7 +82,7 @@ void StatusHelp() {
 
 }  // namespace
 
-void TMonitor::PutInfo() {
+void StatusScreen(const std::function<void()>& passWeek) {
     TGameState& g = Game();
     ::PutInfo(*g.Agent);
     CityPicture();
@@ -94,15 +92,15 @@ void TMonitor::PutInfo() {
         WinMonitor(cmd);
         switch (cmd) {
             case 1: LotList(); break;
-            case 2: TimeGraph(); break;
-            case 3: SkipWeek(); break;
+            case 2: HistoryGraph(); break;
+            case 3: SkipWeek(passWeek); break;
             case 4: StatusHelp(); break;
             default: break;
         }
     } while (cmd != 255);
 }
 
-void TMonitor::TimeGraph() {
+void HistoryGraph() {
     if (!SelectWindow("graph")) {
         OpenWindow("graph", WinSet({}), 120, 120, 400, 220, "Ваше состояние за прошедшее время"_cp, {});
         DrawCurrentWindow();

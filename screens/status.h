@@ -1,6 +1,7 @@
 #pragma once
 // The player's status screen and the history chart.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,3 +24,11 @@ int TurnNumber(const TGameState& g);
 // The lot window: its height and text for n lots.
 int LotWindowHeight(int lots);
 std::vector<std::string> LotWindowText(int lots);
+
+// The player's status screen with the lots, the history chart and skipping
+// a week, which passWeek does (one weekly turn) unless the game is lost;
+// returns when its window has been closed.
+void StatusScreen(const std::function<void()>& passWeek);
+
+// The chart of the player's history, held until closed.
+void HistoryGraph();

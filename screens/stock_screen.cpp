@@ -1,7 +1,7 @@
 #include "screens/stock_screen.h"
 
 #include "toolkit/format.h"
-#include "screens/monitor.h"
+#include "screens/screen_loop.h"
 #include "core/state.h"
 #include "screens/windows.h"
 #include "market/world.h"
@@ -165,9 +165,7 @@ void InStock(TAgent& a) {
     SetIcons(4);
     DrawCurrentWindow();
     ShowScene("stock.pcx", 8, 105, 0, 0);
-    for (;;) {
-        uint8_t cmd = 0;
-        WinMonitor(cmd);
+    InstitutionLoop("stock", [&](uint8_t cmd) {
         switch (cmd) {
             case 1: Buy(a); break;
             case 2: Sell(a); break;
@@ -178,13 +176,9 @@ void InStock(TAgent& a) {
                             "      распродажа"_cp},
                            HelpColumn("s", 1, 3));
                 break;
-            case 128: Monitor().PutInfo(); break;
-            case 255:
-                if (CurrentWindow()->Descriptor != "stock") return;
-                break;
             default: break;
         }
-    }
+    });
 }
 
 namespace {

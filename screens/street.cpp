@@ -1,7 +1,6 @@
 #include "screens/street.h"
 
 #include "toolkit/format.h"
-#include "screens/monitor.h"
 #include "core/report.h"
 #include "core/state.h"
 #include "screens/windows.h"
@@ -18,6 +17,11 @@
 #include "screens/depot_screen.h"
 #include "screens/guide.h"
 #include "screens/office_screen.h"
+#include "screens/agency_screen.h"
+#include "screens/saves.h"
+#include "screens/screen_loop.h"
+#include "screens/trip_screen.h"
+#include "screens/turn_screen.h"
 #include "toolkit/edition.h"
 
 namespace {
@@ -31,9 +35,9 @@ void Enter(Building b) {
     switch (b) {
         case Building::Bank: InBank(*g.Agent); break;
         case Building::Depot: InDepot(*g.Agent); break;
-        case Building::Transport: Monitor().MoveInOtherCity(); return;  // the journey says whether the week is used
-        case Building::Post: Monitor().ComputeGraph(); break;
-        case Building::Agency: Monitor().AnalizGraph(); break;
+        case Building::Transport: TransportAgency(); return;  // the journey says whether the week is used
+        case Building::Post: PostOffice(); break;
+        case Building::Agency: AnalyticsAgency(); break;
         case Building::Stock: InStock(*g.Agent); break;
         case Building::Office: InOMKA(); return;
     }
@@ -121,9 +125,9 @@ bool ExitMenu() {
     do {
         WinMonitor(cmd);
         switch (cmd) {
-            case 1: Monitor().Store(saved); break;
+            case 1: SaveGame(saved); break;
             case 2:
-                if (Monitor().Restore("")) {
+                if (LoadGame("")) {
                     DeleteWindow();
                     ShowStreetView();
                     return false;
@@ -131,7 +135,7 @@ bool ExitMenu() {
                 break;
             case 3: PrintReport(lines); break;
             case 4:
-                if (!saved && Quest(&Ocean, 170, 170, "Записать Вашу игру на диск ?"_cp)) Monitor().Store(saved);
+                if (!saved && Quest(&Ocean, 170, 170, "Записать Вашу игру на диск ?"_cp)) SaveGame(saved);
                 DeleteWindow();
                 return true;
             case 5: ExitMenuHelp(); break;
@@ -255,6 +259,18 @@ std::vector<std::string> CreditsLines() {
     };
 }
 
+void OpenMainWindow() {
+    WindowRec& main = MAIN();
+    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
+                 "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
+                 EmptyProc, PCXSave);
+    for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];
+    main.UsMenu[14] = 0;
+    main.IconPicture = StreetIconPicture;
+    CurrentWindow() = &main;
+    DrawCurrentWindow();
+}
+
 void SetStreetHotAreas() {
     WindowRec& w = MAIN();
     gr::SetRectEmpty(w.ZUserProc[2]);
@@ -269,20 +285,17 @@ void ShowStreetView() {
     SetStreetHotAreas();
 }
 
-void TMonitor::GetInputUser(bool& Stop) {
+void StreetInput(bool& Stop) {
     TGameState& g = Game();
     Stop = false;
     g.furt = false;
-    do {
-        if (g.grab > 0) ShowPayoutNotice();
-        uint8_t ch = 0;
-        WinMonitor(ch);
+    if (g.grab > 0) ShowPayoutNotice();
+    ScreenLoop([&](uint8_t ch) {
         switch (ch) {
             case 1: Credits(); break;
             case 2: Walk(-1); break;
             case 3: Walk(+1); break;
-            case 4:
-            case 128: PutInfo(); break;
+            case 4: PlayerStatus(); break;
             case 5: SwitchSound(); break;
             case 6: Enter(Building::Bank); break;
             case 7: Enter(Building::Depot); break;
@@ -293,12 +306,15 @@ void TMonitor::GetInputUser(bool& Stop) {
             case 12:
                 if (ExitMenu()) {
                     Stop = true;  // the game is over: the street is not set up again
-                    return;
+                    return false;
                 }
                 break;
             case 13: StreetHelp(); break;
             default: break;
         }
         SetStreetHotAreas();
-    } while (!Stop && !g.furt);
+        if (Stop || g.furt) return false;
+        if (g.grab > 0) ShowPayoutNotice();
+        return true;
+    });
 }

@@ -5,6 +5,11 @@
 #include <string>
 #include <vector>
 
+// The main window as the start-up opens it: 640 x 288 at (0, 0), the game's
+// title, icons 1..13, made the current window and drawn (the street view and
+// its hot areas are SetStreetHotAreas' and ShowStreetView's).
+void OpenMainWindow();
+
 // Gives the main window the hot areas of the current street view.
 void SetStreetHotAreas();
 
@@ -29,3 +34,7 @@ std::string ReportFileName(const std::string& answer);
 // The picture of the main window's icon n where it shows a state: the sound
 // switch struck out while the sound is off; empty for every other icon.
 std::string StreetIconPicture(int n);
+
+// The street screen; returns after a command that used up the week (furt
+// set), or with Stop set when the player ended the game.
+void StreetInput(bool& Stop);

@@ -9,7 +9,9 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "screens/monitor.h"
+#include "screens/screen_loop.h"
+#include "screens/trip_screen.h"
+#include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
@@ -96,9 +98,13 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     };
 
     uint8_t code = 0;
-    do {
-        WinMonitor(code);
-        if (Sel != -1 && code != 255) drawMark(kMapRed);
+    // The selected city's mark is taken off as soon as a command comes (a
+    // click may choose another one), and drawn again once it is done.
+    auto unmark = [&](uint8_t cmd) {
+        if (Sel != -1 && cmd != 255) drawMark(kMapRed);
+    };
+    ScreenLoop([&](uint8_t cmd) {
+        code = cmd;
         switch (code) {
             case 1:
             case 2:
@@ -108,7 +114,7 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
                 Insure = Quest(&Ocean, Edition().Trip.InsuranceX, 150, "Страховать ваши товары на этот рейс ?"_cp);
                 break;
             case 6: ShowMapHelp(); break;
-            case 128: Monitor().PutInfo(); break;
+            case kRightButton:  // the player's status, shown by the loop
             case 255: break;
             default:
                 // The hit areas sit 16 rows above the cities' marks; where two
@@ -125,7 +131,8 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
             if (Ready)
                 Ready = Quest(&Ocean, 150, 150, "Вы хотите поехать в город "_cp + NameCity()[size_t(Sel)] + "?");
         }
-    } while (code != 255 && !Ready);
+        return code != 255 && !Ready;
+    }, unmark);
     gr::DeleteObject(mark);
     if (code == 255) return false;
     Transport = t;
@@ -143,7 +150,7 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     auto weeks = [&](bool quiet) {
         for (int k = 0; k < TripHalfWeeks(t); ++k) {
             bool flag = quiet;
-            Monitor().Analysis(flag);
+            WeeklyTurn(flag);
         }
     };
     weeks(false);
@@ -181,7 +188,7 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
 
 }  // namespace
 
-void TMonitor::MoveInOtherCity() {
+void TransportAgency() {
     TGameState& g = Game();
     int16_t t = 0;
     bool Insure = false;

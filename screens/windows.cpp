@@ -3,7 +3,6 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "screens/street.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/rwlib.h"
@@ -55,18 +54,6 @@ void WaitButton() {
         uint16_t code = EMUL_PROC();
         if (code == 768 || code == 513 || code == 516) return;
     }
-}
-
-void OpenMainWindow() {
-    WindowRec& main = MAIN();
-    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
-                 "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
-                 EmptyProc, PCXSave);
-    for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];
-    main.UsMenu[14] = 0;
-    main.IconPicture = StreetIconPicture;
-    CurrentWindow() = &main;
-    DrawCurrentWindow();
 }
 
 strArr LotRows(const TLotColl& coll, int& n) {

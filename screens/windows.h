@@ -8,11 +8,6 @@
 #include "toolkit/rwlib.h"
 #include "toolkit/window.h"
 
-// The main window as the start-up opens it: 640 x 288 at (0, 0), the game's
-// title, icons 1..13, made the current window and drawn (the street view and
-// its hot areas are the street screen's).
-void OpenMainWindow();
-
 // Calls WinMonitor until it reports 255: holds a window the screen has just
 // drawn until the player closes it.
 void WaitWindowClosed();

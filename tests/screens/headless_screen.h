@@ -10,6 +10,7 @@
 #include "market/agent.h"
 #include "platform/headless.h"
 #include "screens/screen_state.h"
+#include "screens/street.h"
 #include "screens/windows.h"
 #include "toolkit/emul.h"
 #include "toolkit/toolkit.h"

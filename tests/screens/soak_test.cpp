@@ -27,6 +27,7 @@
 #include "platform/cp866.h"
 #include "platform/headless.h"
 #include "screens/monitor.h"
+#include "screens/turn_screen.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
 #include "market/lot.h"
@@ -243,7 +244,7 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
         const std::string where = OffScreen(w);
         if (!where.empty()) result.offScreen.insert(where);
     });
-    Monitor().AfterTurn = [&] {
+    AfterTurn() = [&] {
         ++result.weeks;
         if (rich && result.weeks == 1) Game().Agent->Fortune += 2e8;
         int lots = Game().Agent->LotCollHave->Count();
@@ -263,7 +264,7 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
     } catch (const gr::testing::ProgramExit& e) {
         result.exitCode = e.code;
     }
-    Monitor().AfterTurn = nullptr;
+    AfterTurn() = nullptr;
     WatchNewWindows(nullptr);
     ResetToolkit();
     return result;

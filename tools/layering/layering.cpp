@@ -1,14 +1,19 @@
 // Checks that the game's folders include only downwards:
 //     platform < toolkit < market < core < screens < demo
 // A file may include its own folder and the folders below it; SDL is included
-// only in platform/. Prints every include that breaks the order and exits 1
-// when there is one.
+// only in platform/. Within screens/ no two files include each other, not even
+// by way of others (a header and its .cpp count as one file). Prints every
+// include that breaks the order, every such circle, and exits 1 when there is
+// one.
 //
 //     layering SOURCE_DIR
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +49,45 @@ bool IsSdl(const std::string& name) {
     return name.rfind("SDL", 0) == 0 || name.rfind("SDL2/", 0) == 0;
 }
 
+// The folders whose files must not include one another in a circle.
+const std::set<std::string> kNoCircles = {"screens"};
+
+// A file's name without its extension ("screens/street"): a header and its
+// .cpp are one file here.
+std::string Unit(const std::string& path) { return path.substr(0, path.rfind('.')); }
+
+// Every circle of includes among the files of the graph, each printed once
+// as its first file found, the files it goes through, and that file again;
+// returns their number.
+int PrintCircles(const std::map<std::string, std::set<std::string>>& graph) {
+    enum class Mark { New, Open, Done };
+    std::map<std::string, Mark> mark;
+    std::vector<std::string> path;
+    int circles = 0;
+    std::function<void(const std::string&)> visit = [&](const std::string& u) {
+        mark[u] = Mark::Open;
+        path.push_back(u);
+        auto it = graph.find(u);
+        if (it != graph.end()) {
+            for (const std::string& v : it->second) {
+                if (mark[v] == Mark::Open) {
+                    std::string line;
+                    for (auto p = std::find(path.begin(), path.end(), v); p != path.end(); ++p) line += *p + " -> ";
+                    std::printf("%s%s: files that include one another\n", line.c_str(), v.c_str());
+                    ++circles;
+                } else if (mark[v] == Mark::New) {
+                    visit(v);
+                }
+            }
+        }
+        path.pop_back();
+        mark[u] = Mark::Done;
+    };
+    for (const auto& [u, to] : graph)
+        if (mark[u] == Mark::New) visit(u);
+    return circles;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +97,7 @@ int main(int argc, char** argv) {
     }
     const fs::path root = argv[1];
     int faults = 0, files = 0;
+    std::map<std::string, std::set<std::string>> sameFolder;
     for (const std::string& folder : kLayers) {
         const fs::path dir = root / folder;
         if (!fs::is_directory(dir)) continue;
@@ -86,10 +131,14 @@ int main(int argc, char** argv) {
                 } else if (to > Rank(folder)) {
                     std::printf("%s: %s/ includes upwards: %s\n", where.c_str(), folder.c_str(), name.c_str());
                     ++faults;
+                } else if (target == folder && kNoCircles.count(folder) != 0) {
+                    const std::string from = Unit(fs::relative(e.path(), root).generic_string());
+                    if (Unit(name) != from) sameFolder[from].insert(Unit(name));
                 }
             }
         }
     }
+    faults += PrintCircles(sameFolder);
     if (files == 0) {
         std::printf("no sources under %s\n", root.string().c_str());
         return 1;

@@ -1,0 +1,28 @@
+#include "screens/screen_loop.h"
+
+#include "screens/turn_screen.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr uint8_t kClosed = 255;
+
+}  // namespace
+
+void ScreenLoop(const std::function<bool(uint8_t cmd)>& command, const std::function<void(uint8_t cmd)>& received) {
+    for (;;) {
+        uint8_t cmd = 0;
+        WinMonitor(cmd);
+        if (received) received(cmd);
+        if (cmd == kRightButton) PlayerStatus();
+        if (!command(cmd)) return;
+    }
+}
+
+void InstitutionLoop(const std::string& key, const std::function<void(uint8_t cmd)>& command) {
+    ScreenLoop([&](uint8_t cmd) {
+        if (cmd == kClosed) return CurrentWindow()->Descriptor == key;
+        if (cmd != kRightButton) command(cmd);
+        return true;
+    });
+}

@@ -1,0 +1,70 @@
+// The right mouse button opens the player's status screen over the street,
+// the exchange, the bank, the warehouse and the transport agency's map, and
+// the screen under it goes on once the status is closed; over the post
+// office, the analytics agency and the exit menu it opens nothing. Played
+// through the real program headless.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
+
+namespace {
+
+struct Case {
+    const char* screen;  // the title of the window entered (UTF-8); "" for the street itself
+    int icon;            // the street's icon that enters it; 0 for the street
+    bool status;         // whether its right button opens the status screen
+};
+
+TEST(ScreenLoop, TheRightButtonOpensTheStatusWhereTheScreensAlwaysHadIt) {
+    const Case cases[] = {
+        {"", 0, true},
+        {"Биржа", 11, true},
+        {"Банк", 6, true},
+        {"Склад", 7, true},
+        {"Выберите город и тип транспорта", 8, true},
+        {"Информация о городах страны", 9, false},
+        {"Анализ. 1000 монет за один товар", 10, false},
+        {"Выход", 12, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.icon == 0 ? std::string("street") : c.screen);
+        GameDir dir("screen_loop_" + std::to_string(c.icon));
+        GamePlay p;
+        p.new_game("Иван"_cp).close_window();
+        p.main_icon(4).close_window();  // the status screen by its icon: its title is the date's
+        if (c.icon != 0) p.main_icon(c.icon);
+        p.right_click(600, 280);  // in the work area of the street and of every screen, on nothing of it
+        if (c.status) p.status_icon(1).close_window();  // the status still answers its icons: the lots
+        p.close_window();  // the status, or where none opened, the screen itself
+        if (c.status && c.icon != 0) p.close_window();
+        p.report_and_end('9');
+        RunResult r = dir.Run({"/R=7"}, &p.script());
+        ASSERT_EQ(r.exitCode, 0);
+
+        const std::vector<std::string> w = r.Windows();
+        // The window after the greeting (untitled) is the status screen.
+        const auto greeted = std::find(w.begin(), w.end(), "close ");
+        ASSERT_LT(greeted + 1, w.end());
+        const std::string status = *(greeted + 1);
+        ASSERT_EQ(status.rfind("open ", 0), 0u) << status;
+        const auto opened = [&](const std::string& what) { return std::count(w.begin(), w.end(), what); };
+        EXPECT_EQ(opened(status), c.status ? 2 : 1);
+        if (c.icon == 0) continue;
+        // The status opened over the screen entered and closed before it.
+        const auto in = std::find(w.begin(), w.end(), "open " + std::string(c.screen));
+        const auto out = std::find(in, w.end(), "close " + std::string(c.screen));
+        ASSERT_NE(out, w.end());
+        EXPECT_EQ(std::count(in, out, status), c.status ? 1 : 0);
+        if (c.status) {
+            EXPECT_NE(std::find(in, out, "open Ваши лоты"), out);
+        }
+    }
+}
+
+}  // namespace

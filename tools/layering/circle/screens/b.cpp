@@ -1,0 +1,2 @@
+#include "screens/b.h"
+#include "screens/c.h"
