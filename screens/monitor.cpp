@@ -1,17 +1,10 @@
 #include "screens/monitor.h"
 
-#include <cctype>
-#include <cmath>
-
 #include "core/cmdline.h"
-#include "toolkit/format.h"
 #include "market/model.h"
-#include "core/report.h"
 #include "core/start.h"
 #include "core/state.h"
-#include "core/turn.h"
 #include "screens/windows.h"
-#include "market/world.h"
 #include "market/agent.h"
 #include "platform/cp866.h"
 #include "platform/dos.h"
