@@ -1,80 +1,10 @@
 #pragma once
-// The operating-system services the game uses: time, delays, the keyboard
-// buffer, the PC speaker, files looked up without regard to letter case, the
-// memory check and the program's exit.
+// The operating-system services the game uses, all of them: time, the
+// keyboard buffer, the PC speaker, files, the memory check and the exit. Code
+// that uses only some of them includes those headers alone.
 
-#include <cstdint>
-#include <cstdio>
-#include <string>
-
-namespace dos {
-
-struct TimeOfDay {
-    uint8_t hour, minute, second, hundredths;
-};
-
-// The time of day (the virtual clock under /NOVIDEO).
-TimeOfDay GetTime();
-
-// Milliseconds since the program started (virtual under /NOVIDEO).
-uint32_t Milliseconds();
-
-// Shows the current frame, then sleeps ms milliseconds (advances the virtual
-// clock under /NOVIDEO). Input arriving meanwhile is queued, not lost.
-void Delay(int ms);
-
-// The keyboard buffer: key presses waiting in the event queue.
-bool KeyPressed();         // a key is waiting
-// A key is waiting, looked at without sleeping; unlike KeyPressed it never
-// ends a headless run that has no more input.
-bool KeyWaiting();
-uint16_t ReadKey();        // waits (sleeping) for a key and takes it: scan*256 + CP866 char
-void FlushKeys();          // discards every waiting key
-
-// PC-speaker square wave; silent without a sound device or under /NOVIDEO.
-void Sound(int hz);
-void NoSound();
-
-// A DOS path ("TASK\\default.dat", "SAVE\\1.bis", "TORVEL.MAP") turned into the
-// path of an existing file or folder, each component matched without regard to
-// letter case (Latin and Cyrillic); backslashes become slashes. The path is
-// CP866, like every string of the game; the file system gets it in UTF-8. When nothing matches, the path with
-// slashes as given (so that creating a new file uses the caller's spelling,
-// inside an existing folder found without regard to case).
-std::string ResolvePath(const std::string& dosPath);
-
-// fopen on ResolvePath(dosPath).
-std::FILE* OpenFile(const std::string& dosPath, const char* mode);
-
-// Reading a whole file that the game reads as outside input (a model, a
-// picture, a script, the resource map): only a regular file is read, and only
-// up to maxBytes; a FIFO or a device is never opened for reading, so nothing
-// can block or run on for ever.
-enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
-ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
-// The same for a DOS path (ResolvePath first).
-ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::string& bytes);
-
-// Writes a whole file so that nobody ever finds it half written or written by
-// two at once: the bytes go into a new file of a name of its own in the
-// target's folder, created exclusively (never through a link, never one that
-// is already there), flushed to the disk and then renamed over the target; the
-// folder is flushed after the rename. A crash, a power cut or a second game
-// writing the same name leaves either the old file or a new one, whole. On
-// any failure the new file is removed and the target stays as it was. The new
-// file takes the usual permissions (0666 less the umask).
-bool WriteFileWhole(const std::string& path, const std::string& bytes);
-// The same for a DOS path (ResolvePath first).
-bool WriteDosFileWhole(const std::string& dosPath, const std::string& bytes);
-
-// Bytes of memory available to the process.
-uint64_t FreeMemory();
-
-// Ends the program through the platform's exit handler (the window is closed,
-// sound stopped, output flushed).
-[[noreturn]] void Exit(int code);
-
-// Out of memory where the runtime would stop: "Runtime error 203" on stderr, exit 203.
-[[noreturn]] void RuntimeError(int code);
-
-}  // namespace dos
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/sound.h"

@@ -1,0 +1,43 @@
+#pragma once
+// Files: DOS paths looked up without regard to letter case, whole files read
+// as outside input and written so that nobody finds them half written.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace dos {
+
+// A DOS path ("TASK\\default.dat", "SAVE\\1.bis", "TORVEL.MAP") turned into the
+// path of an existing file or folder, each component matched without regard to
+// letter case (Latin and Cyrillic); backslashes become slashes. The path is
+// CP866, like every string of the game; the file system gets it in UTF-8. When nothing matches, the path with
+// slashes as given (so that creating a new file uses the caller's spelling,
+// inside an existing folder found without regard to case).
+std::string ResolvePath(const std::string& dosPath);
+
+// fopen on ResolvePath(dosPath).
+std::FILE* OpenFile(const std::string& dosPath, const char* mode);
+
+// Reading a whole file that the game reads as outside input (a model, a
+// picture, a script, the resource map): only a regular file is read, and only
+// up to maxBytes; a FIFO or a device is never opened for reading, so nothing
+// can block or run on for ever.
+enum class ReadResult { Read, Missing, NotAFile, TooLarge, Failed };
+ReadResult ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+// The same for a DOS path (ResolvePath first).
+ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::string& bytes);
+
+// Writes a whole file so that nobody ever finds it half written or written by
+// two at once: the bytes go into a new file of a name of its own in the
+// target's folder, created exclusively (never through a link, never one that
+// is already there), flushed to the disk and then renamed over the target; the
+// folder is flushed after the rename. A crash, a power cut or a second game
+// writing the same name leaves either the old file or a new one, whole. On
+// any failure the new file is removed and the target stays as it was. The new
+// file takes the usual permissions (0666 less the umask).
+bool WriteFileWhole(const std::string& path, const std::string& bytes);
+// The same for a DOS path (ResolvePath first).
+bool WriteDosFileWhole(const std::string& dosPath, const std::string& bytes);
+
+}  // namespace dos
