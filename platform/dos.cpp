@@ -51,40 +51,16 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-TimeOfDay GetTime() {
-    TimeOfDay t{};
-    if (Config().headless) {
-        // The virtual day starts at midnight.
-        uint64_t ms = NowUs() / 1000;
-        t.hour = uint8_t(ms / 3600000 % 24);
-        t.minute = uint8_t(ms / 60000 % 60);
-        t.second = uint8_t(ms / 1000 % 60);
-        t.hundredths = uint8_t(ms % 1000 / 10);
-        return t;
-    }
-    auto now = std::chrono::system_clock::now();
-    std::time_t secs = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&secs, &local);
-    auto sub = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    t.hour = uint8_t(local.tm_hour);
-    t.minute = uint8_t(local.tm_min);
-    t.second = uint8_t(local.tm_sec);
-    t.hundredths = uint8_t(sub / 10);
-    return t;
-}
+TimeOfDay GetTime() { return gr::detail::Active().TimeOfDay(); }
 
 uint32_t Milliseconds() { return uint32_t(NowUs() / 1000); }
 
 void Delay(int ms) {
     gr::Present();
-    if (ms > 0) gr::detail::SleepUntil(NowUs() + uint64_t(ms) * 1000);
+    if (ms > 0) gr::detail::Active().SleepUntil(NowUs() + uint64_t(ms) * 1000);
 }
 
-void Sound(int hz) {
-    if (Config().headless || !gr::detail::backend::IsOpen()) return;
-    gr::detail::backend::Tone(hz > 0 ? hz : 0);
-}
+void Sound(int hz) { gr::detail::Active().Tone(hz > 0 ? hz : 0); }
 
 void NoSound() { Sound(0); }
 
@@ -284,8 +260,8 @@ void Exit(int code) {
     // message was given when the write failed).
     const bool traced = gr::detail::CloseTraceFile(), recorded = gr::detail::CloseRecordFile();
     if ((!traced || !recorded) && (code == 0 || code == 3)) code = 1;
-    const bool hadWindow = gr::detail::backend::IsOpen();
-    gr::detail::backend::Close();
+    const bool hadWindow = gr::detail::Active().IsOpen();
+    gr::detail::Active().Close();
     std::fflush(nullptr);
     // The desktop's libraries behind the window (D-Bus, the X drivers) keep
     // memory to the end, which a leak checker would report as the program's.

@@ -12,14 +12,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <set>
-#include <thread>
 
 #include "platform/cp866.h"
 #include "platform/dos.h"
@@ -30,16 +28,6 @@
 namespace gr {
 namespace detail {
 namespace {
-
-struct Clock {
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    uint64_t virtualUs = 0;
-};
-
-Clock& Clk() {
-    static Clock c;
-    return c;
-}
 
 struct Frames {
     std::vector<uint32_t> last;  // the frame on screen
@@ -99,49 +87,13 @@ Settings& Config() {
     return s;
 }
 
-uint64_t NowUs() {
-    if (Config().headless) return Clk().virtualUs;
-    // The start is taken before the clock is read: on the first call Clk()
-    // sets it, and a reading taken before that would lie behind it.
-    const std::chrono::steady_clock::time_point start = Clk().start;
-    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now - start).count());
-}
+namespace {
+Backend* gBackend = nullptr;  // the window until chosen
+}  // namespace
 
-uint64_t NextFrameUs() { return (NowUs() / kFrameUs + 1) * kFrameUs; }
+Backend& Active() { return gBackend ? *gBackend : WindowBackend(); }
 
-void ResetClock() {
-    Clk().start = std::chrono::steady_clock::now();
-    Clk().virtualUs = 0;
-}
-
-void SleepUntil(uint64_t deadlineUs) {
-    if (Config().headless) {
-        Clk().virtualUs = std::max(Clk().virtualUs, deadlineUs);
-        return;
-    }
-    for (uint64_t now = NowUs(); now < deadlineUs; now = NowUs()) {
-        if (backend::IsOpen()) {
-            backend::WaitForInput(deadlineUs);
-            backend::Pump();
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
-        }
-    }
-}
-
-void SleepUntilInput(uint64_t deadlineUs) {
-    if (Config().headless) {
-        Clk().virtualUs = std::max(Clk().virtualUs, deadlineUs);
-        return;
-    }
-    uint64_t now = NowUs();
-    if (now >= deadlineUs) return;
-    if (backend::IsOpen())
-        backend::WaitForInput(deadlineUs);
-    else
-        std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
-}
+void UseBackend(Backend& b) { gBackend = &b; }
 
 void FrameColours(uint32_t* colours) {
     const video::PaletteRegs pal = video::GetPalette();
@@ -251,18 +203,20 @@ void CheckOutputOrExit(const std::string& path, const char* what, std::vector<Ru
 
 void ConfigureFromArgs(int argc, char** argv, const std::vector<std::string>& dosInputs) {
     Settings& s = Config();
-    s.headless = false;
+    bool headless = false;
     s.playFile.clear();
     std::string traceFile, recFile, gameArgs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (!IsPlatformKey(a)) gameArgs += " " + a;
         if (Equal(a.c_str(), "/NOVIDEO")) {
-            s.headless = true;
+            headless = true;
         } else if (!KeyWithValue(a, "/PLAY=", s.playFile) && !KeyWithValue(a, "/REC=", recFile)) {
             KeyWithValue(a, "/TRACE=", traceFile);
         }
     }
+    // The backend is chosen once, before anything reads the clock.
+    UseBackend(headless ? HeadlessBackend() : WindowBackend());
     // The script is read before any output exists, and every file the run
     // reads is known before an output is opened.
     if (!s.playFile.empty()) {
@@ -304,9 +258,9 @@ void ConfigureFromArgs(int argc, char** argv, const std::vector<std::string>& do
     }
 }
 
-bool DisplayAvailable() { return Config().headless || backend::Available(); }
+bool DisplayAvailable() { return Active().Available(); }
 
-bool Headless() { return Config().headless; }
+bool Headless() { return &Active() == &HeadlessBackend(); }
 
 void SetMapName(const std::string& name) { gMapName = name; }
 
@@ -321,9 +275,9 @@ Handle InitGraph(int& driver, int, const std::string&) {
     CursorState& c = Cursor();
     c.shape = LoadCursor(0);
     c.dirty = true;
-    if (!Config().headless && !backend::IsOpen()) {
+    {
         std::string err;
-        if (!backend::Open(err)) {
+        if (!Active().Open(err)) {
             std::printf("Не удалось открыть окно: %s\n", err.c_str());
             std::fflush(stdout);
             dos::Exit(1);
@@ -342,19 +296,19 @@ bool detail::PresentDrawn() {
     CursorState& cur = Cursor();
     bool changed = TakeVideoDirty() || cur.dirty || Fr().force;
     cur.dirty = false;
-    if (!changed || !backend::IsOpen()) return changed;
+    if (!changed || !Active().IsOpen()) return changed;
     static std::vector<uint32_t> frame(video::kWidth * video::kHeight);
     ComposeFrame(frame.data(), true);
     if (!Fr().force && frame == Fr().last) return true;  // drawn, but nothing visible changed
     Fr().force = false;
     Fr().last = frame;
-    backend::Show(frame.data(), video::RegisterToRgb(video::GetPalette()[16]));
+    Active().Show(frame.data(), video::RegisterToRgb(video::GetPalette()[16]));
     return true;
 }
 
 void WaitFrame() {
     Present();
-    SleepUntil(NextFrameUs());
+    Active().SleepUntil(NextFrameUs());
 }
 
 #ifndef __EMSCRIPTEN__

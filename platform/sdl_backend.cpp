@@ -27,7 +27,7 @@
 #include "platform/internal.h"
 #include "platform/video.h"
 
-namespace gr::detail::backend {
+namespace gr::detail::window {
 namespace {
 
 // SDL is loaded when a window or sound is first wanted, its functions taken
@@ -506,4 +506,4 @@ void Tone(int hz) {
     if (w.audio) sdl.SDL_PauseAudioDevice(w.audio, hz > 0 ? 0 : 1);
 }
 
-}  // namespace gr::detail::backend
+}  // namespace gr::detail::window
