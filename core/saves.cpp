@@ -13,7 +13,7 @@
 #include "market/depot.h"
 #include "toolkit/edition.h"
 #include "market/world.h"
-#include "platform/dos.h"
+#include "platform/files.h"
 
 namespace {
 

@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/rect.h"
 #include "toolkit/emul.h"
 #include "toolkit/proc.h"
 #include "toolkit/window.h"

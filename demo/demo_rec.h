@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "platform/rect.h"
 
 // The largest DEMO.REC the demo reads: hours of recorded play.
 constexpr std::size_t kDemoRecMax = 4u << 20;

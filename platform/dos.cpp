@@ -3,7 +3,11 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include "platform/dos.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
 
 #include <dirent.h>
 #include <sys/resource.h>
@@ -19,7 +23,6 @@
 #include <vector>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
 

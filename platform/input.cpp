@@ -21,9 +21,12 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/process.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
 namespace gr {

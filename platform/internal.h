@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/rect.h"
 #include "platform/resmap.h"
 #include "platform/trace.h"
 

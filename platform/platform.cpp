@@ -19,10 +19,14 @@
 #include <limits>
 #include <set>
 
+#include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/files.h"
+#include "platform/handle.h"
 #include "platform/internal.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/start.h"
 #include "platform/video.h"
 
 namespace gr {

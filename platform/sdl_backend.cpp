@@ -22,9 +22,9 @@
 #include <string>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
 #include "platform/internal.h"
+#include "platform/process.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
 namespace gr::detail::window {

@@ -2,9 +2,11 @@
 #include <stdexcept>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
 namespace gr::testing {

@@ -29,7 +29,6 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
 #include "platform/internal.h"
 #include "platform/video.h"
 

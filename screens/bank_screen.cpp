@@ -5,7 +5,7 @@
 #include "market/bank.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/rect.h"
 #include "screens/monitor.h"
 #include "screens/office_screen.h"
 #include "screens/windows.h"

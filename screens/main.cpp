@@ -7,8 +7,9 @@
 #include "core/cmdline.h"
 #include "screens/edition.h"
 #include "screens/monitor.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/start.h"
 
 int main(int argc, char** argv) {
     StartEdition();

@@ -2,8 +2,9 @@
 
 #include "market/market_state.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/files.h"
+#include "platform/handle.h"
+#include "platform/screen.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "toolkit/edition.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/graph.h"
+#include "platform/handle.h"
 
 struct TScreenState {
     gr::Handle Dscreen = 0;  // the screen drawing context

@@ -12,7 +12,9 @@
 #include "market/agent.h"
 #include "screens/agent_screen.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/screen.h"
 
 int TurnNumber(const TGameState& g) { return HistoryIndex(g.CurYear, g.CurDay); }
 

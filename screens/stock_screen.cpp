@@ -8,7 +8,6 @@
 #include "market/agent.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
 #include "toolkit/proc.h"
 #include "toolkit/edition.h"
 

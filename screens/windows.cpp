@@ -2,7 +2,7 @@
 
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/input.h"
 #include "screens/street.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"

@@ -1,6 +1,6 @@
 #include "toolkit/random.h"
 
-#include "platform/dos.h"
+#include "platform/clock.h"
 
 namespace {
 TRandom g_own;

@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/rect.h"
+#include "platform/start.h"
 #include "tests/support/scratch.h"
 #include "tests/support/child_process.h"
 

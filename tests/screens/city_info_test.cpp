@@ -8,7 +8,6 @@
 #include "tests/screens/headless_screen.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
 #include "screens/city_screen.h"
 #include "screens/office_screen.h"
 #include "tests/support/game_run.h"

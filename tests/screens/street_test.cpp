@@ -9,7 +9,8 @@
 
 #include "tests/screens/headless_screen.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "screens/monitor.h"
 #include "tests/support/play_script.h"
 #include "toolkit/proc.h"

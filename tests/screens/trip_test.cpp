@@ -12,7 +12,7 @@
 #include "market/agent.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/rect.h"
 #include "screens/monitor.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"

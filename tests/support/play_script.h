@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "platform/rect.h"
 
 namespace play {
 

@@ -38,7 +38,7 @@
 #include "market/stock.h"
 #include "market/travel.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
+#include "platform/files.h"
 #include "toolkit/format.h"
 
 namespace {

@@ -19,8 +19,10 @@
 #include <unistd.h>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/screen.h"
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
