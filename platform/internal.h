@@ -17,7 +17,7 @@
 
 namespace gr::detail {
 
-// ---- Settings -------------------------------------------------------------------
+// ---- Settings (start.cpp) ---------------------------------------------------------
 
 enum class Exhausted { Exit, Idle };
 
@@ -150,7 +150,7 @@ bool CloseTraceFile();
 void ResetTrace(bool inMemory);
 std::vector<TraceEntry>& TraceEntries();
 
-// ---- Frames (platform.cpp) ---------------------------------------------------------------
+// ---- Frames (frames.cpp) -----------------------------------------------------------------
 
 void FrameColours(uint32_t* colours);                // the 16 colours as 0x00RRGGBB
 void ComposeFrame(uint32_t* rgb, bool withCursor);  // 640 x 350 pixels 0x00RRGGBB
