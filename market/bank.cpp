@@ -213,3 +213,64 @@ bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text,
     Fee = TransferCommission * v;
     return true;
 }
+
+bool DepositCash(TAgent& a, TBank& bank, const std::string& text, double& Amount) {
+    if (!Deposit(bank, a.Fortune, text, Amount)) return false;
+    a.Fortune -= Amount;
+    a.Account += Amount;
+    return true;
+}
+
+Withdrawal WithdrawCash(TAgent& a, TBank& bank, const std::string& text, double& Amount) {
+    const Withdrawal w = Withdraw(bank, text, Amount);
+    if (w != Withdrawal::Done) return w;
+    a.Fortune += Amount;
+    a.Account -= Amount;
+    return w;
+}
+
+bool BorrowCredit(TAgent& a, TBank& bank, const std::string& text, double& Cash) {
+    double debt = 0;
+    if (!GrantCredit(bank, text, Cash, debt)) return false;
+    a.Fortune += Cash;
+    a.Credit += debt;
+    return true;
+}
+
+void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash) {
+    double debt = 0;
+    RepayCredit(bank, Cash, debt);
+    a.Fortune += Cash;
+    a.Credit += debt;
+}
+
+void BorrowDemoCredit(TAgent& a, double& Cash) {
+    double debt = 0;
+    GrantDemoCredit(Cash, debt);
+    a.Fortune += Cash;
+    a.Credit += debt;
+}
+
+Currency BuyDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money) {
+    Money = a.Fortune;
+    const Currency c = BuyCurrency(bank, text, Units, Money);
+    if (c != Currency::Done) return c;
+    a.Valute += Units;
+    a.Fortune -= Money;
+    return c;
+}
+
+Currency SellDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money) {
+    Units = a.Valute;
+    const Currency c = SellCurrency(bank, text, Units, Money);
+    if (c != Currency::Done) return c;
+    a.Valute -= Units;
+    a.Fortune += Money;
+    return c;
+}
+
+TTransfer TransferWith(const TAgent& a, TCity& There, bool outward) {
+    TBank& here = *a.Place->Bank;
+    TBank& there = *There.Bank;
+    return outward ? TTransfer{here, there} : TTransfer{there, here};
+}

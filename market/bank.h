@@ -10,6 +10,7 @@
 #include "toolkit/collection.h"
 
 class TAgent;
+class TCity;
 
 class TBank : public TObject {
 public:
@@ -105,3 +106,34 @@ Transfer MayTransfer(const TBank& from, const TBank& to);
 // total loses the commission, which Fee returns. False (nothing changed) when
 // the amount is not a number or more than the sending deposit.
 bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text, double& Fee);
+
+// The player at the bank. Each operation takes the amount the player typed,
+// lets the bank's rule above decide, and moves the money on the player's side
+// with the bank's: the cash (Fortune), the deposits' total (Account), the
+// credit debt (Credit) and the currency (Valute). Refused, nothing moves and
+// the amounts are 0.
+
+// A deposit out of the cash; Amount the amount put in.
+bool DepositCash(TAgent& a, TBank& bank, const std::string& text, double& Amount);
+// A withdrawal into the cash; Amount the amount taken out.
+Withdrawal WithdrawCash(TAgent& a, TBank& bank, const std::string& text, double& Amount);
+// A credit into the cash, its debt with the interest added to the player's;
+// Cash the amount lent.
+bool BorrowCredit(TAgent& a, TBank& bank, const std::string& text, double& Cash);
+// The credit repaid now out of the cash (which may go negative); Cash the
+// change of the cash, -(credit + interest).
+void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash);
+// The demo's fixed loan into the cash; Cash the amount lent.
+void BorrowDemoCredit(TAgent& a, double& Cash);
+// Currency bought with the cash: Units bought, Money their cost.
+Currency BuyDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money);
+// Currency sold for cash: Units sold, Money received.
+Currency SellDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money);
+
+// The two deposits of a transfer between the player's city and city There:
+// outward the money leaves here for There, otherwise it comes here from There.
+struct TTransfer {
+    TBank& From;
+    TBank& To;
+};
+TTransfer TransferWith(const TAgent& a, TCity& There, bool outward);

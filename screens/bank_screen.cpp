@@ -35,8 +35,8 @@ void ShowDeal(const TBank& bank) {
 
 // The demo's credit: no offer, no amount, no limit, no early repayment; the
 // fixed loan every time the command is used.
-void TakeDemoCredit(TBank& bank, double& Cash, double& Debt) {
-    GrantDemoCredit(Cash, Debt);
+void TakeDemoCredit(TAgent& a, TBank& bank, double& Cash) {
+    BorrowDemoCredit(a, Cash);
     OpenWindow("bank", WinSet({}), 70, 70, 430, 90, "Информация"_cp, DemoCreditLines(bank));
     DrawCurrentWindow();
     WaitWindowClosed();
@@ -44,15 +44,14 @@ void TakeDemoCredit(TBank& bank, double& Cash, double& Debt) {
 
 }  // namespace
 
-void TakeCredit(TBank& bank, double& Cash, double& Debt) {
+void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
     Cash = 0;
-    Debt = 0;
-    if (DemoEdition()) return TakeDemoCredit(bank, Cash, Debt);
+    if (DemoEdition()) return TakeDemoCredit(a, bank, Cash);
     PutInfo(bank);
     if (bank.Credit == 0) {
         std::string text = CreditOffer(bank);
         if (SelectNum(70, 70, "Мы можем предоставить Вам кредит не более "_cp, text)) {
-            if (GrantCredit(bank, text, Cash, Debt)) {
+            if (BorrowCredit(a, bank, text, Cash)) {
                 ShowDeal(bank);
                 OpenWindow("bank", WinSet({}), 70, 70, 470, 90, "Информация"_cp, CreditGrantedLines(bank, text));
                 DrawCurrentWindow();
@@ -67,7 +66,7 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
         DrawCurrentWindow();
         if (Quest(&Ocean, 130, 170, "Вы хотите досрочно погасить кредит ?"_cp)) {
             const double credit = bank.Credit, interest = CreditInterest(bank);
-            RepayCredit(bank, Cash, Debt);
+            RepayCreditEarly(a, bank, Cash);
             OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Информация"_cp,
                        {" ", "Вы погасили кредит в "_cp + Fix2(credit), "Взыскан процент "_cp + Fix2(interest)});
             DrawCurrentWindow();
@@ -84,13 +83,13 @@ namespace {
 void FullEditionOnly() { MessageStr(100, 100, "  Счета и валюта есть только в полной версии игры."_cp); }
 }  // namespace
 
-void PutAccount(TBank& bank, double Cash, double& Amount) {
+void PutAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
     if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text;
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
-        if (Deposit(bank, Cash, text, Amount)) {
+        if (DepositCash(a, bank, text, Amount)) {
             ShowDeal(bank);
             MessageStr(70, 70, "Вы положили на счет "_cp + text);
         } else {
@@ -100,13 +99,13 @@ void PutAccount(TBank& bank, double Cash, double& Amount) {
     DeleteWindow();
 }
 
-void GetAccount(TBank& bank, double& Amount) {
+void GetAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
     if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text = IntText(bank.Account);
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
-        switch (Withdraw(bank, text, Amount)) {
+        switch (WithdrawCash(a, bank, text, Amount)) {
             case Withdrawal::Done:
                 ShowDeal(bank);
                 MessageStr(70, 70, "Вы взяли со счета "_cp + text);
@@ -124,8 +123,8 @@ namespace {
 // rule's answer, and a refusal in the bank's words. A cancelled dialog leaves
 // both amounts 0.
 template <class Rule>
-void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& badAmount, double& Units,
-                    double& Money, Rule rule) {
+void CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std::string& badAmount,
+                    double& Units, double& Money, Rule rule) {
     if (DemoEdition()) {
         Units = 0;
         Money = 0;
@@ -137,7 +136,7 @@ void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& b
         Units = 0;
         Money = 0;
     } else {
-        switch (rule(bank, text, Units, Money)) {
+        switch (rule(a, bank, text, Units, Money)) {
             case Currency::Done: break;
             case Currency::BadAmount: MessageStr(100, 100, badAmount); break;
             case Currency::NotEnough: MessageStr(100, 100, "У Вас нет такой суммы."_cp); break;
@@ -148,14 +147,14 @@ void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& b
 
 }  // namespace
 
-void BuyDoll(TBank& bank, double& Units, double& Money) {
-    CurrencyDialog(bank, "Какую сумму Вы хотели бы купить ?"_cp, "Такую сумму мы не можем продать."_cp, Units,
-                   Money, BuyCurrency);
+void BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
+    CurrencyDialog(a, bank, "Какую сумму Вы хотели бы купить ?"_cp, "Такую сумму мы не можем продать."_cp, Units,
+                   Money, BuyDollars);
 }
 
-void SaleDoll(TBank& bank, double& Units, double& Money) {
-    CurrencyDialog(bank, "Какую сумму Вы хотели бы продать ?"_cp, "Такую сумму мы не можем купить."_cp, Units,
-                   Money, SellCurrency);
+void SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
+    CurrencyDialog(a, bank, "Какую сумму Вы хотели бы продать ?"_cp, "Такую сумму мы не можем купить."_cp, Units,
+                   Money, SellDollars);
 }
 
 namespace {
@@ -173,22 +172,16 @@ void MoveMoney(TAgent& a, bool outward) {
     OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 142, "Перевод денег"_cp, lines);
     SetIcons(kolCity);
     DrawCurrentWindow();
-    TBank& here = *a.Place->Bank;
     uint8_t cmd = 0;
     do {
         WinMonitor(cmd);
         if (cmd < 1 || cmd > kolCity) continue;
         const int c = cmd - 1;
-        TBank& there = *g.Country->At(c)->Bank;
-        TBank& from = outward ? here : there;
-        TBank& to = outward ? there : here;
-        if (c == g.CurCity) {
-            MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp);
-            continue;
-        }
-        if (MayTransfer(from, to) == Transfer::NoMillion) {
-            MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp);
-            continue;
+        const auto [from, to] = TransferWith(a, *g.Country->At(c), outward);
+        switch (MayTransfer(from, to)) {
+            case Transfer::SameCity: MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp); continue;
+            case Transfer::NoMillion: MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp); continue;
+            case Transfer::Allowed: break;
         }
         const std::string sendTo = ByEdition("Пересылать деньги в г. "_cp, "Пересылать деньги в г."_cp);
         const std::string sendFrom = ByEdition("Пересылать деньги из г. "_cp, "Пересылать деньги из г."_cp);
@@ -231,40 +224,27 @@ void InBank(TAgent& a) {
         WinMonitor(cmd);
         switch (cmd) {
             case 1:
-                GetAccount(bank, Amount);
-                a.Fortune += Amount;
-                a.Account -= Amount;
+                GetAccount(a, bank, Amount);
                 if (Amount > 0) increase();
                 break;
             case 2:
-                PutAccount(bank, a.Fortune, Amount);
-                a.Fortune -= Amount;
-                a.Account += Amount;
+                PutAccount(a, bank, Amount);
                 if (Amount > 0) decrease();
                 break;
-            case 3: {
-                double debt = 0;
-                TakeCredit(bank, Amount, debt);
-                a.Fortune += Amount;
-                a.Credit += debt;
+            case 3:
+                TakeCredit(a, bank, Amount);
                 if (Amount > 0) increase();
                 if (Amount < 0) decrease();
                 break;
-            }
             case 4: {
                 double units = 0;
-                Amount = a.Fortune;
-                BuyDoll(bank, units, Amount);
-                a.Valute += units;
-                a.Fortune -= Amount;
+                BuyDoll(a, bank, units, Amount);
                 if (Amount > 0) decrease();
                 break;
             }
             case 5: {
-                double units = a.Valute;
-                SaleDoll(bank, units, Amount);
-                a.Valute -= units;
-                a.Fortune += Amount;
+                double units = 0;
+                SaleDoll(a, bank, units, Amount);
                 if (Amount > 0) increase();
                 break;
             }

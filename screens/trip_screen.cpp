@@ -142,8 +142,6 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     TGameState& g = Game();
     TAgent& a = *g.Agent;
     g.CurCity = g.SelCity;
-    a.Place = &city;
-    a.Fortune = a.Fortune - Pass - Bag;
     decrease();
     auto weeks = [&](bool quiet) {
         for (int k = 0; k < TripHalfWeeks(t); ++k) {
@@ -194,30 +192,26 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
 
 void TMonitor::MoveInOtherCity() {
     TGameState& g = Game();
-    TAgent& a = *g.Agent;
     int16_t t = 0;
     bool Insure = false;
     // A journey that does not happen costs nothing and uses up no week: the
     // player stays on the street.
     g.furt = false;
-    if (ChooseTrip(g.CurCity, g.SelCity, t, Insure)) {
-        if (g.SelCity == g.CurCity) {
+    if (!ChooseTrip(g.CurCity, g.SelCity, t, Insure)) return;
+    TCity& city = *g.Country->At(g.SelCity);
+    double Pass = 0, Bag = 0;
+    const Trip trip = SetOut(*g.Agent, city, t, Insure, Pass, Bag);
+    switch (trip) {
+        case Trip::SameCity:
             MessageStr(150, 150,
                        ByEdition("Вы и так находитесь в этом городе."_cp, "Вы и так находитесь в этом городе"_cp));
-        } else {
-            TCity& city = *g.Country->At(g.SelCity);
-            double Pass = 0, Bag = 0;
-            ::MoveInOtherCity(a, city.XS, city.YS, Pass, Bag, t);
-            if (Insure) Bag = InsuredBaggage(Bag);
-            if (Pass + Bag > a.Fortune) {
-                MessageStr(
-                    150, 150,
-                    ByEdition("У вас недостаточно денег для переезда."_cp, "У вас недостаточно денег для переезда"_cp));
-            } else {
-                Journey(city, Pass, Bag, t, Insure);
-                g.furt = true;
-            }
-        }
+            break;
+        case Trip::NoMoney:
+            MessageStr(150, 150,
+                       ByEdition("У вас недостаточно денег для переезда."_cp, "У вас недостаточно денег для переезда"_cp));
+            break;
+        case Trip::Made: Journey(city, Pass, Bag, t, Insure); break;
     }
+    g.furt = TripUsesWeek(trip);
 }
 
