@@ -75,16 +75,16 @@ std::vector<std::string> BankInfoLines(const TBank& bank) {
     return {
         "Процент за кредит "_cp + Fix2(bank.CredProcent) + ".",
         credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp
-               : ByEdition("Вы не пользуетесь кредитом.."_cp, "Вы не пользуетесь кредитом."_cp),
-        credit ? ByEdition("Дата погашения кредита - "_cp, "Дата погашения кредита-"_cp) +
+               : Edition().Bank.NoCredit,
+        credit ? Edition().Bank.CreditDate +
                      DateText(bank.CredTime, bank.CredYear) + YearWord()
                : " ",
         " ",
         "Курс валюты - "_cp + Fix2(bank.DollCost),
         " ",
-        ByEdition("Процент по счету "_cp, "Процент по счету  "_cp) + Fix2(bank.AccProcent) + ".",
+        Edition().Bank.AccountRate + Fix2(bank.AccProcent) + ".",
         bank.Account > 0 ? "На счету "_cp + Fix2(bank.Account)
-                         : ByEdition("Вы не имеете счета в нашем банке.."_cp, "Вы не имеете счета в нашем банке."_cp),
+                         : Edition().Bank.NoAccount,
     };
 }
 
@@ -120,21 +120,6 @@ std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string
 
 std::string CreditDueLine(const TBank& bank) {
     return " кредит взятый до - "_cp + DateText(bank.CredTime, bank.CredYear) + YearWord() + ".";
-}
-
-void GrantDemoCredit(double& Cash, double& Debt) {
-    Cash = DemoCredit;
-    Debt = DemoCredit + DemoCreditInterest;
-}
-
-std::vector<std::string> DemoCreditLines(const TBank& bank) {
-    // "зту" is the letter's own misprint of "эту", kept as it stands.
-    return {
-        bank.Account == 0 ? " " : "    Мы рады помочь клиенту нашего банка!"_cp,
-        "  Вам предоставлен кредит в 100000 монет,"_cp,
-        "  через 12 месяцев Вы должны возвратить зту"_cp,
-        "  сумму, и проценты в размере 78000 монет,"_cp,
-    };
 }
 
 void RepayCredit(TBank& bank, double& Cash, double& Debt) {
@@ -240,13 +225,6 @@ bool BorrowCredit(TAgent& a, TBank& bank, const std::string& text, double& Cash)
 void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash) {
     double debt = 0;
     RepayCredit(bank, Cash, debt);
-    a.Fortune += Cash;
-    a.Credit += debt;
-}
-
-void BorrowDemoCredit(TAgent& a, double& Cash) {
-    double debt = 0;
-    GrantDemoCredit(Cash, debt);
     a.Fortune += Cash;
     a.Credit += debt;
 }

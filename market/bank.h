@@ -67,13 +67,6 @@ bool GrantCredit(TBank& bank, const std::string& text, double& Cash, double& Deb
 std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string& text);
 // "… кредит взятый до - <month> <year> года."
 std::string CreditDueLine(const TBank& bank);
-// The demo's credit: a fixed loan of 100000 that can be taken again and
-// again. The bank's own credit stays untouched; the player's recorded credit
-// grows by the 178000 the bank's letter announces for repayment (the loan
-// and its 78000 of interest).
-constexpr double DemoCredit = 100000, DemoCreditInterest = 78000;
-void GrantDemoCredit(double& Cash, double& Debt);
-std::vector<std::string> DemoCreditLines(const TBank& bank);
 // Repays the outstanding credit now, with the full year's interest, whatever
 // the cash: Cash = Debt = -(credit + interest); the credit is cleared.
 void RepayCredit(TBank& bank, double& Cash, double& Debt);
@@ -123,8 +116,6 @@ bool BorrowCredit(TAgent& a, TBank& bank, const std::string& text, double& Cash)
 // The credit repaid now out of the cash (which may go negative); Cash the
 // change of the cash, -(credit + interest).
 void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash);
-// The demo's fixed loan into the cash; Cash the amount lent.
-void BorrowDemoCredit(TAgent& a, double& Cash);
 // Currency bought with the cash: Units bought, Money their cost.
 Currency BuyDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money);
 // Currency sold for cash: Units sold, Money received.

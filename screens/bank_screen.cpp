@@ -33,20 +33,10 @@ void ShowDeal(const TBank& bank) {
     DrawCurrentWindow();
 }
 
-// The demo's credit: no offer, no amount, no limit, no early repayment; the
-// fixed loan every time the command is used.
-void TakeDemoCredit(TAgent& a, TBank& bank, double& Cash) {
-    BorrowDemoCredit(a, Cash);
-    OpenWindow("bank", WinSet({}), 70, 70, 430, 90, "Информация"_cp, DemoCreditLines(bank));
-    DrawCurrentWindow();
-    WaitWindowClosed();
-}
-
 }  // namespace
 
 void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
     Cash = 0;
-    if (DemoEdition()) return TakeDemoCredit(a, bank, Cash);
     PutInfo(bank);
     if (bank.Credit == 0) {
         std::string text = CreditOffer(bank);
@@ -77,15 +67,8 @@ void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
     DeleteWindow();
 }
 
-// The demo's deposit, withdrawal and currency commands are empty: nothing is
-// asked or moved, and the visitor is told where to find them.
-namespace {
-void FullEditionOnly() { MessageStr(100, 100, "  Счета и валюта есть только в полной версии игры."_cp); }
-}  // namespace
-
 void PutAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
-    if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text;
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
@@ -101,7 +84,6 @@ void PutAccount(TAgent& a, TBank& bank, double& Amount) {
 
 void GetAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
-    if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text = IntText(bank.Account);
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
@@ -125,11 +107,6 @@ namespace {
 template <class Rule>
 void CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std::string& badAmount,
                     double& Units, double& Money, Rule rule) {
-    if (DemoEdition()) {
-        Units = 0;
-        Money = 0;
-        return FullEditionOnly();
-    }
     PutInfo(bank);
     std::string text;
     if (!SelectNum(70, 70, prompt, text)) {
@@ -166,7 +143,7 @@ void MoveMoney(TAgent& a, bool outward) {
     // The icons are the cities' coats of arms: the key under the text names them.
     std::vector<std::string> lines{outward ? "Вы можете переслать деньги в любой город."_cp
                                            : "Вы можете получить деньги со счета в любом городе."_cp,
-                                   ByEdition("Минимальная сумма - 1 миллион монет."_cp, "Минимальная сумма - 1 млн."_cp),
+                                   Edition().Bank.TransferMinimum,
                                    "Коммисионный сбор - 0.5% от суммы."_cp};
     for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
     OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 142, "Перевод денег"_cp, lines);
@@ -183,14 +160,10 @@ void MoveMoney(TAgent& a, bool outward) {
             case Transfer::NoMillion: MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp); continue;
             case Transfer::Allowed: break;
         }
-        const std::string sendTo = ByEdition("Пересылать деньги в г. "_cp, "Пересылать деньги в г."_cp);
-        const std::string sendFrom = ByEdition("Пересылать деньги из г. "_cp, "Пересылать деньги из г."_cp);
-        if (!Quest(&Ocean, 100, 100, (outward ? sendTo : sendFrom) + NameCity()[c] + "?")) continue;
+        const TEdition& e = Edition();
+        if (!Quest(&Ocean, 100, 100, (outward ? e.Bank.SendTo : e.Bank.SendFrom) + NameCity()[c] + "?")) continue;
         std::string text = IntText(from.Account);
-        if (!SelectNum(
-                70, 70,
-                ByEdition(" Какую сумму Вы хотели бы переслать ? "_cp, " Какую сумму Вы хотели бы переслать "_cp),
-                text))
+        if (!SelectNum(70, 70, e.Bank.TransferPrompt, text))
             continue;
         double fee = 0;
         if (!TransferDeposit(from, to, a, text, fee)) {
@@ -199,7 +172,7 @@ void MoveMoney(TAgent& a, bool outward) {
         }
         OpenWindow(
             "ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
-            {outward ? ByEdition("Деньги переведены на Ваш счет в г. "_cp, "Деньги переведены на Ваш счет в г."_cp) +
+            {outward ? e.Bank.TransferredTo +
                            g.Country->At(c)->Name
                      : "Деньги переведены на Ваш счет в нашем банке"_cp,
              "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
@@ -210,7 +183,19 @@ void MoveMoney(TAgent& a, bool outward) {
 
 }  // namespace
 
+namespace {
+TBankCounter* gCounter = nullptr;
+}  // namespace
+
+TBankCounter& BankCounter() {
+    static TBankCounter full;
+    return gCounter ? *gCounter : full;
+}
+
+void SetBankCounter(TBankCounter& counter) { gCounter = &counter; }
+
 void InBank(TAgent& a) {
+    TBankCounter& counter = BankCounter();
     double Amount = 0;
     OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Банк"_cp, {}, TwoPageSave);
     SetIcons(8);
@@ -224,50 +209,39 @@ void InBank(TAgent& a) {
         WinMonitor(cmd);
         switch (cmd) {
             case 1:
-                GetAccount(a, bank, Amount);
+                counter.GetAccount(a, bank, Amount);
                 if (Amount > 0) increase();
                 break;
             case 2:
-                PutAccount(a, bank, Amount);
+                counter.PutAccount(a, bank, Amount);
                 if (Amount > 0) decrease();
                 break;
             case 3:
-                TakeCredit(a, bank, Amount);
+                counter.TakeCredit(a, bank, Amount);
                 if (Amount > 0) increase();
                 if (Amount < 0) decrease();
                 break;
             case 4: {
                 double units = 0;
-                BuyDoll(a, bank, units, Amount);
+                counter.BuyDoll(a, bank, units, Amount);
                 if (Amount > 0) decrease();
                 break;
             }
             case 5: {
                 double units = 0;
-                SaleDoll(a, bank, units, Amount);
+                counter.SaleDoll(a, bank, units, Amount);
                 if (Amount > 0) increase();
                 break;
             }
             case 6: MoveMoney(a, true); break;
             case 7: MoveMoney(a, false); break;
             case 8: {
-                // The demo's narrower window draws its second column further left.
+                // A narrower window draws its second column further left.
+                const auto& help = Edition().Bank;
                 std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
-                for (const HelpIcon& i : HelpColumn("b", 4, 6, DemoEdition() ? 250 : 330)) icons.push_back(i);
-                icons.push_back({"menub7.bmp", DemoEdition() ? 284 : 364, 80});
-                if (DemoEdition())
-                    HelpWindow("info", 50, 90, 480, 150,
-                               {" ", " ", "      снять деньги со счета         купить валюту"_cp, " ", " ",
-                                "      положить деньги на счет       продать валюту"_cp, " ",
-                                "                                        перевести деньги"_cp,
-                                "      взять кредит                      со счета на счет"_cp},
-                               icons);
-                else
-                    HelpWindow("info", 20, 90, 580, 150,
-                               {" ", " ", "      снять деньги со счета                     купить валюту"_cp, " ", " ",
-                                "      положить деньги на счет                   продать валюту"_cp, " ", " ",
-                                "      взять кредит                                  перевести деньги"_cp},
-                               icons);
+                for (const HelpIcon& i : HelpColumn("b", 4, 6, help.HelpColumnX)) icons.push_back(i);
+                icons.push_back({"menub7.bmp", help.HelpTransferX, 80});
+                HelpWindow("info", help.HelpX, 90, help.HelpWidth, 150, help.Help, icons);
                 break;
             }
             case 128: Monitor().PutInfo(); break;

@@ -45,7 +45,7 @@ void ShowTariffs(int16_t Cur) {
         gr::SetTextJustify(w->DCR, gr::CenterText, gr::TopText);
         std::string line;
         if (i == Cur) {
-            line = ByEdition("   Вы находитесь в этом городе."_cp, "    Вы находитесь в этом городе"_cp);
+            line = Edition().Trip.Here;
         } else {
             const TCity& city = *g.Country->At(i);
             for (int16_t t = Car; t <= Plane; ++t) {
@@ -108,7 +108,7 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
             case 3: t = int16_t(code - 1); break;
             case 4: ShowTariffs(Cur); break;
             case 5:
-                Insure = Quest(&Ocean, DemoEdition() ? 100 : 50, 150, "Страховать ваши товары на этот рейс ?"_cp);
+                Insure = Quest(&Ocean, Edition().Trip.InsuranceX, 150, "Страховать ваши товары на этот рейс ?"_cp);
                 break;
             case 6: ShowMapHelp(); break;
             case 128: Monitor().PutInfo(); break;
@@ -151,14 +151,9 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     };
     weeks(false);
 
-    if (DemoEdition())
-        OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г."_cp + city.Name,
-                   {" ", "     Мы рады приветствовать Вас в г."_cp + city.Name, " ", "Ваши затраты на переезд :"_cp,
-                    " проезд        - "_cp + IntText(Pass), " провоз багажа - "_cp + IntText(Bag)});
-    else
-        OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г. "_cp + city.Name,
-                   {" ", "     Мы рады приветствовать Вас в г. "_cp + city.Name, " ", "Ваши затраты на переезд:"_cp,
-                    " проезд              - "_cp + IntText(Pass), " провоз багажа       - "_cp + IntText(Bag)});
+    const auto& e = Edition().Trip;
+    OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, e.Welcome + city.Name,
+               {" ", e.Greeting + city.Name, " ", e.Costs, e.Fare + IntText(Pass), e.Baggage + IntText(Bag)});
     DrawCurrentWindow();
     PutPicture(1, 1, NumText(g.CurCity + 1) + ".bmp");
     WaitWindowClosed();
@@ -173,9 +168,8 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
         decrease();
     }
     if (risks.Loss && !risks.Insured) {
-        lines.Insert(ByEdition("      У Вас утерян не застрахованный товар"_cp,
-                               "       У Вас утерян не застрахованный товар"_cp));
-        lines.Insert(ByEdition("       стоимостью "_cp, "          стоимостью "_cp) + IntText(risks.Value) +
+        lines.Insert(Edition().Trip.Lost);
+        lines.Insert(Edition().Trip.LostValue + IntText(risks.Value) +
                      " монет."_cp);
     }
     if (risks.Event()) {
@@ -204,11 +198,11 @@ void TMonitor::MoveInOtherCity() {
     switch (trip) {
         case Trip::SameCity:
             MessageStr(150, 150,
-                       ByEdition("Вы и так находитесь в этом городе."_cp, "Вы и так находитесь в этом городе"_cp));
+                       Edition().Trip.AlreadyHere);
             break;
         case Trip::NoMoney:
             MessageStr(150, 150,
-                       ByEdition("У вас недостаточно денег для переезда."_cp, "У вас недостаточно денег для переезда"_cp));
+                       Edition().Trip.NoMoney);
             break;
         case Trip::Made: Journey(city, Pass, Bag, t, Insure); break;
     }

@@ -285,8 +285,6 @@ TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
              return b.Credit == 0;
          },
          true, -300000, 0, 20000, 0, 5},
-        {"the demo's loan", [](TAgent& a, TBank&, double& m) { BorrowDemoCredit(a, m); return true; },
-         true, 100000, 200000, 20000, 178000, 5},
         {"currency bought", units(BuyDollars, "30"), true, 30000, 70000, 20000, 0, 35},
         {"currency above the cash", units(BuyDollars, "101"), false, 0, 100000, 20000, 0, 5},
         {"currency sold", units(SellDollars, "5"), true, 5000, 105000, 20000, 0, 0},
