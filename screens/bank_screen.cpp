@@ -16,7 +16,7 @@
 
 void PutInfo(TBank& bank) {
     if (!SelectWindow("banin")) {
-        OpenWindow("banin", WinSet({}), 97, 100, 375, 230, "Информация о банке"_cp, {});
+        OpenWindow("banin", WinSet({}), layout::kBankInfo, "Информация о банке"_cp, {});
         DrawCurrentWindow();
         SetWindowLines(BankInfoLines(bank));
     }
@@ -37,7 +37,7 @@ void ShowDeal(const TBank& bank) {
 // fixed loan every time the command is used.
 void TakeDemoCredit(TBank& bank, double& Cash, double& Debt) {
     GrantDemoCredit(Cash, Debt);
-    OpenWindow("bank", WinSet({}), 70, 70, 430, 90, "Информация"_cp, DemoCreditLines(bank));
+    OpenWindow("bank", WinSet({}), layout::kDemoCredit, "Информация"_cp, DemoCreditLines(bank));
     DrawCurrentWindow();
     WaitWindowClosed();
 }
@@ -51,24 +51,24 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
     PutInfo(bank);
     if (bank.Credit == 0) {
         std::string text = CreditOffer(bank);
-        if (SelectNum(70, 70, "Мы можем предоставить Вам кредит не более "_cp, text)) {
+        if (SelectNum(layout::kBankEntry, "Мы можем предоставить Вам кредит не более "_cp, text)) {
             if (GrantCredit(bank, text, Cash, Debt)) {
                 ShowDeal(bank);
-                OpenWindow("bank", WinSet({}), 70, 70, 470, 90, "Информация"_cp, CreditGrantedLines(bank, text));
+                OpenWindow("bank", WinSet({}), layout::kCreditGranted, "Информация"_cp, CreditGrantedLines(bank, text));
                 DrawCurrentWindow();
                 WaitWindowClosed();
             } else {
-                MessageStr(70, 70, "Сожалеем, но такой суммы банк Вам дать не может."_cp);
+                MessageStr(layout::kMsgBank, "Сожалеем, но такой суммы банк Вам дать не может."_cp);
             }
         }
     } else {
-        OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Information",
+        OpenWindow("debt", WinSet({}), layout::kDebt, "Information",
                    {" ", " Для получения нового кредита Вы должны погасить"_cp, CreditDueLine(bank)});
         DrawCurrentWindow();
-        if (Quest(&Ocean, 130, 170, "Вы хотите досрочно погасить кредит ?"_cp)) {
+        if (Quest(layout::kRepayQuest, "Вы хотите досрочно погасить кредит ?"_cp)) {
             const double credit = bank.Credit, interest = CreditInterest(bank);
             RepayCredit(bank, Cash, Debt);
-            OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Информация"_cp,
+            OpenWindow("debt", WinSet({}), layout::kDebt, "Информация"_cp,
                        {" ", "Вы погасили кредит в "_cp + Fix2(credit), "Взыскан процент "_cp + Fix2(interest)});
             DrawCurrentWindow();
             WaitWindowClosed();
@@ -81,7 +81,7 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
 // The demo's deposit, withdrawal and currency commands are empty: nothing is
 // asked or moved, and the visitor is told where to find them.
 namespace {
-void FullEditionOnly() { MessageStr(100, 100, "  Счета и валюта есть только в полной версии игры."_cp); }
+void FullEditionOnly() { MessageStr(layout::kMsgHigh, "  Счета и валюта есть только в полной версии игры."_cp); }
 }  // namespace
 
 void PutAccount(TBank& bank, double Cash, double& Amount) {
@@ -89,12 +89,12 @@ void PutAccount(TBank& bank, double Cash, double& Amount) {
     if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text;
-    if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
+    if (SelectNum(layout::kBankEntry, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
         if (Deposit(bank, Cash, text, Amount)) {
             ShowDeal(bank);
-            MessageStr(70, 70, "Вы положили на счет "_cp + text);
+            MessageStr(layout::kMsgBank, "Вы положили на счет "_cp + text);
         } else {
-            MessageStr(100, 70, "Сожалеем, но такой суммы у Вас нет."_cp);
+            MessageStr(layout::kMsgBankRefused, "Сожалеем, но такой суммы у Вас нет."_cp);
         }
     }
     DeleteWindow();
@@ -105,14 +105,14 @@ void GetAccount(TBank& bank, double& Amount) {
     if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text = IntText(bank.Account);
-    if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
+    if (SelectNum(layout::kBankEntry, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
         switch (Withdraw(bank, text, Amount)) {
             case Withdrawal::Done:
                 ShowDeal(bank);
-                MessageStr(70, 70, "Вы взяли со счета "_cp + text);
+                MessageStr(layout::kMsgBank, "Вы взяли со счета "_cp + text);
                 break;
-            case Withdrawal::NotThere: MessageStr(100, 70, "Сожалеем, но такой суммы у Вас на счету нет."_cp); break;
-            case Withdrawal::Zero: MessageStr(100, 70, ZeroAmountText()); break;
+            case Withdrawal::NotThere: MessageStr(layout::kMsgBankRefused, "Сожалеем, но такой суммы у Вас на счету нет."_cp); break;
+            case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, ZeroAmountText()); break;
         }
     }
     DeleteWindow();
@@ -133,14 +133,14 @@ void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& b
     }
     PutInfo(bank);
     std::string text;
-    if (!SelectNum(70, 70, prompt, text)) {
+    if (!SelectNum(layout::kBankEntry, prompt, text)) {
         Units = 0;
         Money = 0;
     } else {
         switch (rule(bank, text, Units, Money)) {
             case Currency::Done: break;
-            case Currency::BadAmount: MessageStr(100, 100, badAmount); break;
-            case Currency::NotEnough: MessageStr(100, 100, "У Вас нет такой суммы."_cp); break;
+            case Currency::BadAmount: MessageStr(layout::kMsgHigh, badAmount); break;
+            case Currency::NotEnough: MessageStr(layout::kMsgHigh, "У Вас нет такой суммы."_cp); break;
         }
     }
     DeleteWindow();
@@ -170,7 +170,7 @@ void MoveMoney(TAgent& a, bool outward) {
                                    ByEdition("Минимальная сумма - 1 миллион монет."_cp, "Минимальная сумма - 1 млн."_cp),
                                    "Коммисионный сбор - 0.5% от суммы."_cp};
     for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
-    OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 142, "Перевод денег"_cp, lines);
+    OpenWindow("imove", WinSet({SYSTEM_MENU}), layout::kTransfer, "Перевод денег"_cp, lines);
     SetIcons(kolCity);
     DrawCurrentWindow();
     TBank& here = *a.Place->Bank;
@@ -183,47 +183,46 @@ void MoveMoney(TAgent& a, bool outward) {
         TBank& from = outward ? here : there;
         TBank& to = outward ? there : here;
         if (c == g.CurCity) {
-            MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp);
+            MessageStr(layout::kMsgHigh, "Ваши деньги находятся в этом городе."_cp);
             continue;
         }
         if (MayTransfer(from, to) == Transfer::NoMillion) {
-            MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp);
+            MessageStr(layout::kMsgHigh, "У Вас нет 1 млн. на счету."_cp);
             continue;
         }
         const std::string sendTo = ByEdition("Пересылать деньги в г. "_cp, "Пересылать деньги в г."_cp);
         const std::string sendFrom = ByEdition("Пересылать деньги из г. "_cp, "Пересылать деньги из г."_cp);
-        if (!Quest(&Ocean, 100, 100, (outward ? sendTo : sendFrom) + NameCity()[c] + "?")) continue;
+        if (!Quest(layout::kQuestHigh, (outward ? sendTo : sendFrom) + NameCity()[c] + "?")) continue;
         std::string text = IntText(from.Account);
-        if (!SelectNum(
-                70, 70,
-                ByEdition(" Какую сумму Вы хотели бы переслать ? "_cp, " Какую сумму Вы хотели бы переслать "_cp),
-                text))
+        if (!SelectNum(layout::kBankEntry,
+                       ByEdition(" Какую сумму Вы хотели бы переслать ? "_cp, " Какую сумму Вы хотели бы переслать "_cp),
+                       text))
             continue;
         double fee = 0;
         if (!TransferDeposit(from, to, a, text, fee)) {
-            MessageStr(100, 100, "У Вас нет такой суммы на счету."_cp);
+            MessageStr(layout::kMsgHigh, "У Вас нет такой суммы на счету."_cp);
             continue;
         }
         OpenWindow(
-            "ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
+            "ni", WinSet({}), layout::kTransferDone, "Информация"_cp,
             {outward ? ByEdition("Деньги переведены на Ваш счет в г. "_cp, "Деньги переведены на Ваш счет в г."_cp) +
                            g.Country->At(c)->Name
                      : "Деньги переведены на Ваш счет в нашем банке"_cp,
              "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
         DrawCurrentWindow();
         WaitWindowClosed();
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
 }
 
 }  // namespace
 
 void InBank(TAgent& a) {
     double Amount = 0;
-    OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Банк"_cp, {}, TwoPageSave);
+    OpenWindow("bank", WinSet({SYSTEM_MENU}), layout::kBuilding, "Банк"_cp, {}, TwoPageSave);
     SetIcons(8);
     DrawCurrentWindow();
-    ShowScene("bank.pcx", 8, 105, 0, 0);
-    gr::SetRect(CurrentWindow()->ZUserProc[1], 140, 89, 260, 219);
+    ShowScene("bank.pcx", layout::kBuildingScene);
+    SetHotArea(CurrentWindow()->ZUserProc[1], layout::kBankCounter);
     CurrentWindow()->MsWorkProc[1] = [](WinPtr) { PutInfo(*Game().Agent->Place->Bank); };
     TBank& bank = *a.Place->Bank;
     for (;;) {
@@ -276,22 +275,22 @@ void InBank(TAgent& a) {
                 for (const HelpIcon& i : HelpColumn("b", 4, 6, DemoEdition() ? 250 : 330)) icons.push_back(i);
                 icons.push_back({"menub7.bmp", DemoEdition() ? 284 : 364, 80});
                 if (DemoEdition())
-                    HelpWindow("info", 50, 90, 480, 150,
+                    HelpWindow("info", layout::kHelpBankDemo,
                                {" ", " ", "      снять деньги со счета         купить валюту"_cp, " ", " ",
                                 "      положить деньги на счет       продать валюту"_cp, " ",
                                 "                                        перевести деньги"_cp,
                                 "      взять кредит                      со счета на счет"_cp},
                                icons);
                 else
-                    HelpWindow("info", 20, 90, 580, 150,
+                    HelpWindow("info", layout::kHelpBankFull,
                                {" ", " ", "      снять деньги со счета                     купить валюту"_cp, " ", " ",
                                 "      положить деньги на счет                   продать валюту"_cp, " ", " ",
                                 "      взять кредит                                  перевести деньги"_cp},
                                icons);
                 break;
             }
-            case 128: Monitor().PutInfo(); break;
-            case 255:
+            case layout::kCmdStatus: Monitor().PutInfo(); break;
+            case layout::kCmdClosed:
                 if (CurrentWindow()->Descriptor != "bank") return;
                 break;
             default: break;

@@ -28,7 +28,7 @@ constexpr gr::Colour kMapRed = gr::RGB(127, 0, 0);  // the map's own colour unde
 void ShowTariffs(int16_t Cur) {
     TGameState& g = Game();
     constexpr int kNames = 100;  // the room the names take before the columns
-    OpenWindow("cost", WinSet({}), 100, 50, 350 + kNames, 290, "Стоимость проезда"_cp, {});
+    OpenWindow("cost", WinSet({}), layout::kTariffs, "Стоимость проезда"_cp, {});
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
     for (int t = 0; t < 3; ++t) PutPicture(kNames + 70 * (t + 1), 5, "menum" + NumText(t + 1) + ".bmp");
@@ -57,7 +57,7 @@ void ShowTariffs(int16_t Cur) {
 }
 
 void ShowMapHelp() {
-    HelpWindow("info", 100, 70, 300, 250,
+    HelpWindow("info", layout::kHelpMap,
                {" ", " ", "      проезд автомобилем"_cp, " ", " ", "      проезд по железнои дороге"_cp, " ", " ",
                 "      перелет"_cp, " ", " ", "      тарифы перевозок"_cp, " ", " ", "      страховые услуги"_cp},
                HelpColumn("m", 1, 5));
@@ -72,13 +72,14 @@ std::string MapStatus(int16_t Sel, int16_t t) {
 
 // The map dialog: false when the map was closed without a trip confirmed.
 bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
-    NewWindow("map", WinSet({SYSTEM_MENU}), 0, 30, 640, 318, "Выберите город и тип транспорта"_cp, hDefaultFont(),
+    using layout::kMap;
+    NewWindow("map", WinSet({SYSTEM_MENU}), uint16_t(kMap.x), uint16_t(kMap.y), uint16_t(kMap.w), uint16_t(kMap.h), "Выберите город и тип транспорта"_cp, hDefaultFont(),
               Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "map.bmp", EmptyProc,
               TwoPageSave);
     SetIcons(6);
     DrawCurrentWindow();
     WinPtr map = CurrentWindow();
-    ShowScene("map.pcx", 8, 91, 0, 0);
+    ShowScene("map.pcx", layout::kMapScene);
 
     Sel = -1;
     int16_t t = -1;
@@ -98,18 +99,18 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     uint8_t code = 0;
     do {
         WinMonitor(code);
-        if (Sel != -1 && code != 255) drawMark(kMapRed);
+        if (Sel != -1 && code != layout::kCmdClosed) drawMark(kMapRed);
         switch (code) {
             case 1:
             case 2:
             case 3: t = int16_t(code - 1); break;
             case 4: ShowTariffs(Cur); break;
             case 5:
-                Insure = Quest(&Ocean, DemoEdition() ? 100 : 50, 150, "Страховать ваши товары на этот рейс ?"_cp);
+                Insure = Quest(ByEdition(layout::kInsureFull, layout::kInsureDemo), "Страховать ваши товары на этот рейс ?"_cp);
                 break;
             case 6: ShowMapHelp(); break;
-            case 128: Monitor().PutInfo(); break;
-            case 255: break;
+            case layout::kCmdStatus: Monitor().PutInfo(); break;
+            case layout::kCmdClosed: break;
             default:
                 // The hit areas sit 16 rows above the cities' marks; where two
                 // overlap, the later city wins.
@@ -118,16 +119,16 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
                     if (gr::PtInRect(areas[size_t(i)], gr::MousePT)) Sel = int16_t(i);
                 break;
         }
-        if (code != 255) {
+        if (code != layout::kCmdClosed) {
             if (Sel != -1) drawMark(kYellow);
             MessageWindow("map", MapStatus(Sel, t));
             Ready = Sel != -1 && t != -1;
             if (Ready)
-                Ready = Quest(&Ocean, 150, 150, "Вы хотите поехать в город "_cp + NameCity()[size_t(Sel)] + "?");
+                Ready = Quest(layout::kQuest, "Вы хотите поехать в город "_cp + NameCity()[size_t(Sel)] + "?");
         }
-    } while (code != 255 && !Ready);
+    } while (code != layout::kCmdClosed && !Ready);
     gr::DeleteObject(mark);
-    if (code == 255) return false;
+    if (code == layout::kCmdClosed) return false;
     Transport = t;
     DeleteWindow();
     return true;
@@ -151,18 +152,18 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     weeks(false);
 
     if (DemoEdition())
-        OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г."_cp + city.Name,
+        OpenWindow("welcome", WinSet({}), layout::kWelcome, "Добро пожаловать в г."_cp + city.Name,
                    {" ", "     Мы рады приветствовать Вас в г."_cp + city.Name, " ", "Ваши затраты на переезд :"_cp,
                     " проезд        - "_cp + IntText(Pass), " провоз багажа - "_cp + IntText(Bag)});
     else
-        OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г. "_cp + city.Name,
+        OpenWindow("welcome", WinSet({}), layout::kWelcome, "Добро пожаловать в г. "_cp + city.Name,
                    {" ", "     Мы рады приветствовать Вас в г. "_cp + city.Name, " ", "Ваши затраты на переезд:"_cp,
                     " проезд              - "_cp + IntText(Pass), " провоз багажа       - "_cp + IntText(Bag)});
     DrawCurrentWindow();
     PutPicture(1, 1, NumText(g.CurCity + 1) + ".bmp");
     WaitWindowClosed();
 
-    OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Криминальная хроника"_cp, {" "},
+    OpenColouredWindow("bad", WinSet({}), layout::kNotice, "Криминальная хроника"_cp, {" "},
                        int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), int32_t(kRed), int32_t(Ocean[TitleText]));
     TTripRisks risks = TripRisks(a, Insure, LosesOnEveryTrip(g.Args));
     TStrColl& lines = *CurrentWindow()->TextCol;
@@ -199,7 +200,7 @@ void TMonitor::MoveInOtherCity() {
     g.furt = false;
     if (ChooseTrip(g.CurCity, g.SelCity, t, Insure)) {
         if (g.SelCity == g.CurCity) {
-            MessageStr(150, 150,
+            MessageStr(layout::kMsg,
                        ByEdition("Вы и так находитесь в этом городе."_cp, "Вы и так находитесь в этом городе"_cp));
         } else {
             TCity& city = *g.Country->At(g.SelCity);
@@ -208,7 +209,7 @@ void TMonitor::MoveInOtherCity() {
             if (Insure) Bag = InsuredBaggage(Bag);
             if (Pass + Bag > a.Fortune) {
                 MessageStr(
-                    150, 150,
+                    layout::kMsg,
                     ByEdition("У вас недостаточно денег для переезда."_cp, "У вас недостаточно денег для переезда"_cp));
             } else {
                 Journey(city, Pass, Bag, t, Insure);

@@ -73,8 +73,8 @@ protected:
     }
 };
 
-gr::TPoint AgencyIcon(int k) { return play::IconPoint(70, 70, k); }
-gr::TPoint GoodRow(int r) { return play::MenuRow(70, 70, 10, 10, 200, r, true); }
+gr::TPoint AgencyIcon(int k) { return play::IconPoint({layout::kAgencyX, layout::kAgencyTop}, k); }
+gr::TPoint GoodRow(int r) { return play::AgencyGoodRow(layout::kAgencyTop, r); }
 
 TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     // Exactly the fee buys the credit rates and leaves nothing.
@@ -162,6 +162,22 @@ TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
     EXPECT_NE(Pixel(354 + 42, 220 - 5), orange);  // no bid in the second city
 }
 
+// The window for the rows its list takes: as high as it has always been,
+// moved up just enough to keep its bottom frame on the screen.
+TEST(AgencyWindow, FitsTheScreenForEveryCatalogue) {
+    struct Case {
+        int catalogue, rows, height, y;
+    };
+    for (Case c : std::vector<Case>{{0, 0, 238, 70}, {5, 5, 238, 70}, {10, 10, 238, 70}, {11, 11, 250, 70},
+                                    {14, 14, 286, 64}, {15, 15, 298, 52}, {20, 15, 298, 52}, {60, 15, 298, 52}}) {
+        const int rows = AgencyListRows(c.catalogue);
+        EXPECT_EQ(rows, c.rows) << c.catalogue;
+        EXPECT_EQ(layout::AgencyWindowHeight(rows), c.height) << c.catalogue;
+        EXPECT_EQ(layout::AgencyWindowY(rows), c.y) << c.catalogue;
+    }
+    EXPECT_EQ(layout::AgencyWindowHeight(20), 358);  // the height a list of twenty rows would take
+}
+
 // A catalogue longer than the list: the list's last row turns on to the next
 // page, the first row of a later page back, neither costs anything, and the
 // last good of the catalogue is charted. The window, moved up, keeps its
@@ -177,10 +193,10 @@ TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
             SetUp();
             AddGoods(c.catalogue);
             const std::vector<uint8_t> street = gr::testing::ScreenRgb(false);
-            const int y = AgencyWindowY(AgencyListRows(c.catalogue));
+            const int y = layout::AgencyWindowY(AgencyListRows(c.catalogue));
             play::Script s;
-            s.Click(play::IconPoint(70, y, 3));
-            for (int r : c.rows) s.Click(play::MenuRow(70, y, 10, 10, 200, r, true));
+            s.Click(play::IconPoint({layout::kAgencyX, y}, 3));
+            for (int r : c.rows) s.Click(play::AgencyGoodRow(y, r));
             if (close) {
                 s.Key(play::kEsc).Key(play::kEsc);  // the menu left, the agency closed
                 EXPECT_TRUE(Agency(s));
@@ -202,7 +218,7 @@ TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
 TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     cash() = 1000;
     play::Script s;
-    s.Click(play::IconPoint(70, 70, 1)).Key(play::kEsc);  // the message
+    s.Click(play::IconPoint(layout::kPostOffice.at(), 1)).Key(play::kEsc);  // the message
     s.Key(play::kEsc);                                    // and the post office closed
     EXPECT_TRUE(Post(s));
     EXPECT_DOUBLE_EQ(cash(), 1000);
@@ -211,7 +227,7 @@ TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     // The city's window first, the fee once it has been closed.
     cash() = 1001;
     play::Script t;
-    t.Click(play::IconPoint(70, 70, 2));
+    t.Click(play::IconPoint(layout::kPostOffice.at(), 2));
     EXPECT_FALSE(Post(t));
     EXPECT_EQ(CurrentWindow()->Descriptor, "vcity");
     EXPECT_NE(CurrentWindow()->Title.find(NameCity()[1]), std::string::npos);
@@ -221,7 +237,7 @@ TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     SetUp();
     cash() = 1001;
     play::Script u;
-    u.Click(play::IconPoint(70, 70, 2)).Key(play::kEsc).Key(play::kEsc);
+    u.Click(play::IconPoint(layout::kPostOffice.at(), 2)).Key(play::kEsc).Key(play::kEsc);
     EXPECT_TRUE(Post(u));
     EXPECT_DOUBLE_EQ(cash(), 1);
 }

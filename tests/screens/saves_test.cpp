@@ -18,7 +18,7 @@
 
 namespace {
 
-void ExitMenuIcon(GamePlay& p, int k) { p.icon(120, 100, k); }
+void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.at(), k); }
 
 // The exit menu's report to the file number.txt.
 void Report(GamePlay& p, const std::string& number) {
@@ -36,7 +36,7 @@ void Save(GamePlay& p, const std::string& number) {
 // Ends the game from the open exit menu; saved: no question is asked.
 void End(GamePlay& p, bool saved) {
     ExitMenuIcon(p, 4);
-    if (!saved) p.quest_no(170, 170);
+    if (!saved) p.quest_no(layout::kSaveQuest);
     p.click(320, 175);  // past the final picture
 }
 
@@ -192,7 +192,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(8);  // Тамбург by train
-    p.click(CoorCity[1].x + 7, CoorCity[1].y + 91).icon(0, 30, 2).quest_yes(150, 150).close_window();
+    p.click(CoorCity[1].x + 7, CoorCity[1].y + 91).icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).close_window();
     p.main_icon(3).main_icon(3);  // from view 5 to 6 and on to 1
     p.main_icon(12);
     Save(p, "5");
@@ -220,7 +220,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     GameDir dir("countdown_kept");
     auto into_debt = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(6).icon(0, 45, 2).type("100000").key(play::kEnter).close_window();
+        p.main_icon(6).icon(layout::kBuilding.at(), 2).type("100000").key(play::kEnter).close_window();
         p.close_window();                  // the bank: the week is used up
         p.close_window().close_window();   // "У вас нет наличных! ...", the status screen
     };
@@ -277,17 +277,17 @@ TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
     GamePlay p;
     p.new_game("Петр"_cp).close_window().main_icon(12);
     ExitMenuIcon(p, 2);
-    p.quest_yes(150, 150).type("20").key(play::kEnter);
+    p.quest_yes(layout::kQuest).type("20").key(play::kEnter);
     p.close_window();  // "Нет доступа к записанной игре."
     Report(p, "5");    // the menu is still open
     Save(p, "13");     // "Ошибка. Игра не записана."
     ExitMenuIcon(p, 2);
-    p.quest_yes(150, 150).type("12").key(play::kEnter);
+    p.quest_yes(layout::kQuest).type("12").key(play::kEnter);
     p.close_window().close_window();  // the message, the status screen
     p.main_icon(12);
     Report(p, "6");
     ExitMenuIcon(p, 4);
-    p.quest_yes(170, 170).type("14").key(play::kEnter).close_window();  // asked: not saved yet
+    p.quest_yes(layout::kSaveQuest).type("14").key(play::kEnter).close_window();  // asked: not saved yet
     p.click(320, 175);
     RunResult r = dir.Run({"/R=3"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;

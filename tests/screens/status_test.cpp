@@ -70,8 +70,8 @@ TEST(HistoryChart, SamplesSpreadOverTheTurnsSoFar) {
 }
 
 TEST(StatusScreen, LotWindow) {
-    EXPECT_EQ(LotWindowHeight(3), 116);
-    EXPECT_EQ(LotWindowHeight(0), 50);
+    EXPECT_EQ(layout::LotWindowHeight(3), 116);
+    EXPECT_EQ(layout::LotWindowHeight(0), 50);
     EXPECT_EQ(LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
     EXPECT_EQ(LotWindowText(2), LotTableHead());  // the one header of every lot table
 }

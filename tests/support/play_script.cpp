@@ -54,42 +54,53 @@ void Script::Save(const std::string& path) const {
 
 void Script::Play() const { gr::testing::LoadScript(Text()); }
 
-gr::TPoint IconPoint(int X, int Y, int k) {
-    return gr::TPoint{int16_t(X + 24 + 43 * (k - 1)), int16_t(Y + 25)};
-}
-
-gr::TPoint QuestYes(int X, int Y) { return gr::TPoint{int16_t(X + 83), int16_t(Y + 68)}; }
-
-gr::TPoint QuestNo(int X, int Y) { return gr::TPoint{int16_t(X + 213), int16_t(Y + 68)}; }
-
-gr::TPoint WorkOrigin(int X, int Y, bool iconBar) {
-    // A frame of 2 * 3 pixels, a title bar of 17 and an icon bar of 37.
-    return gr::TPoint{int16_t(X + 6), int16_t(Y + 6 + 17 + (iconBar ? 37 : 0))};
-}
-
 namespace {
-// Pixel row dy (0-based) of row r of the menu, at the box's middle; the box's
-// frame takes its first pixel row.
-gr::TPoint MenuRowPixel(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight, int dy) {
-    const gr::TPoint work = WorkOrigin(X, Y, iconBar);
-    return gr::TPoint{int16_t(work.x + UX + Wid / 2), int16_t(work.y + UY + 1 + rowHeight * (r - 1) + dy)};
-}
+gr::TPoint Pt(layout::Point p) { return gr::TPoint{int16_t(p.x), int16_t(p.y)}; }
 }  // namespace
 
+gr::TPoint IconPoint(layout::Point w, int k) { return Pt(layout::IconPoint(w, k)); }
+gr::TPoint IconPoint(int X, int Y, int k) { return play::IconPoint({X, Y}, k); }
+
+gr::TPoint QuestYes(layout::Point q) { return Pt(layout::QuestYes(q)); }
+gr::TPoint QuestNo(layout::Point q) { return Pt(layout::QuestNo(q)); }
+gr::TPoint QuestYes(int X, int Y) { return play::QuestYes({X, Y}); }
+gr::TPoint QuestNo(int X, int Y) { return play::QuestNo({X, Y}); }
+
+gr::TPoint WorkOrigin(layout::Point w, bool iconBar) { return Pt(layout::WorkOrigin(w, iconBar)); }
+gr::TPoint WorkOrigin(int X, int Y, bool iconBar) { return play::WorkOrigin({X, Y}, iconBar); }
+
+gr::TPoint MenuRow(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+    return Pt(layout::MenuRow(w, UX, UY, Wid, r, iconBar, rowHeight));
+}
+gr::TPoint MenuRowTop(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+    return Pt(layout::MenuRowPixel(w, UX, UY, Wid, r, iconBar, rowHeight, 0));
+}
+gr::TPoint MenuRowBottom(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+    return Pt(layout::MenuRowPixel(w, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1));
+}
 gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, rowHeight / 2);
+    return play::MenuRow({X, Y}, UX, UY, Wid, r, iconBar, rowHeight);
 }
-
 gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, 0);
+    return play::MenuRowTop({X, Y}, UX, UY, Wid, r, iconBar, rowHeight);
 }
-
 gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1);
+    return play::MenuRowBottom({X, Y}, UX, UY, Wid, r, iconBar, rowHeight);
 }
 
-gr::TPoint CloseButton(int X, int Y, bool iconBar) {
-    return gr::TPoint{int16_t(X + 13), int16_t(Y + (iconBar ? 33 : 0) + 15)};
+gr::TPoint LotRow(layout::Point w, int top, int r) {
+    return play::MenuRow(w, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
 }
+gr::TPoint LotRowTop(layout::Point w, int top, int r) {
+    return play::MenuRowTop(w, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
+}
+
+gr::TPoint AgencyGoodRow(int y, int r) {
+    const layout::Rect list = layout::kAgencyGoods;
+    return play::MenuRow({layout::kAgencyX, y}, list.x, list.y, list.w, r, true);
+}
+
+gr::TPoint CloseButton(layout::Point w, bool iconBar) { return Pt(layout::CloseButton(w, iconBar)); }
+gr::TPoint CloseButton(int X, int Y, bool iconBar) { return play::CloseButton({X, Y}, iconBar); }
 
 }  // namespace play

@@ -18,11 +18,11 @@ public:
     GamePlay& intro();
     // Icon k of the main window's icon bar (the street).
     GamePlay& main_icon(int k);
-    // Icon k of the icon bar of a window at (x, y).
-    GamePlay& icon(int x, int y, int k);
-    // The buttons of a question box at (x, y).
-    GamePlay& quest_yes(int x, int y);
-    GamePlay& quest_no(int x, int y);
+    // Icon k of the icon bar of a window at w.
+    GamePlay& icon(layout::Point w, int k);
+    // The buttons of a question box at q.
+    GamePlay& quest_yes(layout::Point q);
+    GamePlay& quest_no(layout::Point q);
     // A key press; Esc closes the current window where it may be closed.
     GamePlay& key(uint16_t code);
     GamePlay& close_window() { return key(play::kEsc); }
@@ -37,8 +37,8 @@ public:
     // past the final picture.
     GamePlay& report_and_end(char fileNumber);
 
-    // The status screen's icons (its window is at (160, 80) with an icon bar).
-    GamePlay& status_icon(int k) { return icon(160, 80, k); }
+    // The status screen's icons.
+    GamePlay& status_icon(int k) { return icon(layout::kStatus.at(), k); }
 
     const play::Script& script() const { return s_; }
     play::Script& raw() { return s_; }
