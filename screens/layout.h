@@ -60,6 +60,9 @@ constexpr Point MenuRow(Point w, int ux, int uy, int wid, int r, bool iconBar, i
     return MenuRowPixel(w, ux, uy, wid, r, iconBar, rowHeight, rowHeight / 2);
 }
 
+// The middle of a hot area, where a click surely lands in it.
+constexpr Point Middle(Area a) { return {(a.left + a.right) / 2, (a.top + a.bottom) / 2}; }
+
 // ---- The main window and the street -----------------------------------------------------
 
 inline constexpr Rect kScreen{0, 0, 640, 350};
@@ -76,8 +79,9 @@ inline constexpr Area kPostHouse{250, 115, 350, 219};
 inline constexpr Area kAgencyHouse{260, 115, 370, 219};
 inline constexpr Area kStockHouse{290, 115, 401, 219};
 inline constexpr Area kOfficeHouse{148, 120, 216, 214};  // the sponsor's office, in view 3
-// The intro picture: a click anywhere goes on; this is the middle.
-inline constexpr Point kIntroClick{320, 175};
+// A full-screen picture (the intro, the lost game's, the final one): a click
+// anywhere goes on; this is the screen's middle.
+inline constexpr Point kPastPicture{320, 175};
 
 // ---- The buildings' own windows -----------------------------------------------------------
 
@@ -95,9 +99,12 @@ inline constexpr int kOfficeHeadTop = 68, kOfficeHeadSecondTop = 89, kOfficeAddr
 // The map of the transport agency and the marks on it.
 inline constexpr Rect kMap{0, 30, 640, 318};
 inline constexpr Point kMapScene{8, 91};
-// A city's mark on the map, from its coordinates; its hot area stands 16
-// rows above the mark (the map's own offset).
+// A city on the map, from its coordinates: where a click on its mark lands,
+// and its hot area, 16 rows above the mark (the map's own offset; the mouse
+// is moved up as much before it is tested).
 constexpr Point CityPoint(int cx, int cy) { return {cx + 7, cy + 91}; }
+constexpr Area CityHotArea(int cx, int cy) { return {cx - 24, cy + 58, cx + 36, cy + 88}; }
+inline constexpr int kCityHotAreaShift = 16;
 inline constexpr Rect kTariffs{100, 50, 450, 290};
 inline constexpr Rect kWelcome{90, 70, 420, 130};
 
@@ -198,6 +205,7 @@ inline constexpr Point kMsgNoReport{100, 130};
 inline constexpr Point kMsgFatal{150, 130};
 inline constexpr Point kMsgSound{150, 150};
 inline constexpr Point kMsgDepotHigh{100, 150};   // the warehouse has no room
+inline constexpr Point kMsgHandOver{100, 150};    // the demo's recording is over
 // The weekly turn's messages.
 inline constexpr Point kMsgCountdown{50, 100};
 inline constexpr Point kMsgCreditDue{10, 100};

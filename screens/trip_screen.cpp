@@ -87,8 +87,7 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     Insure = false;
     std::array<gr::TRect, kolCity> areas;
     for (int i = 0; i < kolCity; ++i)
-        gr::SetRect(areas[size_t(i)], CoorCity[size_t(i)].x - 24, CoorCity[size_t(i)].y + 58,
-                    CoorCity[size_t(i)].x + 36, CoorCity[size_t(i)].y + 88);
+        SetHotArea(areas[size_t(i)], layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y));
     PutPicture(CoorCity[size_t(Cur)].x - 7, CoorCity[size_t(Cur)].y - 6, "town.bmp");
     gr::Handle mark = gr::CreateDC();
     auto drawMark = [&](gr::Colour c) {
@@ -114,7 +113,7 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
             default:
                 // The hit areas sit 16 rows above the cities' marks; where two
                 // overlap, the later city wins.
-                gr::MousePT.y = int16_t(gr::MousePT.y - 16);
+                gr::MousePT.y = int16_t(gr::MousePT.y - layout::kCityHotAreaShift);
                 for (int i = 0; i < kolCity; ++i)
                     if (gr::PtInRect(areas[size_t(i)], gr::MousePT)) Sel = int16_t(i);
                 break;

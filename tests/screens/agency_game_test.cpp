@@ -15,7 +15,7 @@
 
 namespace {
 
-// The agency window at (70, 70): its icons and a row of its goods menu.
+// The agency window where it stands for a short catalogue: its icons and a row of its goods menu.
 void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyTop}, k); }
 void AgencyGood(GamePlay& p, int r) { p.raw().Click(play::AgencyGoodRow(layout::kAgencyTop, r)); }
 
@@ -25,7 +25,7 @@ void ReportAndEnd(GamePlay& p, const std::string& n) {
     p.icon(layout::kExit.at(), 3);
     p.type(n).key(play::kEnter);
     p.icon(layout::kExit.at(), 4);
-    p.quest_no(layout::kSaveQuest).click(320, 175);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
 }
 
 std::string CashLine(const GameDir& dir, const std::string& file) {
@@ -75,7 +75,7 @@ TEST(Agency, TheRateChartsFeeLeavesTheCash) {
     for (const RunResult* r : {&a, &b}) {
         const Shot agency = LoadShot(r->screenshots[0]);
         int framed = 0;
-        for (int c = 0; c < 6; ++c) framed += yellow(agency.At(327 + 42 * c, 245));
+        for (int c = 0; c < 6; ++c) framed += yellow(agency.At(layout::kAgencyCoatFrame.left + layout::kAgencyCoatStep * c, 245));
         EXPECT_EQ(framed, 1);
     }
 

@@ -88,9 +88,10 @@ TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     // The sixth city's 180 reaches 100 / 1.2 pixels up from the base at 220,
     // the first city's 30 a sixth of that: both in the legend's dark red.
     const uint32_t rateColour = Pixel(562, 275);
-    EXPECT_EQ(Pixel(330 + 5 * 42 + 16, 140), rateColour);
-    EXPECT_NE(Pixel(330 + 16, 140), rateColour);
-    EXPECT_EQ(Pixel(330 + 3, 210), rateColour);  // beside the figure written on it
+    const int left = layout::kAgencyChart.left, step = layout::kAgencyCoatStep;
+    EXPECT_EQ(Pixel(left + 5 * step + 16, 140), rateColour);
+    EXPECT_NE(Pixel(left + 16, 140), rateColour);
+    EXPECT_EQ(Pixel(left + 3, 210), rateColour);  // beside the figure written on it
     ResetToolkit();
 
     // Short of the fee: the message, and the agency closes by itself.
@@ -155,11 +156,13 @@ TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
     // pixels, the bid 15 82, its top below the title bar (the work area
     // starts at 130).
     const uint32_t grey = Pixel(414, 275), orange = Pixel(506, 275);
-    EXPECT_EQ(Pixel(338, 220 - 46), grey);
-    EXPECT_NE(Pixel(338, 220 - 52), grey);
-    EXPECT_EQ(Pixel(354, 220 - 80), orange);
-    EXPECT_NE(Pixel(354, 220 - 85), orange);
-    EXPECT_NE(Pixel(354 + 42, 220 - 5), orange);  // no bid in the second city
+    // The first city's offer and bid, side by side on the chart's base.
+    const int offer = layout::kAgencyChart.left + 8, bid = offer + 16, base = layout::kAgencyChart.bottom;
+    EXPECT_EQ(Pixel(offer, base - 46), grey);
+    EXPECT_NE(Pixel(offer, base - 52), grey);
+    EXPECT_EQ(Pixel(bid, base - 80), orange);
+    EXPECT_NE(Pixel(bid, base - 85), orange);
+    EXPECT_NE(Pixel(bid + layout::kAgencyCoatStep, base - 5), orange);  // no bid in the second city
 }
 
 // The window for the rows its list takes: as high as it has always been,

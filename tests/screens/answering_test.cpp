@@ -18,7 +18,7 @@ namespace {
 // drawing; its start drops off at the left edge.
 int TickerDrawings(const RunResult& r) { return int(r.Texts("style of our bank.").size()); }
 
-// The bank, entered from the street; its window is at (0, 45).
+// The bank, entered from the street.
 void EnterBank(GamePlay& p) { p.new_game("Иван"_cp).close_window().main_icon(6); }
 
 // The credit command, which shows the bank's information first.
@@ -69,8 +69,8 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(2).main_icon(2);
-    p.click(180, 170).close_window();  // the first visit, its slogan run whole
-    p.click(180, 170).raw().Key(play::kEsc, 500);
+    p.click(layout::Middle(layout::kOfficeHouse)).close_window();  // the first visit, its slogan run whole
+    p.click(layout::Middle(layout::kOfficeHouse)).raw().Key(play::kEsc, 500);
     p.close_window();
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 3) << r.err;

@@ -36,7 +36,7 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     p.new_game("Иван"_cp).close_window();
     p.raw().Click(play::IconPoint(layout::kMain.at(), 6));
     p.shot();                                    // 1 the bank screen
-    p.click(200, 150).shot().close_window();     // 2 the information window from the picture
+    p.click(layout::kBankCounterClick).shot().close_window();     // 2 the information window from the picture
     p.icon(layout::kBuilding.at(), 3).shot();                     // 3 the offer of 100000
     p.key(play::kEnter).shot().close_window();   // 4 the credit granted
     p.icon(layout::kBuilding.at(), 6).shot();                     // 5 the transfer window
@@ -55,7 +55,7 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     Report(p, "2");
     p.main_icon(12);
     p.icon(layout::kExit.at(), 4);
-    p.quest_no(layout::kSaveQuest).click(320, 175);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 8u);

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The warehouse screen's window is at (0, 45) with an icon bar.
+// The warehouse screen's window, with an icon bar.
 void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
 
 // Buys offered lot `row` on the exchange; leaving it uses up the week.
@@ -35,7 +35,7 @@ void EndGame(GamePlay& p) {
     p.main_icon(12);
     p.icon(layout::kExit.at(), 4);
     p.quest_no(layout::kSaveQuest);
-    p.click(320, 175);
+    p.click(layout::kPastPicture);
 }
 
 // The figure of a report's row, found by its label.

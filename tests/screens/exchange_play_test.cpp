@@ -17,14 +17,14 @@ namespace {
 // same kind for 55321: the whole lot sells for 55321 * 856 / 1186 = 39928.14.
 const char* kSeed = "/R=3";
 
-// The exchange window at (0, 45) and its windows.
+// The exchange window and its windows.
 void StockIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
 
 TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
     GameDir dir("exchange_trade");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(3).click(345, 167).shot();                         // 1 the exchange, entered by its building
+    p.main_icon(3).click(layout::Middle(layout::kStockHouse)).shot();                         // 1 the exchange, entered by its building
     StockIcon(p, 1);
     p.shot();                                                      // 2 the offers
     p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));
@@ -77,8 +77,9 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.screenshots.size(), 2u);
-    // The help window's title bar at (100, 70) is over the exchange's icons.
-    EXPECT_NE(LoadShot(r.screenshots[1]).At(235, 80), LoadShot(r.screenshots[0]).At(235, 80));
+    // The help window's title bar is over the exchange's icons.
+    const int x = layout::kHelp.x + 135, y = layout::kHelp.y + 10;
+    EXPECT_NE(LoadShot(r.screenshots[1]).At(x, y), LoadShot(r.screenshots[0]).At(x, y));
     // 100000 - 27340 + 13670, less the week's 500.
     EXPECT_NE(dir.Read("6.txt").find("│ Наличных денег            │ 85830             │"_cp), std::string::npos)
         << dir.Read("6.txt");

@@ -37,7 +37,7 @@ void Save(GamePlay& p, const std::string& number) {
 void End(GamePlay& p, bool saved) {
     ExitMenuIcon(p, 4);
     if (!saved) p.quest_no(layout::kSaveQuest);
-    p.click(320, 175);  // past the final picture
+    p.click(layout::kPastPicture);  // past the final picture
 }
 
 // Past the intro, the message of a game read and the status screen shown.
@@ -98,7 +98,7 @@ TEST(SavedGame, AGameOfLate2001GoesOnToTheFinalReport) {
     dir.Write("SAVE/5.bis", b.str());
     GamePlay p = Loaded();
     p.close_window();   // the final report
-    p.click(320, 175);  // past the final picture
+    p.click(layout::kPastPicture);  // past the final picture
     RunResult r = dir.Run({"5"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(dir.Exists("final.txt"));
@@ -177,7 +177,7 @@ TEST(SavedGame, UnreadableAndAlteredFilesEndTheStartUp) {
     for (const Case& c : cases) {
         GamePlay p;
         p.intro().close_window();  // the message
-        if (c.finalPicture) p.click(320, 175);
+        if (c.finalPicture) p.click(layout::kPastPicture);
         RunResult r = dir.Run({c.game}, &p.script(), 60);
         EXPECT_EQ(r.exitCode, 1) << c.game;
         EXPECT_TRUE(r.Saw(c.message)) << c.game;
@@ -192,7 +192,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(8);  // Тамбург by train
-    p.click(CoorCity[1].x + 7, CoorCity[1].y + 91).icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).close_window();
+    p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y)).icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).close_window();
     p.main_icon(3).main_icon(3);  // from view 5 to 6 and on to 1
     p.main_icon(12);
     Save(p, "5");
@@ -202,7 +202,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     ASSERT_TRUE(first.Saw("Добро пожаловать в г. Тамбург"));
 
     GamePlay q = Loaded();
-    q.click(220, 150).close_window();  // the bank of view 1
+    q.click(layout::Middle(layout::kBankHouse)).close_window();  // the bank of view 1
     q.main_icon(12);
     End(q, false);
     RunResult second = dir.Run({"/R=2", "5"}, &q.script());
@@ -229,7 +229,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     };
     auto lost = [](GamePlay& p) {
         p.main_icon(11).close_window();
-        p.click(320, 175).close_window().click(320, 175);  // the end picture, the status screen, the final picture
+        p.click(layout::kPastPicture).close_window().click(layout::kPastPicture);  // the end picture, the status screen, the final picture
     };
     const std::string warning = "Срок выплаты долга истекает через ";
 
@@ -288,7 +288,7 @@ TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
     Report(p, "6");
     ExitMenuIcon(p, 4);
     p.quest_yes(layout::kSaveQuest).type("14").key(play::kEnter).close_window();  // asked: not saved yet
-    p.click(320, 175);
+    p.click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=3"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
 

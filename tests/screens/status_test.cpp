@@ -142,7 +142,7 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     g.Agent->Fortune = 1000;
     g.Agent->LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 10, 500, 0, 1));
     play::Script s;
-    s.Screenshot().Key(play::kEsc).Click(320, 175);  // the report is shot inside the scratch folder
+    s.Screenshot().Key(play::kEsc).Click(layout::kPastPicture.x, layout::kPastPicture.y);  // the report is shot inside the scratch folder
     s.Play();
     std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(scratch_);

@@ -23,7 +23,10 @@
 namespace {
 
 // Where a click on the map chooses city i: its mark.
-gr::TPoint CityPoint(int i) { return {int16_t(CoorCity[size_t(i)].x + 7), int16_t(CoorCity[size_t(i)].y + 91)}; }
+gr::TPoint CityPoint(int i) {
+    const layout::Point p = layout::CityPoint(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
+    return {int16_t(p.x), int16_t(p.y)};
+}
 gr::TPoint MapIcon(int k) { return play::IconPoint(layout::kMap.at(), k); }
 
 // A game in Пенза with the street open and the inheritance in cash.
@@ -173,7 +176,7 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     p.icon(layout::kExit.at(), 3);
     p.type("7").key(play::kEnter);
     p.icon(layout::kExit.at(), 4);
-    p.quest_no(layout::kSaveQuest).click(320, 175);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 5u);
@@ -226,7 +229,7 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     p.icon(layout::kExit.at(), 3);
     p.type("7").key(play::kEnter);
     p.icon(layout::kExit.at(), 4);
-    p.quest_no(layout::kSaveQuest).click(320, 175);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/a", "/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 1u);

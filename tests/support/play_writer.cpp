@@ -1,7 +1,7 @@
 #include "play_writer.h"
 
 GamePlay& GamePlay::intro() {
-    s_.Click(layout::kIntroClick.x, layout::kIntroClick.y);
+    s_.Click(layout::kPastPicture.x, layout::kPastPicture.y);
     return *this;
 }
 
@@ -58,5 +58,5 @@ GamePlay& GamePlay::report_and_end(char fileNumber) {
     icon(layout::kExit.at(), 3);
     type(std::string(1, fileNumber)).key(play::kEnter);
     icon(layout::kExit.at(), 4).quest_no(layout::kSaveQuest);
-    return click(layout::kIntroClick.x, layout::kIntroClick.y);
+    return click(layout::kPastPicture);
 }

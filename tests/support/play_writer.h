@@ -27,6 +27,7 @@ public:
     GamePlay& key(uint16_t code);
     GamePlay& close_window() { return key(play::kEsc); }
     GamePlay& click(int x, int y);
+    GamePlay& click(layout::Point p) { return click(p.x, p.y); }
     GamePlay& right_click(int x, int y);
     GamePlay& type(const std::string& cp866);
     // A screenshot (screenNNN.png in the game directory).

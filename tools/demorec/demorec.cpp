@@ -85,7 +85,7 @@ const Point kAgency{layout::kAgencyX, layout::AgencyWindowY(AgencyListRows(14))}
 
 void Play(Recording& r) {
     // The intro picture, the greeting.
-    r.Click(layout::kIntroClick, 4000);
+    r.Click(layout::kPastPicture, 4000);
     r.Click(Close(kGreeting), 9000);
 
     // A walk along the street and back.

@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
     PrepareFirstTurn();
 
     // Past the intro picture, the name Иван (CP866) confirmed, the greeting closed.
-    Click(layout::kIntroClick);
+    Click(layout::kPastPicture);
     for (int ch : {136, 162, 160, 173}) Key(ch);
     Key(kEnterKey);
     Esc();
