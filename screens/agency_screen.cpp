@@ -97,16 +97,18 @@ void DrawAgencyFace(const AgencyFace& f, int curCity) {
     // A pixel between the letters puts the black blocks just under the
     // coloured boxes drawn over them below, as their shadows.
     gr::SetTextCharExtra(dc, 1);
-    gr::OutTextXY(dc, 340, f.Y(270), "Продажа █   Купля █   % █"_cp);
-    gr::OutTextXY(dc, 340, f.Y(287), "       Курс валюты █"_cp);
+    using layout::kAgencyLegendX;
+    gr::OutTextXY(dc, kAgencyLegendX, f.Y(layout::kAgencyLegendTop), "Продажа █   Купля █   % █"_cp);
+    gr::OutTextXY(dc, kAgencyLegendX, f.Y(layout::kAgencyLegendRateTop), "       Курс валюты █"_cp);
     gr::SetTextColor(dc, kNavy);
-    gr::OutTextXY(dc, 340, f.Y(286), "                   █"_cp);
+    gr::OutTextXY(dc, kAgencyLegendX, f.Y(layout::kAgencyLegendRateTop - 1), "                   █"_cp);
     gr::SetTextCharExtra(dc, 0);
     gr::SelectObject(dc, oldFont);
 
-    FillBar(410, f.Y(269), 418, f.Y(281), kLightGrey);
-    FillBar(502, f.Y(268), 510, f.Y(281), kOrange);
-    FillBar(558, f.Y(269), 566, f.Y(281), kDarkRed);
+    auto box = [&f](layout::Area a, gr::Colour c) { FillBar(a.left, f.Y(a.top), a.right, f.Y(a.bottom), c); };
+    box(layout::kAgencyLegendOffer, kLightGrey);
+    box(layout::kAgencyLegendBid, kOrange);
+    box(layout::kAgencyLegendRate, kDarkRed);
 }
 
 // The cities of the coats of arms, named under the goods list (rows of it).

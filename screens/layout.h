@@ -173,6 +173,12 @@ inline constexpr Area kAgencyCoatFrame{327, 227, 364, 263};  // the first city's
 inline constexpr Area kAgencyChart{330, 130, 582, 220};
 inline constexpr int kAgencyBankBarsTop = 120;
 inline constexpr Point kAgencyFigures{347, 214};  // the first city's, centred
+// The legend under the coats of arms: its lines, and the coloured boxes
+// over the black ones of its text.
+inline constexpr int kAgencyLegendX = 340, kAgencyLegendTop = 270, kAgencyLegendRateTop = 287;
+inline constexpr Area kAgencyLegendOffer{410, 269, 418, 281};
+inline constexpr Area kAgencyLegendBid{502, 268, 510, 281};
+inline constexpr Area kAgencyLegendRate{558, 269, 566, 281};
 constexpr int AgencyWindowY(int goods) { return std::min(kAgencyTop, kScreen.h - AgencyWindowHeight(goods)); }
 
 // ---- Lot tables -----------------------------------------------------------------------

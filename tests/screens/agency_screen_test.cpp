@@ -87,7 +87,8 @@ TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     EXPECT_EQ(CurrentWindow()->Descriptor, "compute");
     // The sixth city's 180 reaches 100 / 1.2 pixels up from the base at 220,
     // the first city's 30 a sixth of that: both in the legend's dark red.
-    const uint32_t rateColour = Pixel(562, 275);
+    const layout::Point legend = layout::Middle(layout::kAgencyLegendRate);
+    const uint32_t rateColour = Pixel(legend.x, legend.y);
     const int left = layout::kAgencyChart.left, step = layout::kAgencyCoatStep;
     EXPECT_EQ(Pixel(left + 5 * step + 16, 140), rateColour);
     EXPECT_NE(Pixel(left + 16, 140), rateColour);
@@ -155,7 +156,8 @@ TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
     // On the scale 15 * 1.1 over the chart's 90 rows: the offer 9 rises 49
     // pixels, the bid 15 82, its top below the title bar (the work area
     // starts at 130).
-    const uint32_t grey = Pixel(414, 275), orange = Pixel(506, 275);
+    const layout::Point offers = layout::Middle(layout::kAgencyLegendOffer), bids = layout::Middle(layout::kAgencyLegendBid);
+    const uint32_t grey = Pixel(offers.x, offers.y), orange = Pixel(bids.x, bids.y);
     // The first city's offer and bid, side by side on the chart's base.
     const int offer = layout::kAgencyChart.left + 8, bid = offer + 16, base = layout::kAgencyChart.bottom;
     EXPECT_EQ(Pixel(offer, base - 46), grey);
