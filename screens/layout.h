@@ -124,9 +124,9 @@ inline constexpr Rect kCityInfo{90, 90, 530, 100};  // 530 wide: clear of the sc
 inline constexpr Rect kDepotStore{5, 100, 495, 200};
 inline constexpr Rect kDepotBill{50, 45, 400, 90};
 inline constexpr Rect kDepotTake{5, 100, 395, 200};
-// The warehouse's information: narrower in the demo.
-inline constexpr Rect kDepotInfoFull{110, 110, 450, 200};
-inline constexpr Rect kDepotInfoDemo{110, 110, 405, 200};
+// The warehouse's information (its width is the edition's, 450 in the full
+// game, 405 in the demo).
+inline constexpr Rect kDepotInfo{110, 110, 450, 200};
 // The coloured notices: a disaster, the crime warning, the chronicle.
 inline constexpr Rect kNotice{90, 70, 410, 100};
 inline constexpr Rect kCongratulation{90, 70, 410, 140};
@@ -149,9 +149,9 @@ inline constexpr Rect kOffers{5, 100, 395, 200};
 inline constexpr Rect kWanted{5, 5, 395, 165};
 inline constexpr Rect kMine{5, 175, 395, 170};
 inline constexpr Rect kStockInfo{110, 110, 450, 100};
-// The exchange's lists shown for information: higher in the full edition.
-inline constexpr Rect kStockListFull{130, 130, 395, 190};
-inline constexpr Rect kStockListDemo{130, 130, 395, 180};
+// The exchange's lists shown for information (the height is the edition's,
+// 190 in the full game, 180 in the demo).
+inline constexpr Rect kStockList{130, 130, 395, 190};
 // The player's lots: 12 pixels a lot under the table's head.
 inline constexpr Point kLots{90, 70};
 inline constexpr int kLotsWidth = 395;
@@ -228,17 +228,19 @@ inline constexpr Point kQuestHigh{100, 100};  // a transfer to confirm
 inline constexpr Point kSaleQuest{50, 50};    // selling below the asking
 inline constexpr Point kRepayQuest{130, 170};
 inline constexpr Point kSaveQuest{170, 170};  // saving on leaving
-// Insurance asked for: further right in the demo, whose question is shorter.
-inline constexpr Point kInsureFull{50, 150}, kInsureDemo{100, 150};  // for a journey
-inline constexpr Point kDepotInsureFull{50, 100}, kDepotInsureDemo{100, 100};
-inline constexpr Point kDepotTooBigFull{50, 150}, kDepotTooBigDemo{150, 150};
+// Insurance asked for, and a lot too big for the warehouse: x is the
+// edition's (50 in the full game; 100, 100 and 150 in the demo, whose texts
+// are shorter).
+inline constexpr Point kInsure{50, 150};  // for a journey
+inline constexpr Point kDepotInsure{50, 100};
+inline constexpr Point kMsgDepotTooBig{50, 150};
 
 inline constexpr Rect kHelp{100, 70, 270, 150};  // the exchange's and the agency's help
 inline constexpr Rect kHelpStatus{100, 70, 300, 170};
 inline constexpr Rect kHelpCity{100, 100, 300, 170};
-inline constexpr Rect kHelpDepotFull{100, 70, 350, 170}, kHelpDepotDemo{100, 70, 300, 170};
+inline constexpr Rect kHelpDepot{100, 70, 350, 170};  // its width is the edition's (300 in the demo)
 inline constexpr Rect kHelpMap{100, 70, 300, 250};
 inline constexpr Rect kHelpExit{100, 70, 260, 200};
-inline constexpr Rect kHelpBankFull{20, 90, 580, 150}, kHelpBankDemo{50, 90, 480, 150};
+inline constexpr Rect kHelpBank{20, 90, 580, 150};  // x and width are the edition's (50, 480 in the demo)
 
 }  // namespace layout

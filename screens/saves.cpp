@@ -22,14 +22,13 @@ void WaitCursor() { gr::SetCursor(CurHnd(8)); }
 void DefaultCursor() { gr::SetCursor(hDefaultCursor()); }
 
 std::string NoAccessText() {
-    return ByEdition("Нет доступа к записанной игре.   "_cp, "  Нет доступа к записанной игре."_cp);
+    return Edition().Saves.NoAccess;
 }
 
 // An altered file ends the program.
 [[noreturn]] void RefuseAltered() {
     MessageStr(layout::kMsgLong,
-               ByEdition("Извините, системные данные в этом файле изменены...   "_cp,
-                         "  Извините, системные данные в этом файле изменены."_cp));
+               Edition().Saves.Altered);
     Monitor().Done();
     dos::Exit(1);
 }
@@ -50,7 +49,7 @@ void TMonitor::Store(bool& Saved) {
         return;
     }
     Saved = true;
-    MessageStr(layout::kMsgSaved, ByEdition(" Игра записана успешно."_cp, " Игра записана успешно"_cp));
+    MessageStr(layout::kMsgSaved, Edition().Saves.Saved);
 }
 
 bool TMonitor::Restore(const std::string& name) {
@@ -88,7 +87,7 @@ bool TMonitor::Restore(const std::string& name) {
     if (!Consistent(s)) RefuseAltered();
     RestoreGame(s, Game());
     if (s.Extra) Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
-    MessageStr(layout::kMsgLoaded, ByEdition("Игра восстановлена успешно.   "_cp, "  Игра восстановлена успешно"_cp));
+    MessageStr(layout::kMsgLoaded, Edition().Saves.Restored);
     PutInfo();
     return true;
 }

@@ -33,7 +33,7 @@ HistoryChart SampleHistory(const TGameState& g) {
 }
 
 std::vector<std::string> LotWindowText(int lots) {
-    if (lots == 0) return {ByEdition("У вас нет лотов"_cp, "У вас нет товаров"_cp)};
+    if (lots == 0) return {Edition().Lots.None};
     return LotTableHead();
 }
 
@@ -45,7 +45,8 @@ void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
     const int n = lots.Count();
     if (!SelectWindow("lot")) {
-        OpenWindow("lot", WinSet({}), layout::Rect{layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)}, ByEdition("Ваши лоты"_cp, "Ваши товары"_cp),
+        OpenWindow("lot", WinSet({}), {layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)},
+                   Edition().Lots.Title,
                    LotWindowText(n));
         DrawCurrentWindow();
     }
@@ -75,7 +76,7 @@ void SkipWeek() {
 
 void StatusHelp() {
     HelpWindow("info", layout::kHelpStatus,
-               {" ", " ", ByEdition("      Ваши лоты"_cp, "      Ваши товары"_cp), " ", " ",
+               {" ", " ", Edition().Lots.Help, " ", " ",
                 "      динамика состояния"_cp, " ", " ", "      пропустить неделю"_cp},
                HelpColumn("a", 1, 3));
 }
@@ -111,7 +112,7 @@ void TMonitor::TimeGraph() {
     gr::SetTextColor(dc, kBlack);
     gr::OutTextXY(dc, 6, 6, "Наличность       Прибыль"_cp);
     gr::OutTextXY(dc, 6, 16, "Долг банку       Убытки"_cp);
-    const std::string lotsWord = ByEdition("Лоты"_cp, "Товар"_cp);
+    const std::string& lotsWord = Edition().Lots.Legend;
     gr::OutTextXY(dc, 6, 26, lotsWord);
     auto label = [dc](int x, int y, gr::Colour c, const std::string& s) {
         gr::SetTextColor(dc, c);

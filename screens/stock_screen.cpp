@@ -14,7 +14,7 @@
 
 std::string CashLine(double fortune) {
     return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") +
-           ByEdition("  наличных денег."_cp, " наличных денег "_cp);
+           Edition().Stock.CashTail;
 }
 
 namespace {
@@ -71,7 +71,7 @@ void Buy(TAgent& a) {
 bool AskToSell(int, const TLot& wanted) {
     return Quest(layout::kSaleQuest,
                  "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) +
-                     ByEdition(" за шт.?"_cp, " за шт. ?"_cp));
+                     Edition().Stock.SaleTail);
 }
 
 // Both tables of a sale as it left them, "lotin" the current window again:
@@ -90,7 +90,7 @@ void Sell(TAgent& a) {
     int n = 0, m = 0;
     strArr wanted = LotRows(*stock.LotCollDemand, n);
     if (n == 0) {
-        MessageStr(layout::kMsg, ByEdition("Нет покупателей."_cp, "Нет покупателей"_cp));
+        MessageStr(layout::kMsg, Edition().Stock.NoBuyers);
         return;
     }
     OpenWindow("lotout", WinSet({EMPTY_SPACE}), layout::kWanted, "На бирже имеются покупатели на лоты"_cp,
@@ -114,7 +114,7 @@ void Sell(TAgent& a) {
         if (n > 0) {
             int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, m, &mine);
             if (k > 0 &&
-                Quest(layout::kQuest, ByEdition(" Вы продаете эту партию ?"_cp, "   Вы продаете эту партию ?"_cp))) {
+                Quest(layout::kQuest, Edition().Stock.SellQuestion)) {
                 double cash = 0;
                 if (SellOwnLot(a, k - 1, cash, AskToSell)) {
                     increase();
@@ -126,7 +126,7 @@ void Sell(TAgent& a) {
             WinMonitor(cmd);
         } else {
             MessageStr(layout::kMsg,
-                       ByEdition(" На бирже больше нет покупателей."_cp, "На бирже больше нет покупателей."_cp));
+                       Edition().Stock.NoMoreBuyers);
         }
     } while (cmd != layout::kCmdClosed && m != 0 && n != 0);
     // Whichever of the two the player has not closed.
@@ -145,8 +145,7 @@ void Clearance(TAgent& a) {
         mine = LotRows(*a.LotCollHave, m);
         int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, m, &mine);
         if (k > 0 && Quest(layout::kQuest,
-                           ByEdition("Вы продаете эту партию за половину стоимости ?"_cp,
-                                     "Вы продаете эту партию за половину цены ?"_cp))) {
+                           Edition().Stock.ClearQuestion)) {
             ClearOwnLot(a, k - 1);
             increase();
             mine = LotRows(*a.LotCollHave, m);
@@ -192,7 +191,8 @@ namespace {
 
 // One list of the exchange in a window of its own, until it is closed.
 void ShowLots(const std::string& key, const std::string& title, const TLotColl& coll) {
-    OpenWindow(key, WinSet({}), ByEdition(layout::kStockListFull, layout::kStockListDemo), title, LotTableHead());
+    OpenWindow(key, WinSet({}), {layout::kStockList.x, layout::kStockList.y, layout::kStockList.w, Edition().Stock.ListHeight},
+               title, LotTableHead());
     DrawCurrentWindow();
     int n = 0;
     strArr rows = LotRows(coll, n);
@@ -205,8 +205,8 @@ void ShowLots(const std::string& key, const std::string& title, const TLotColl& 
 void PutInfo(TStock& stock) {
     if (SelectWindow("lotin")) return;
     OpenWindow(
-        "lotin", WinSet({SYSTEM_MENU}), layout::kStockInfo,
-        ByEdition("Биржевая информация"_cp, " Биржевая информация "_cp),
+        "lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100,
+        Edition().Stock.InfoTitle,
         {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
     SetIcons(2);
     DrawCurrentWindow();

@@ -1,12 +1,32 @@
 #include "toolkit/random.h"
 
+#include <array>
+
 #include "platform/dos.h"
 
 namespace {
 TRandom g_own;
 TRandom* g_current = &g_own;
 
-void Advance() { RandSeed() = RandSeed() * 134775813u + 1u; }
+constexpr uint32_t kMultiplier = 134775813u;
+
+void Advance() { RandSeed() = RandSeed() * kMultiplier + 1u; }
+
+// The generator n steps on from state s is kJump[n].mul * s + kJump[n].add
+// (mod 2^32): the draws of a run can be computed side by side instead of one
+// after the other.
+struct Step {
+    uint32_t mul, add;
+};
+template <int N>
+constexpr std::array<Step, N + 1> Jumps() {
+    std::array<Step, N + 1> jump{};
+    jump[0] = {1u, 0u};
+    for (int n = 1; n <= N; ++n) jump[n] = {jump[n - 1].mul * kMultiplier, jump[n - 1].add * kMultiplier + 1u};
+    return jump;
+}
+constexpr int kVarDraws = 12;
+constexpr std::array<Step, kVarDraws + 1> kJump = Jumps<kVarDraws>();
 }  // namespace
 
 void UseGenerator(TRandom* generator) { g_current = generator ? generator : &g_own; }
@@ -34,7 +54,16 @@ void RandomizeFromClock() {
 double GeneratVar(double Low, double High) {
     const double mean = (Low + High) / 2;
     const double spread = (High - Low) / 2;
-    double sum = 0;
-    for (int i = 0; i < 12; ++i) sum += RandomReal();
+    // Each of the twelve RandomReal draws is a whole number below 2^32 (its
+    // state read as signed, plus 2^31: the state with its top bit flipped)
+    // over 2^32, so their sum, added in any order, is exact in a double (below
+    // 12 * 2^32 fits its 53 bits): the same sum of whole numbers over 2^32 is
+    // the very same value.
+    uint32_t& seed = RandSeed();
+    const uint32_t s = seed;
+    uint64_t states = 0;
+    for (int n = 1; n <= kVarDraws; ++n) states += uint32_t(kJump[n].mul * s + kJump[n].add) ^ 0x80000000u;
+    seed = kJump[kVarDraws].mul * s + kJump[kVarDraws].add;
+    const double sum = double(states) / 4294967296.0;
     return mean + spread * (sum - 6) / 3;
 }

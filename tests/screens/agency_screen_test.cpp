@@ -18,7 +18,7 @@
 #include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 #include "tests/support/seen.h"
 #include "tests/support/small_model.h"
 #include "toolkit/emul.h"

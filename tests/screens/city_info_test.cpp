@@ -12,7 +12,7 @@
 #include "screens/city_screen.h"
 #include "screens/office_screen.h"
 #include "tests/support/game_run.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 
 namespace {
 

@@ -98,7 +98,7 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     p.raw().Click(play::MenuRow(layout::kDepotStore.at(), 7, layout::kLotRowsBelowText, 370, 1, false));
     p.close_window();
     DepotIcon(p, 3);                                               // and insured for 5000
-    p.quest_yes(layout::kDepotInsureFull).close_window();
+    p.quest_yes(layout::kDepotInsure).close_window();
     p.close_window();
     Report(p, "1");
     p.shot();                                                      // 1 the street

@@ -22,7 +22,7 @@
 #include "screens/stock_screen.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 
 namespace {
 
@@ -199,8 +199,8 @@ TEST_F(LotTables, TheExchangeInformationsTablesLineUp) {
     PutInfo(*agent().Place->Stock);
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 2u);
-    ExpectLinedUp(shots[0], {"the offered lots", layout::kStockListFull, 1, layout::kLotRowsBelowHead, 3});
-    ExpectLinedUp(shots[1], {"the wanted lots", layout::kStockListFull, 1, layout::kLotRowsBelowHead, 3});
+    ExpectLinedUp(shots[0], {"the offered lots", layout::kStockList, 1, layout::kLotRowsBelowHead, 3});
+    ExpectLinedUp(shots[1], {"the wanted lots", layout::kStockList, 1, layout::kLotRowsBelowHead, 3});
 }
 
 TEST_F(LotTables, TheStatusScreensListLinesUp) {

@@ -31,7 +31,6 @@
 #include "toolkit/window.h"
 #include "market/lot.h"
 #include "tests/support/game_run.h"
-#include "tests/support/play_script.h"
 #include "tests/support/play_writer.h"
 
 namespace {
@@ -63,7 +62,7 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
     using namespace layout;
     static constexpr Point kBars[] = {kMain.at(),   kBuilding.at(), kStatus.at(), kExit.at(),     kWanted.at(),
                                       kOffers.at(), kMine.at(),     kMap.at(),    kTransfer.at(), kCityInfo.at()};
-    static constexpr Point kTables[] = {kOffers.at(), kMine.at(), kStockListFull.at()};
+    static constexpr Point kTables[] = {kOffers.at(), kMine.at(), kStockList.at()};
     static constexpr Point kQuestions[] = {kQuest, kSaleQuest, kSaveQuest};
     GamePlay p;
     play::Script& s = p.raw();

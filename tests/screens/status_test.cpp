@@ -20,7 +20,7 @@
 #include "platform/video.h"
 #include "toolkit/proc.h"
 #include "screens/status.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/scratch.h"
 #include "core/start.h"

@@ -11,7 +11,7 @@
 #include "platform/cp866.h"
 #include "platform/graph.h"
 #include "screens/monitor.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 #include "toolkit/proc.h"
 
 namespace {

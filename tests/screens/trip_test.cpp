@@ -16,7 +16,6 @@
 #include "screens/monitor.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
-#include "tests/support/play_script.h"
 #include "tests/support/play_writer.h"
 #include "toolkit/window.h"
 
@@ -47,7 +46,7 @@ protected:
     // The map: insurance asked for first (when insure), then the city and the
     // transport, and yes to the trip.
     static void ChooseOnMap(play::Script& s, int city, int transportIcon, bool insure) {
-        if (insure) s.Click(MapIcon(5)).Click(play::QuestYes(layout::kInsureFull));
+        if (insure) s.Click(MapIcon(5)).Click(play::QuestYes(layout::kInsure));
         s.Click(CityPoint(city)).Click(MapIcon(transportIcon)).Click(play::QuestYes(layout::kQuest));
     }
     // Runs the transport agency with the script; every input must be used.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/headless.h"
+#include "screens/layout.h"
 
 namespace play {
 
@@ -58,49 +59,20 @@ namespace {
 gr::TPoint Pt(layout::Point p) { return gr::TPoint{int16_t(p.x), int16_t(p.y)}; }
 }  // namespace
 
-gr::TPoint IconPoint(layout::Point w, int k) { return Pt(layout::IconPoint(w, k)); }
-gr::TPoint IconPoint(int X, int Y, int k) { return play::IconPoint({X, Y}, k); }
-
-gr::TPoint QuestYes(layout::Point q) { return Pt(layout::QuestYes(q)); }
-gr::TPoint QuestNo(layout::Point q) { return Pt(layout::QuestNo(q)); }
-gr::TPoint QuestYes(int X, int Y) { return play::QuestYes({X, Y}); }
-gr::TPoint QuestNo(int X, int Y) { return play::QuestNo({X, Y}); }
-
-gr::TPoint WorkOrigin(layout::Point w, bool iconBar) { return Pt(layout::WorkOrigin(w, iconBar)); }
-gr::TPoint WorkOrigin(int X, int Y, bool iconBar) { return play::WorkOrigin({X, Y}, iconBar); }
-
-gr::TPoint MenuRow(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRow(w, UX, UY, Wid, r, iconBar, rowHeight));
-}
-gr::TPoint MenuRowTop(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRowPixel(w, UX, UY, Wid, r, iconBar, rowHeight, 0));
-}
-gr::TPoint MenuRowBottom(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRowPixel(w, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1));
-}
+// The window manager's geometry is the layout's.
+gr::TPoint IconPoint(int X, int Y, int k) { return Pt(layout::IconPoint({X, Y}, k)); }
+gr::TPoint QuestYes(int X, int Y) { return Pt(layout::QuestYes({X, Y})); }
+gr::TPoint QuestNo(int X, int Y) { return Pt(layout::QuestNo({X, Y})); }
+gr::TPoint WorkOrigin(int X, int Y, bool iconBar) { return Pt(layout::WorkOrigin({X, Y}, iconBar)); }
 gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return play::MenuRow({X, Y}, UX, UY, Wid, r, iconBar, rowHeight);
+    return Pt(layout::MenuRow({X, Y}, UX, UY, Wid, r, iconBar, rowHeight));
 }
 gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return play::MenuRowTop({X, Y}, UX, UY, Wid, r, iconBar, rowHeight);
+    return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, 0));
 }
 gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return play::MenuRowBottom({X, Y}, UX, UY, Wid, r, iconBar, rowHeight);
+    return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1));
 }
-
-gr::TPoint LotRow(layout::Point w, int top, int r) {
-    return play::MenuRow(w, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
-}
-gr::TPoint LotRowTop(layout::Point w, int top, int r) {
-    return play::MenuRowTop(w, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
-}
-
-gr::TPoint AgencyGoodRow(int y, int r) {
-    const layout::Rect list = layout::kAgencyGoods;
-    return play::MenuRow({layout::kAgencyX, y}, list.x, list.y, list.w, r, true);
-}
-
-gr::TPoint CloseButton(layout::Point w, bool iconBar) { return Pt(layout::CloseButton(w, iconBar)); }
-gr::TPoint CloseButton(int X, int Y, bool iconBar) { return play::CloseButton({X, Y}, iconBar); }
+gr::TPoint CloseButton(int X, int Y, bool iconBar) { return Pt(layout::CloseButton({X, Y}, iconBar)); }
 
 }  // namespace play

@@ -8,14 +8,14 @@
 //
 // Every record moves the mouse cursor (or leaves it) when it takes effect,
 // so clicks are hit-tested where they were made. Click positions follow from
-// the window manager's geometry (the helpers below).
+// the window manager's geometry (the helpers below; play_writer.h has them
+// for the game's windows where screens/layout.h puts them).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/graph.h"
-#include "screens/layout.h"
 
 namespace play {
 
@@ -59,22 +59,15 @@ private:
     std::vector<std::string> lines_;
 };
 
-// The helpers below take a window's or a box's corner at (X, Y) or as a
-// point of the game's layout (screens/layout.h), where the game opens it.
-
 // Icon k (1-based, counted among the shown icons) of the icon bar of a
 // window at (X, Y).
 gr::TPoint IconPoint(int X, int Y, int k);
-gr::TPoint IconPoint(layout::Point w, int k);
 // The buttons of a question box at (X, Y).
 gr::TPoint QuestYes(int X, int Y);
 gr::TPoint QuestNo(int X, int Y);
-gr::TPoint QuestYes(layout::Point q);
-gr::TPoint QuestNo(layout::Point q);
 // The top-left corner of the work area of a window at (X, Y): inside the
 // frame and the title bar, and below the icon bar when it has one.
 gr::TPoint WorkOrigin(int X, int Y, bool iconBar);
-gr::TPoint WorkOrigin(layout::Point w, bool iconBar);
 // Row r (1-based) of a menu at (UX, UY) of the work area of a window at
 // (X, Y); iconBar when the window has one: the middle of the row as drawn
 // (a click anywhere on a drawn row chooses it). MenuRowTop and MenuRowBottom
@@ -82,18 +75,7 @@ gr::TPoint WorkOrigin(layout::Point w, bool iconBar);
 gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
 gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
 gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
-gr::TPoint MenuRow(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
-gr::TPoint MenuRowTop(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
-gr::TPoint MenuRowBottom(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
-// Row r of a lot table's menu whose rows stand at top of the work area of a
-// window without an icon bar at w (top: layout::kLotRowsBelowText or
-// kLotRowsBelowHead), and its first pixel row.
-gr::TPoint LotRow(layout::Point w, int top, int r);
-gr::TPoint LotRowTop(layout::Point w, int top, int r);
-// Row r of the analytics agency's list of goods, the window's top at y.
-gr::TPoint AgencyGoodRow(int y, int r);
 // The window-menu (close) button of a window at (X, Y).
 gr::TPoint CloseButton(int X, int Y, bool iconBar);
-gr::TPoint CloseButton(layout::Point w, bool iconBar);
 
 }  // namespace play

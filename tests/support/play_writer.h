@@ -9,6 +9,33 @@
 #include <string>
 
 #include "play_script.h"
+#include "screens/layout.h"
+
+namespace play {
+// The helpers of play_script.h for a window or box where the game opens it.
+inline gr::TPoint IconPoint(layout::Point w, int k) { return IconPoint(w.x, w.y, k); }
+inline gr::TPoint QuestYes(layout::Point q) { return QuestYes(q.x, q.y); }
+inline gr::TPoint QuestNo(layout::Point q) { return QuestNo(q.x, q.y); }
+inline gr::TPoint WorkOrigin(layout::Point w, bool iconBar) { return WorkOrigin(w.x, w.y, iconBar); }
+inline gr::TPoint CloseButton(layout::Point w, bool iconBar) { return CloseButton(w.x, w.y, iconBar); }
+inline gr::TPoint MenuRow(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12) {
+    return MenuRow(w.x, w.y, UX, UY, Wid, r, iconBar, rowHeight);
+}
+// Row r of a lot table's menu whose rows stand at top of the work area of a
+// window without an icon bar at w (top: layout::kLotRowsBelowText or
+// kLotRowsBelowHead), and its first pixel row.
+inline gr::TPoint LotRow(layout::Point w, int top, int r) {
+    return MenuRow(w.x, w.y, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
+}
+inline gr::TPoint LotRowTop(layout::Point w, int top, int r) {
+    return MenuRowTop(w.x, w.y, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
+}
+// Row r of the analytics agency's list of goods, the window's top at y.
+inline gr::TPoint AgencyGoodRow(int y, int r) {
+    const layout::Rect list = layout::kAgencyGoods;
+    return MenuRow(layout::kAgencyX, y, list.x, list.y, list.w, r, true);
+}
+}  // namespace play
 
 class GamePlay {
 public:

@@ -109,4 +109,22 @@ TEST(GeneratVar, FollowsTheFormula) {
     EXPECT_DOUBLE_EQ(GeneratVar(10, 30), 20 + 10 * (s - 6) / 3);
 }
 
+TEST(GeneratVar, IsBitForBitTwelveRandomRealsInOrder) {
+    // States across the whole range, those whose draws wrap past 2^32 and
+    // read as negative among them, and bounds of every kind.
+    const uint32_t seeds[] = {0u, 1u, 777u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu, 0xDEADBEEFu, 134775813u};
+    const double bounds[][2] = {{10, 30}, {0.1, 0.7}, {-5, 5}, {25000, 1e6}, {3, 3}, {1e8, 1.5e8}};
+    for (uint32_t seed : seeds)
+        for (const auto& b : bounds) {
+            RandSeed() = seed;
+            double sum = 0;
+            for (int i = 0; i < 12; ++i) sum += RandomReal();
+            const uint32_t after = RandSeed();
+            const double want = (b[0] + b[1]) / 2 + (b[1] - b[0]) / 2 * (sum - 6) / 3;
+            RandSeed() = seed;
+            ASSERT_EQ(GeneratVar(b[0], b[1]), want) << seed << " " << b[0] << ".." << b[1];
+            ASSERT_EQ(RandSeed(), after) << seed;
+        }
+}
+
 }  // namespace

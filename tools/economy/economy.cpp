@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -132,19 +133,29 @@ struct Buyer {
     int16_t num;
     double unit, vol;
 };
-std::vector<Buyer> BookOf(const TStock& s) {
-    std::vector<Buyer> book;
+using Book = std::vector<Buyer>;
+
+// Fills book with the buyers of an exchange, the best paying first and those
+// paying the same in the exchange's order. The planners keep their books from
+// call to call, so that their room is allocated once.
+void BookOf(const TStock& s, Book& book) {
+    book.clear();
     for (int k = 0; k < s.LotCollDemand->Count(); ++k) {
         const TLot& d = *s.LotCollDemand->At(k);
         if (d.VolumeBatch > 0) book.push_back({d.Num, Unit(d), d.VolumeBatch});
     }
-    std::stable_sort(book.begin(), book.end(), [](const Buyer& x, const Buyer& y) { return x.unit > y.unit; });
-    return book;
+    // An insertion sort, stable, for the exchange's handful of buyers.
+    for (std::size_t i = 1; i < book.size(); ++i) {
+        const Buyer b = book[i];
+        std::size_t j = i;
+        for (; j > 0 && book[j - 1].unit < b.unit; --j) book[j] = book[j - 1];
+        book[j] = b;
+    }
 }
 
 // What selling vol units of kind num bought at unitCost would earn over their
 // cost, best buyers first and only those who pay more; the book is used up.
-double GainFrom(std::vector<Buyer>& book, int16_t num, double vol, double unitCost) {
+double GainFrom(Book& book, int16_t num, double vol, double unitCost) {
     double gain = 0;
     for (Buyer& b : book) {
         if (vol <= 0) break;
@@ -233,11 +244,13 @@ void LocalArbitrage() {
         double budget = a.Fortune - Reserve();
         int bk = -1;
         double best = 0;
+        static Book book, trial;
+        BookOf(s, book);
         for (int k = 0; k < s.LotCollHave->Count(); ++k) {
             const TLot& o = *s.LotCollHave->At(k);
             if (o.CostBatch > budget || o.VolumeBatch <= 0) continue;
-            std::vector<Buyer> book = BookOf(s);
-            double gain = GainFrom(book, o.Num, o.VolumeBatch, Unit(o));
+            trial = book;
+            double gain = GainFrom(trial, o.Num, o.VolumeBatch, Unit(o));
             if (gain > 0.02 * o.CostBatch && gain > best) best = gain, bk = k;
         }
         if (bk < 0 || !Buy(bk)) return;
@@ -257,11 +270,13 @@ double GainOnlyWithCredit(double extra) {
     TStock& s = Exchange();
     const double budget = Player().Fortune - Reserve();
     double best = 0;
+    static Book book, trial;
+    BookOf(s, book);
     for (int k = 0; k < s.LotCollHave->Count(); ++k) {
         const TLot& o = *s.LotCollHave->At(k);
         if (o.CostBatch <= budget || o.CostBatch > budget + extra || o.VolumeBatch <= 0) continue;
-        std::vector<Buyer> book = BookOf(s);
-        best = std::max(best, GainFrom(book, o.Num, o.VolumeBatch, Unit(o)));
+        trial = book;
+        best = std::max(best, GainFrom(trial, o.Num, o.VolumeBatch, Unit(o)));
     }
     return best;
 }
@@ -295,7 +310,8 @@ TDepot& Warehouse() { return *Player().Place->Depot; }
 // What the player's lot would earn on this exchange now, at a unit cost of
 // its own plus extra.
 double GainOfLot(const TLot& l, double extraUnitCost = 0) {
-    std::vector<Buyer> book = BookOf(Exchange());
+    static Book book;
+    BookOf(Exchange(), book);
     return GainFrom(book, l.Num, l.VolumeBatch, Unit(l) + extraUnitCost);
 }
 
@@ -364,11 +380,11 @@ void VisitWarehouse(DepotCounts& n) {
 // The distance on the map between two cities, as the tariff takes it.
 int Distance(const TCity& from, const TCity& to) { return TripDistance(from.XS, from.YS, to.XS, to.YS); }
 
-// What a trip by train would cost with units carried: the game's tariff,
-// insured (for the planner, which weighs lots not yet bought).
-double TrainFare(const TCity& to, double units, bool insure) {
+// What a trip by train over a distance would cost with units carried: the
+// game's tariff, insured (for the planner, which weighs lots not yet bought).
+double TrainFare(int distance, double units, bool insure) {
     double Pass = 0, Bag = 0;
-    TripCost(Distance(*Player().Place, to), units, Train, Pass, Bag);
+    TripCost(distance, units, Train, Pass, Bag);
     return Pass + (insure ? InsuredBaggage(Bag) : Bag);
 }
 
@@ -467,15 +483,28 @@ struct TripPlan {
     std::vector<int> buy;
 };
 
-TripPlan BestTrip(bool withPurchases) {
+// The buyers of every city's exchange, a book each.
+using CityBooks = std::array<Book, kolCity>;
+void BooksOfCities(CityBooks& books) {
+    for (int c = 0; c < kolCity; ++c) BookOf(*Game().Country->At(c)->Stock, books[c]);
+}
+
+// The best trip by the books of the other cities (their exchanges do not
+// change while the player stays here).
+TripPlan BestTrip(const CityBooks& books, bool withPurchases) {
     TGameState& g = Game();
     TAgent& a = Player();
     TStock& here = Exchange();
     TripPlan best;
+    // Nothing the plans weigh changes while they are made.
+    const double reserve = Reserve();
+    static Book book, trial;
+    static std::vector<std::pair<double, int>> offers;
     for (int c = 0; c < kolCity; ++c) {
         if (c == g.CurCity) continue;
         const TCity& city = *g.Country->At(c);
-        std::vector<Buyer> book = BookOf(*city.Stock);
+        const int distance = Distance(*a.Place, city);
+        book = books[c];
         double gain = 0, units = 0, spend = 0;
         int count = a.LotCollHave->Count();
         for (int k = 0; k < count; ++k) {
@@ -488,20 +517,20 @@ TripPlan BestTrip(bool withPurchases) {
         if (withPurchases) {
             // The offers here that earn most there for what they cost, while
             // cash for them, the fare and the reserve lasts.
-            std::vector<std::pair<double, int>> offers;
+            offers.clear();
             for (int k = 0; k < here.LotCollHave->Count(); ++k) {
                 const TLot& o = *here.LotCollHave->At(k);
-                std::vector<Buyer> trial = book;
+                trial = book;
                 double gk = GainFrom(trial, o.Num, o.VolumeBatch, Unit(o));
-                double carry = CostBaggageUnit * Distance(*a.Place, city) * o.VolumeBatch * 1.1;
+                double carry = CostBaggageUnit * distance * o.VolumeBatch * 1.1;
                 if (gk - carry > 0.15 * o.CostBatch) offers.push_back({(gk - carry) / o.CostBatch, k});
             }
             std::sort(offers.rbegin(), offers.rend());
             for (auto [ratio, k] : offers) {
                 const TLot& o = *here.LotCollHave->At(k);
                 if (count >= kMaxLotsOnExchange) break;
-                double fare = TrainFare(city, units + o.VolumeBatch, true);
-                if (spend + o.CostBatch + fare + Reserve() > a.Fortune) continue;
+                double fare = TrainFare(distance, units + o.VolumeBatch, true);
+                if (spend + o.CostBatch + fare + reserve > a.Fortune) continue;
                 gain += GainFrom(book, o.Num, o.VolumeBatch, Unit(o));
                 units += o.VolumeBatch;
                 spend += o.CostBatch;
@@ -510,7 +539,7 @@ TripPlan BestTrip(bool withPurchases) {
             }
         }
         if (units == 0) continue;
-        double fare = TrainFare(city, units, true);
+        double fare = TrainFare(distance, units, true);
         if (spend + fare > a.Fortune) continue;
         plan.net = gain - fare;
         if (plan.net > best.net) best = plan;
@@ -521,7 +550,8 @@ TripPlan BestTrip(bool withPurchases) {
 // What the player's lots would earn over cost on this exchange now.
 double GainHere() {
     TAgent& a = Player();
-    std::vector<Buyer> book = BookOf(Exchange());
+    static Book book;
+    BookOf(Exchange(), book);
     double gain = 0;
     for (int k = 0; k < a.LotCollHave->Count(); ++k) {
         const TLot& l = *a.LotCollHave->At(k);
@@ -564,13 +594,17 @@ TurnEnd Act(Strategy s, GameRecord& rec, CarelessMemory& mem) {
             return TurnEnd::GoesOn;
         }
         case Strategy::Travel: {
-            TripPlan go = BestTrip(false);
+            // The trades here change this exchange alone, so the other
+            // cities' books serve both plans.
+            static CityBooks books;
+            BooksOfCities(books);
+            TripPlan go = BestTrip(books, false);
             if (WorthTheTrip(go) && go.net > GainHere()) {
                 ++rec.trips;
                 return TrainJourney(go.city, rec);
             }
             LocalArbitrage();
-            TripPlan carry = BestTrip(true);
+            TripPlan carry = BestTrip(books, true);
             if (WorthTheTrip(carry)) {
                 // Highest index first, so the others keep their places.
                 std::sort(carry.buy.rbegin(), carry.buy.rend());

@@ -1,8 +1,8 @@
 #pragma once
-// The one piece of zlib the browser build uses: crc32, the resource map's
-// checksum. Debian's emscripten ships no zlib of its own (its port downloads
-// one), so the browser build finds this header instead; the native builds use
-// the real library.
+// The one piece of zlib the browser build uses: crc32, the checksum of the
+// resource map and of a saved game's own block. Debian's emscripten ships no
+// zlib of its own (its port downloads one), so the browser build finds this
+// header instead; the native builds use the real library.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +10,7 @@
 using uInt = unsigned int;
 using uLong = unsigned long;
 using Bytef = unsigned char;
+#define Z_NULL nullptr
 
 inline uLong crc32(uLong crc, const Bytef* buf, uInt len) {
     static const std::array<uint32_t, 256> table = [] {
