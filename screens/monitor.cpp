@@ -61,10 +61,18 @@ namespace {
 // What the turn shows, in the game's windows.
 class GameTurnUi : public TurnUi {
 public:
-    void Message(int x, int y, const std::string& text) override { MessageStr(x, y, text); }
+    void Message(TurnMessage what, const std::string& text) override {
+        switch (what) {
+            case TurnMessage::Countdown: MessageStr(layout::kMsgCountdown, text); break;
+            case TurnMessage::CreditDue: MessageStr(layout::kMsgCreditDue, text); break;
+            case TurnMessage::LivingCost: MessageStr(layout::kMsgLivingCost, text); break;
+            case TurnMessage::Debt: MessageStr(layout::kMsgDebt, text); break;
+        }
+    }
     void Notice(const TNotice& n) override {
         switch (n.kind) {
-            case TNotice::Kind::Message: MessageStr(n.x, n.y, n.text); break;
+            case TNotice::Kind::CreditRepaid: MessageStr(layout::kMsgCreditRepaid, n.text); break;
+            case TNotice::Kind::CreditToPay: MessageStr(layout::kMsgCreditToPay, n.text); break;
             case TNotice::Kind::Disaster: ShowDisaster(n.value); break;
         }
     }
@@ -72,7 +80,7 @@ public:
     void Decrease() override { decrease(); }
 
     void CrimeWarning() override {
-        OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Информация к размышлению"_cp,
+        OpenColouredWindow("bad", WinSet({}), layout::kNotice, "Информация к размышлению"_cp,
                            {" ", "       Ваши коммерческие успехи привлекли"_cp,
                             "        внимание криминальных элементов."_cp},
                            int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), 0x000000FF, int32_t(Ocean[TitleText]));
@@ -84,7 +92,7 @@ public:
         const std::string hello = "    Поздравляем Вас, "_cp + Game().Agent->Name + "!";
         std::vector<std::string> lines{hello};
         for (const std::string& l : Edition().Start.Congratulation) lines.push_back(l);
-        OpenWindow("bad", WinSet({}), 90, 70, 410, 140, "Информация"_cp, lines);
+        OpenWindow("bad", WinSet({}), layout::kCongratulation, "Информация"_cp, lines);
         DrawCurrentWindow();
         WaitWindowClosed();
     }
@@ -94,7 +102,7 @@ public:
 
 // Start-up fails: a message box naming the model file, then the end.
 [[noreturn]] void StopWithMessage(const std::string& text, int code) {
-    MessageStr(150, 130, text);
+    MessageStr(layout::kMsgFatal, text);
     dos::Exit(code);
 }
 
@@ -117,9 +125,9 @@ void TMonitor::YearsOver() {
 }
 
 void TMonitor::GameLost() {
-    OpenWindow("fatal", WinSet({}), 5, 5, 238, 159, "", {}, TwoPageSave);
+    OpenWindow("fatal", WinSet({}), layout::kFatal, "", {}, TwoPageSave);
     DrawCurrentWindow();
-    ShowScene("end.pcx", 18, 27, 0, 0);
+    ShowScene("end.pcx", layout::kFatalScene);
     WaitButton();
     Game().bankrot = 1;  // keeps skip-a-week disabled in the status screen
     PutInfo();
@@ -171,13 +179,13 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     for (;;) {
         uint16_t code = EMUL_PROC();
         if (code == 27) dos::Exit(0);
-        if (code == 513 || code == 516) break;
+        if (code == gr::evLMouseDown || code == gr::evRMouseDown) break;
     }
 
     // The main window with the street at view 5.
     OpenMainWindow();
     SetStreetHotAreas();
-    ShowScene("street_5.pcx", 8, 61, 0, 0);
+    ShowScene("street_5.pcx", layout::kStreetPicture);
 
     // The calendar, the generator, the catalogue, the country, the player and
     // a clean history; a model that cannot be used ends the program.
@@ -193,11 +201,11 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     if (cl.gameName.empty()) {
         // An edition with a fixed name never asks for one.
         std::string name = Edition().Start.PlayerName;
-        while (Edition().Start.PlayerName.empty() && (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty())) {
+        while (Edition().Start.PlayerName.empty() && (!SelectName(layout::kNameEntry.x, layout::kNameEntry.y, "Ваше имя "_cp, name) || name.empty())) {
         }
         if (name.size() > PlayerNameLength) name.resize(PlayerNameLength);
         g.Agent->Name = name;
-        OpenWindow("a", WinSet({}), 120, 120, 410, 150, "", GreetingLines(name));
+        OpenWindow("a", WinSet({}), layout::kGreeting, "", GreetingLines(name));
         DrawCurrentWindow();
     } else if (Restore(cl.gameName)) {
         ShowStreetView();
@@ -223,7 +231,7 @@ void TMonitor::RunMon() {
 bool TMonitor::DefineExit() {
     if (Game().CurYear != SumYear) return false;
     std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::FinalReport);
-    OpenWindow("e", WinSet({}), 120, 100, 420, 180, "Прошло 10 лет..."_cp, lines, TwoPageSave);
+    OpenWindow("e", WinSet({}), layout::kYearsOver, "Прошло 10 лет..."_cp, lines, TwoPageSave);
     DrawCurrentWindow();
     WriteReportFile("final.txt", lines);  // a file that cannot be written is skipped
     WaitWindowClosed();
@@ -235,11 +243,11 @@ void TMonitor::Done() {
     ShowScene("final.pcx", 0, 0, 0, 1);
     gr::Handle dc = Screen().Dscreen;
     gr::SelectObject(dc, gr::Handle(CurrentWindow()->TitleFont));
-    gr::SetViewPort(dc, 0, 0, 640, 350, true);
+    gr::SetViewPort(dc, 0, 0, layout::kScreen.w, layout::kScreen.h, true);
     gr::SetBkMode(dc, gr::Opaque);
     gr::SetTextColor(dc, 0);
     gr::SetBkColor(dc, 0xFFFFFF);
-    gr::OutTextXY(dc, 0, 337, FinalAdvertLine());
+    gr::OutTextXY(dc, layout::kFinalAdvert.x, layout::kFinalAdvert.y, FinalAdvertLine());
     WaitButton();
     g.LotIntCol.reset();
     g.Agent.reset();

@@ -20,6 +20,5 @@ HistoryChart SampleHistory(const TGameState& g);
 // The turn number of the current date.
 int TurnNumber(const TGameState& g);
 
-// The lot window: its height and text for n lots.
-int LotWindowHeight(int lots);
+// The lot window's text for n lots (its height is the layout's).
 std::vector<std::string> LotWindowText(int lots);

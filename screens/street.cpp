@@ -43,20 +43,20 @@ void Enter(Building b) {
 }
 
 struct HotArea {
-    int16_t left, top, right, bottom;
+    layout::Area area;
     Building building;
 };
 
 // One building per view; view 3 also has the sponsor's office.
-const HotArea kViews[MaxStreet] = {
-    {168, 89, 280, 219, Building::Bank},    {233, 102, 366, 221, Building::Depot},
-    {380, 115, 490, 219, Building::Transport}, {250, 115, 350, 219, Building::Post},
-    {260, 115, 370, 219, Building::Agency}, {290, 115, 401, 219, Building::Stock},
+const HotArea kViews[layout::kStreetViews] = {
+    {layout::kBankHouse, Building::Bank},       {layout::kDepotHouse, Building::Depot},
+    {layout::kTransportHouse, Building::Transport}, {layout::kPostHouse, Building::Post},
+    {layout::kAgencyHouse, Building::Agency},   {layout::kStockHouse, Building::Stock},
 };
-const HotArea kOffice = {148, 120, 216, 214, Building::Office};
+const HotArea kOffice = {layout::kOfficeHouse, Building::Office};
 
 void Bind(WindowRec& w, int slot, const HotArea& a) {
-    gr::SetRect(w.ZUserProc[slot], a.left, a.top, a.right, a.bottom);
+    SetHotArea(w.ZUserProc[slot], a.area);
     Building b = a.building;
     w.MsWorkProc[slot] = [b](WinPtr) { Enter(b); };
 }
@@ -65,11 +65,14 @@ void Walk(int step) {
     TScreenState& g = Screen();
     g.CurPlaceStreet = int16_t(NextStreetView(g.CurPlaceStreet, step));
     gr::ShowCursor(false);
-    pcxFileDisplay(StreetPicture(g.CurPlaceStreet), 8, 61, 1, 0);
+    using layout::kStreetScroll;
+    pcxFileDisplay(StreetPicture(g.CurPlaceStreet), layout::kStreetPicture.x, layout::kStreetPicture.y, 1, 0);
     if (step < 0)
-        effPushLeft(8, 61, 624, 200, 8 + SCRX, 61 + SCRY, 40, 0);
+        effPushLeft(kStreetScroll.x, kStreetScroll.y, kStreetScroll.w, kStreetScroll.h, kStreetScroll.x + SCRX,
+                    kStreetScroll.y + SCRY, 40, 0);
     else
-        effPushRight(8, 61, 624, 200, 8 + SCRX, 61 + SCRY, 40, 0);
+        effPushRight(kStreetScroll.x, kStreetScroll.y, kStreetScroll.w, kStreetScroll.h, kStreetScroll.x + SCRX,
+                     kStreetScroll.y + SCRY, 40, 0);
     gr::ShowCursor(true);
     gr::SetCursor(hDefaultCursor());
 }
@@ -81,15 +84,15 @@ void SwitchSound() {
         dos::Sound(800);
         dos::Delay(25);
         dos::NoSound();
-        MessageStr(150, 150, "   Звук включен."_cp);
+        MessageStr(layout::kMsgSound, "   Звук включен."_cp);
     } else {
-        MessageStr(150, 150, "   Звук выключен."_cp);
+        MessageStr(layout::kMsgSound, "   Звук выключен."_cp);
     }
 }
 
 void Credits() {
     const auto& w = Edition().Street;
-    OpenWindow("vikra", WinSet({}), 70, 60, 500, w.CreditsHeight, "\"Торвел\", "_cp + version(), CreditsLines(),
+    OpenWindow("vikra", WinSet({}), {layout::kCredits.x, layout::kCredits.y, layout::kCreditsWidth, w.CreditsHeight}, "\"Торвел\", "_cp + version(), CreditsLines(),
                w.CreditsSave);
     DrawCurrentWindow();
 }
@@ -99,24 +102,24 @@ void Credits() {
 void PrintReport(const std::vector<std::string>& lines) {
     for (;;) {
         std::string answer;
-        if (!SelectNum(100, 100, "Номер файла для отчета "_cp, answer)) return;
+        if (!SelectNum(layout::kEntry, "Номер файла для отчета "_cp, answer)) return;
         std::string file = ReportFileName(answer);
         if (file.empty()) continue;
         if (WriteReportFile(file, lines)) return;
-        MessageStr(100, 130, "Отчет не записан в файл "_cp + file);
+        MessageStr(layout::kMsgNoReport, "Отчет не записан в файл "_cp + file);
     }
 }
 
 void ExitMenuHelp() {
     std::vector<HelpIcon> icons = HelpColumn("e", 1, 4);
-    HelpWindow("info", 100, 70, 260, 200, Edition().Street.ExitHelp, icons);
+    HelpWindow("info", layout::kHelpExit, Edition().Street.ExitHelp, icons);
 }
 
 // The exit menu; true when the player ended the game.
 bool ExitMenu() {
     bool saved = false;
     std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
-    OpenWindow("e", WinSet({SYSTEM_MENU}), 120, 100, 420, 205, "Выход"_cp, lines, TwoPageSave);
+    OpenWindow("e", WinSet({SYSTEM_MENU}), layout::kExit, "Выход"_cp, lines, TwoPageSave);
     SetIcons(5);
     DrawCurrentWindow();
     uint8_t cmd = 0;
@@ -133,13 +136,13 @@ bool ExitMenu() {
                 break;
             case 3: PrintReport(lines); break;
             case 4:
-                if (!saved && Quest(&Ocean, 170, 170, "Записать Вашу игру на диск ?"_cp)) Monitor().Store(saved);
+                if (!saved && Quest(layout::kSaveQuest, "Записать Вашу игру на диск ?"_cp)) Monitor().Store(saved);
                 DeleteWindow();
                 return true;
             case 5: ExitMenuHelp(); break;
             default: break;
         }
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
     return false;
 }
 
@@ -172,9 +175,9 @@ int HelpWindowAt(const HelpBook& book, int page) {
     const bool icons = page == 0;
     const int rows = icons ? kIconPageRows : kGuideRows + 1;
     if (icons)
-        OpenWindow("r", WinSet({}), 5, 90, 630, 192, "Помощь"_cp, {}, TwoPageSave);
+        OpenWindow("r", WinSet({}), layout::kHelpIcons, "Помощь"_cp, {}, TwoPageSave);
     else
-        OpenWindow("guide", WinSet({}), 5, 45, 630, 300, book.guide[0].title, {}, TwoPageSave);
+        OpenWindow("guide", WinSet({}), layout::kGuide, book.guide[0].title, {}, TwoPageSave);
     WinPtr w = CurrentWindow();
     auto show = [&](int p) {
         std::vector<std::string> lines = icons ? Edition().Street.Help : book.guide[std::size_t(p - 1)].lines;
@@ -199,7 +202,7 @@ int HelpWindowAt(const HelpBook& book, int page) {
     for (;;) {
         uint8_t cmd = 0;
         WinMonitor(cmd);
-        if (cmd == 255) return -1;
+        if (cmd == layout::kCmdClosed) return -1;
         if (asked == page) continue;
         if ((asked == 0) != icons) {
             DeleteWindow();
@@ -221,8 +224,8 @@ void StreetHelp() {
 
 int NextStreetView(int n, int step) {
     n += step;
-    if (n < 1) n = MaxStreet;
-    if (n > MaxStreet) n = 1;
+    if (n < 1) n = layout::kStreetViews;
+    if (n > layout::kStreetViews) n = 1;
     return n;
 }
 
@@ -267,7 +270,7 @@ void SetStreetHotAreas() {
 }
 
 void ShowStreetView() {
-    ShowScene(StreetPicture(Screen().CurPlaceStreet), 8, 61, 0, 0);
+    ShowScene(StreetPicture(Screen().CurPlaceStreet), layout::kStreetPicture);
     SetStreetHotAreas();
 }
 
@@ -284,7 +287,7 @@ void TMonitor::GetInputUser(bool& Stop) {
             case 2: Walk(-1); break;
             case 3: Walk(+1); break;
             case 4:
-            case 128: PutInfo(); break;
+            case layout::kCmdStatus: PutInfo(); break;
             case 5: SwitchSound(); break;
             case 6: Enter(Building::Bank); break;
             case 7: Enter(Building::Depot); break;

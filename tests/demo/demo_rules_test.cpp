@@ -156,7 +156,7 @@ TEST(InputRecorder, WritesTheLiveInputWithItsPauses) {
 
 class QuietUi : public TurnUi {
 public:
-    void Message(int, int, const std::string&) override {}
+    void Message(TurnMessage, const std::string&) override {}
     void Notice(const TNotice&) override {}
     void Increase() override {}
     void Decrease() override {}
