@@ -8,7 +8,7 @@
 #include "market/agent.h"
 #include "market/bank.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
+#include "platform/files.h"
 #include "toolkit/edition.h"
 
 SummaryFigures CurrentFigures() {

@@ -13,7 +13,7 @@
 #include "market/depot.h"
 #include "toolkit/edition.h"
 #include "market/world.h"
-#include "platform/dos.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -398,7 +398,7 @@ bool PossibleBank(const SavedCity& c, int today) {
 
 bool PossibleExtra(const SavedExtra& e) {
     auto city = [](int i) { return i >= 0 && i < kolCity; };
-    if (!city(e.CurCity) || !city(e.SelCity) || e.StreetView < 1 || e.StreetView > MaxStreet) return false;
+    if (!city(e.CurCity) || !city(e.SelCity) || e.StreetView < 1 || e.StreetView > kSavedStreetViews) return false;
     if (e.bankrot < 0 || e.bankrot > 5 || e.Lev < 1 || e.Lev > 4 || !(e.grab >= 0)) return false;
     for (double v : e.agent_lot)
         if (!(v >= 0)) return false;

@@ -47,6 +47,8 @@ struct SavedCity {
 // What our own saves add after the records: the part of the running game the
 // records leave out and a game read back needs. A file of the records alone
 // (written before the block existed) has none, and loads as it always did.
+// A saved street view is one of the street's six, 1..kSavedStreetViews.
+constexpr int16_t kSavedStreetViews = 6;
 struct SavedExtra {
     int16_t CurCity = 0;     // the player's city
     int16_t SelCity = 0;     // the city chosen on the travel map

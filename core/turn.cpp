@@ -71,7 +71,7 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     if (g.bankrot > 0) {
         --g.bankrot;
         if (g.bankrot == 0 && a.Fortune < 0) return TurnEnd::Lost;
-        if (a.Fortune < 0) ui.Message(50, 100, CountdownText(g.bankrot));
+        if (a.Fortune < 0) ui.Message(TurnMessage::Countdown, CountdownText(g.bankrot));
     }
     if (a.Fortune >= 0) g.bankrot = 0;
 
@@ -95,15 +95,15 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     for (const TNotice& n : notices) ui.Notice(n);
     if (due > 0) {
         ui.Decrease();
-        ui.Message(10, 100, DueText(due));
+        ui.Message(TurnMessage::CreditDue, DueText(due));
     }
     if (interest > 0) ui.Increase();
 
     // The level, from the wealth before this week's charges.
     switch (NextLevel(a.Wealth(), g.Lev, g.mlev)) {
-        case LevelNews::Cost500: ui.Message(70, 100, LevelText(LevelNews::Cost500)); break;
+        case LevelNews::Cost500: ui.Message(TurnMessage::LivingCost, LevelText(LevelNews::Cost500)); break;
         case LevelNews::Crime: ui.CrimeWarning(); break;
-        case LevelNews::Cost50000: ui.Message(70, 100, LevelText(LevelNews::Cost50000)); break;
+        case LevelNews::Cost50000: ui.Message(TurnMessage::LivingCost, LevelText(LevelNews::Cost50000)); break;
         case LevelNews::Congratulation: ui.Congratulation(); break;
         case LevelNews::None: break;
     }
@@ -126,7 +126,7 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     if (a.Fortune < 0 && g.bankrot == 0) {
         g.bankrot = 5;
         g.agent_fortune[idx] = 0;
-        ui.Message(20, 100, DebtText(a.Fortune));
+        ui.Message(TurnMessage::Debt, DebtText(a.Fortune));
         if (!Flag) ui.ShowStatus();
     }
     return TurnEnd::GoesOn;

@@ -9,10 +9,18 @@
 
 #include "market/market_state.h"
 
+// The messages of the turn itself; the screen decides where each stands.
+enum class TurnMessage {
+    Countdown,   // the weeks left to pay a debt
+    CreditDue,   // a credit fell due and was paid
+    LivingCost,  // the living cost rose with the level
+    Debt,        // the cash ran out: a debt countdown starts
+};
+
 class TurnUi {
 public:
     virtual ~TurnUi() = default;
-    virtual void Message(int x, int y, const std::string& text) = 0;
+    virtual void Message(TurnMessage what, const std::string& text) = 0;
     virtual void Notice(const TNotice& notice) = 0;  // what an institution told, in order
     virtual void Increase() = 0;
     virtual void Decrease() = 0;

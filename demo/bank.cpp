@@ -36,7 +36,7 @@ namespace {
 
 // The deposit, withdrawal and currency commands are empty: nothing is asked
 // or moved, and the visitor is told where to find them.
-void FullEditionOnly() { MessageStr(100, 100, "  Счета и валюта есть только в полной версии игры."_cp); }
+void FullEditionOnly() { MessageStr(layout::kMsgHigh, "  Счета и валюта есть только в полной версии игры."_cp); }
 
 class DemoCounter : public TBankCounter {
 public:
@@ -44,7 +44,7 @@ public:
     // time the command is used.
     void TakeCredit(TAgent& a, TBank& bank, double& Cash) override {
         BorrowCredit(a, Cash);
-        OpenWindow("bank", WinSet({}), 70, 70, 430, 90, "Информация"_cp, CreditLines(bank));
+        OpenWindow("bank", WinSet({}), layout::kDemoCredit, "Информация"_cp, CreditLines(bank));
         DrawCurrentWindow();
         WaitWindowClosed();
     }

@@ -5,8 +5,14 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/rect.h"
+#include "screens/layout.h"
+#include "screens/windows.h"
 #include "toolkit/emul.h"
 #include "toolkit/proc.h"
 #include "toolkit/window.h"
@@ -82,8 +88,8 @@ DemoRecording::DemoRecording(const std::string& dosPath) {
 
 gr::TPoint ClampedTarget(int x, int y, const gr::TRect& clip) {
     const int left = std::max(0, int(clip.left)), top = std::max(0, int(clip.top));
-    const int right = std::max(left, std::min(640, int(clip.right)) - 1);
-    const int bottom = std::max(top, std::min(350, int(clip.bottom)) - 1);
+    const int right = std::max(left, std::min(layout::kScreen.w, int(clip.right)) - 1);
+    const int bottom = std::max(top, std::min(layout::kScreen.h, int(clip.bottom)) - 1);
     return gr::TPoint{int16_t(std::clamp(x, left, right)), int16_t(std::clamp(y, top, bottom))};
 }
 
@@ -113,7 +119,7 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
 // A recording that ends before the main window is made (at the intro
 // picture) hands over without a word: there is no window to speak in yet.
 void AnnounceHandOver() {
-    if (CurrentWindow()) MessageStr(100, 150, kHandOverText);
+    if (CurrentWindow()) MessageStr(layout::kMsgHandOver, kHandOverText);
 }
 
 void StartDemoPlayback() {

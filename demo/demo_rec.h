@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "platform/rect.h"
 
 // The recording's file, in the game's folder.
 inline constexpr const char* kDemoRecFile = "DEMO.REC";

@@ -41,20 +41,20 @@ double HighestBid(const TStock& stock, int16_t Num) {
     return high;
 }
 
-arr CreditRateChart(const TCountry& country) {
-    arr a{};
+ChartValues CreditRateChart(const TCountry& country) {
+    ChartValues a{};
     for (int k = 1; k <= kolCity; ++k) a[k] = country.At(k - 1)->Bank->CredProcent;
     return a;
 }
 
-arr CurrencyChart(const TCountry& country) {
-    arr a{};
+ChartValues CurrencyChart(const TCountry& country) {
+    ChartValues a{};
     for (int k = 1; k <= kolCity; ++k) a[k] = country.At(k - 1)->Bank->DollCost;
     return a;
 }
 
-arr PriceChart(const TCountry& country, int16_t Num) {
-    arr a{};
+ChartValues PriceChart(const TCountry& country, int16_t Num) {
+    ChartValues a{};
     for (int k = 1; k <= kolCity; ++k) {
         const TStock& stock = *country.At(k - 1)->Stock;
         a[k] = LowestOffer(stock, Num);
@@ -63,15 +63,11 @@ arr PriceChart(const TCountry& country, int16_t Num) {
     return a;
 }
 
-double PriceChartMax(const arr& a) {
+double PriceChartMax(const ChartValues& a) {
     double largest = 0;
     for (int k = 1; k <= 2 * kolCity; ++k) largest = std::max(largest, a[k]);
     return largest * 1.1;
 }
-
-int AgencyWindowHeight(int goods) { return 12 * std::max(9, goods - 1) + 130; }
-
-int AgencyWindowY(int goods) { return std::min(70, 350 - AgencyWindowHeight(goods)); }
 
 int AgencyListRows(int catalogue) { return std::min(catalogue, AgencyListSize); }
 

@@ -1,13 +1,12 @@
 #pragma once
 // The paid information of the post office and the analytics agency: who is
-// served, what each chart shows and the agency window's size. Rules only; the
-// windows are the screens'.
+// served and what each chart shows. Rules only; the windows are the screens'.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "toolkit/proc.h"
+#include "toolkit/arrays.h"
 
 class TCountry;
 class TStock;
@@ -33,21 +32,18 @@ double LowestOffer(const TStock& stock, int16_t Num);
 // The highest unit price among the exchange's bids for good Num, 0 if none.
 double HighestBid(const TStock& stock, int16_t Num);
 
-// Chart data, one value a city in the country's order: values 1..6.
-arr CreditRateChart(const TCountry& country);
-arr CurrencyChart(const TCountry& country);
+// Chart data, one value a city in the country's order: values 1..6 (the
+// toolkit's charts take it as it is).
+using ChartValues = OneBased<double, 100>;
+ChartValues CreditRateChart(const TCountry& country);
+ChartValues CurrencyChart(const TCountry& country);
 // Values 1..6 the lowest offers of good Num, 7..12 the highest bids.
-arr PriceChart(const TCountry& country, int16_t Num);
+ChartValues PriceChart(const TCountry& country, int16_t Num);
 // The scale both series of the price chart share: the largest of the
 // twelve values with a tenth more room (0 when all are 0, which leaves the
 // bar chart its own tiny scale).
-double PriceChartMax(const arr& a);
+double PriceChartMax(const ChartValues& a);
 
-// The agency window's height for a list of this many goods' rows.
-int AgencyWindowHeight(int goods);
-// Its top edge: where it has always stood, or higher where a long list
-// would take its frame below the screen's last row.
-int AgencyWindowY(int goods);
 // The rows of the list a catalogue of this many goods takes, at most the
 // list's room (a longer one is shown a page at a time).
 int AgencyListRows(int catalogue);

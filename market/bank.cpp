@@ -48,10 +48,10 @@ void TBank::Analysis(double& Due, double& Interest, const std::string& CityName,
         // A deposit exactly as large as the debt pays it all, yet the bank
         // still asks for the rest of 0.00: the message keeps its strict "<".
         if (q < Account)
-            g.Notices.push_back({TNotice::Kind::Message, 100, 150,
+            g.Notices.push_back({TNotice::Kind::CreditRepaid,
                                  "Вы выплатили кредит взятый в банке г. "_cp + CityName, 0});
         else
-            g.Notices.push_back({TNotice::Kind::Message, 15, 150,
+            g.Notices.push_back({TNotice::Kind::CreditToPay,
                                  "Вам надо внести "_cp + Fix2(q - Account) + " монет за кредит взятый в г. "_cp +
                                      CityName,
                                  0});

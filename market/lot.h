@@ -18,8 +18,8 @@ public:
          int16_t ACoefWeight);
 
     // The row of the lot tables: name, unit price, volume, total cost, in the
-    // columns of LotTableHead when the row stands at kLotRowsX. The row number
-    // does not change the text.
+    // columns of LotTableHead where the screens stand it under the head. The
+    // row number does not change the text.
     std::string PutInfo(int16_t row) const;
 
     int16_t Num;
@@ -35,14 +35,6 @@ using TLotColl = TCollection<TLot>;
 
 // The three header lines above the rows of every lot table.
 const std::vector<std::string>& LotTableHead();
-
-// Where the Menu or List box of a lot table's rows stands in the work area,
-// and its width. The header is window text at x 4 in 8-pixel characters, and
-// a box writes its lines 9 pixels in: at x 11 a row starts at 20, under the
-// header's first letter two characters in, so its separators stand under the
-// header's. At 365 wide the box's right edge is the header's right line.
-inline constexpr int kLotRowsX = 11;
-inline constexpr int kLotRowsWidth = 365;
 
 // Lines 0..Count-1 := the display lines of the lots; returns Count.
 int16_t FillLotLines(const TLotColl& coll, std::vector<std::string>& lines);

@@ -18,11 +18,11 @@ class TAgent;
 // shows these in order once the cities' week is done.
 struct TNotice {
     enum class Kind {
-        Message,   // a message box with text at (x, y)
-        Disaster,  // the warehouse's disaster window for an uninsured lot worth value
+        CreditRepaid,  // a credit fell due and the deposit paid it all: text
+        CreditToPay,   // a credit fell due beyond the deposit: text asks for the rest
+        Disaster,      // the warehouse's disaster window for an uninsured lot worth value
     };
-    Kind kind = Kind::Message;
-    int x = 0, y = 0;
+    Kind kind = Kind::CreditRepaid;
     std::string text;
     double value = 0;
 };

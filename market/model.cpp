@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
+#include "platform/files.h"
 
 double TLotInt::YearCoef(int y) const {
     if (y < 0) y = 0;

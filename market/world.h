@@ -28,7 +28,6 @@ constexpr int16_t InfoCost = 1000;
 constexpr int16_t kolLotLow = 3, kolLotHigh = 9;
 constexpr int16_t CostPassageUnit = 3;
 constexpr double CostBaggageUnit = 0.2;
-constexpr int16_t MaxStreet = 6;
 constexpr double CostKeepLow = 0.1, CostKeepHigh = 0.7;
 
 struct CityPoint {

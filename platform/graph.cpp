@@ -11,12 +11,15 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
 #include "platform/circle.h"
+#include "platform/cp866.h"
+#include "platform/files.h"
+#include "platform/handle.h"
 #include "platform/internal.h"
 #include "platform/pictures.h"
+#include "platform/process.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
 namespace gr {

@@ -19,7 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
 #include "platform/trace.h"
 
 namespace gr::testing {

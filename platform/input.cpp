@@ -21,9 +21,12 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/process.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
 namespace gr {
@@ -69,8 +72,9 @@ uint64_t NextDueUs() {
     return in.lastEffectUs + uint64_t(std::max(0, in.script[in.next].pause)) * 1000;
 }
 
-// No input can ever come: headless, and the script (if any) used up.
-bool InputOver() { return Config().headless && !ScriptPending(); }
+// No input can ever come: no player at the backend, and the script (if
+// any) used up.
+bool InputOver() { return !Active().LiveInput() && !ScriptPending(); }
 
 void DeliverDueRecords() {
     Input& in = In();
@@ -99,7 +103,7 @@ void DeliverDueRecords() {
 
 // Everything an input request does before looking at the queue.
 void Request() {
-    if (backend::IsOpen()) backend::Pump();
+    Active().Pump();
     DeliverDueRecords();
 }
 
@@ -112,15 +116,15 @@ void InputExhausted(bool canIdle) {
 // Nothing to take: show the frame and sleep until input or the next frame.
 // A window whose caller drew nothing since the last look is only waiting for
 // the player: then (with mayRest) it sleeps until input or up to a second, so
-// that a game standing still wakes about once a second, not every frame. The
-// virtual clock of /NOVIDEO keeps to frames.
+// that a game standing still wakes about once a second, not every frame. A
+// backend with no player (the virtual clock of /NOVIDEO) keeps to frames.
 void Idle(bool mayRest = false) {
     const bool drawn = PresentDrawn();
     uint64_t deadline = NextFrameUs();
-    if (mayRest && !drawn && !Config().headless) deadline = NowUs() + kRestUs;
+    if (mayRest && !drawn && Active().LiveInput()) deadline = NowUs() + kRestUs;
     deadline = std::min(deadline, NoticeEndUs());  // a notice goes on time
     if (ScriptPending()) deadline = std::min(deadline, NextDueUs());
-    SleepUntilInput(deadline);
+    Active().SleepUntilInput(deadline);
 }
 
 void Enqueue(std::deque<TEvent>& q, const TEvent& e, size_t limit) {
@@ -150,7 +154,7 @@ void MoveCursor(int x, int y) {
     MousePT = TPoint{int16_t(x), int16_t(y)};
 }
 
-bool LiveInputEnabled() { return !Config().headless && !In().scriptActive; }
+bool LiveInputEnabled() { return Active().LiveInput() && !In().scriptActive; }
 
 void LiveMouseMove(int x, int y) {
     if (!LiveInputEnabled()) return;
@@ -344,7 +348,7 @@ void ClipCursor(const TRect* r) {
 
 void SetCursorPos(int x, int y) {
     MoveCursor(x, y);
-    if (backend::IsOpen() && LiveInputEnabled()) backend::Warp(Cursor().x, Cursor().y);
+    if (LiveInputEnabled()) Active().Warp(Cursor().x, Cursor().y);
 }
 
 void GetCursorPos(TPoint& p) { p = TPoint{int16_t(Cursor().x), int16_t(Cursor().y)}; }
@@ -380,14 +384,14 @@ bool IsPress(uint16_t what) {
 }  // namespace
 
 InputMark MarkInput() {
-    if (backend::IsOpen()) backend::Pump();
+    Active().Pump();
     const Input& in = In();
     return InputMark{NowUs(), uint32_t(in.mouse.size()), uint32_t(in.keys.size())};
 }
 
 bool TakeInputSince(const InputMark& mark, bool toFirstPress) {
     Input& in = In();
-    if (backend::IsOpen()) backend::Pump();
+    Active().Pump();
     bool pressed = false;
     for (std::deque<TEvent>* q : {&in.mouse, &in.keys}) {
         const size_t keep = std::min<size_t>(q->size(), q == &in.mouse ? mark.mouse : mark.keys);
@@ -454,7 +458,7 @@ uint16_t ReadKey() {
 }
 
 void FlushKeys() {
-    if (gr::detail::backend::IsOpen()) gr::detail::backend::Pump();
+    Active().Pump();
     In().keys.clear();
 }
 

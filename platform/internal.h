@@ -8,18 +8,20 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "platform/backend.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/rect.h"
 #include "platform/resmap.h"
 #include "platform/trace.h"
 
 namespace gr::detail {
 
-// ---- Settings -------------------------------------------------------------------
+// ---- Settings (start.cpp) ---------------------------------------------------------
 
 enum class Exhausted { Exit, Idle };
 
 struct Settings {
-    bool headless = false;       // /NOVIDEO
     std::string playFile;        // /PLAY=file
     bool exitThrows = false;     // dos::Exit throws testing::ProgramExit (tests)
     Exhausted whenExhausted = Exhausted::Exit;
@@ -41,17 +43,11 @@ void WriteSpan(int y, int x, int n, const uint8_t* in);
 // the byte xb = x/8, for xb0 <= xb < xb1) take the colour.
 void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour);
 
-// ---- Clock (platform.cpp) ----------------------------------------------------------
+// ---- Clock (the backend's, backend.h) ------------------------------------------------
 
 constexpr uint64_t kFrameUs = 16667;  // one display frame, 60 a second
-uint64_t NowUs();                     // since the start; virtual under /NOVIDEO
-uint64_t NextFrameUs();               // the next display frame after now
-void ResetClock();
-// Sleeps until the deadline, taking window input meanwhile (the virtual clock
-// simply jumps there).
-void SleepUntil(uint64_t deadlineUs);
-// Sleeps until the deadline or until input arrives, whichever comes first.
-void SleepUntilInput(uint64_t deadlineUs);
+inline uint64_t NowUs() { return Active().NowUs(); }  // since the start; virtual under /NOVIDEO
+inline uint64_t NextFrameUs() { return (NowUs() / kFrameUs + 1) * kFrameUs; }  // the next display frame after now
 
 // ---- Resource map and objects (graph.cpp) --------------------------------------------
 
@@ -154,7 +150,7 @@ bool CloseTraceFile();
 void ResetTrace(bool inMemory);
 std::vector<TraceEntry>& TraceEntries();
 
-// ---- Frames (platform.cpp) ---------------------------------------------------------------
+// ---- Frames (frames.cpp) -----------------------------------------------------------------
 
 void FrameColours(uint32_t* colours);                // the 16 colours as 0x00RRGGBB
 void ComposeFrame(uint32_t* rgb, bool withCursor);  // 640 x 350 pixels 0x00RRGGBB
@@ -173,8 +169,6 @@ void ScreenshotKey();
 // the last frame.
 bool PresentDrawn();
 
-// ---- Window, input and sound backend (sdl_backend.cpp) -------------------------------------
-
 // ---- Pictures (bmp.cpp) ------------------------------------------------------------------
 
 // The largest BMP file read: the largest picture DecodeBmp takes (4096 x 4096
@@ -182,17 +176,5 @@ bool PresentDrawn();
 constexpr std::size_t kMaxBmpBytes = (std::size_t(4096) * 4096 * 4) + (1 << 16);
 // Decodes a BMP file into 0x00BBGGRR pixels; false when it is not one we read.
 bool DecodeBmp(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uint32_t>& pixels);
-
-namespace backend {
-bool Available();
-bool Open(std::string& err);
-bool IsOpen();
-void Close();
-void Show(const uint32_t* frame, uint32_t borderRgb);
-void Pump();                             // window events into the platform's queue
-void WaitForInput(uint64_t deadlineUs);  // returns early when an event is waiting
-void Warp(int x, int y);                 // the desktop pointer to a screen point
-void Tone(int hz);                       // 0: silence
-}  // namespace backend
 
 }  // namespace gr::detail

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/dos.h"
 #include "platform/internal.h"
 
 namespace gr::detail {

@@ -22,12 +22,12 @@
 #include <string>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
 #include "platform/internal.h"
+#include "platform/process.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
-namespace gr::detail::backend {
+namespace gr::detail::window {
 namespace {
 
 // SDL is loaded when a window or sound is first wanted, its functions taken
@@ -506,4 +506,4 @@ void Tone(int hz) {
     if (w.audio) sdl.SDL_PauseAudioDevice(w.audio, hz > 0 ? 0 : 1);
 }
 
-}  // namespace gr::detail::backend
+}  // namespace gr::detail::window

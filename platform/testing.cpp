@@ -2,9 +2,11 @@
 #include <stdexcept>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
 namespace gr::testing {
@@ -47,8 +49,8 @@ uint8_t ScanFor(unsigned char ch) {
 Handle Reset(const std::string& mapFile) {
     detail::Settings& s = detail::Config();
     s = detail::Settings{};
-    s.headless = true;
-    detail::ResetClock();
+    detail::UseBackend(detail::HeadlessBackend());
+    detail::Active().ResetClock();
     detail::ResetObjects();
     detail::ResetInput();
     detail::ResetTrace(true);
@@ -102,7 +104,7 @@ size_t QueuedEvents() { return detail::QueuedEvents(); }
 
 uint64_t NowMs() { return detail::NowUs() / 1000; }
 
-void AdvanceClock(uint32_t ms) { detail::SleepUntil(detail::NowUs() + uint64_t(ms) * 1000); }
+void AdvanceClock(uint32_t ms) { detail::Active().SleepUntil(detail::NowUs() + uint64_t(ms) * 1000); }
 
 std::vector<uint8_t> ScreenRgb(bool withCursor) {
     std::vector<uint32_t> frame(size_t(video::kWidth) * video::kHeight);

@@ -29,7 +29,6 @@
 #include <string_view>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
 #include "platform/internal.h"
 #include "platform/video.h"
 
@@ -94,7 +93,7 @@ EM_JS(void, torv_js_tone, (int hz), {
 
 // ---- The game's side ----------------------------------------------------------------
 
-namespace gr::detail::backend {
+namespace gr::detail::window {
 namespace {
 
 constexpr const char* kCanvas = "#screen";
@@ -337,6 +336,6 @@ void Warp(int, int) {}
 
 void Tone(int hz) { torv_js_tone(hz); }
 
-}  // namespace gr::detail::backend
+}  // namespace gr::detail::window
 
 #endif  // __EMSCRIPTEN__

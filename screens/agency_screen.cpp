@@ -9,7 +9,8 @@
 #include "market/agent.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/screen.h"
 #include "screens/city_screen.h"
 #include "screens/agency_screen.h"
 #include "screens/screen_state.h"
@@ -32,7 +33,7 @@ void PostOffice() {
         std::vector<std::string> lines{"Вы можете получить информацию о бирже, банке и складе городов"_cp,
                                        "Цена информации об одном городе - 1000 монет."_cp};
         for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
-        OpenWindow("icountry", WinSet({SYSTEM_MENU}), 70, 70, 550, 130,
+        OpenWindow("icountry", WinSet({SYSTEM_MENU}), layout::kPostOffice,
                    Edition().Office.CityInfoTitle, lines);
         SetIcons(kolCity);
         DrawCurrentWindow();
@@ -45,12 +46,17 @@ void PostOffice() {
             ::PutInfo(*g.Country->At(cmd - 1));
             PayForInformation(*g.Agent);
         } else {
-            MessageStr(100, 100, NoMoneyText());
+            MessageStr(layout::kMsgHigh, NoMoneyText());
         }
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
 }
 
 namespace {
+
+using layout::kAgencyChart;
+using layout::kAgencyCoats;
+using layout::kAgencyCoatStep;
+using layout::kAgencyGoods;
 
 constexpr gr::Colour kNavy = gr::RGB(0, 0, 127);
 constexpr gr::Colour kLightGrey = gr::RGB(192, 192, 192);
@@ -78,9 +84,12 @@ void FillBar(int x1, int y1, int x2, int y2, gr::Colour c) {
 // The cities' pictures with the player's city framed, and the legend.
 void DrawAgencyFace(const AgencyFace& f, int curCity) {
     gr::Handle dc = Screen().Dscreen;
-    for (int k = 1; k <= kolCity; ++k) PutBMP(dc, 330 + 42 * (k - 1), f.Y(230), std::to_string(k) + ".bmp", true);
+    for (int k = 1; k <= kolCity; ++k)
+        PutBMP(dc, kAgencyCoats.x + kAgencyCoatStep * (k - 1), f.Y(kAgencyCoats.y), std::to_string(k) + ".bmp", true);
     gr::SetLineColor(dc, kYellow);
-    gr::Rectangle(dc, 327 + 42 * curCity, f.Y(227), 364 + 42 * curCity, f.Y(263));
+    const layout::Area frame = layout::kAgencyCoatFrame;
+    gr::Rectangle(dc, frame.left + kAgencyCoatStep * curCity, f.Y(frame.top), frame.right + kAgencyCoatStep * curCity,
+                  f.Y(frame.bottom));
 
     gr::Handle oldFont = gr::SelectObject(dc, CurrentWindow()->TitleFont);
     gr::SetBkMode(dc, gr::Transparent);
@@ -89,16 +98,18 @@ void DrawAgencyFace(const AgencyFace& f, int curCity) {
     // A pixel between the letters puts the black blocks just under the
     // coloured boxes drawn over them below, as their shadows.
     gr::SetTextCharExtra(dc, 1);
-    gr::OutTextXY(dc, 340, f.Y(270), "Продажа █   Купля █   % █"_cp);
-    gr::OutTextXY(dc, 340, f.Y(287), "       Курс валюты █"_cp);
+    using layout::kAgencyLegendX;
+    gr::OutTextXY(dc, kAgencyLegendX, f.Y(layout::kAgencyLegendTop), "Продажа █   Купля █   % █"_cp);
+    gr::OutTextXY(dc, kAgencyLegendX, f.Y(layout::kAgencyLegendRateTop), "       Курс валюты █"_cp);
     gr::SetTextColor(dc, kNavy);
-    gr::OutTextXY(dc, 340, f.Y(286), "                   █"_cp);
+    gr::OutTextXY(dc, kAgencyLegendX, f.Y(layout::kAgencyLegendRateTop - 1), "                   █"_cp);
     gr::SetTextCharExtra(dc, 0);
     gr::SelectObject(dc, oldFont);
 
-    FillBar(410, f.Y(269), 418, f.Y(281), kLightGrey);
-    FillBar(502, f.Y(268), 510, f.Y(281), kOrange);
-    FillBar(558, f.Y(269), 566, f.Y(281), kDarkRed);
+    auto box = [&f](layout::Area a, gr::Colour c) { FillBar(a.left, f.Y(a.top), a.right, f.Y(a.bottom), c); };
+    box(layout::kAgencyLegendOffer, kLightGrey);
+    box(layout::kAgencyLegendBid, kOrange);
+    box(layout::kAgencyLegendRate, kDarkRed);
 }
 
 // The cities of the coats of arms, named under the goods list (rows of it).
@@ -123,7 +134,7 @@ public:
     void Show() const {
         strArr rows = Rows();
         Clear();
-        List(&Ocean, 10, 10, 200, 200, Page().Rows(), &rows);
+        List(&Ocean, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.w, kAgencyGoods.h, Page().Rows(), &rows);
     }
     // The player's choice of a good (its number from 1), the page turned as
     // often as asked; 0 when the menu was left without a choice.
@@ -131,7 +142,7 @@ public:
         for (;;) {
             const TAgencyPage page = Page();
             strArr rows = Rows();
-            const int r = Menu(&Ocean, 10, 10, 200, 200, page.Rows(), &rows);
+            const int r = Menu(&Ocean, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.w, kAgencyGoods.h, page.Rows(), &rows);
             if (r == 0) return 0;
             if (const int good = page.GoodAt(r)) return good;
             page_ += page.back && r == 1 ? -1 : 1;
@@ -156,7 +167,8 @@ private:
         WinPtr w = CurrentWindow();
         gr::Handle brush = gr::CreateSolidBrush(gr::Colour(w->BackGrWindow));
         gr::Handle old = gr::SelectObject(w->DCR, brush);
-        gr::Bar(w->DCR, 10, 10, 210, 10 + 12 * AgencyListRows(static_cast<int>(names_.size())) + 2);
+        gr::Bar(w->DCR, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.x + kAgencyGoods.w,
+                kAgencyGoods.y + layout::kMenuRowHeight * AgencyListRows(static_cast<int>(names_.size())) + 2);
         gr::SelectObject(w->DCR, old);
         gr::DeleteObject(brush);
     }
@@ -165,25 +177,29 @@ private:
     int page_ = 0;
 };
 
-void ClearChart(const AgencyFace& f) { FillBar(330, f.Y(130), 582, f.Y(220), kTeal); }
+void ClearChart(const AgencyFace& f) {
+    FillBar(kAgencyChart.left, f.Y(kAgencyChart.top), kAgencyChart.right, f.Y(kAgencyChart.bottom), kTeal);
+}
 
 // Writes each city's value, rounded, in white on its bar.
-void BarFigures(const AgencyFace& f, const arr& a) {
+void BarFigures(const AgencyFace& f, const ChartValues& a) {
     gr::Handle dc = Screen().Dscreen;
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, kWhite);
     gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
-    for (int k = 1; k <= kolCity; ++k) gr::OutTextXY(dc, 347 + 42 * (k - 1), f.Y(214), RndText(a[k]));
+    for (int k = 1; k <= kolCity; ++k)
+        gr::OutTextXY(dc, layout::kAgencyFigures.x + kAgencyCoatStep * (k - 1), f.Y(layout::kAgencyFigures.y),
+                      RndText(a[k]));
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
 }
 
 // A chart of the six banks, paid for: the title, the fee, the bars and each
 // bank's figure on its bar.
-void BankChart(const AgencyFace& f, const std::string& title, arr a, gr::Colour bars) {
+void BankChart(const AgencyFace& f, const std::string& title, ChartValues a, gr::Colour bars) {
     MessageWindow("compute", title);
     PayForInformation(*Game().Agent);
     double max = 0;
-    Gisto(&a, 1, kolCity, 330, f.Y(120), 32, 100, 10, bars, kBlack, max);
+    Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(layout::kAgencyBankBarsTop), 32, 100, 10, bars, kBlack, max);
     BarFigures(f, a);
 }
 
@@ -199,15 +215,16 @@ void GoodsPrices(const AgencyFace& f, const TCountry& country, GoodsList& goods)
         ClearChart(f);
         MessageWindow("compute", goods.Name(good));
         PayForInformation(*Game().Agent);
-        arr a = PriceChart(country, static_cast<int16_t>(good));
+        ChartValues a = PriceChart(country, static_cast<int16_t>(good));
         double max = PriceChartMax(a);
-        Gisto(&a, 1, kolCity, 330, f.Y(130), 16, 90, 26, kLightGrey, kBlack, max);
-        Gisto(&a, kolCity + 1, kolCity, 346, f.Y(130), 16, 90, 26, kOrange, kBlack, max);
+        Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(kAgencyChart.top), 16, 90, 26, kLightGrey, kBlack, max);
+        Gisto(&a, kolCity + 1, kolCity, kAgencyChart.left + 16, f.Y(kAgencyChart.top), 16, 90, 26, kOrange, kBlack,
+              max);
     }
 }
 
 void AgencyHelp() {
-    HelpWindow("info", 100, 70, 270, 150,
+    HelpWindow("info", layout::kHelp,
                {" ", " ", "      процентные ставки"_cp, " ", " ", "      курс валюты"_cp, " ", " ",
                 "      товары (купля / продажа)"_cp},
                HelpColumn("c", 1, 3));
@@ -219,8 +236,10 @@ void AnalyticsAgency() {
     TGameState& g = Game();
     GoodsList goods(AgencyGoods());
     const int rows = AgencyListRows(g.LotIntCol->Count());
-    const AgencyFace face{AgencyWindowY(rows) - 70};
-    OpenWindow("compute", WinSet({SYSTEM_MENU}), 70, AgencyWindowY(rows), 550, AgencyWindowHeight(rows),
+    const int top = layout::AgencyWindowY(rows);
+    const AgencyFace face{top - layout::kAgencyTop};
+    OpenWindow("compute", WinSet({SYSTEM_MENU}),
+               layout::Rect{layout::kAgencyX, top, layout::kAgencyWidth, layout::AgencyWindowHeight(rows)},
                "Анализ. 1000 монет за один товар"_cp, {}, TwoPageSave);
     SetIcons(4);
     DrawCurrentWindow();
@@ -235,7 +254,7 @@ void AnalyticsAgency() {
             goods.Show();
             ClearChart(face);
             if (!AgencyServes(g.Agent->Fortune)) {
-                MessageStr(100, 100, NoMoneyText());
+                MessageStr(layout::kMsgHigh, NoMoneyText());
                 DeleteWindow();
                 return;
             }
@@ -247,5 +266,5 @@ void AnalyticsAgency() {
             case 4: AgencyHelp(); break;
             default: break;
         }
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
 }

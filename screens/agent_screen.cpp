@@ -18,7 +18,7 @@ void PutInfo(TAgent& a) {
     if (!SelectWindow("agent")) {
         TGameState& g = Game();
         g.Lev = LevelOf(a.Wealth());
-        OpenWindow("agent", WinSet({SYSTEM_MENU}), 160, 80, 400, 180, StatusTitle(g.CurDay, g.CurYear),
+        OpenWindow("agent", WinSet({SYSTEM_MENU}), layout::kStatus, StatusTitle(g.CurDay, g.CurYear),
                    StatusLines(a, g.Lev));
         SetIcons(4);
         DrawCurrentWindow();

@@ -5,7 +5,7 @@
 #include "market/bank.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/rect.h"
 #include "screens/screen_loop.h"
 #include "screens/office_screen.h"
 #include "screens/windows.h"
@@ -16,7 +16,7 @@
 
 void PutInfo(TBank& bank) {
     if (!SelectWindow("banin")) {
-        OpenWindow("banin", WinSet({}), 97, 100, 375, 230, "Информация о банке"_cp, {});
+        OpenWindow("banin", WinSet({}), layout::kBankInfo, "Информация о банке"_cp, {});
         DrawCurrentWindow();
         SetWindowLines(BankInfoLines(bank));
     }
@@ -40,24 +40,24 @@ void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
     PutInfo(bank);
     if (bank.Credit == 0) {
         std::string text = CreditOffer(bank);
-        if (SelectNum(70, 70, "Мы можем предоставить Вам кредит не более "_cp, text)) {
+        if (SelectNum(layout::kBankEntry, "Мы можем предоставить Вам кредит не более "_cp, text)) {
             if (BorrowCredit(a, bank, text, Cash)) {
                 ShowDeal(bank);
-                OpenWindow("bank", WinSet({}), 70, 70, 470, 90, "Информация"_cp, CreditGrantedLines(bank, text));
+                OpenWindow("bank", WinSet({}), layout::kCreditGranted, "Информация"_cp, CreditGrantedLines(bank, text));
                 DrawCurrentWindow();
                 WaitWindowClosed();
             } else {
-                MessageStr(70, 70, "Сожалеем, но такой суммы банк Вам дать не может."_cp);
+                MessageStr(layout::kMsgBank, "Сожалеем, но такой суммы банк Вам дать не может."_cp);
             }
         }
     } else {
-        OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Information",
+        OpenWindow("debt", WinSet({}), layout::kDebt, "Information",
                    {" ", " Для получения нового кредита Вы должны погасить"_cp, CreditDueLine(bank)});
         DrawCurrentWindow();
-        if (Quest(&Ocean, 130, 170, "Вы хотите досрочно погасить кредит ?"_cp)) {
+        if (Quest(layout::kRepayQuest, "Вы хотите досрочно погасить кредит ?"_cp)) {
             const double credit = bank.Credit, interest = CreditInterest(bank);
             RepayCreditEarly(a, bank, Cash);
-            OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Информация"_cp,
+            OpenWindow("debt", WinSet({}), layout::kDebt, "Информация"_cp,
                        {" ", "Вы погасили кредит в "_cp + Fix2(credit), "Взыскан процент "_cp + Fix2(interest)});
             DrawCurrentWindow();
             WaitWindowClosed();
@@ -71,12 +71,12 @@ void PutAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
     PutInfo(bank);
     std::string text;
-    if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
+    if (SelectNum(layout::kBankEntry, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
         if (DepositCash(a, bank, text, Amount)) {
             ShowDeal(bank);
-            MessageStr(70, 70, "Вы положили на счет "_cp + text);
+            MessageStr(layout::kMsgBank, "Вы положили на счет "_cp + text);
         } else {
-            MessageStr(100, 70, "Сожалеем, но такой суммы у Вас нет."_cp);
+            MessageStr(layout::kMsgBankRefused, "Сожалеем, но такой суммы у Вас нет."_cp);
         }
     }
     DeleteWindow();
@@ -86,14 +86,14 @@ void GetAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
     PutInfo(bank);
     std::string text = IntText(bank.Account);
-    if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
+    if (SelectNum(layout::kBankEntry, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
         switch (WithdrawCash(a, bank, text, Amount)) {
             case Withdrawal::Done:
                 ShowDeal(bank);
-                MessageStr(70, 70, "Вы взяли со счета "_cp + text);
+                MessageStr(layout::kMsgBank, "Вы взяли со счета "_cp + text);
                 break;
-            case Withdrawal::NotThere: MessageStr(100, 70, "Сожалеем, но такой суммы у Вас на счету нет."_cp); break;
-            case Withdrawal::Zero: MessageStr(100, 70, ZeroAmountText()); break;
+            case Withdrawal::NotThere: MessageStr(layout::kMsgBankRefused, "Сожалеем, но такой суммы у Вас на счету нет."_cp); break;
+            case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, ZeroAmountText()); break;
         }
     }
     DeleteWindow();
@@ -109,14 +109,14 @@ void CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std
                     double& Units, double& Money, Rule rule) {
     PutInfo(bank);
     std::string text;
-    if (!SelectNum(70, 70, prompt, text)) {
+    if (!SelectNum(layout::kBankEntry, prompt, text)) {
         Units = 0;
         Money = 0;
     } else {
         switch (rule(a, bank, text, Units, Money)) {
             case Currency::Done: break;
-            case Currency::BadAmount: MessageStr(100, 100, badAmount); break;
-            case Currency::NotEnough: MessageStr(100, 100, "У Вас нет такой суммы."_cp); break;
+            case Currency::BadAmount: MessageStr(layout::kMsgHigh, badAmount); break;
+            case Currency::NotEnough: MessageStr(layout::kMsgHigh, "У Вас нет такой суммы."_cp); break;
         }
     }
     DeleteWindow();
@@ -146,7 +146,7 @@ void MoveMoney(TAgent& a, bool outward) {
                                    Edition().Bank.TransferMinimum,
                                    "Коммисионный сбор - 0.5% от суммы."_cp};
     for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
-    OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 142, "Перевод денег"_cp, lines);
+    OpenWindow("imove", WinSet({SYSTEM_MENU}), layout::kTransfer, "Перевод денег"_cp, lines);
     SetIcons(kolCity);
     DrawCurrentWindow();
     uint8_t cmd = 0;
@@ -156,18 +156,18 @@ void MoveMoney(TAgent& a, bool outward) {
         const int c = cmd - 1;
         const auto [from, to] = TransferWith(a, *g.Country->At(c), outward);
         switch (MayTransfer(from, to)) {
-            case Transfer::SameCity: MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp); continue;
-            case Transfer::NoMillion: MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp); continue;
+            case Transfer::SameCity: MessageStr(layout::kMsgHigh, "Ваши деньги находятся в этом городе."_cp); continue;
+            case Transfer::NoMillion: MessageStr(layout::kMsgHigh, "У Вас нет 1 млн. на счету."_cp); continue;
             case Transfer::Allowed: break;
         }
         const TEdition& e = Edition();
-        if (!Quest(&Ocean, 100, 100, (outward ? e.Bank.SendTo : e.Bank.SendFrom) + NameCity()[c] + "?")) continue;
+        if (!Quest(layout::kQuestHigh, (outward ? e.Bank.SendTo : e.Bank.SendFrom) + NameCity()[c] + "?")) continue;
         std::string text = IntText(from.Account);
-        if (!SelectNum(70, 70, e.Bank.TransferPrompt, text))
+        if (!SelectNum(layout::kBankEntry, e.Bank.TransferPrompt, text))
             continue;
         double fee = 0;
         if (!TransferDeposit(from, to, a, text, fee)) {
-            MessageStr(100, 100, "У Вас нет такой суммы на счету."_cp);
+            MessageStr(layout::kMsgHigh, "У Вас нет такой суммы на счету."_cp);
             continue;
         }
         OpenWindow(
@@ -178,7 +178,7 @@ void MoveMoney(TAgent& a, bool outward) {
              "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
         DrawCurrentWindow();
         WaitWindowClosed();
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
 }
 
 }  // namespace
@@ -197,11 +197,11 @@ void SetBankCounter(TBankCounter& counter) { gCounter = &counter; }
 void InBank(TAgent& a) {
     TBankCounter& counter = BankCounter();
     double Amount = 0;
-    OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Банк"_cp, {}, TwoPageSave);
+    OpenWindow("bank", WinSet({SYSTEM_MENU}), layout::kBuilding, "Банк"_cp, {}, TwoPageSave);
     SetIcons(8);
     DrawCurrentWindow();
-    ShowScene("bank.pcx", 8, 105, 0, 0);
-    gr::SetRect(CurrentWindow()->ZUserProc[1], 140, 89, 260, 219);
+    ShowScene("bank.pcx", layout::kBuildingScene);
+    SetHotArea(CurrentWindow()->ZUserProc[1], layout::kBankCounter);
     CurrentWindow()->MsWorkProc[1] = [](WinPtr) { PutInfo(*Game().Agent->Place->Bank); };
     TBank& bank = *a.Place->Bank;
     InstitutionLoop("bank", [&](uint8_t cmd) {
@@ -239,7 +239,7 @@ void InBank(TAgent& a) {
                 std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
                 for (const HelpIcon& i : HelpColumn("b", 4, 6, help.HelpColumnX)) icons.push_back(i);
                 icons.push_back({"menub7.bmp", help.HelpTransferX, 80});
-                HelpWindow("info", help.HelpX, 90, help.HelpWidth, 150, help.Help, icons);
+                HelpWindow("info", {help.HelpX, layout::kHelpBank.y, help.HelpWidth, layout::kHelpBank.h}, help.Help, icons);
                 break;
             }
             default: break;

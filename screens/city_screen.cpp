@@ -19,8 +19,7 @@ void HoldOpened() {
 }  // namespace
 
 void PutInfo(TCity& city) {
-    // 530 wide, not 550, so that the window keeps clear of the screen's right edge.
-    OpenWindow("vcity", WinSet({SYSTEM_MENU}), 90, 90, 530, 100, "Информация о городе "_cp + city.Name,
+    OpenWindow("vcity", WinSet({SYSTEM_MENU}), layout::kCityInfo, "Информация о городе "_cp + city.Name,
                {"О каком учереждении вы хотите получить информацию?"_cp});
     SetIcons(4);
     DrawCurrentWindow();
@@ -38,12 +37,12 @@ void PutInfo(TCity& city) {
                 break;
             case 3: ::PutInfo(*city.Stock); break;  // holds its own window until it is closed
             case 4:
-                HelpWindow("info", 100, 100, 300, 170,
+                HelpWindow("info", layout::kHelpCity,
                            {" ", " ", "      информация о складе"_cp, " ", " ", "      информация о банке"_cp, " ", " ",
                             "      биржевая информация"_cp},
                            HelpColumn("v", 1, 3));
                 break;
             default: break;
         }
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
 }

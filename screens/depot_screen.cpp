@@ -28,32 +28,32 @@ void StoreDialog(TAgent& a, TDepot& depot) {
     int n = 0;
     strArr rows = LotRows(*a.LotCollHave, n);
     if (n == 0) {
-        MessageStr(150, 150, "У Вас нет товаров для хранения."_cp);
+        MessageStr(layout::kMsg, "У Вас нет товаров для хранения."_cp);
         return;
     }
-    OpenWindow("depin", WinSet({}), 5, 100, 495, 200, "Укажите товар для хранения"_cp,
+    OpenWindow("depin", WinSet({}), layout::kDepotStore, "Укажите товар для хранения"_cp,
                WithLotHead({FeeRateLine(depot)}));
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
-        int k = Menu(&Ocean, kLotRowsX, 45, kLotRowsWidth, 100, n, &rows);
+        int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowText, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
         if (k > 0) {
             DepotStore stored = StoreOwnLot(a, depot, k - 1);
-            if (stored == DepotStore::Full) MessageStr(100, 150, "На складе нет свободных мест."_cp);
+            if (stored == DepotStore::Full) MessageStr(layout::kMsgDepotHigh, "На складе нет свободных мест."_cp);
             if (stored != DepotStore::Stored)
-                MessageStr(Edition().Depot.CapacityX, 150, "Объем склада недостаточен для хранения Вашего товара."_cp);
+                MessageStr({Edition().Depot.CapacityX, layout::kMsgDepotTooBig.y}, "Объем склада недостаточен для хранения Вашего товара."_cp);
             rows = LotRows(*a.LotCollHave, n);
             // The stored lot leaves the table before the next click lands on it.
             DrawCurrentWindow();
-            ListLotRows(45, rows, n);
+            ListLotRows(layout::kLotRowsBelowText, rows, n);
         }
         WinMonitor(cmd);
-    } while (cmd != 255 && n != 0);
-    if (cmd != 255) DeleteWindow();
+    } while (cmd != layout::kCmdClosed && n != 0);
+    if (cmd != layout::kCmdClosed) DeleteWindow();
 }
 
 void Bill(const TakeOutBill& bill) {
-    OpenWindow("ldep", WinSet({}), 50, 45, 400, 90, "Счет за хранение товара"_cp,
+    OpenWindow("ldep", WinSet({}), layout::kDepotBill, "Счет за хранение товара"_cp,
                {" ", "     Количество товара - "_cp + IntText(bill.Volume), " ",
                 "     Плата за хранение - "_cp + IntText(bill.Fee)});
     DrawCurrentWindow();
@@ -63,52 +63,52 @@ void Bill(const TakeOutBill& bill) {
 
 void TakeOutDialog(TAgent& a, TDepot& depot) {
     if (depot.LotColl->Count() == 0) {
-        MessageStr(100, 100, Edition().Depot.Empty);
+        MessageStr(layout::kMsgHigh, Edition().Depot.Empty);
         return;
     }
-    OpenWindow("depout", WinSet({}), 5, 100, 395, 200,
+    OpenWindow("depout", WinSet({}), layout::kDepotTake,
                Edition().Depot.TakeTitle, LotTableHead());
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
         int n = 0;
         strArr rows = LotRows(*depot.LotColl, n);
-        int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, n, &rows);
+        int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
         if (k > 0) {
             TakeOutBill bill = TakeOutLot(a, depot, k - 1);
             if (bill.result == TakeOut::NoMoney) {
-                MessageStr(100, 100,
+                MessageStr(layout::kMsgHigh,
                            Edition().Depot.NoCashForFee);
             } else {
                 decrease();
                 Bill(bill);
                 if (bill.result == TakeOut::PutBack)
-                    MessageStr(50, 150, "Вы не смогли вывезти зту партию, и положили ее обратно."_cp);
+                    MessageStr(layout::kMsgLong, "Вы не смогли вывезти зту партию, и положили ее обратно."_cp);
             }
             // The lot taken out leaves the table before the next click lands on it.
             rows = LotRows(*depot.LotColl, n);
             DrawCurrentWindow();
-            ListLotRows(33, rows, n);
+            ListLotRows(layout::kLotRowsBelowHead, rows, n);
         }
         WinMonitor(cmd);
-    } while (cmd != 255 && depot.LotColl->Count() != 0);
-    if (cmd != 255) DeleteWindow();
+    } while (cmd != layout::kCmdClosed && depot.LotColl->Count() != 0);
+    if (cmd != layout::kCmdClosed) DeleteWindow();
 }
 
 void InsuranceDialog(TAgent& a, TDepot& depot) {
-    if (!Quest(&Ocean, Edition().Depot.InsuranceX, 100, "Страховать Ваши товары на этом складе ?"_cp)) {
+    if (!Quest({Edition().Depot.InsuranceX, layout::kDepotInsure.y}, "Страховать Ваши товары на этом складе ?"_cp)) {
         CancelInsurance(depot);
         return;
     }
     switch (Insure(a, depot)) {
-        case Insurance::AlreadyInsured: MessageStr(100, 100, "Вы уже застраховали свои товары."_cp); break;
+        case Insurance::AlreadyInsured: MessageStr(layout::kMsgHigh, "Вы уже застраховали свои товары."_cp); break;
         case Insurance::NoMoney:
-            MessageStr(100, 100,
+            MessageStr(layout::kMsgHigh,
                        Edition().Depot.NoInsuranceFee);
             break;
         case Insurance::Insured:
             decrease();
-            MessageStr(100, 100,
+            MessageStr(layout::kMsgHigh,
                        Edition().Depot.Insured);
             break;
     }
@@ -118,17 +118,17 @@ void InsuranceDialog(TAgent& a, TDepot& depot) {
 
 void InDepot(TAgent& a) {
     TDepot& depot = *a.Place->Depot;
-    OpenWindow("depot", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Склад"_cp, {}, TwoPageSave);
+    OpenWindow("depot", WinSet({SYSTEM_MENU}), layout::kBuilding, "Склад"_cp, {}, TwoPageSave);
     SetIcons(4);
     DrawCurrentWindow();
-    ShowScene("depot.pcx", 8, 105, 0, 0);
+    ShowScene("depot.pcx", layout::kBuildingScene);
     InstitutionLoop("depot", [&](uint8_t cmd) {
         switch (cmd) {
             case 1: StoreDialog(a, depot); break;
             case 2: TakeOutDialog(a, depot); break;
             case 3: InsuranceDialog(a, depot); break;
             case 4:
-                HelpWindow("info", 100, 70, Edition().Depot.HelpWidth, 170,
+                HelpWindow("info", {layout::kHelpDepot.x, layout::kHelpDepot.y, Edition().Depot.HelpWidth, layout::kHelpDepot.h},
                            {" ", " ", "      положить товар на склад"_cp, " ", " ", "      взять товар со склада"_cp,
                             " ", " ", "      застраховать товары на складе"_cp},
                            HelpColumn("d", 1, 3));
@@ -143,8 +143,8 @@ void PutInfo(TDepot& depot) {
     int n = 0;
     strArr rows = LotRows(*depot.LotColl, n);
     const auto& e = Edition().Depot;
-    OpenWindow("depin", WinSet({}), 110, 110, e.InfoWidth, 200, "Информация о складе"_cp,
+    OpenWindow("depin", WinSet({}), {layout::kDepotInfo.x, layout::kDepotInfo.y, e.InfoWidth, layout::kDepotInfo.h}, "Информация о складе"_cp,
                {e.FreeSpace + Fix2(depot.Volume) + e.Places, FeeRateLine(depot, true), n > 0 ? e.Goods : e.NoGoods});
     DrawCurrentWindow();
-    if (n > 0) List(&Ocean, kLotRowsX, 40, kLotRowsWidth, 100, n, &rows);
+    if (n > 0) List(&Ocean, layout::kLotRowsX, layout::kLotRowsDepotInfo, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
 }

@@ -1,14 +1,19 @@
 #include "screens/monitor.h"
 
+
 #include "core/cmdline.h"
 #include "market/model.h"
 #include "core/start.h"
 #include "core/state.h"
 #include "screens/windows.h"
 #include "market/agent.h"
+#include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "platform/start.h"
 #include "toolkit/edition.h"
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
@@ -47,7 +52,7 @@ namespace {
 
 // Start-up fails: a message box naming the model file, then the end.
 [[noreturn]] void StopWithMessage(const std::string& text, int code) {
-    MessageStr(150, 130, text);
+    MessageStr(layout::kMsgFatal, text);
     dos::Exit(code);
 }
 
@@ -96,13 +101,13 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     for (;;) {
         uint16_t code = EMUL_PROC();
         if (code == 27) dos::Exit(0);
-        if (code == 513 || code == 516) break;
+        if (code == gr::evLMouseDown || code == gr::evRMouseDown) break;
     }
 
     // The main window with the street at view 5.
     OpenMainWindow();
     SetStreetHotAreas();
-    ShowScene("street_5.pcx", 8, 61, 0, 0);
+    ShowScene("street_5.pcx", layout::kStreetPicture);
 
     // The calendar, the generator, the catalogue, the country, the player and
     // a clean history; a model that cannot be used ends the program.
@@ -118,11 +123,11 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     if (cl.gameName.empty()) {
         // An edition with a fixed name never asks for one.
         std::string name = Edition().Start.PlayerName;
-        while (Edition().Start.PlayerName.empty() && (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty())) {
+        while (Edition().Start.PlayerName.empty() && (!SelectName(layout::kNameEntry.x, layout::kNameEntry.y, "Ваше имя "_cp, name) || name.empty())) {
         }
         if (name.size() > PlayerNameLength) name.resize(PlayerNameLength);
         g.Agent->Name = name;
-        OpenWindow("a", WinSet({}), 120, 120, 410, 150, "", GreetingLines(name));
+        OpenWindow("a", WinSet({}), layout::kGreeting, "", GreetingLines(name));
         DrawCurrentWindow();
     } else if (Restore(cl.gameName)) {
         ShowStreetView();

@@ -2,8 +2,9 @@
 
 #include "market/market_state.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/files.h"
+#include "platform/handle.h"
+#include "platform/screen.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "toolkit/edition.h"
@@ -41,14 +42,11 @@ std::string AddressLine(const std::string& file) {
 
 namespace {
 
-// The sponsor's ticker above its picture.
-constexpr int kTickerLeft = 30, kTickerTop = 70, kTickerRight = 610, kTickerBottom = 95;
-
 // White text in the given font, centred on x, straight on the screen.
 void CentredLines(gr::Handle font, const std::vector<std::pair<int, std::string>>& at, int x) {
     gr::Handle dc = gr::CreateDC();
     gr::SelectObject(dc, font);
-    gr::SetViewPort(dc, 0, 0, 640, 350, true);
+    gr::SetViewPort(dc, 0, 0, layout::kScreen.w, layout::kScreen.h, true);
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetBkColor(dc, kBlue);
     gr::SetTextColor(dc, kWhite);
@@ -64,22 +62,24 @@ void SloganStep() {
     s.omka = NextSlogan(s.omka);
     // A key or a click ends the showing, the slogans still to come included.
     for (int k : SlogansShown(s.omka))
-        if (!ScrollStr(Slogans()[k], 1, kTickerLeft, kTickerTop, kTickerRight, kTickerBottom)) break;
+        if (!ScrollStr(Slogans()[k], 1, layout::kOfficeTicker.left, layout::kOfficeTicker.top,
+                       layout::kOfficeTicker.right, layout::kOfficeTicker.bottom))
+            break;
 }
 
 void InOMKA() {
     if (!SelectWindow("OMKAi")) {
-        OpenWindow("OMKAi", WinSet({}), 0, 45, 640, 280, "ОМКА"_cp, {});
+        OpenWindow("OMKAi", WinSet({}), layout::kOffice, "ОМКА"_cp, {});
         DrawCurrentWindow();
     }
-    ShowScene("omka.pcx", 8, 68, 0, 0);
+    ShowScene("omka.pcx", layout::kOfficeScene);
     SloganStep();
     gr::Handle font = gr::LoadObject(1, gr::rtFont);
     CentredLines(font,
-                 {{68, "Акционерная страховая корпорация холдингового типа,"_cp},
-                  {89, "объединяет более 1000 компаний в 200 городах мира."_cp},
-                  {296, AddressLine()}},
-                 320);
+                 {{layout::kOfficeHeadTop, "Акционерная страховая корпорация холдингового типа,"_cp},
+                  {layout::kOfficeHeadSecondTop, "объединяет более 1000 компаний в 200 городах мира."_cp},
+                  {layout::kOfficeAddressTop, AddressLine()}},
+                 layout::kOfficeTextCentre);
     gr::DeleteObject(font);
     WaitWindowClosed();
 }
@@ -87,19 +87,21 @@ void InOMKA() {
 void BankAdvertStep() {
     TScreenState& s = Screen();
     const BankAdvert a = NextBankAdvert(s.tarh, s.tb);
-    if (a.shown != 0) ShowScene("tarh.pcx", 110, 123, 0, 0);
+    if (a.shown != 0) ShowScene("tarh.pcx", layout::kBankAdvert);
     s.tarh = a.tarh;
     s.tb = a.tb;
-    if (a.shown != 0) ScrollStr(BankSlogans()[a.shown], 1, 110, 300, 460, 325);
+    if (a.shown != 0) ScrollStr(BankSlogans()[a.shown], 1, layout::kBankSlogan.left, layout::kBankSlogan.top,
+                  layout::kBankSlogan.right, layout::kBankSlogan.bottom);
 }
 
 void ShowPayoutNotice() {
     TMarketState& m = Market();
-    OpenWindow("grab", WinSet({}), 0, 45, 640, 280,
+    OpenWindow("grab", WinSet({}), layout::kOffice,
                "Ваш товар утерян! По страховке выплачено "_cp + IntText(m.grab) + " монет."_cp, {}, TwoPageSave);
     DrawCurrentWindow();
-    ShowScene("omka.pcx", 8, 68, 0, 0);
-    CentredLines(gr::Handle(CurrentWindow()->TitleFont), {{296, AddressLine()}}, 320);
+    ShowScene("omka.pcx", layout::kOfficeScene);
+    CentredLines(gr::Handle(CurrentWindow()->TitleFont), {{layout::kOfficeAddressTop, AddressLine()}},
+                 layout::kOfficeTextCentre);
     SloganStep();
     m.grab = 0;
 }

@@ -8,8 +8,9 @@
 #include "screens/program.h"
 #include "toolkit/edition.h"
 #include "screens/monitor.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/start.h"
 
 int RunProgram(int argc, char** argv) {
     std::vector<std::string> args = GameArguments(argc, argv);

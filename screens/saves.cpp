@@ -6,8 +6,9 @@
 #include "core/saves.h"
 #include "core/state.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "screens/layout.h"
 #include "screens/saves.h"
 #include "screens/screen_state.h"
 #include "screens/turn_screen.h"
@@ -27,7 +28,7 @@ std::string NoAccessText() {
 
 // An altered file ends the program.
 [[noreturn]] void RefuseAltered() {
-    MessageStr(50, 150,
+    MessageStr(layout::kMsgLong,
                Edition().Saves.Altered);
     FinalPicture();
     dos::Exit(1);
@@ -35,26 +36,28 @@ std::string NoAccessText() {
 
 }  // namespace
 
+static_assert(layout::kStreetViews == kSavedStreetViews, "a saved game holds one of the street's views");
+
 void SaveGame(bool& Saved) {
     std::string number;
-    if (!SelectNum(100, 100, "Номер записываемой игры "_cp, number) || number.empty()) return;
+    if (!SelectNum(layout::kEntry, "Номер записываемой игры "_cp, number) || number.empty()) return;
     std::string file = GameFileName(number);
     WaitCursor();
     bool written = WriteGameFile(file, StoreGame(Game(), Screen().CurPlaceStreet));
     DefaultCursor();
     if (!written) {
-        MessageStr(150, 150, "Ошибка. Игра не записана."_cp);
+        MessageStr(layout::kMsg, "Ошибка. Игра не записана."_cp);
         return;
     }
     Saved = true;
-    MessageStr(230, 180, Edition().Saves.Saved);
+    MessageStr(layout::kMsgSaved, Edition().Saves.Saved);
 }
 
 bool LoadGame(const std::string& name) {
     std::string N = name;
     if (N.empty()) {
-        if (!Quest(&Ocean, 150, 150, "Текущая игра будет потеряна! Продолжать?"_cp)) return false;
-        if (!SelectNum(100, 100, "Номер загружаемой игры "_cp, N) || N.empty()) return false;
+        if (!Quest(layout::kQuest, "Текущая игра будет потеряна! Продолжать?"_cp)) return false;
+        if (!SelectNum(layout::kEntry, "Номер загружаемой игры "_cp, N) || N.empty()) return false;
     }
     N = N.substr(0, N.find('.'));
 
@@ -62,19 +65,19 @@ bool LoadGame(const std::string& name) {
     std::string bytes;
     SavedGame s;
     if (!SavedGameName(N) || !ReadGameFile(GameFileName(N), bytes)) {
-        MessageStr(130, 150, NoAccessText());
+        MessageStr(layout::kMsgAccess, NoAccessText());
         return false;
     }
     WaitCursor();
     bool readable = ReadGame(bytes, s);
     DefaultCursor();
     if (!readable) {
-        MessageStr(130, 150, NoAccessText());
+        MessageStr(layout::kMsgAccess, NoAccessText());
         return false;
     }
     if (ModelNameAltered(s)) RefuseAltered();
     if (s.Model != Game().Model) {
-        OpenWindow("input", WinSet({}), 70, 70, 500, 100, "Ошибка"_cp,
+        OpenWindow("input", WinSet({}), layout::kLoadError, "Ошибка"_cp,
                    {" ", " Модель этой игры не совпадает с текущей моделью."_cp,
                     "Для загрузки игры из этого файла выйдите из программы,"_cp,
                     "и наберите : TORV.EXE /M="_cp + s.Model + " " + N});
@@ -85,7 +88,7 @@ bool LoadGame(const std::string& name) {
     if (!Consistent(s)) RefuseAltered();
     RestoreGame(s, Game());
     if (s.Extra) Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
-    MessageStr(150, 180, Edition().Saves.Restored);
+    MessageStr(layout::kMsgLoaded, Edition().Saves.Restored);
     PlayerStatus();
     return true;
 }

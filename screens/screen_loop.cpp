@@ -1,28 +1,23 @@
 #include "screens/screen_loop.h"
 
+#include "screens/layout.h"
 #include "screens/turn_screen.h"
 #include "toolkit/window.h"
-
-namespace {
-
-constexpr uint8_t kClosed = 255;
-
-}  // namespace
 
 void ScreenLoop(const std::function<bool(uint8_t cmd)>& command, const std::function<void(uint8_t cmd)>& received) {
     for (;;) {
         uint8_t cmd = 0;
         WinMonitor(cmd);
         if (received) received(cmd);
-        if (cmd == kRightButton) PlayerStatus();
+        if (cmd == layout::kCmdStatus) PlayerStatus();
         if (!command(cmd)) return;
     }
 }
 
 void InstitutionLoop(const std::string& key, const std::function<void(uint8_t cmd)>& command) {
     ScreenLoop([&](uint8_t cmd) {
-        if (cmd == kClosed) return CurrentWindow()->Descriptor == key;
-        if (cmd != kRightButton) command(cmd);
+        if (cmd == layout::kCmdClosed) return CurrentWindow()->Descriptor == key;
+        if (cmd != layout::kCmdStatus) command(cmd);
         return true;
     });
 }

@@ -7,9 +7,6 @@
 #include <functional>
 #include <string>
 
-// WinMonitor's command for the right mouse button.
-constexpr uint8_t kRightButton = 128;
-
 // Runs WinMonitor over and over. Each command goes first to received (when
 // given), then, for the right button, the status screen opens and is closed
 // again, then the command (the right button's too) goes to command; the

@@ -11,7 +11,9 @@
 #include "market/agent.h"
 #include "screens/agent_screen.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/screen.h"
 
 int TurnNumber(const TGameState& g) { return HistoryIndex(g.CurYear, g.CurDay); }
 
@@ -31,8 +33,6 @@ HistoryChart SampleHistory(const TGameState& g) {
     return h;
 }
 
-int LotWindowHeight(int lots) { return lots > 0 ? 12 * lots + 80 : 50; }
-
 std::vector<std::string> LotWindowText(int lots) {
     if (lots == 0) return {Edition().Lots.None};
     return LotTableHead();
@@ -46,14 +46,15 @@ void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
     const int n = lots.Count();
     if (!SelectWindow("lot")) {
-        OpenWindow("lot", WinSet({}), 90, 70, 395, LotWindowHeight(n), Edition().Lots.Title,
+        OpenWindow("lot", WinSet({}), {layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)},
+                   Edition().Lots.Title,
                    LotWindowText(n));
         DrawCurrentWindow();
     }
     if (n > 0) {
-        strArr rows(16);
-        for (int k = 0; k < n && k < 16; ++k) rows[k + 1] = lots.At(k)->PutInfo(int16_t(k));
-        List(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, std::min(n, 16), &rows);
+        strArr rows(layout::kLotRowsShown);
+        for (int k = 0; k < n && k < layout::kLotRowsShown; ++k) rows[k + 1] = lots.At(k)->PutInfo(int16_t(k));
+        List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, std::min(n, layout::kLotRowsShown), &rows);
     }
     WaitWindowClosed();
 }
@@ -61,7 +62,7 @@ void LotList() {
 void SkipWeek(const std::function<void()>& passWeek) {
     TGameState& g = Game();
     if (g.bankrot != 0) return;
-    MessageStr(150, 200, "Прошла неделя ..."_cp);
+    MessageStr(layout::kMsgWeek, "Прошла неделя ..."_cp);
     passWeek();
     // A window the turn left open (the crime warning) is held here until the
     // player closes it, so that the status screen's icons stay its own.
@@ -74,7 +75,7 @@ void SkipWeek(const std::function<void()>& passWeek) {
 }
 
 void StatusHelp() {
-    HelpWindow("info", 100, 70, 300, 170,
+    HelpWindow("info", layout::kHelpStatus,
                {" ", " ", Edition().Lots.Help, " ", " ",
                 "      динамика состояния"_cp, " ", " ", "      пропустить неделю"_cp},
                HelpColumn("a", 1, 3));
@@ -97,12 +98,12 @@ void StatusScreen(const std::function<void()>& passWeek) {
             case 4: StatusHelp(); break;
             default: break;
         }
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
 }
 
 void HistoryGraph() {
     if (!SelectWindow("graph")) {
-        OpenWindow("graph", WinSet({}), 120, 120, 400, 220, "Ваше состояние за прошедшее время"_cp, {});
+        OpenWindow("graph", WinSet({}), layout::kHistoryChart, "Ваше состояние за прошедшее время"_cp, {});
         DrawCurrentWindow();
     }
     gr::Handle dc = CurrentWindow()->DCR;
@@ -128,9 +129,10 @@ void HistoryGraph() {
 
     HistoryChart h = SampleHistory(Game());
     double max = h.Max;
-    Graphics(&h.F, 20, 48, 350, 130, true, kWhite, kBlack, max);
-    Graphics(&h.C, 20, 47, 350, 130, false, kYellow, kBlack, max);
-    Graphics(&h.L, 20, 46, 350, 130, false, kBlue, kBlack, max);
-    AbsGraphics(&h.P, 20, 45, 350, 130, false, kGreen, kRed, kBlack, max);
+    const layout::Rect p = layout::kHistoryPlot;
+    Graphics(&h.F, p.x, p.y, p.w, p.h, true, kWhite, kBlack, max);
+    Graphics(&h.C, p.x, p.y - 1, p.w, p.h, false, kYellow, kBlack, max);
+    Graphics(&h.L, p.x, p.y - 2, p.w, p.h, false, kBlue, kBlack, max);
+    AbsGraphics(&h.P, p.x, p.y - 3, p.w, p.h, false, kGreen, kRed, kBlack, max);
     WaitWindowClosed();
 }

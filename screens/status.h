@@ -21,8 +21,7 @@ HistoryChart SampleHistory(const TGameState& g);
 // The turn number of the current date.
 int TurnNumber(const TGameState& g);
 
-// The lot window: its height and text for n lots.
-int LotWindowHeight(int lots);
+// The lot window's text for n lots (its height is the layout's).
 std::vector<std::string> LotWindowText(int lots);
 
 // The player's status screen with the lots, the history chart and skipping

@@ -8,7 +8,6 @@
 #include "market/agent.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
 #include "toolkit/proc.h"
 #include "toolkit/edition.h"
 
@@ -24,8 +23,8 @@ namespace {
 bool MayPutLots(const TAgent& a) {
     switch (CanPutLotsOnExchange(a)) {
         case LotsOnExchange::Allowed: return true;
-        case LotsOnExchange::NoLots: MessageStr(150, 150, "У вас нет товара для продажи !"_cp); break;
-        case LotsOnExchange::TooMany: MessageStr(50, 150, "На бирже Вы можете выставить не более 8 лотов !"_cp); break;
+        case LotsOnExchange::NoLots: MessageStr(layout::kMsg, "У вас нет товара для продажи !"_cp); break;
+        case LotsOnExchange::TooMany: MessageStr(layout::kMsgLong, "На бирже Вы можете выставить не более 8 лотов !"_cp); break;
     }
     return false;
 }
@@ -35,7 +34,7 @@ bool MayPutLots(const TAgent& a) {
 void ShowOffers(const TAgent& a, const strArr& rows, int n) {
     *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
     DrawCurrentWindow();
-    ListLotRows(45, rows, n);
+    ListLotRows(layout::kLotRowsBelowText, rows, n);
 }
 
 void Buy(TAgent& a) {
@@ -43,33 +42,33 @@ void Buy(TAgent& a) {
     int n = 0;
     strArr rows = LotRows(*stock.LotCollHave, n);
     if (n == 0) {
-        MessageStr(150, 150, "Нет предложений."_cp);
+        MessageStr(layout::kMsg, "Нет предложений."_cp);
         return;
     }
-    OpenWindow("lotin", WinSet({}), 5, 100, 395, 200, "Предлагается к продаже лоты"_cp,
+    OpenWindow("lotin", WinSet({}), layout::kOffers, "Предлагается к продаже лоты"_cp,
                WithLotHead({CashLine(a.Fortune)}));
     uint8_t cmd = 0;
     do {
         *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
         DrawCurrentWindow();
-        int k = Menu(&Ocean, kLotRowsX, 45, kLotRowsWidth, 100, n, &rows);
-        if (k > 0 && Quest(&Ocean, 150, 150, " Вы покупаете этот лот?"_cp)) {
+        int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowText, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
+        if (k > 0 && Quest(layout::kQuest, " Вы покупаете этот лот?"_cp)) {
             switch (BuyOffered(a, k - 1)) {
                 case Purchase::Bought: decrease(); break;
-                case Purchase::NoRoom: MessageStr(50, 150, "Сожалеем, но на сегодня торги закончены."_cp); break;
-                case Purchase::NoMoney: MessageStr(150, 150, "Сделка не состоялась."_cp); break;
+                case Purchase::NoRoom: MessageStr(layout::kMsgLong, "Сожалеем, но на сегодня торги закончены."_cp); break;
+                case Purchase::NoMoney: MessageStr(layout::kMsg, "Сделка не состоялась."_cp); break;
             }
             rows = LotRows(*stock.LotCollHave, n);
             ShowOffers(a, rows, n);
         }
         WinMonitor(cmd);
-    } while (cmd != 255 && n != 0);
-    if (n == 0 && cmd != 255) DeleteWindow();
+    } while (cmd != layout::kCmdClosed && n != 0);
+    if (n == 0 && cmd != layout::kCmdClosed) DeleteWindow();
 }
 
 // Each buyer of the kind is offered to the player in turn.
 bool AskToSell(int, const TLot& wanted) {
-    return Quest(&Ocean, 50, 50,
+    return Quest(layout::kSaleQuest,
                  "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) +
                      Edition().Stock.SaleTail);
 }
@@ -79,10 +78,10 @@ bool AskToSell(int, const TLot& wanted) {
 void ShowSaleTables(const TAgent& a, strArr& wanted, int& n, strArr& mine, int& m) {
     SelectWindow("lotout");
     wanted = LotRows(*a.Place->Stock->LotCollDemand, n);
-    ListLotRows(33, wanted, n);
+    ListLotRows(layout::kLotRowsBelowHead, wanted, n);
     SelectWindow("lotin");
     mine = LotRows(*a.LotCollHave, m);
-    ListLotRows(33, mine, m);
+    ListLotRows(layout::kLotRowsBelowHead, mine, m);
 }
 
 void Sell(TAgent& a) {
@@ -90,45 +89,45 @@ void Sell(TAgent& a) {
     int n = 0, m = 0;
     strArr wanted = LotRows(*stock.LotCollDemand, n);
     if (n == 0) {
-        MessageStr(150, 150, Edition().Stock.NoBuyers);
+        MessageStr(layout::kMsg, Edition().Stock.NoBuyers);
         return;
     }
-    OpenWindow("lotout", WinSet({EMPTY_SPACE}), 5, 5, 395, 165, "На бирже имеются покупатели на лоты"_cp,
+    OpenWindow("lotout", WinSet({EMPTY_SPACE}), layout::kWanted, "На бирже имеются покупатели на лоты"_cp,
                LotTableHead());
     DrawCurrentWindow();
-    List(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, n, &wanted);
+    List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &wanted);
     strArr mine = LotRows(*a.LotCollHave, m);
     if (!MayPutLots(a)) {
         DeleteWindow();
         return;
     }
-    OpenWindow("lotin", WinSet({}), 5, 175, 395, 170, "Вы имеете лоты"_cp, LotTableHead());
+    OpenWindow("lotin", WinSet({}), layout::kMine, "Вы имеете лоты"_cp, LotTableHead());
     DrawCurrentWindow();
     uint8_t cmd = 0;
     do {
         SelectWindow("lotout");
         wanted = LotRows(*stock.LotCollDemand, n);
-        List(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, n, &wanted);
+        List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &wanted);
         SelectWindow("lotin");
         mine = LotRows(*a.LotCollHave, m);
         if (n > 0) {
-            int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
+            int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, m, &mine);
             if (k > 0 &&
-                Quest(&Ocean, 150, 150, Edition().Stock.SellQuestion)) {
+                Quest(layout::kQuest, Edition().Stock.SellQuestion)) {
                 double cash = 0;
                 if (SellOwnLot(a, k - 1, cash, AskToSell)) {
                     increase();
                     ShowSaleTables(a, wanted, n, mine, m);
                 } else {
-                    MessageStr(70, 70, "Сделка не состоялась."_cp);
+                    MessageStr(layout::kMsgBank, "Сделка не состоялась."_cp);
                 }
             }
             WinMonitor(cmd);
         } else {
-            MessageStr(150, 150,
+            MessageStr(layout::kMsg,
                        Edition().Stock.NoMoreBuyers);
         }
-    } while (cmd != 255 && m != 0 && n != 0);
+    } while (cmd != layout::kCmdClosed && m != 0 && n != 0);
     // Whichever of the two the player has not closed.
     for (const char* key : {"lotin", "lotout"})
         if (SelectWindow(key)) DeleteWindow();
@@ -138,40 +137,40 @@ void Clearance(TAgent& a) {
     int m = 0;
     strArr mine = LotRows(*a.LotCollHave, m);
     if (!MayPutLots(a)) return;
-    OpenWindow("lotin", WinSet({}), 5, 175, 395, 170, "Распродажа Ваших товаров"_cp, LotTableHead());
+    OpenWindow("lotin", WinSet({}), layout::kMine, "Распродажа Ваших товаров"_cp, LotTableHead());
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
         mine = LotRows(*a.LotCollHave, m);
-        int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
-        if (k > 0 && Quest(&Ocean, 150, 150,
+        int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, m, &mine);
+        if (k > 0 && Quest(layout::kQuest,
                            Edition().Stock.ClearQuestion)) {
             ClearOwnLot(a, k - 1);
             increase();
             mine = LotRows(*a.LotCollHave, m);
             // The cleared lot leaves the table at once.
             DrawCurrentWindow();
-            ListLotRows(33, mine, m);
+            ListLotRows(layout::kLotRowsBelowHead, mine, m);
         }
         WinMonitor(cmd);
-    } while (cmd != 255 && m != 0);
-    if (cmd != 255) DeleteWindow();
+    } while (cmd != layout::kCmdClosed && m != 0);
+    if (cmd != layout::kCmdClosed) DeleteWindow();
 }
 
 }  // namespace
 
 void InStock(TAgent& a) {
-    OpenWindow("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Биржа"_cp, {});
+    OpenWindow("stock", WinSet({SYSTEM_MENU}), layout::kBuilding, "Биржа"_cp, {});
     SetIcons(4);
     DrawCurrentWindow();
-    ShowScene("stock.pcx", 8, 105, 0, 0);
+    ShowScene("stock.pcx", layout::kBuildingScene);
     InstitutionLoop("stock", [&](uint8_t cmd) {
         switch (cmd) {
             case 1: Buy(a); break;
             case 2: Sell(a); break;
             case 3: Clearance(a); break;
             case 4:
-                HelpWindow("info", 100, 70, 270, 150,
+                HelpWindow("info", layout::kHelp,
                            {" ", " ", "      покупка товаров"_cp, " ", " ", "      продажа товаров"_cp, " ", " ",
                             "      распродажа"_cp},
                            HelpColumn("s", 1, 3));
@@ -185,11 +184,12 @@ namespace {
 
 // One list of the exchange in a window of its own, until it is closed.
 void ShowLots(const std::string& key, const std::string& title, const TLotColl& coll) {
-    OpenWindow(key, WinSet({}), 130, 130, 395, Edition().Stock.ListHeight, title, LotTableHead());
+    OpenWindow(key, WinSet({}), {layout::kStockList.x, layout::kStockList.y, layout::kStockList.w, Edition().Stock.ListHeight},
+               title, LotTableHead());
     DrawCurrentWindow();
     int n = 0;
     strArr rows = LotRows(coll, n);
-    List(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, n, &rows);
+    List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
     WaitWindowClosed();
 }
 
@@ -211,5 +211,5 @@ void PutInfo(TStock& stock) {
             case 2: ShowLots("lotdemand", "Требуются лоты"_cp, *stock.LotCollDemand); break;
             default: break;
         }
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
 }

@@ -6,9 +6,11 @@
 #include "screens/windows.h"
 #include "market/world.h"
 #include "market/agent.h"
+#include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/input.h"
+#include "platform/rect.h"
+#include "platform/sound.h"
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "screens/screen_state.h"
@@ -45,20 +47,20 @@ void Enter(Building b) {
 }
 
 struct HotArea {
-    int16_t left, top, right, bottom;
+    layout::Area area;
     Building building;
 };
 
 // One building per view; view 3 also has the sponsor's office.
-const HotArea kViews[MaxStreet] = {
-    {168, 89, 280, 219, Building::Bank},    {233, 102, 366, 221, Building::Depot},
-    {380, 115, 490, 219, Building::Transport}, {250, 115, 350, 219, Building::Post},
-    {260, 115, 370, 219, Building::Agency}, {290, 115, 401, 219, Building::Stock},
+const HotArea kViews[layout::kStreetViews] = {
+    {layout::kBankHouse, Building::Bank},       {layout::kDepotHouse, Building::Depot},
+    {layout::kTransportHouse, Building::Transport}, {layout::kPostHouse, Building::Post},
+    {layout::kAgencyHouse, Building::Agency},   {layout::kStockHouse, Building::Stock},
 };
-const HotArea kOffice = {148, 120, 216, 214, Building::Office};
+const HotArea kOffice = {layout::kOfficeHouse, Building::Office};
 
 void Bind(WindowRec& w, int slot, const HotArea& a) {
-    gr::SetRect(w.ZUserProc[slot], a.left, a.top, a.right, a.bottom);
+    SetHotArea(w.ZUserProc[slot], a.area);
     Building b = a.building;
     w.MsWorkProc[slot] = [b](WinPtr) { Enter(b); };
 }
@@ -67,11 +69,14 @@ void Walk(int step) {
     TScreenState& g = Screen();
     g.CurPlaceStreet = int16_t(NextStreetView(g.CurPlaceStreet, step));
     gr::ShowCursor(false);
-    pcxFileDisplay(StreetPicture(g.CurPlaceStreet), 8, 61, 1, 0);
+    using layout::kStreetScroll;
+    pcxFileDisplay(StreetPicture(g.CurPlaceStreet), layout::kStreetPicture.x, layout::kStreetPicture.y, 1, 0);
     if (step < 0)
-        effPushLeft(8, 61, 624, 200, 8 + SCRX, 61 + SCRY, 40, 0);
+        effPushLeft(kStreetScroll.x, kStreetScroll.y, kStreetScroll.w, kStreetScroll.h, kStreetScroll.x + SCRX,
+                    kStreetScroll.y + SCRY, 40, 0);
     else
-        effPushRight(8, 61, 624, 200, 8 + SCRX, 61 + SCRY, 40, 0);
+        effPushRight(kStreetScroll.x, kStreetScroll.y, kStreetScroll.w, kStreetScroll.h, kStreetScroll.x + SCRX,
+                     kStreetScroll.y + SCRY, 40, 0);
     gr::ShowCursor(true);
     gr::SetCursor(hDefaultCursor());
 }
@@ -83,15 +88,15 @@ void SwitchSound() {
         dos::Sound(800);
         dos::Delay(25);
         dos::NoSound();
-        MessageStr(150, 150, "   Звук включен."_cp);
+        MessageStr(layout::kMsgSound, "   Звук включен."_cp);
     } else {
-        MessageStr(150, 150, "   Звук выключен."_cp);
+        MessageStr(layout::kMsgSound, "   Звук выключен."_cp);
     }
 }
 
 void Credits() {
     const auto& w = Edition().Street;
-    OpenWindow("vikra", WinSet({}), 70, 60, 500, w.CreditsHeight, "\"Торвел\", "_cp + version(), CreditsLines(),
+    OpenWindow("vikra", WinSet({}), {layout::kCredits.x, layout::kCredits.y, layout::kCreditsWidth, w.CreditsHeight}, "\"Торвел\", "_cp + version(), CreditsLines(),
                w.CreditsSave);
     DrawCurrentWindow();
 }
@@ -101,24 +106,24 @@ void Credits() {
 void PrintReport(const std::vector<std::string>& lines) {
     for (;;) {
         std::string answer;
-        if (!SelectNum(100, 100, "Номер файла для отчета "_cp, answer)) return;
+        if (!SelectNum(layout::kEntry, "Номер файла для отчета "_cp, answer)) return;
         std::string file = ReportFileName(answer);
         if (file.empty()) continue;
         if (WriteReportFile(file, lines)) return;
-        MessageStr(100, 130, "Отчет не записан в файл "_cp + file);
+        MessageStr(layout::kMsgNoReport, "Отчет не записан в файл "_cp + file);
     }
 }
 
 void ExitMenuHelp() {
     std::vector<HelpIcon> icons = HelpColumn("e", 1, 4);
-    HelpWindow("info", 100, 70, 260, 200, Edition().Street.ExitHelp, icons);
+    HelpWindow("info", layout::kHelpExit, Edition().Street.ExitHelp, icons);
 }
 
 // The exit menu; true when the player ended the game.
 bool ExitMenu() {
     bool saved = false;
     std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
-    OpenWindow("e", WinSet({SYSTEM_MENU}), 120, 100, 420, 205, "Выход"_cp, lines, TwoPageSave);
+    OpenWindow("e", WinSet({SYSTEM_MENU}), layout::kExit, "Выход"_cp, lines, TwoPageSave);
     SetIcons(5);
     DrawCurrentWindow();
     uint8_t cmd = 0;
@@ -135,13 +140,13 @@ bool ExitMenu() {
                 break;
             case 3: PrintReport(lines); break;
             case 4:
-                if (!saved && Quest(&Ocean, 170, 170, "Записать Вашу игру на диск ?"_cp)) SaveGame(saved);
+                if (!saved && Quest(layout::kSaveQuest, "Записать Вашу игру на диск ?"_cp)) SaveGame(saved);
                 DeleteWindow();
                 return true;
             case 5: ExitMenuHelp(); break;
             default: break;
         }
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
     return false;
 }
 
@@ -174,9 +179,9 @@ int HelpWindowAt(const HelpBook& book, int page) {
     const bool icons = page == 0;
     const int rows = icons ? kIconPageRows : kGuideRows + 1;
     if (icons)
-        OpenWindow("r", WinSet({}), 5, 90, 630, 192, "Помощь"_cp, {}, TwoPageSave);
+        OpenWindow("r", WinSet({}), layout::kHelpIcons, "Помощь"_cp, {}, TwoPageSave);
     else
-        OpenWindow("guide", WinSet({}), 5, 45, 630, 300, book.guide[0].title, {}, TwoPageSave);
+        OpenWindow("guide", WinSet({}), layout::kGuide, book.guide[0].title, {}, TwoPageSave);
     WinPtr w = CurrentWindow();
     auto show = [&](int p) {
         std::vector<std::string> lines = icons ? Edition().Street.Help : book.guide[std::size_t(p - 1)].lines;
@@ -201,7 +206,7 @@ int HelpWindowAt(const HelpBook& book, int page) {
     for (;;) {
         uint8_t cmd = 0;
         WinMonitor(cmd);
-        if (cmd == 255) return -1;
+        if (cmd == layout::kCmdClosed) return -1;
         if (asked == page) continue;
         if ((asked == 0) != icons) {
             DeleteWindow();
@@ -223,8 +228,8 @@ void StreetHelp() {
 
 int NextStreetView(int n, int step) {
     n += step;
-    if (n < 1) n = MaxStreet;
-    if (n > MaxStreet) n = 1;
+    if (n < 1) n = layout::kStreetViews;
+    if (n > layout::kStreetViews) n = 1;
     return n;
 }
 
@@ -261,7 +266,9 @@ std::vector<std::string> CreditsLines() {
 
 void OpenMainWindow() {
     WindowRec& main = MAIN();
-    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
+    using layout::kMain;
+    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.x), uint16_t(kMain.y), uint16_t(kMain.w),
+                 uint16_t(kMain.h),
                  "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
                  EmptyProc, PCXSave);
     for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];
@@ -281,7 +288,7 @@ void SetStreetHotAreas() {
 }
 
 void ShowStreetView() {
-    ShowScene(StreetPicture(Screen().CurPlaceStreet), 8, 61, 0, 0);
+    ShowScene(StreetPicture(Screen().CurPlaceStreet), layout::kStreetPicture);
     SetStreetHotAreas();
 }
 

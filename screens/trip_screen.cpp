@@ -8,7 +8,10 @@
 #include "market/travel.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "screens/screen_loop.h"
 #include "screens/trip_screen.h"
 #include "screens/turn_screen.h"
@@ -30,7 +33,7 @@ constexpr gr::Colour kMapRed = gr::RGB(127, 0, 0);  // the map's own colour unde
 void ShowTariffs(int16_t Cur) {
     TGameState& g = Game();
     constexpr int kNames = 100;  // the room the names take before the columns
-    OpenWindow("cost", WinSet({}), 100, 50, 350 + kNames, 290, "Стоимость проезда"_cp, {});
+    OpenWindow("cost", WinSet({}), layout::kTariffs, "Стоимость проезда"_cp, {});
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
     for (int t = 0; t < 3; ++t) PutPicture(kNames + 70 * (t + 1), 5, "menum" + NumText(t + 1) + ".bmp");
@@ -59,7 +62,7 @@ void ShowTariffs(int16_t Cur) {
 }
 
 void ShowMapHelp() {
-    HelpWindow("info", 100, 70, 300, 250,
+    HelpWindow("info", layout::kHelpMap,
                {" ", " ", "      проезд автомобилем"_cp, " ", " ", "      проезд по железнои дороге"_cp, " ", " ",
                 "      перелет"_cp, " ", " ", "      тарифы перевозок"_cp, " ", " ", "      страховые услуги"_cp},
                HelpColumn("m", 1, 5));
@@ -74,13 +77,14 @@ std::string MapStatus(int16_t Sel, int16_t t) {
 
 // The map dialog: false when the map was closed without a trip confirmed.
 bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
-    NewWindow("map", WinSet({SYSTEM_MENU}), 0, 30, 640, 318, "Выберите город и тип транспорта"_cp, hDefaultFont(),
+    using layout::kMap;
+    NewWindow("map", WinSet({SYSTEM_MENU}), uint16_t(kMap.x), uint16_t(kMap.y), uint16_t(kMap.w), uint16_t(kMap.h), "Выберите город и тип транспорта"_cp, hDefaultFont(),
               Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "map.bmp", EmptyProc,
               TwoPageSave);
     SetIcons(6);
     DrawCurrentWindow();
     WinPtr map = CurrentWindow();
-    ShowScene("map.pcx", 8, 91, 0, 0);
+    ShowScene("map.pcx", layout::kMapScene);
 
     Sel = -1;
     int16_t t = -1;
@@ -88,8 +92,7 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     Insure = false;
     std::array<gr::TRect, kolCity> areas;
     for (int i = 0; i < kolCity; ++i)
-        gr::SetRect(areas[size_t(i)], CoorCity[size_t(i)].x - 24, CoorCity[size_t(i)].y + 58,
-                    CoorCity[size_t(i)].x + 36, CoorCity[size_t(i)].y + 88);
+        SetHotArea(areas[size_t(i)], layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y));
     PutPicture(CoorCity[size_t(Cur)].x - 7, CoorCity[size_t(Cur)].y - 6, "town.bmp");
     gr::Handle mark = gr::CreateDC();
     auto drawMark = [&](gr::Colour c) {
@@ -101,7 +104,7 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     // The selected city's mark is taken off as soon as a command comes (a
     // click may choose another one), and drawn again once it is done.
     auto unmark = [&](uint8_t cmd) {
-        if (Sel != -1 && cmd != 255) drawMark(kMapRed);
+        if (Sel != -1 && cmd != layout::kCmdClosed) drawMark(kMapRed);
     };
     ScreenLoop([&](uint8_t cmd) {
         code = cmd;
@@ -111,30 +114,30 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
             case 3: t = int16_t(code - 1); break;
             case 4: ShowTariffs(Cur); break;
             case 5:
-                Insure = Quest(&Ocean, Edition().Trip.InsuranceX, 150, "Страховать ваши товары на этот рейс ?"_cp);
+                Insure = Quest({Edition().Trip.InsuranceX, layout::kInsure.y}, "Страховать ваши товары на этот рейс ?"_cp);
                 break;
             case 6: ShowMapHelp(); break;
-            case kRightButton:  // the player's status, shown by the loop
-            case 255: break;
+            case layout::kCmdStatus:  // the player's status, shown by the loop
+            case layout::kCmdClosed: break;
             default:
                 // The hit areas sit 16 rows above the cities' marks; where two
                 // overlap, the later city wins.
-                gr::MousePT.y = int16_t(gr::MousePT.y - 16);
+                gr::MousePT.y = int16_t(gr::MousePT.y - layout::kCityHotAreaShift);
                 for (int i = 0; i < kolCity; ++i)
                     if (gr::PtInRect(areas[size_t(i)], gr::MousePT)) Sel = int16_t(i);
                 break;
         }
-        if (code != 255) {
+        if (code != layout::kCmdClosed) {
             if (Sel != -1) drawMark(kYellow);
             MessageWindow("map", MapStatus(Sel, t));
             Ready = Sel != -1 && t != -1;
             if (Ready)
-                Ready = Quest(&Ocean, 150, 150, "Вы хотите поехать в город "_cp + NameCity()[size_t(Sel)] + "?");
+                Ready = Quest(layout::kQuest, "Вы хотите поехать в город "_cp + NameCity()[size_t(Sel)] + "?");
         }
-        return code != 255 && !Ready;
+        return code != layout::kCmdClosed && !Ready;
     }, unmark);
     gr::DeleteObject(mark);
-    if (code == 255) return false;
+    if (code == layout::kCmdClosed) return false;
     Transport = t;
     DeleteWindow();
     return true;
@@ -156,13 +159,13 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     weeks(false);
 
     const auto& e = Edition().Trip;
-    OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, e.Welcome + city.Name,
+    OpenWindow("welcome", WinSet({}), layout::kWelcome, e.Welcome + city.Name,
                {" ", e.Greeting + city.Name, " ", e.Costs, e.Fare + IntText(Pass), e.Baggage + IntText(Bag)});
     DrawCurrentWindow();
     PutPicture(1, 1, NumText(g.CurCity + 1) + ".bmp");
     WaitWindowClosed();
 
-    OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Криминальная хроника"_cp, {" "},
+    OpenColouredWindow("bad", WinSet({}), layout::kNotice, "Криминальная хроника"_cp, {" "},
                        int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), int32_t(kRed), int32_t(Ocean[TitleText]));
     TTripRisks risks = TripRisks(a, Insure, LosesOnEveryTrip(g.Args));
     TStrColl& lines = *CurrentWindow()->TextCol;
@@ -201,11 +204,11 @@ void TransportAgency() {
     const Trip trip = SetOut(*g.Agent, city, t, Insure, Pass, Bag);
     switch (trip) {
         case Trip::SameCity:
-            MessageStr(150, 150,
+            MessageStr(layout::kMsg,
                        Edition().Trip.AlreadyHere);
             break;
         case Trip::NoMoney:
-            MessageStr(150, 150,
+            MessageStr(layout::kMsg,
                        Edition().Trip.NoMoney);
             break;
         case Trip::Made: Journey(city, Pass, Bag, t, Insure); break;

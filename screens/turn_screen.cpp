@@ -10,8 +10,11 @@
 #include "market/agent.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/screen.h"
+#include "screens/layout.h"
 #include "screens/screen_state.h"
 #include "screens/status.h"
 #include "screens/windows.h"
@@ -30,10 +33,18 @@ namespace {
 // What the turn shows, in the game's windows.
 class GameTurnUi : public TurnUi {
 public:
-    void Message(int x, int y, const std::string& text) override { MessageStr(x, y, text); }
+    void Message(TurnMessage what, const std::string& text) override {
+        switch (what) {
+            case TurnMessage::Countdown: MessageStr(layout::kMsgCountdown, text); break;
+            case TurnMessage::CreditDue: MessageStr(layout::kMsgCreditDue, text); break;
+            case TurnMessage::LivingCost: MessageStr(layout::kMsgLivingCost, text); break;
+            case TurnMessage::Debt: MessageStr(layout::kMsgDebt, text); break;
+        }
+    }
     void Notice(const TNotice& n) override {
         switch (n.kind) {
-            case TNotice::Kind::Message: MessageStr(n.x, n.y, n.text); break;
+            case TNotice::Kind::CreditRepaid: MessageStr(layout::kMsgCreditRepaid, n.text); break;
+            case TNotice::Kind::CreditToPay: MessageStr(layout::kMsgCreditToPay, n.text); break;
             case TNotice::Kind::Disaster: ShowDisaster(n.value); break;
         }
     }
@@ -41,7 +52,7 @@ public:
     void Decrease() override { decrease(); }
 
     void CrimeWarning() override {
-        OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Информация к размышлению"_cp,
+        OpenColouredWindow("bad", WinSet({}), layout::kNotice, "Информация к размышлению"_cp,
                            {" ", "       Ваши коммерческие успехи привлекли"_cp,
                             "        внимание криминальных элементов."_cp},
                            int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), 0x000000FF, int32_t(Ocean[TitleText]));
@@ -53,7 +64,7 @@ public:
         const std::string hello = "    Поздравляем Вас, "_cp + Game().Agent->Name + "!";
         std::vector<std::string> lines{hello};
         for (const std::string& l : Edition().Start.Congratulation) lines.push_back(l);
-        OpenWindow("bad", WinSet({}), 90, 70, 410, 140, "Информация"_cp, lines);
+        OpenWindow("bad", WinSet({}), layout::kCongratulation, "Информация"_cp, lines);
         DrawCurrentWindow();
         WaitWindowClosed();
     }
@@ -73,9 +84,9 @@ public:
 // The lost game: the end picture, the status screen, the final picture, and
 // the program ends.
 [[noreturn]] void GameLost() {
-    OpenWindow("fatal", WinSet({}), 5, 5, 238, 159, "", {}, TwoPageSave);
+    OpenWindow("fatal", WinSet({}), layout::kFatal, "", {}, TwoPageSave);
     DrawCurrentWindow();
-    ShowScene("end.pcx", 18, 27, 0, 0);
+    ShowScene("end.pcx", layout::kFatalScene);
     WaitButton();
     Game().bankrot = 1;  // keeps skip-a-week disabled in the status screen
     PlayerStatus();
@@ -110,7 +121,7 @@ void PlayerStatus() {
 bool FinalReport() {
     if (Game().CurYear != SumYear) return false;
     std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::FinalReport);
-    OpenWindow("e", WinSet({}), 120, 100, 420, 180, "Прошло 10 лет..."_cp, lines, TwoPageSave);
+    OpenWindow("e", WinSet({}), layout::kYearsOver, "Прошло 10 лет..."_cp, lines, TwoPageSave);
     DrawCurrentWindow();
     WriteReportFile("final.txt", lines);  // a file that cannot be written is skipped
     WaitWindowClosed();
@@ -122,11 +133,11 @@ void FinalPicture() {
     ShowScene("final.pcx", 0, 0, 0, 1);
     gr::Handle dc = Screen().Dscreen;
     gr::SelectObject(dc, gr::Handle(CurrentWindow()->TitleFont));
-    gr::SetViewPort(dc, 0, 0, 640, 350, true);
+    gr::SetViewPort(dc, 0, 0, layout::kScreen.w, layout::kScreen.h, true);
     gr::SetBkMode(dc, gr::Opaque);
     gr::SetTextColor(dc, 0);
     gr::SetBkColor(dc, 0xFFFFFF);
-    gr::OutTextXY(dc, 0, 337, FinalAdvertLine());
+    gr::OutTextXY(dc, layout::kFinalAdvert.x, layout::kFinalAdvert.y, FinalAdvertLine());
     WaitButton();
     g.LotIntCol.reset();
     g.Agent.reset();
@@ -134,7 +145,7 @@ void FinalPicture() {
 }
 
 void ShowDisaster(double value) {
-    OpenColouredWindow("bad", WinSet({}), 90, 70, 410, 100, "Стихийное бедствие"_cp,
+    OpenColouredWindow("bad", WinSet({}), layout::kNotice, "Стихийное бедствие"_cp,
                        {" ", "        На складе у Вас испорчен не застрахованный"_cp,
                         "         товар стоимостью "_cp + Fix2(value) + " монет."_cp},
                        int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), int32_t(kBlue), int32_t(Ocean[TitleText]));

@@ -2,7 +2,7 @@
 
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/input.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/rwlib.h"
@@ -12,7 +12,7 @@ void WaitWindowClosed() {
     uint8_t cmd = 0;
     do {
         WinMonitor(cmd);
-    } while (cmd != 255);
+    } while (cmd != layout::kCmdClosed);
 }
 
 void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h,
@@ -21,6 +21,12 @@ void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, i
     NewWindow(key, type, uint16_t(x), uint16_t(y), uint16_t(w), uint16_t(h), title, hDefaultFont(), frame, inner,
               titleBar, titleText, "", EmptyProc, save);
     if (!lines.empty()) SetWindowLines(lines);
+}
+
+void OpenColouredWindow(const std::string& key, WinTypeSet type, layout::Rect r, const std::string& title,
+                        const std::vector<std::string>& lines, int32_t frame, int32_t inner, int32_t titleBar,
+                        int32_t titleText, uint8_t save) {
+    OpenColouredWindow(key, type, r.x, r.y, r.w, r.h, title, lines, frame, inner, titleBar, titleText, save);
 }
 
 void SetWindowLines(const std::vector<std::string>& lines) {
@@ -33,6 +39,11 @@ void OpenWindow(const std::string& key, WinTypeSet type, int x, int y, int w, in
                 const std::vector<std::string>& lines, uint8_t save) {
     OpenColouredWindow(key, type, x, y, w, h, title, lines, int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]),
                        int32_t(Ocean[ActTitle]), int32_t(Ocean[TitleText]), save);
+}
+
+void OpenWindow(const std::string& key, WinTypeSet type, layout::Rect r, const std::string& title,
+                const std::vector<std::string>& lines, uint8_t save) {
+    OpenWindow(key, type, r.x, r.y, r.w, r.h, title, lines, save);
 }
 
 void SetIcons(int n) {
@@ -52,7 +63,7 @@ void ShowScene(const std::string& file, int x, int y, int page, int setPal) {
 void WaitButton() {
     for (;;) {
         uint16_t code = EMUL_PROC();
-        if (code == 768 || code == 513 || code == 516) return;
+        if (code == gr::evKeyDown || code == gr::evLMouseDown || code == gr::evRMouseDown) return;
     }
 }
 
@@ -65,7 +76,7 @@ strArr LotRows(const TLotColl& coll, int& n) {
 }
 
 void ListLotRows(int top, const strArr& rows, int n) {
-    if (n > 0) List(&Ocean, kLotRowsX, top, kLotRowsWidth, 100, n, &rows);
+    if (n > 0) List(&Ocean, layout::kLotRowsX, top, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
 }
 
 std::vector<std::string> WithLotHead(std::vector<std::string> first) {

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "market/lot.h"
+#include "screens/layout.h"
+#include "toolkit/proc.h"
 #include "toolkit/rwlib.h"
 #include "toolkit/window.h"
 
-// Calls WinMonitor until it reports 255: holds a window the screen has just
+// Calls WinMonitor until it reports layout::kCmdClosed: holds a window the screen has just
 // drawn until the player closes it.
 void WaitWindowClosed();
 
@@ -17,14 +19,34 @@ void WaitWindowClosed();
 void OpenWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h, const std::string& title,
                 const std::vector<std::string>& lines, uint8_t save = PCXSave);
 
+void OpenWindow(const std::string& key, WinTypeSet type, layout::Rect r, const std::string& title,
+                const std::vector<std::string>& lines, uint8_t save = PCXSave);
+
 // The same with the four colours given (frame, inner area, title bar, title text).
 void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h,
                         const std::string& title, const std::vector<std::string>& lines, int32_t frame,
                         int32_t inner, int32_t titleBar, int32_t titleText, uint8_t save = PCXSave);
 
+void OpenColouredWindow(const std::string& key, WinTypeSet type, layout::Rect r, const std::string& title,
+                        const std::vector<std::string>& lines, int32_t frame, int32_t inner, int32_t titleBar,
+                        int32_t titleText, uint8_t save = PCXSave);
+
+// The toolkit's boxes at a corner of the layout.
+inline void MessageStr(layout::Point p, const std::string& text) { MessageStr(p.x, p.y, text); }
+inline bool Quest(layout::Point p, const std::string& q) { return Quest(&Ocean, p.x, p.y, q); }
+inline bool SelectNum(layout::Point p, const std::string& prompt, std::string& s) {
+    return SelectNum(p.x, p.y, prompt, s);
+}
+inline void HelpWindow(const std::string& key, layout::Rect r, const std::vector<std::string>& lines,
+                       const std::vector<HelpIcon>& icons) {
+    HelpWindow(key, r.x, r.y, r.w, r.h, lines, icons);
+}
 // Gives the current window these text lines in place of its own; drawn with
 // the window next time.
 void SetWindowLines(const std::vector<std::string>& lines);
+
+// A hot area of the layout as a window's user rectangle.
+inline void SetHotArea(gr::TRect& r, layout::Area a) { gr::SetRect(r, a.left, a.top, a.right, a.bottom); }
 
 // Icons 1..n in the current window's icon bar.
 void SetIcons(int n);
@@ -35,6 +57,7 @@ void PutPicture(int x, int y, const std::string& file);
 // Shows a full-screen or scene picture with the cursor hidden, then shows the
 // default cursor again.
 void ShowScene(const std::string& file, int x, int y, int page, int setPal);
+inline void ShowScene(const std::string& file, layout::Point p) { ShowScene(file, p.x, p.y, 0, 0); }
 
 // Waits for a button press or its keyboard equivalent.
 void WaitButton();
@@ -42,7 +65,7 @@ void WaitButton();
 // The rows of a lot table for Menu and List (1-based); n is their number.
 strArr LotRows(const TLotColl& coll, int& n);
 
-// The rows of a lot table shown without a choice at (kLotRowsX, top) of the
+// The rows of a lot table shown without a choice at (layout::kLotRowsX, top) of the
 // current window, as wide as a lot menu; nothing when there are none.
 void ListLotRows(int top, const strArr& rows, int n);
 

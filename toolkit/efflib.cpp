@@ -8,8 +8,8 @@
 #include <memory>
 #include <new>
 
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/pictures.h"
 #include "toolkit/emul.h"
 

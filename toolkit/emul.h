@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/graph.h"
+#include "platform/input.h"
 
 // Key codes (scan code * 256 + character).
 enum : uint16_t {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "platform/screen.h"
 #include "toolkit/arrays.h"
 #include "toolkit/rwlib.h"
 #include "toolkit/window.h"

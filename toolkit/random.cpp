@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/dos.h"
+#include "platform/clock.h"
 
 namespace {
 TRandom g_own;

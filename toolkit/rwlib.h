@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graph.h"
+#include "platform/screen.h"
 #include "toolkit/arrays.h"
 
 enum ColorType : uint8_t {

@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "platform/graph.h"
+#include "platform/handle.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "toolkit/window.h"
 
 namespace {

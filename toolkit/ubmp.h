@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graph.h"
+#include "platform/screen.h"
 
 // A loaded bitmap with its memory context and description.
 struct BMRec {

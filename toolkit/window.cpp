@@ -2,7 +2,11 @@
 
 #include <new>
 
-#include "platform/dos.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/process.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "platform/trace.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "platform/rect.h"
 #include "toolkit/arrays.h"
 #include "toolkit/efflib.h"
 #include "toolkit/mtextcol.h"

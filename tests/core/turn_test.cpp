@@ -15,14 +15,16 @@ namespace {
 class RecordingUi : public TurnUi {
 public:
     std::vector<std::string> shown;
-    void Message(int x, int y, const std::string& text) override {
-        shown.push_back(std::to_string(x) + "," + std::to_string(y) + " " + cp866::Cp866ToUtf8(text));
+    void Message(TurnMessage what, const std::string& text) override {
+        const char* const names[] = {"countdown", "credit due", "living cost", "debt"};
+        shown.push_back(std::string(names[int(what)]) + ": " + cp866::Cp866ToUtf8(text));
     }
     void Notice(const TNotice& n) override {
-        if (n.kind == TNotice::Kind::Message)
-            Message(n.x, n.y, n.text);
-        else
-            shown.push_back("disaster " + std::to_string(n.value));
+        switch (n.kind) {
+            case TNotice::Kind::CreditRepaid: shown.push_back("credit repaid: " + cp866::Cp866ToUtf8(n.text)); break;
+            case TNotice::Kind::CreditToPay: shown.push_back("credit to pay: " + cp866::Cp866ToUtf8(n.text)); break;
+            case TNotice::Kind::Disaster: shown.push_back("disaster " + std::to_string(n.value)); break;
+        }
     }
     void Increase() override { shown.push_back("increase"); }
     void Decrease() override { shown.push_back("decrease"); }
@@ -105,7 +107,7 @@ TEST_F(Turn, ZeroCashStartsNoCountdownButAnyDebtDoes) {
     int idx = HistoryIndex(Game().CurYear, Game().CurDay);
     EXPECT_DOUBLE_EQ(Game().agent_fortune[idx], 0);  // the week the debt starts shows 0
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0], "20,100 У вас нет наличных! Ваш долг составляет 0.01 монет.");
+    EXPECT_EQ(ui.shown[0], "debt: У вас нет наличных! Ваш долг составляет 0.01 монет.");
     EXPECT_EQ(ui.shown[1], "status");
 }
 
@@ -125,7 +127,7 @@ TEST_F(Turn, CountdownWarnsFourTimesThenTheGameIsLost) {
     for (int week = 0; week < 5 && end == TurnEnd::GoesOn; ++week) {
         end = Run();
         for (const std::string& s : ui.shown)
-            if (s.rfind("50,100 ", 0) == 0) warnings.push_back(s.substr(7));
+            if (s.rfind("countdown: ", 0) == 0) warnings.push_back(s.substr(11));
     }
     EXPECT_EQ(end, TurnEnd::Lost);
     EXPECT_TRUE(ui.shown.empty());  // the turn shows nothing of its own: the game's driver ends the game
@@ -171,9 +173,9 @@ TEST_F(Turn, DueCreditIsPaidFromTheDepositThenFromTheCash) {
         double account, fortune;
         const char* notice;
     } cases[] = {
-        {100000, 200000 - 500, "100,150 Вы выплатили кредит взятый в банке г. Пенза"},
-        {30000, 200000 - 500 - 59000, "15,150 Вам надо внести 59000.00 монет за кредит взятый в г. Пенза"},
-        {0, 200000 - 500 - 89000, "15,150 Вам надо внести 89000.00 монет за кредит взятый в г. Пенза"},
+        {100000, 200000 - 500, "credit repaid: Вы выплатили кредит взятый в банке г. Пенза"},
+        {30000, 200000 - 500 - 59000, "credit to pay: Вам надо внести 59000.00 монет за кредит взятый в г. Пенза"},
+        {0, 200000 - 500 - 89000, "credit to pay: Вам надо внести 89000.00 монет за кредит взятый в г. Пенза"},
     };
     for (const Case& c : cases) {
         TBank& b = *Game().Country->At(0)->Bank;
@@ -194,7 +196,7 @@ TEST_F(Turn, DueCreditIsPaidFromTheDepositThenFromTheCash) {
         EXPECT_DOUBLE_EQ(agent().Account, c.account + 7 - std::min(c.account, 89000.0)) << c.account;
         EXPECT_DOUBLE_EQ(agent().Credit, 0) << c.account;
         EXPECT_EQ(ui.shown, (std::vector<std::string>{c.notice, "decrease",
-                                                      "10,100 Вы погасили задолженность по кредиту в 89000.00 монет.   "}));
+                                                      "credit due: Вы погасили задолженность по кредиту в 89000.00 монет.   "}));
     }
 }
 

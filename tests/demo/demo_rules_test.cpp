@@ -14,8 +14,8 @@
 #include "market/bank.h"
 #include "market/depot.h"
 #include "market/stock.h"
-#include "platform/dos.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/internal.h"
 #include "tests/demo/demo_fixture.h"
 #include "tests/screens/headless_screen.h"
@@ -156,7 +156,7 @@ TEST(InputRecorder, WritesTheLiveInputWithItsPauses) {
 
 class QuietUi : public TurnUi {
 public:
-    void Message(int, int, const std::string&) override {}
+    void Message(TurnMessage, const std::string&) override {}
     void Notice(const TNotice&) override {}
     void Increase() override {}
     void Decrease() override {}

@@ -38,7 +38,7 @@ void MakeGame() {
 class SilentUi : public TurnUi {
 public:
     std::size_t chars = 0;
-    void Message(int, int, const std::string& text) override { chars += text.size(); }
+    void Message(TurnMessage, const std::string& text) override { chars += text.size(); }
     void Notice(const TNotice& n) override { chars += n.text.size(); }
     void Increase() override {}
     void Decrease() override {}

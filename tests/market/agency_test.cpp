@@ -65,21 +65,21 @@ TEST_F(Agency, ChartsReadEveryCityInTheCountrysOrder) {
         country().At(k)->Bank->DollCost = 100 + k;
         EmptyStock(k);
     }
-    arr rates = CreditRateChart(country()), dollars = CurrencyChart(country());
+    ChartValues rates = CreditRateChart(country()), dollars = CurrencyChart(country());
     for (int k = 1; k <= kolCity; ++k) {
         EXPECT_DOUBLE_EQ(rates[k], 29 + k);
         EXPECT_DOUBLE_EQ(dollars[k], 99 + k);
     }
 
     // A good no exchange deals in: twelve zeros, and no scale of its own.
-    arr none = PriceChart(country(), 2);
+    ChartValues none = PriceChart(country(), 2);
     for (int k = 1; k <= 12; ++k) EXPECT_DOUBLE_EQ(none[k], 0);
     EXPECT_DOUBLE_EQ(PriceChartMax(none), 0);
 
     // Offers in the third city, a bid in the sixth.
     country().At(2)->Stock->LotCollHave->Insert(Lot(2, 40));
     country().At(5)->Stock->LotCollDemand->Insert(Lot(2, 50));
-    arr prices = PriceChart(country(), 2);
+    ChartValues prices = PriceChart(country(), 2);
     EXPECT_DOUBLE_EQ(prices[3], 40);
     EXPECT_DOUBLE_EQ(prices[6 + 6], 50);
     EXPECT_DOUBLE_EQ(prices[6 + 3], 0);
@@ -97,22 +97,6 @@ TEST_F(Agency, WhoIsServedAndWhatItCosts) {
     agent().Fortune = 500;
     PayForInformation(agent());
     EXPECT_DOUBLE_EQ(agent().Fortune, -500);  // nothing is checked here
-}
-
-// The window for the rows its list takes: as high as it has always been,
-// moved up just enough to keep its bottom frame on the screen.
-TEST_F(Agency, TheWindowFitsTheScreenForEveryCatalogue) {
-    struct Case {
-        int catalogue, rows, height, y;
-    };
-    for (Case c : std::vector<Case>{{0, 0, 238, 70}, {5, 5, 238, 70}, {10, 10, 238, 70}, {11, 11, 250, 70},
-                                    {14, 14, 286, 64}, {15, 15, 298, 52}, {20, 15, 298, 52}, {60, 15, 298, 52}}) {
-        const int rows = AgencyListRows(c.catalogue);
-        EXPECT_EQ(rows, c.rows) << c.catalogue;
-        EXPECT_EQ(AgencyWindowHeight(rows), c.height) << c.catalogue;
-        EXPECT_EQ(AgencyWindowY(rows), c.y) << c.catalogue;
-    }
-    EXPECT_EQ(AgencyWindowHeight(20), 358);  // the height a list of twenty rows would take
 }
 
 // A long catalogue a page at a time: every good on exactly one page, in

@@ -8,9 +8,10 @@
 #include <string>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/process.h"
+#include "platform/start.h"
 #include "tests/support/scratch.h"
 #include "tests/support/child_process.h"
 

@@ -4,8 +4,9 @@
 #include <vector>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 #include "tests/support/scratch.h"
 

@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 #include "tests/support/scratch.h"
 

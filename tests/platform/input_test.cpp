@@ -6,11 +6,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/clock.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
 #include "platform/headless.h"
+#include "platform/input.h"
 #include "platform/internal.h"
+#include "platform/rect.h"
+#include "platform/start.h"
 #include "tests/support/scratch.h"
 #include "tests/support/child_process.h"
 
@@ -175,6 +177,36 @@ TEST(Script, CommandLineRunEndsWithCodeThree) {
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.code, 3);
     EXPECT_EQ(r.out, "513 30 0 1000\n768 30 3592 1000\n");
+}
+
+// The end of a script ends only a headless run: there no player can take
+// over. Chosen without /NOVIDEO, the window's backend waits on for the
+// player (no window is opened here; its clock is the real one).
+TEST(Script, OnlyTheHeadlessBackendEndsWithTheScript) {
+    std::string script = (FreshScratchDir("platform-backends") / "play.txt").string();
+    std::ofstream(script) << "header\n30 40 513 10\n-1 -1 768 0 3592\n";
+    for (const bool headless : {true, false}) {
+        ChildResult r = RunInChild([&script, headless](const ChildOutput& out) {
+            gr::testing::Reset();  // exits for real again
+            std::string play = "/PLAY=" + script;
+            char a0[] = "torv", a1[] = "/NOVIDEO";
+            char* argv[] = {a0, play.data(), headless ? a1 : nullptr, nullptr};
+            gr::ConfigureFromArgs(headless ? 3 : 2, argv);
+            out(gr::Headless() ? "headless\n" : "window\n");
+            for (int idle = 0; idle < 5;) {
+                TEvent e;
+                gr::GetEvent(e);
+                if (e.What)
+                    out(std::to_string(e.What) + " " + std::to_string(e.Keys) + "\n");
+                else
+                    ++idle;
+            }
+            return 0;
+        });
+        ASSERT_TRUE(r.exited);
+        EXPECT_EQ(r.code, headless ? 3 : 0);
+        EXPECT_EQ(r.out, std::string(headless ? "headless" : "window") + "\n513 0\n768 3592\n");
+    }
 }
 
 TEST(Queue, MouseEventsComeBeforeKeys) {

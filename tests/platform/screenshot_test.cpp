@@ -9,9 +9,10 @@
 #include <string>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
 #include "platform/internal.h"
+#include "platform/screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/scratch.h"
 

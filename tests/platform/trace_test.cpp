@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
+#include "platform/screen.h"
+#include "platform/start.h"
 #include "platform/trace.h"
 #include "tests/support/child_process.h"
 #include "tests/support/seen.h"

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/files.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch.h"
 

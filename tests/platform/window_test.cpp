@@ -7,8 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/graph.h"
+#include "platform/clock.h"
+#include "platform/handle.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "platform/sound.h"
+#include "platform/start.h"
 #include "tests/support/child_process.h"
 
 namespace {

@@ -15,17 +15,17 @@
 
 namespace {
 
-// The agency window at (70, 70): its icons and a row of its goods menu.
-void AgencyIcon(GamePlay& p, int k) { p.icon(70, 70, k); }
-void AgencyGood(GamePlay& p, int r) { p.raw().Click(play::MenuRow(70, 70, 10, 10, 200, r, true)); }
+// The agency window where it stands for a short catalogue: its icons and a row of its goods menu.
+void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyTop}, k); }
+void AgencyGood(GamePlay& p, int r) { p.raw().Click(play::AgencyGoodRow(layout::kAgencyTop, r)); }
 
 // Ends the game through the exit menu, writing the report to <n>.txt first.
 void ReportAndEnd(GamePlay& p, const std::string& n) {
     p.main_icon(12);
-    p.icon(120, 100, 3);
+    p.icon(layout::kExit.at(), 3);
     p.type(n).key(play::kEnter);
-    p.icon(120, 100, 4);
-    p.quest_no(170, 170).click(320, 175);
+    p.icon(layout::kExit.at(), 4);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
 }
 
 std::string CashLine(const GameDir& dir, const std::string& file) {
@@ -75,7 +75,7 @@ TEST(Agency, TheRateChartsFeeLeavesTheCash) {
     for (const RunResult* r : {&a, &b}) {
         const Shot agency = LoadShot(r->screenshots[0]);
         int framed = 0;
-        for (int c = 0; c < 6; ++c) framed += yellow(agency.At(327 + 42 * c, 245));
+        for (int c = 0; c < 6; ++c) framed += yellow(agency.At(layout::kAgencyCoatFrame.left + layout::kAgencyCoatStep * c, 245));
         EXPECT_EQ(framed, 1);
     }
 
@@ -109,7 +109,7 @@ TEST(Agency, EveryChartAndThePostOffice) {
     p.shot().close_window();                       // 4 the help
     p.close_window();
     p.main_icon(9).shot();                         // 5 the post office
-    p.icon(70, 70, 2).shot().close_window();       // 6 the second city's information
+    p.icon(layout::kPostOffice.at(), 2).shot().close_window();       // 6 the second city's information
     p.close_window();
     ReportAndEnd(p, "4");
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -141,12 +141,12 @@ TEST(Agency, TheLastGoodOfEveryCatalogueIsCharted) {
         SCOPED_TRACE(c.goods);
         GameDir dir("agency_goods_" + std::to_string(c.goods));
         dir.Write("TASK/goods.dat", ModelOfGoods(c.goods));
-        const int y = AgencyWindowY(AgencyListRows(c.goods));
+        const int y = layout::AgencyWindowY(AgencyListRows(c.goods));
         GamePlay p;
         p.new_game("Иван"_cp).close_window();
         p.main_icon(10).shot();  // 1 the agency
-        p.icon(70, y, 3);
-        for (int r : c.rows) p.raw().Click(play::MenuRow(70, y, 10, 10, 200, r, true));
+        p.icon({layout::kAgencyX, y}, 3);
+        for (int r : c.rows) p.raw().Click(play::AgencyGoodRow(y, r));
         p.shot();                // 2 the last good's chart
         p.key(play::kEsc).close_window();
         ReportAndEnd(p, "5");

@@ -18,7 +18,7 @@
 #include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 #include "tests/support/seen.h"
 #include "tests/support/small_model.h"
 #include "toolkit/emul.h"
@@ -73,8 +73,8 @@ protected:
     }
 };
 
-gr::TPoint AgencyIcon(int k) { return play::IconPoint(70, 70, k); }
-gr::TPoint GoodRow(int r) { return play::MenuRow(70, 70, 10, 10, 200, r, true); }
+gr::TPoint AgencyIcon(int k) { return play::IconPoint({layout::kAgencyX, layout::kAgencyTop}, k); }
+gr::TPoint GoodRow(int r) { return play::AgencyGoodRow(layout::kAgencyTop, r); }
 
 TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     // Exactly the fee buys the credit rates and leaves nothing.
@@ -87,10 +87,12 @@ TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     EXPECT_EQ(CurrentWindow()->Descriptor, "compute");
     // The sixth city's 180 reaches 100 / 1.2 pixels up from the base at 220,
     // the first city's 30 a sixth of that: both in the legend's dark red.
-    const uint32_t rateColour = Pixel(562, 275);
-    EXPECT_EQ(Pixel(330 + 5 * 42 + 16, 140), rateColour);
-    EXPECT_NE(Pixel(330 + 16, 140), rateColour);
-    EXPECT_EQ(Pixel(330 + 3, 210), rateColour);  // beside the figure written on it
+    const layout::Point legend = layout::Middle(layout::kAgencyLegendRate);
+    const uint32_t rateColour = Pixel(legend.x, legend.y);
+    const int left = layout::kAgencyChart.left, step = layout::kAgencyCoatStep;
+    EXPECT_EQ(Pixel(left + 5 * step + 16, 140), rateColour);
+    EXPECT_NE(Pixel(left + 16, 140), rateColour);
+    EXPECT_EQ(Pixel(left + 3, 210), rateColour);  // beside the figure written on it
     ResetToolkit();
 
     // Short of the fee: the message, and the agency closes by itself.
@@ -154,12 +156,31 @@ TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
     // On the scale 15 * 1.1 over the chart's 90 rows: the offer 9 rises 49
     // pixels, the bid 15 82, its top below the title bar (the work area
     // starts at 130).
-    const uint32_t grey = Pixel(414, 275), orange = Pixel(506, 275);
-    EXPECT_EQ(Pixel(338, 220 - 46), grey);
-    EXPECT_NE(Pixel(338, 220 - 52), grey);
-    EXPECT_EQ(Pixel(354, 220 - 80), orange);
-    EXPECT_NE(Pixel(354, 220 - 85), orange);
-    EXPECT_NE(Pixel(354 + 42, 220 - 5), orange);  // no bid in the second city
+    const layout::Point offers = layout::Middle(layout::kAgencyLegendOffer), bids = layout::Middle(layout::kAgencyLegendBid);
+    const uint32_t grey = Pixel(offers.x, offers.y), orange = Pixel(bids.x, bids.y);
+    // The first city's offer and bid, side by side on the chart's base.
+    const int offer = layout::kAgencyChart.left + 8, bid = offer + 16, base = layout::kAgencyChart.bottom;
+    EXPECT_EQ(Pixel(offer, base - 46), grey);
+    EXPECT_NE(Pixel(offer, base - 52), grey);
+    EXPECT_EQ(Pixel(bid, base - 80), orange);
+    EXPECT_NE(Pixel(bid, base - 85), orange);
+    EXPECT_NE(Pixel(bid + layout::kAgencyCoatStep, base - 5), orange);  // no bid in the second city
+}
+
+// The window for the rows its list takes: as high as it has always been,
+// moved up just enough to keep its bottom frame on the screen.
+TEST(AgencyWindow, FitsTheScreenForEveryCatalogue) {
+    struct Case {
+        int catalogue, rows, height, y;
+    };
+    for (Case c : std::vector<Case>{{0, 0, 238, 70}, {5, 5, 238, 70}, {10, 10, 238, 70}, {11, 11, 250, 70},
+                                    {14, 14, 286, 64}, {15, 15, 298, 52}, {20, 15, 298, 52}, {60, 15, 298, 52}}) {
+        const int rows = AgencyListRows(c.catalogue);
+        EXPECT_EQ(rows, c.rows) << c.catalogue;
+        EXPECT_EQ(layout::AgencyWindowHeight(rows), c.height) << c.catalogue;
+        EXPECT_EQ(layout::AgencyWindowY(rows), c.y) << c.catalogue;
+    }
+    EXPECT_EQ(layout::AgencyWindowHeight(20), 358);  // the height a list of twenty rows would take
 }
 
 // A catalogue longer than the list: the list's last row turns on to the next
@@ -177,10 +198,10 @@ TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
             SetUp();
             AddGoods(c.catalogue);
             const std::vector<uint8_t> street = gr::testing::ScreenRgb(false);
-            const int y = AgencyWindowY(AgencyListRows(c.catalogue));
+            const int y = layout::AgencyWindowY(AgencyListRows(c.catalogue));
             play::Script s;
-            s.Click(play::IconPoint(70, y, 3));
-            for (int r : c.rows) s.Click(play::MenuRow(70, y, 10, 10, 200, r, true));
+            s.Click(play::IconPoint({layout::kAgencyX, y}, 3));
+            for (int r : c.rows) s.Click(play::AgencyGoodRow(y, r));
             if (close) {
                 s.Key(play::kEsc).Key(play::kEsc);  // the menu left, the agency closed
                 EXPECT_TRUE(Agency(s));
@@ -202,7 +223,7 @@ TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
 TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     cash() = 1000;
     play::Script s;
-    s.Click(play::IconPoint(70, 70, 1)).Key(play::kEsc);  // the message
+    s.Click(play::IconPoint(layout::kPostOffice.at(), 1)).Key(play::kEsc);  // the message
     s.Key(play::kEsc);                                    // and the post office closed
     EXPECT_TRUE(Post(s));
     EXPECT_DOUBLE_EQ(cash(), 1000);
@@ -211,7 +232,7 @@ TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     // The city's window first, the fee once it has been closed.
     cash() = 1001;
     play::Script t;
-    t.Click(play::IconPoint(70, 70, 2));
+    t.Click(play::IconPoint(layout::kPostOffice.at(), 2));
     EXPECT_FALSE(Post(t));
     EXPECT_EQ(CurrentWindow()->Descriptor, "vcity");
     EXPECT_NE(CurrentWindow()->Title.find(NameCity()[1]), std::string::npos);
@@ -221,7 +242,7 @@ TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     SetUp();
     cash() = 1001;
     play::Script u;
-    u.Click(play::IconPoint(70, 70, 2)).Key(play::kEsc).Key(play::kEsc);
+    u.Click(play::IconPoint(layout::kPostOffice.at(), 2)).Key(play::kEsc).Key(play::kEsc);
     EXPECT_TRUE(Post(u));
     EXPECT_DOUBLE_EQ(cash(), 1);
 }

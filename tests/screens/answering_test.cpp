@@ -18,11 +18,11 @@ namespace {
 // drawing; its start drops off at the left edge.
 int TickerDrawings(const RunResult& r) { return int(r.Texts("style of our bank.").size()); }
 
-// The bank, entered from the street; its window is at (0, 45).
+// The bank, entered from the street.
 void EnterBank(GamePlay& p) { p.new_game("Иван"_cp).close_window().main_icon(6); }
 
 // The credit command, which shows the bank's information first.
-void Credit(GamePlay& p) { p.icon(0, 45, 3); }
+void Credit(GamePlay& p) { p.icon(layout::kBuilding.at(), 3); }
 
 TEST(Answering, AKeyEndsTheBankAdvertWithinAFrameAndTheNextKeysAct) {
     GameDir dir("answering_advert");
@@ -69,8 +69,8 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(2).main_icon(2);
-    p.click(180, 170).close_window();  // the first visit, its slogan run whole
-    p.click(180, 170).raw().Key(play::kEsc, 500);
+    p.click(layout::Middle(layout::kOfficeHouse)).close_window();  // the first visit, its slogan run whole
+    p.click(layout::Middle(layout::kOfficeHouse)).raw().Key(play::kEsc, 500);
     p.close_window();
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 3) << r.err;
@@ -98,17 +98,17 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
 namespace {
 
 // The windows of the screens, where the game opens them.
-void ExchangeIcon(GamePlay& p, int k) { p.icon(0, 45, k); }
-void DepotIcon(GamePlay& p, int k) { p.icon(0, 45, k); }
-void AgencyIcon(GamePlay& p, int k) { p.icon(70, 70, k); }
+void ExchangeIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
+void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
+void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyTop}, k); }
 
 // Offered lot `row` bought on the exchange (with /R=1 the fourth is cement,
 // 976 units for 30391); leaving it uses up the week.
 void BuyOffer(GamePlay& p, int row) {
     p.main_icon(11);
     ExchangeIcon(p, 1);
-    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, row, false));
-    p.quest_yes(150, 150);
+    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, row));
+    p.quest_yes(layout::kQuest);
     p.close_window().close_window();
 }
 
@@ -141,7 +141,7 @@ void TakeOut(GamePlay& p) {
     BuyOffer(p, 4);
     p.main_icon(7);
     DepotIcon(p, 1);
-    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, 1, false));
+    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
     p.close_window();
     DepotIcon(p, 2);
 }
@@ -150,7 +150,7 @@ void TakeOut(GamePlay& p) {
 void AgencyGoods(GamePlay& p) {
     p.main_icon(10);
     AgencyIcon(p, 3);
-    p.raw().Click(play::MenuRow(70, 70, 10, 10, 200, 1, true));
+    p.raw().Click(play::AgencyGoodRow(layout::kAgencyTop, 1));
 }
 
 TEST(Answering, OneEscLeavesEachListAndAClickOnAnIconActs) {

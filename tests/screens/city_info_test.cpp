@@ -8,11 +8,10 @@
 #include "tests/screens/headless_screen.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
 #include "screens/city_screen.h"
 #include "screens/office_screen.h"
 #include "tests/support/game_run.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 
 namespace {
 
@@ -53,11 +52,11 @@ protected:
 // window and then the city's leaves the street.
 TEST_F(InstitutionWindows, TheCityWindowOpensTheExchangesTwoLists) {
     play::Script s;
-    s.Click(play::IconPoint(90, 90, 3));
-    s.Click(play::IconPoint(110, 110, 1)).Screenshot().Key(play::kEsc);  // the offered lots
-    s.Click(play::IconPoint(110, 110, 2)).Screenshot().Key(play::kEsc);  // the wanted lots
+    s.Click(play::IconPoint(layout::kCityInfo.at(), 3));
+    s.Click(play::IconPoint(layout::kStockInfo.at(), 1)).Screenshot().Key(play::kEsc);  // the offered lots
+    s.Click(play::IconPoint(layout::kStockInfo.at(), 2)).Screenshot().Key(play::kEsc);  // the wanted lots
     s.Key(play::kEsc);                                                    // the exchange information
-    s.Click(play::IconPoint(90, 90, 4)).Screenshot().Key(play::kEsc);    // the help
+    s.Click(play::IconPoint(layout::kCityInfo.at(), 4)).Screenshot().Key(play::kEsc);    // the help
     s.Key(play::kEsc);                                                    // the city window
     TCity& city = *Game().Country->At(Game().CurCity);
     std::vector<Shot> shots = Run(s, [&] { PutInfo(city); });

@@ -24,11 +24,11 @@ const char* kSeed = "/R=3";
 const std::string kCement = "Цемент";
 const std::string kMedicine = "Медикаменты";
 
-// The exchange (0, 45), and its buy window at (5, 100).
+// The exchange, and its buy window.
 void BuyOffer(GamePlay& p, int row) {
-    p.icon(0, 45, 1);
-    p.raw().Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, row, false));
-    p.quest_yes(150, 150);
+    p.icon(layout::kBuilding.at(), 1);
+    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, row));
+    p.quest_yes(layout::kQuest);
 }
 
 // A new game that has bought the Цемент and the Медикаменты and left the
@@ -44,11 +44,10 @@ GamePlay WithLots() {
     return p;
 }
 
-// The warehouse (0, 45) from the street; row 1 of its store window (5, 100)
-// or of its take-out window (5, 100).
+// The warehouse from the street; row 1 of its store window.
 void StoreFirst(GamePlay& p) {
-    p.icon(0, 45, 1);
-    p.raw().Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, 1, false));
+    p.icon(layout::kBuilding.at(), 1);
+    p.raw().Click(play::LotRow(layout::kDepotStore.at(), layout::kLotRowsBelowText, 1));
 }
 
 // The texts drawn since the window with this title was last drawn; none if
@@ -100,9 +99,9 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
              p.new_game("Иван"_cp).close_window();
              p.main_icon(11);
              BuyOffer(p, 2);
-             p.close_window().icon(0, 45, 2);
-             p.raw().Click(play::MenuRow(5, 175, kLotRowsX, 33, kLotRowsWidth, 1, false));
-             p.quest_yes(150, 150).quest_yes(50, 50);
+             p.close_window().icon(layout::kBuilding.at(), 2);
+             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
              return p;
          },
          // The buyers' window, then the player's lots below it.
@@ -112,9 +111,9 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(0, 45, 3);
-             p.raw().Click(play::MenuRow(5, 175, kLotRowsX, 33, kLotRowsWidth, 1, false));
-             p.quest_yes(150, 150);
+             p.main_icon(11).icon(layout::kBuilding.at(), 3);
+             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.quest_yes(layout::kQuest);
              return p;
          },
          "Распродажа Ваших товаров",
@@ -138,8 +137,8 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
              p.close_window();
              StoreFirst(p);  // the Медикаменты, row 1 now
              p.close_window();
-             p.icon(0, 45, 2);
-             p.raw().Click(play::MenuRow(5, 100, kLotRowsX, 33, kLotRowsWidth, 1, false));
+             p.icon(layout::kBuilding.at(), 2);
+             p.raw().Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, 1));
              p.close_window();  // the bill
              return p;
          },
@@ -150,7 +149,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(6).icon(0, 45, 2);
+             p.main_icon(6).icon(layout::kBuilding.at(), 2);
              p.type("50000").key(play::kEnter);  // the message "Вы положили на счет 50000" then waits
              return p;
          },
@@ -161,7 +160,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(6).icon(0, 45, 3);
+             p.main_icon(6).icon(layout::kBuilding.at(), 3);
              p.key(play::kEnter);  // the offer of 100000 taken; the grant's window then waits
              return p;
          },

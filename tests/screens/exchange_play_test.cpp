@@ -17,24 +17,24 @@ namespace {
 // same kind for 55321: the whole lot sells for 55321 * 856 / 1186 = 39928.14.
 const char* kSeed = "/R=3";
 
-// The exchange window at (0, 45) and its windows.
-void StockIcon(GamePlay& p, int k) { p.icon(0, 45, k); }
+// The exchange window and its windows.
+void StockIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
 
 TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
     GameDir dir("exchange_trade");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(3).click(345, 167).shot();                         // 1 the exchange, entered by its building
+    p.main_icon(3).click(layout::Middle(layout::kStockHouse)).shot();                         // 1 the exchange, entered by its building
     StockIcon(p, 1);
     p.shot();                                                      // 2 the offers
-    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, 2, false));
-    p.quest_yes(150, 150).shot();                                  // 3 bought: the cash line is 72660.00
+    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));
+    p.quest_yes(layout::kQuest).shot();                                  // 3 bought: the cash line is 72660.00
     p.close_window();
     StockIcon(p, 2);
     p.shot();                                                      // 4 the buyers and the player's lots
-    p.raw().Click(play::MenuRow(5, 175, 11, 33, 365, 1, false));
-    p.quest_yes(150, 150).shot();                                  // 5 the buyers' price asked
-    p.quest_yes(50, 50).shot();                                    // 6 sold, before the windows close
+    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    p.quest_yes(layout::kQuest).shot();                                  // 5 the buyers' price asked
+    p.quest_yes(layout::kSaleQuest).shot();                                    // 6 sold, before the windows close
     p.click(300, 200);                                             // the selling windows' last look
     p.right_click(300, 200).shot().close_window();                 // 7 the status screen
     p.close_window();                                              // the week passes
@@ -61,12 +61,12 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11);
     StockIcon(p, 1);
-    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, 2, false));  // 27340
-    p.quest_yes(150, 150).close_window();
+    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));  // 27340
+    p.quest_yes(layout::kQuest).close_window();
     StockIcon(p, 3);
     p.shot();                                                    // 1 the clearance window
-    p.raw().Click(play::MenuRow(5, 175, 11, 33, 365, 1, false));
-    p.quest_yes(150, 150);
+    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    p.quest_yes(layout::kQuest);
     p.click(200, 300);                                           // its last look; the last lot gone, it closes
     StockIcon(p, 3);
     p.close_window();                                            // "У вас нет товара для продажи !"
@@ -77,8 +77,9 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.screenshots.size(), 2u);
-    // The help window's title bar at (100, 70) is over the exchange's icons.
-    EXPECT_NE(LoadShot(r.screenshots[1]).At(235, 80), LoadShot(r.screenshots[0]).At(235, 80));
+    // The help window's title bar is over the exchange's icons.
+    const int x = layout::kHelp.x + 135, y = layout::kHelp.y + 10;
+    EXPECT_NE(LoadShot(r.screenshots[1]).At(x, y), LoadShot(r.screenshots[0]).At(x, y));
     // 100000 - 27340 + 13670, less the week's 500.
     EXPECT_NE(dir.Read("6.txt").find("│ Наличных денег            │ 85830             │"_cp), std::string::npos)
         << dir.Read("6.txt");

@@ -43,16 +43,16 @@ long Figure(const RunResult& r, const std::string& label) {
     return std::stol(shown.back().substr(shown.back().find(label) + label.size() + 3));
 }
 
-// The exit menu at (120, 100): icon k.
-void ExitMenuIcon(GamePlay& p, int k) { p.icon(120, 100, k); }
+// The exit menu: icon k.
+void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.at(), k); }
 
 // Ends the game from the street: exit menu, "end the game", no saving, and
 // a click past the final picture.
 void EndGame(GamePlay& p) {
     p.main_icon(12);
     ExitMenuIcon(p, 4);
-    p.quest_no(170, 170);
-    p.click(320, 175);
+    p.quest_no(layout::kSaveQuest);
+    p.click(layout::kPastPicture);
 }
 
 TEST(Startup, KeyListIsPrintedForAQuestionMarkAlone) {
@@ -192,8 +192,8 @@ TEST(NewGame, InheritanceAfterTheFirstTurnAndTheReportFile) {
     ExitMenuIcon(p, 3);
     p.type("7").key(play::kEnter);
     ExitMenuIcon(p, 4);
-    p.quest_no(170, 170).shot();                      // 7 the final picture
-    p.click(320, 175);
+    p.quest_no(layout::kSaveQuest).shot();                      // 7 the final picture
+    p.click(layout::kPastPicture);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 7u);
@@ -233,7 +233,7 @@ TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
     ExitMenuIcon(p, 3);
     p.type("8").key(play::kEnter);
     ExitMenuIcon(p, 4);
-    p.quest_no(170, 170).click(320, 175);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0);
     std::vector<std::string> lines = TextLines(dir.Read("8.txt"));
@@ -253,7 +253,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     auto toOffers = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
         p.main_icon(11).shot();   // the exchange
-        p.icon(0, 45, 1).shot();  // the offers
+        p.icon(layout::kBuilding.at(), 1).shot();  // the offers
     };
     GamePlay look;
     toOffers(look);
@@ -270,8 +270,8 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
 
     GamePlay p;
     toOffers(p);
-    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, int(row) + 1, false));
-    p.shot().quest_yes(150, 150);                                   // the question
+    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, int(row) + 1));
+    p.shot().quest_yes(layout::kQuest);                                   // the question
     p.shot().close_window();                                        // after buying
     p.close_window();                                               // leaving uses up the week
     p.main_icon(4).status_icon(1).shot().close_window();            // the lot list
@@ -280,7 +280,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     ExitMenuIcon(p, 3);
     p.type("5").key(play::kEnter);
     ExitMenuIcon(p, 4);
-    p.quest_no(170, 170).click(320, 175);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> lines = TextLines(dir.Read("5.txt"));
@@ -313,10 +313,10 @@ TEST(Street, WalkingAndTheBuildingsOfEachView) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     for (int k = 0; k < 5; ++k) p.main_icon(2);   // 5 -> 4 -> 3 -> 2 -> 1 -> 6
-    p.click(345, 167).shot().close_window();       // 1 the exchange
-    p.main_icon(3).click(345, 167).shot();         // 2 view 1: nothing there
+    p.click(layout::Middle(layout::kStockHouse)).shot().close_window();       // 1 the exchange
+    p.main_icon(3).click(layout::Middle(layout::kStockHouse)).shot();         // 2 view 1: nothing there
     for (int k = 0; k < 5; ++k) p.main_icon(3);   // 1 -> 2 -> ... -> 6
-    p.click(345, 167).shot().close_window();       // 3 the exchange again
+    p.click(layout::Middle(layout::kStockHouse)).shot().close_window();       // 3 the exchange again
     p.right_click(300, 200).shot().close_window(); // 4 the status screen
     p.main_icon(5).close_window();                 // sound on
     p.main_icon(5).close_window();                 // and off
@@ -371,9 +371,9 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
         p.shot().close_window();         // 3..6 the warning of the week
     }
     p.main_icon(11).close_window();
-    p.shot().click(120, 100);  // 7 the lost game, and past it
+    p.shot().click(layout::kPastPicture);  // 7 the lost game, and past it
     p.shot().close_window();   // 8 the status screen once more
-    p.click(320, 175);         // past the final picture
+    p.click(layout::kPastPicture);         // past the final picture
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 8u);
@@ -417,11 +417,11 @@ TEST(ExitMenu, AReportThatCannotBeWrittenIsToldAndAskedAgain) {
         c.make(fs::path(dir.path()) / "7.txt");
         GamePlay p;
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(12).icon(120, 100, 3);
+        p.main_icon(12).icon(layout::kExit.at(), 3);
         p.type("7").key(play::kEnter);
         p.close_window();  // the message
         p.type("8").key(play::kEnter);
-        p.icon(120, 100, 4).quest_no(170, 170).click(320, 175);
+        p.icon(layout::kExit.at(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
         RunResult r = dir.Run({"/R=1"}, &p.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Отчет не записан в файл 7.txt"}));

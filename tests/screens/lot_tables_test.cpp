@@ -22,7 +22,7 @@
 #include "screens/stock_screen.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr int kLine = 12;  // the height of a text line and of a table row
 // header's words, where its rows' box stands and how many rows it has.
 struct Table {
     const char* what;
-    int X, Y, W;
+    layout::Rect win;  // where the game opens the table's window
     int headLine;
     int UY, rows;
 };
@@ -82,8 +82,8 @@ std::string Xs(const std::vector<int>& xs) {
 void ExpectLinedUp(const Shot& shot, const Table& t) {
     SCOPED_TRACE(t.what);
     ASSERT_FALSE(shot.Empty());
-    const gr::TPoint work = play::WorkOrigin(t.X, t.Y, false);
-    const int workRight = t.X + t.W - (work.x - t.X);  // the frame is as wide on both sides
+    const gr::TPoint work = play::WorkOrigin(t.win.x, t.win.y, false);
+    const int workRight = t.win.x + t.win.w - (work.x - t.win.x);  // the frame is as wide on both sides
 
     // The header's words line (window text starts 4 pixels down, a line every
     // 12): its five separators, all inside the work area.
@@ -96,7 +96,7 @@ void ExpectLinedUp(const Shot& shot, const Table& t) {
 
     for (int r = 1; r <= t.rows; ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
-        const int y = play::MenuRowTop(t.X, t.Y, kLotRowsX, t.UY, kLotRowsWidth, r, false).y;
+        const int y = play::LotRowTop(t.win.at(), t.UY, r).y;
         std::vector<int> separators;
         std::vector<Run> frame;
         for (Run run : Strokes(shot, y, work.x, workRight)) {
@@ -177,52 +177,52 @@ protected:
 
 TEST_F(LotTables, TheExchangesTablesLineUp) {
     play::Script s;
-    for (int icon = 1; icon <= 3; ++icon) ShootMenu(s, play::IconPoint(0, 45, icon));  // buy, sell, clear
+    for (int icon = 1; icon <= 3; ++icon) ShootMenu(s, play::IconPoint(layout::kBuilding.at(), icon));  // buy, sell, clear
     s.Key(play::kEsc);
     s.Play();
     InStock(agent());
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 3u);
-    ExpectLinedUp(shots[0], {"the offers", 5, 100, 395, 2, 45, 3});
-    ExpectLinedUp(shots[1], {"the buyers", 5, 5, 395, 1, 33, 3});
-    ExpectLinedUp(shots[1], {"the player's lots for sale", 5, 175, 395, 1, 33, 3});
-    ExpectLinedUp(shots[2], {"the player's lots for clearance", 5, 175, 395, 1, 33, 3});
+    ExpectLinedUp(shots[0], {"the offers", layout::kOffers, 2, layout::kLotRowsBelowText, 3});
+    ExpectLinedUp(shots[1], {"the buyers", layout::kWanted, 1, layout::kLotRowsBelowHead, 3});
+    ExpectLinedUp(shots[1], {"the player's lots for sale", layout::kMine, 1, layout::kLotRowsBelowHead, 3});
+    ExpectLinedUp(shots[2], {"the player's lots for clearance", layout::kMine, 1, layout::kLotRowsBelowHead, 3});
 }
 
 TEST_F(LotTables, TheExchangeInformationsTablesLineUp) {
     // The information window's icons: the offered lots, the wanted lots.
     play::Script s;
     for (int icon = 1; icon <= 2; ++icon)
-        s.Click(play::IconPoint(110, 110, icon)).Screenshot().Key(play::kEsc);
+        s.Click(play::IconPoint(layout::kStockInfo.at(), icon)).Screenshot().Key(play::kEsc);
     s.Key(play::kEsc);
     s.Play();
     PutInfo(*agent().Place->Stock);
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 2u);
-    ExpectLinedUp(shots[0], {"the offered lots", 130, 130, 395, 1, 33, 3});
-    ExpectLinedUp(shots[1], {"the wanted lots", 130, 130, 395, 1, 33, 3});
+    ExpectLinedUp(shots[0], {"the offered lots", layout::kStockList, 1, layout::kLotRowsBelowHead, 3});
+    ExpectLinedUp(shots[1], {"the wanted lots", layout::kStockList, 1, layout::kLotRowsBelowHead, 3});
 }
 
 TEST_F(LotTables, TheStatusScreensListLinesUp) {
     play::Script s;
-    s.Click(play::IconPoint(160, 80, 1)).Screenshot().Key(play::kEsc).Key(play::kEsc);
+    s.Click(play::IconPoint(layout::kStatus.at(), 1)).Screenshot().Key(play::kEsc).Key(play::kEsc);
     s.Play();
     Monitor().PutInfo();
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 1u);
-    ExpectLinedUp(shots[0], {"the lot list", 90, 70, 395, 1, 33, 3});
+    ExpectLinedUp(shots[0], {"the lot list", {layout::kLots.x, layout::kLots.y, layout::kLotsWidth, 0}, 1, layout::kLotRowsBelowHead, 3});
 }
 
 TEST_F(LotTables, TheWarehousesTablesLineUp) {
     play::Script s;
-    for (int icon = 1; icon <= 2; ++icon) ShootMenu(s, play::IconPoint(0, 45, icon));  // store, take out
+    for (int icon = 1; icon <= 2; ++icon) ShootMenu(s, play::IconPoint(layout::kBuilding.at(), icon));  // store, take out
     s.Key(play::kEsc);
     s.Play();
     InDepot(agent());
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 2u);
-    ExpectLinedUp(shots[0], {"the player's lots to store", 5, 100, 495, 2, 45, 3});
-    ExpectLinedUp(shots[1], {"the stored lots", 5, 100, 395, 1, 33, 3});
+    ExpectLinedUp(shots[0], {"the player's lots to store", layout::kDepotStore, 2, layout::kLotRowsBelowText, 3});
+    ExpectLinedUp(shots[1], {"the stored lots", layout::kDepotTake, 1, layout::kLotRowsBelowHead, 3});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 
 namespace {
 
-void ExitMenuIcon(GamePlay& p, int k) { p.icon(120, 100, k); }
+void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.at(), k); }
 
 // The exit menu's report to the file number.txt.
 void Report(GamePlay& p, const std::string& number) {
@@ -36,8 +36,8 @@ void Save(GamePlay& p, const std::string& number) {
 // Ends the game from the open exit menu; saved: no question is asked.
 void End(GamePlay& p, bool saved) {
     ExitMenuIcon(p, 4);
-    if (!saved) p.quest_no(170, 170);
-    p.click(320, 175);  // past the final picture
+    if (!saved) p.quest_no(layout::kSaveQuest);
+    p.click(layout::kPastPicture);  // past the final picture
 }
 
 // Past the intro, the message of a game read and the status screen shown.
@@ -98,7 +98,7 @@ TEST(SavedGame, AGameOfLate2001GoesOnToTheFinalReport) {
     dir.Write("SAVE/5.bis", b.str());
     GamePlay p = Loaded();
     p.close_window();   // the final report
-    p.click(320, 175);  // past the final picture
+    p.click(layout::kPastPicture);  // past the final picture
     RunResult r = dir.Run({"5"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(dir.Exists("final.txt"));
@@ -177,7 +177,7 @@ TEST(SavedGame, UnreadableAndAlteredFilesEndTheStartUp) {
     for (const Case& c : cases) {
         GamePlay p;
         p.intro().close_window();  // the message
-        if (c.finalPicture) p.click(320, 175);
+        if (c.finalPicture) p.click(layout::kPastPicture);
         RunResult r = dir.Run({c.game}, &p.script(), 60);
         EXPECT_EQ(r.exitCode, 1) << c.game;
         EXPECT_TRUE(r.Saw(c.message)) << c.game;
@@ -192,7 +192,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(8);  // Тамбург by train
-    p.click(CoorCity[1].x + 7, CoorCity[1].y + 91).icon(0, 30, 2).quest_yes(150, 150).close_window();
+    p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y)).icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).close_window();
     p.main_icon(3).main_icon(3);  // from view 5 to 6 and on to 1
     p.main_icon(12);
     Save(p, "5");
@@ -202,7 +202,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     ASSERT_TRUE(first.Saw("Добро пожаловать в г. Тамбург"));
 
     GamePlay q = Loaded();
-    q.click(220, 150).close_window();  // the bank of view 1
+    q.click(layout::Middle(layout::kBankHouse)).close_window();  // the bank of view 1
     q.main_icon(12);
     End(q, false);
     RunResult second = dir.Run({"/R=2", "5"}, &q.script());
@@ -220,7 +220,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     GameDir dir("countdown_kept");
     auto into_debt = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(6).icon(0, 45, 2).type("100000").key(play::kEnter).close_window();
+        p.main_icon(6).icon(layout::kBuilding.at(), 2).type("100000").key(play::kEnter).close_window();
         p.close_window();                  // the bank: the week is used up
         p.close_window().close_window();   // "У вас нет наличных! ...", the status screen
     };
@@ -229,7 +229,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     };
     auto lost = [](GamePlay& p) {
         p.main_icon(11).close_window();
-        p.click(320, 175).close_window().click(320, 175);  // the end picture, the status screen, the final picture
+        p.click(layout::kPastPicture).close_window().click(layout::kPastPicture);  // the end picture, the status screen, the final picture
     };
     const std::string warning = "Срок выплаты долга истекает через ";
 
@@ -277,18 +277,18 @@ TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
     GamePlay p;
     p.new_game("Петр"_cp).close_window().main_icon(12);
     ExitMenuIcon(p, 2);
-    p.quest_yes(150, 150).type("20").key(play::kEnter);
+    p.quest_yes(layout::kQuest).type("20").key(play::kEnter);
     p.close_window();  // "Нет доступа к записанной игре."
     Report(p, "5");    // the menu is still open
     Save(p, "13");     // "Ошибка. Игра не записана."
     ExitMenuIcon(p, 2);
-    p.quest_yes(150, 150).type("12").key(play::kEnter);
+    p.quest_yes(layout::kQuest).type("12").key(play::kEnter);
     p.close_window().close_window();  // the message, the status screen
     p.main_icon(12);
     Report(p, "6");
     ExitMenuIcon(p, 4);
-    p.quest_yes(170, 170).type("14").key(play::kEnter).close_window();  // asked: not saved yet
-    p.click(320, 175);
+    p.quest_yes(layout::kSaveQuest).type("14").key(play::kEnter).close_window();  // asked: not saved yet
+    p.click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=3"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
 

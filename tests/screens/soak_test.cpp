@@ -32,7 +32,6 @@
 #include "toolkit/window.h"
 #include "market/lot.h"
 #include "tests/support/game_run.h"
-#include "tests/support/play_script.h"
 #include "tests/support/play_writer.h"
 
 namespace {
@@ -61,10 +60,11 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         0x1E61, 0x1071, 0x3920, 0x0F09, 0x3B00, 0x1615,    // letters, space, Tab, F1, Ctrl+U
     };
     // Where the game's windows with icon bars and lot tables stand.
-    static const gr::TPoint kBars[] = {{0, 0},   {0, 45},  {160, 80}, {120, 100}, {5, 5},
-                                       {5, 100}, {5, 175}, {0, 30},   {70, 70},   {90, 90}};
-    static const gr::TPoint kTables[] = {{5, 100}, {5, 175}, {130, 130}};
-    static const gr::TPoint kQuestions[] = {{150, 150}, {50, 50}, {170, 170}};
+    using namespace layout;
+    static constexpr Point kBars[] = {kMain.at(),   kBuilding.at(), kStatus.at(), kExit.at(),     kWanted.at(),
+                                      kOffers.at(), kMine.at(),     kMap.at(),    kTransfer.at(), kCityInfo.at()};
+    static constexpr Point kTables[] = {kOffers.at(), kMine.at(), kStockList.at()};
+    static constexpr Point kQuestions[] = {kQuest, kSaleQuest, kSaveQuest};
     GamePlay p;
     play::Script& s = p.raw();
     for (long i = 0; i < events; ++i) {
@@ -72,23 +72,23 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         const int row = 1 + pick(6);
         switch (kind) {
             case 120:  // buys an offered lot
-                p.main_icon(11).icon(0, 45, 1);
-                s.Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, row, false));
-                p.quest_yes(150, 150).close_window().close_window();
+                p.main_icon(11).icon(layout::kBuilding.at(), 1);
+                s.Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, row));
+                p.quest_yes(layout::kQuest).close_window().close_window();
                 continue;
             case 121:  // sells one of the player's lots to the buyers
-                p.main_icon(11).icon(0, 45, 2);
-                s.Click(play::MenuRow(5, 175, kLotRowsX, 33, kLotRowsWidth, row, false));
-                p.quest_yes(150, 150).quest_yes(50, 50).close_window().close_window();
+                p.main_icon(11).icon(layout::kBuilding.at(), 2);
+                s.Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, row));
+                p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest).close_window().close_window();
                 continue;
             case 122:  // stores one in the warehouse
-                p.main_icon(7).icon(0, 45, 1);
-                s.Click(play::MenuRow(5, 100, kLotRowsX, 45, kLotRowsWidth, row, false));
+                p.main_icon(7).icon(layout::kBuilding.at(), 1);
+                s.Click(play::LotRow(layout::kDepotStore.at(), layout::kLotRowsBelowText, row));
                 p.close_window().close_window();
                 continue;
             case 123:  // takes one out
-                p.main_icon(7).icon(0, 45, 2);
-                s.Click(play::MenuRow(5, 100, kLotRowsX, 33, kLotRowsWidth, row, false));
+                p.main_icon(7).icon(layout::kBuilding.at(), 2);
+                s.Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, row));
                 p.close_window().close_window();
                 continue;
         }
@@ -105,14 +105,14 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         } else if (kind < 100) {
             s.Key(uint16_t(rng()));
         } else if (kind < 108) {
-            const gr::TPoint bar = kBars[pick(int(std::size(kBars)))];
-            p.icon(bar.x, bar.y, 1 + pick(bar.x == 0 && bar.y == 0 ? 13 : 6));
+            const Point bar = kBars[pick(int(std::size(kBars)))];
+            p.icon(bar, 1 + pick(bar.x == kMain.x && bar.y == kMain.y ? 13 : 6));
         } else if (kind < 114) {
-            const gr::TPoint t = kTables[pick(int(std::size(kTables)))];
-            s.Click(play::MenuRow(t.x, t.y, kLotRowsX, t.y == 100 ? 45 : 33, kLotRowsWidth, 1 + pick(8), false));
+            const Point t = kTables[pick(int(std::size(kTables)))];
+            s.Click(play::LotRow(t, t.y == kOffers.y ? kLotRowsBelowText : kLotRowsBelowHead, 1 + pick(8)));
         } else {
-            const gr::TPoint q = kQuestions[pick(int(std::size(kQuestions)))];
-            pick(4) == 0 ? p.quest_no(q.x, q.y) : p.quest_yes(q.x, q.y);
+            const Point q = kQuestions[pick(int(std::size(kQuestions)))];
+            pick(4) == 0 ? p.quest_no(q) : p.quest_yes(q);
         }
     }
     return p;

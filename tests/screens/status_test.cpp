@@ -14,13 +14,13 @@
 #include "market/world.h"
 #include "market/agent.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
 #include "platform/headless.h"
+#include "platform/screen.h"
 #include "tests/support/seen.h"
 #include "platform/video.h"
 #include "toolkit/proc.h"
 #include "screens/status.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/scratch.h"
 #include "core/start.h"
@@ -70,8 +70,8 @@ TEST(HistoryChart, SamplesSpreadOverTheTurnsSoFar) {
 }
 
 TEST(StatusScreen, LotWindow) {
-    EXPECT_EQ(LotWindowHeight(3), 116);
-    EXPECT_EQ(LotWindowHeight(0), 50);
+    EXPECT_EQ(layout::LotWindowHeight(3), 116);
+    EXPECT_EQ(layout::LotWindowHeight(0), 50);
     EXPECT_EQ(LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
     EXPECT_EQ(LotWindowText(2), LotTableHead());  // the one header of every lot table
 }
@@ -142,7 +142,7 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     g.Agent->Fortune = 1000;
     g.Agent->LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 10, 500, 0, 1));
     play::Script s;
-    s.Screenshot().Key(play::kEsc).Click(320, 175);  // the report is shot inside the scratch folder
+    s.Screenshot().Key(play::kEsc).Click(layout::kPastPicture.x, layout::kPastPicture.y);  // the report is shot inside the scratch folder
     s.Play();
     std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(scratch_);

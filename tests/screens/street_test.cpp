@@ -9,9 +9,10 @@
 
 #include "tests/screens/headless_screen.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/rect.h"
+#include "platform/screen.h"
 #include "screens/monitor.h"
-#include "tests/support/play_script.h"
+#include "tests/support/play_writer.h"
 #include "toolkit/proc.h"
 
 namespace {
@@ -45,8 +46,8 @@ protected:
         return out;
     }
 
-    static gr::TPoint MainIcon(int k) { return play::IconPoint(0, 0, k); }
-    static gr::TPoint ExitIcon(int k) { return play::IconPoint(120, 100, k); }
+    static gr::TPoint MainIcon(int k) { return play::IconPoint(layout::kMain.at(), k); }
+    static gr::TPoint ExitIcon(int k) { return play::IconPoint(layout::kExit.at(), k); }
 
     bool stop_ = false;
 };
@@ -155,7 +156,7 @@ TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
 
     play::Script s;
     s.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc);
-    s.Click(ExitIcon(4)).Click(play::QuestNo(170, 170));
+    s.Click(ExitIcon(4)).Click(play::QuestNo(layout::kSaveQuest));
     EXPECT_TRUE(Run(s));
     EXPECT_TRUE(stop_);
     EXPECT_FALSE(Game().furt);

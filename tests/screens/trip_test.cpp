@@ -12,19 +12,21 @@
 #include "market/agent.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/rect.h"
 #include "screens/monitor.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
-#include "tests/support/play_script.h"
 #include "tests/support/play_writer.h"
 #include "toolkit/window.h"
 
 namespace {
 
 // Where a click on the map chooses city i: its mark.
-gr::TPoint CityPoint(int i) { return {int16_t(CoorCity[size_t(i)].x + 7), int16_t(CoorCity[size_t(i)].y + 91)}; }
-gr::TPoint MapIcon(int k) { return play::IconPoint(0, 30, k); }
+gr::TPoint CityPoint(int i) {
+    const layout::Point p = layout::CityPoint(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
+    return {int16_t(p.x), int16_t(p.y)};
+}
+gr::TPoint MapIcon(int k) { return play::IconPoint(layout::kMap.at(), k); }
 
 // A game in Пенза with the street open and the inheritance in cash.
 class Journey : public ::testing::Test {
@@ -44,8 +46,8 @@ protected:
     // The map: insurance asked for first (when insure), then the city and the
     // transport, and yes to the trip.
     static void ChooseOnMap(play::Script& s, int city, int transportIcon, bool insure) {
-        if (insure) s.Click(MapIcon(5)).Click(play::QuestYes(50, 150));
-        s.Click(CityPoint(city)).Click(MapIcon(transportIcon)).Click(play::QuestYes(150, 150));
+        if (insure) s.Click(MapIcon(5)).Click(play::QuestYes(layout::kInsure));
+        s.Click(CityPoint(city)).Click(MapIcon(transportIcon)).Click(play::QuestYes(layout::kQuest));
     }
     // Runs the transport agency with the script; every input must be used.
     // Only a journey made uses up the street's week.
@@ -96,9 +98,9 @@ TEST_F(Journey, EachTransportWithAndWithoutInsurance) {
 
 TEST_F(Journey, ANoKeepsTheMapWithItsChoicesAndTheLastTransportCounts) {
     play::Script s;
-    s.Click(CityPoint(4)).Click(MapIcon(3)).Click(play::QuestNo(150, 150));  // plane, no
-    s.Click(MapIcon(2)).Click(play::QuestNo(150, 150));                       // train, no
-    s.Click(MapIcon(1)).Click(play::QuestYes(150, 150));                      // car to Имперск
+    s.Click(CityPoint(4)).Click(MapIcon(3)).Click(play::QuestNo(layout::kQuest));  // plane, no
+    s.Click(MapIcon(2)).Click(play::QuestNo(layout::kQuest));                       // train, no
+    s.Click(MapIcon(1)).Click(play::QuestYes(layout::kQuest));                      // car to Имперск
     s.Key(play::kEsc);
     Go(s);
     TGameState& g = Game();
@@ -163,17 +165,17 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(8).shot();                                      // 1 the map
-    p.icon(0, 30, 4).shot().close_window();                     // 2 the tariffs
-    p.icon(0, 30, 6).shot().close_window();                     // 3 the help
+    p.icon(layout::kMap.at(), 4).shot().close_window();                     // 2 the tariffs
+    p.icon(layout::kMap.at(), 6).shot().close_window();                     // 3 the help
     p.raw().Click(CityPoint(1));
-    p.icon(0, 30, 2).shot();                                    // 4 Тамбург by train, the question
-    p.quest_no(150, 150);
-    p.icon(0, 30, 2).quest_yes(150, 150).shot().close_window(); // 5 the welcome
+    p.icon(layout::kMap.at(), 2).shot();                                    // 4 Тамбург by train, the question
+    p.quest_no(layout::kQuest);
+    p.icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).shot().close_window(); // 5 the welcome
     p.main_icon(12);
-    p.icon(120, 100, 3);
+    p.icon(layout::kExit.at(), 3);
     p.type("7").key(play::kEnter);
-    p.icon(120, 100, 4);
-    p.quest_no(170, 170).click(320, 175);
+    p.icon(layout::kExit.at(), 4);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 5u);
@@ -199,7 +201,7 @@ TEST(TripGame, AJourneyThatDoesNotHappenCostsNoWeek) {
     p.main_icon(8).close_window();
     p.main_icon(8);
     p.raw().Click(CityPoint(2));
-    p.icon(0, 30, 2).quest_yes(150, 150).close_window();  // "Вы и так находитесь в этом городе."
+    p.icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).close_window();  // "Вы и так находитесь в этом городе."
     p.report_and_end('7');
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -215,18 +217,18 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     GameDir dir("trip_lost_lot");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11).icon(0, 45, 1);
-    p.raw().Click(play::MenuRow(5, 100, 11, 45, 365, 1, false));
-    p.quest_yes(150, 150).close_window().close_window();  // bought; the week used up
+    p.main_icon(11).icon(layout::kBuilding.at(), 1);
+    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+    p.quest_yes(layout::kQuest).close_window().close_window();  // bought; the week used up
     p.main_icon(8);
     p.raw().Click(CityPoint(1));
-    p.icon(0, 30, 3).quest_yes(150, 150).close_window();  // the welcome
+    p.icon(layout::kMap.at(), 3).quest_yes(layout::kQuest).close_window();  // the welcome
     p.shot().close_window();                              // 1 the chronicle
     p.main_icon(12);
-    p.icon(120, 100, 3);
+    p.icon(layout::kExit.at(), 3);
     p.type("7").key(play::kEnter);
-    p.icon(120, 100, 4);
-    p.quest_no(170, 170).click(320, 175);
+    p.icon(layout::kExit.at(), 4);
+    p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/a", "/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 1u);

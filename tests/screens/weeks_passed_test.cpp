@@ -90,7 +90,7 @@ TEST(SkippedWeek, TheStatusScreenShowsWhatAReopenedOneShows) {
     p.close_window();                               // "У вас нет наличных! ..."
     p.close_window();
     p.main_icon(4).close_window();                  // the status screen opened again
-    p.main_icon(12).icon(120, 100, 4).quest_no(170, 170).click(320, 175);
+    p.main_icon(12).icon(layout::kExit.at(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=3", "7"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.Saw("Вы погасили задолженность по кредиту в 60000.00"));
@@ -120,7 +120,7 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
          [](GamePlay& p) {
              // From Тамбург to Пенза by plane: the first week on the way.
              p.main_icon(8);
-             p.click(CoorCity[0].x + 7, CoorCity[0].y + 91).icon(0, 30, 3).quest_yes(150, 150);
+             p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.at(), 3).quest_yes(layout::kQuest);
          }},
     };
     for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
         GamePlay p = Loaded();
         c.week(p);
         p.close_window();   // the final report
-        p.click(320, 175);  // past the final picture
+        p.click(layout::kPastPicture);  // past the final picture
         RunResult r = dir.Run({"/R=3", "8"}, &p.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         const std::vector<std::string> windows = r.Windows();
@@ -154,14 +154,14 @@ TEST(LastWeek, ADebtRunsOutOnAJourney) {
     dir.Write("SAVE/9.bis", Game2001(100, 1722 + 100, 0, 0));
     GamePlay p = Loaded();
     p.main_icon(8);
-    p.click(CoorCity[0].x + 7, CoorCity[0].y + 91).icon(0, 30, 1).quest_yes(150, 150);
+    p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.at(), 1).quest_yes(layout::kQuest);
     p.close_window().close_window();  // the debt, and the status screen it opens
     p.close_window().close_window();  // four weeks left, three
     p.close_window();                 // the welcome in Пенза
     p.close_window().close_window();  // two weeks left, one
-    p.click(320, 175);                // past the end picture
+    p.click(layout::kPastPicture);                // past the end picture
     p.close_window();                 // the status screen once more
-    p.click(320, 175);                // past the final picture
+    p.click(layout::kPastPicture);                // past the final picture
     RunResult r = dir.Run({"/R=3", "9"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.Saw("Срок выплаты долга истекает через 1 неделю"));

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/headless.h"
+#include "screens/layout.h"
 
 namespace play {
 
@@ -54,42 +55,24 @@ void Script::Save(const std::string& path) const {
 
 void Script::Play() const { gr::testing::LoadScript(Text()); }
 
-gr::TPoint IconPoint(int X, int Y, int k) {
-    return gr::TPoint{int16_t(X + 24 + 43 * (k - 1)), int16_t(Y + 25)};
-}
-
-gr::TPoint QuestYes(int X, int Y) { return gr::TPoint{int16_t(X + 83), int16_t(Y + 68)}; }
-
-gr::TPoint QuestNo(int X, int Y) { return gr::TPoint{int16_t(X + 213), int16_t(Y + 68)}; }
-
-gr::TPoint WorkOrigin(int X, int Y, bool iconBar) {
-    // A frame of 2 * 3 pixels, a title bar of 17 and an icon bar of 37.
-    return gr::TPoint{int16_t(X + 6), int16_t(Y + 6 + 17 + (iconBar ? 37 : 0))};
-}
-
 namespace {
-// Pixel row dy (0-based) of row r of the menu, at the box's middle; the box's
-// frame takes its first pixel row.
-gr::TPoint MenuRowPixel(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight, int dy) {
-    const gr::TPoint work = WorkOrigin(X, Y, iconBar);
-    return gr::TPoint{int16_t(work.x + UX + Wid / 2), int16_t(work.y + UY + 1 + rowHeight * (r - 1) + dy)};
-}
+gr::TPoint Pt(layout::Point p) { return gr::TPoint{int16_t(p.x), int16_t(p.y)}; }
 }  // namespace
 
+// The window manager's geometry is the layout's.
+gr::TPoint IconPoint(int X, int Y, int k) { return Pt(layout::IconPoint({X, Y}, k)); }
+gr::TPoint QuestYes(int X, int Y) { return Pt(layout::QuestYes({X, Y})); }
+gr::TPoint QuestNo(int X, int Y) { return Pt(layout::QuestNo({X, Y})); }
+gr::TPoint WorkOrigin(int X, int Y, bool iconBar) { return Pt(layout::WorkOrigin({X, Y}, iconBar)); }
 gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, rowHeight / 2);
+    return Pt(layout::MenuRow({X, Y}, UX, UY, Wid, r, iconBar, rowHeight));
 }
-
 gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, 0);
+    return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, 0));
 }
-
 gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return MenuRowPixel(X, Y, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1);
+    return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1));
 }
-
-gr::TPoint CloseButton(int X, int Y, bool iconBar) {
-    return gr::TPoint{int16_t(X + 13), int16_t(Y + (iconBar ? 33 : 0) + 15)};
-}
+gr::TPoint CloseButton(int X, int Y, bool iconBar) { return Pt(layout::CloseButton({X, Y}, iconBar)); }
 
 }  // namespace play

@@ -8,13 +8,14 @@
 //
 // Every record moves the mouse cursor (or leaves it) when it takes effect,
 // so clicks are hit-tested where they were made. Click positions follow from
-// the window manager's geometry (the helpers below).
+// the window manager's geometry (the helpers below; play_writer.h has them
+// for the game's windows where screens/layout.h puts them).
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "platform/graph.h"
+#include "platform/rect.h"
 
 namespace play {
 

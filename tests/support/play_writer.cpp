@@ -1,7 +1,7 @@
 #include "play_writer.h"
 
 GamePlay& GamePlay::intro() {
-    s_.Click(320, 175);
+    s_.Click(layout::kPastPicture.x, layout::kPastPicture.y);
     return *this;
 }
 
@@ -11,20 +11,20 @@ GamePlay& GamePlay::new_game(const std::string& cp866Name) {
     return *this;
 }
 
-GamePlay& GamePlay::main_icon(int k) { return icon(0, 0, k); }
+GamePlay& GamePlay::main_icon(int k) { return icon(layout::kMain.at(), k); }
 
-GamePlay& GamePlay::icon(int x, int y, int k) {
-    s_.Click(play::IconPoint(x, y, k));
+GamePlay& GamePlay::icon(layout::Point w, int k) {
+    s_.Click(play::IconPoint(w, k));
     return *this;
 }
 
-GamePlay& GamePlay::quest_yes(int x, int y) {
-    s_.Click(play::QuestYes(x, y));
+GamePlay& GamePlay::quest_yes(layout::Point q) {
+    s_.Click(play::QuestYes(q));
     return *this;
 }
 
-GamePlay& GamePlay::quest_no(int x, int y) {
-    s_.Click(play::QuestNo(x, y));
+GamePlay& GamePlay::quest_no(layout::Point q) {
+    s_.Click(play::QuestNo(q));
     return *this;
 }
 
@@ -55,8 +55,8 @@ GamePlay& GamePlay::shot() {
 
 GamePlay& GamePlay::report_and_end(char fileNumber) {
     main_icon(12);
-    icon(120, 100, 3);
+    icon(layout::kExit.at(), 3);
     type(std::string(1, fileNumber)).key(play::kEnter);
-    icon(120, 100, 4).quest_no(170, 170);
-    return click(320, 175);
+    icon(layout::kExit.at(), 4).quest_no(layout::kSaveQuest);
+    return click(layout::kPastPicture);
 }

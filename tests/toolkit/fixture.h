@@ -8,7 +8,7 @@
 
 #include "toolkit/random.h"
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
 #include "platform/video.h"
 #include "toolkit/proc.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "toolkit/random.h"
-#include "platform/dos.h"
+#include "platform/clock.h"
 #include "toolkit/proc.h"
 
 namespace {

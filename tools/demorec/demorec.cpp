@@ -4,12 +4,9 @@
 //
 //     demorec DEMO.REC
 //
-// The points follow from the windows' geometry: icon k of the icon bar of a
-// window at (X, Y) at (X + 24 + 43 (k - 1), Y + 25), a window's close button
-// at (X + 13, Y + 15), below an icon bar at (X + 13, Y + 48), the buttons of
-// a question at (X + 83, Y + 68) and (X + 213, Y + 68), row r of a menu at the
-// middle of the row as drawn. The cursor glides between the points in short
-// moves, so that a watcher can follow it; the pauses leave time to read.
+// The points follow from the windows' geometry (screens/layout.h). The
+// cursor glides between the points in short moves, so that a watcher can
+// follow it; the pauses leave time to read.
 //
 // In the world of /R=1 the player starts in Б. Банкировка, whose exchange
 // offers as its first lot 82 units of medicines, 69 of which Тамбург buys.
@@ -21,24 +18,23 @@
 
 #include "market/agency.h"
 #include "market/world.h"
+#include "platform/input.h"
+#include "screens/layout.h"
 
 namespace {
 
-struct Point {
-    int x, y;
-};
+using layout::Point;
 
-Point Icon(int X, int Y, int k) { return {X + 24 + 43 * (k - 1), Y + 25}; }
-Point Close(int X, int Y, bool iconBar = false) { return {X + 13, Y + (iconBar ? 33 : 0) + 15}; }
-Point Yes(int X, int Y) { return {X + 83, Y + 68}; }
-// Row r of a menu at (UX, UY) of the work area of a window at (X, Y), the
-// menu Wid wide with rows 12 high.
-Point Row(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar) {
-    return {X + 6 + UX + Wid / 2, Y + 6 + 17 + (iconBar ? 37 : 0) + UY + 1 + 12 * (r - 1) + 6};
+Point Icon(Point w, int k) { return layout::IconPoint(w, k); }
+Point Close(Point w, bool iconBar = false) { return layout::CloseButton(w, iconBar); }
+Point Yes(Point q) { return layout::QuestYes(q); }
+// Row r of a lot menu at uy of the work area of a window without an icon bar.
+Point LotRow(Point w, int uy, int r) {
+    return layout::MenuRow(w, layout::kLotRowsX, uy, layout::kLotRowsWidth, r, false);
 }
-Point City(int i) { return {CoorCity[std::size_t(i)].x + 7, CoorCity[std::size_t(i)].y + 91}; }
+Point City(int i) { return layout::CityPoint(CoorCity[std::size_t(i)].x, CoorCity[std::size_t(i)].y); }
 
-constexpr int kMove = 512, kPress = 513, kEsc = 27;
+constexpr int kMove = gr::evMouseMove, kPress = gr::evLMouseDown, kEsc = 27;
 
 class Recording {
 public:
@@ -78,72 +74,75 @@ private:
 };
 
 // The windows the play goes through, where the game opens them.
-constexpr Point kMain{0, 0}, kBank{0, 45}, kBankInfo{97, 100}, kCredit{70, 70}, kStock{0, 45}, kOffers{5, 100},
-    kQuestion{150, 150}, kSaleQuestion{50, 50}, kMine{5, 175}, kStatus{160, 80}, kLots{90, 70}, kChart{120, 120},
-    kMap{0, 30}, kWelcome{90, 70}, kGreeting{120, 120};
+constexpr Point kMain = layout::kMain.at(), kBank = layout::kBuilding.at(), kBankInfo = layout::kBankInfo.at(),
+                kCredit = layout::kDemoCredit.at(), kStock = layout::kBuilding.at(), kOffers = layout::kOffers.at(),
+                kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest, kMine = layout::kMine.at(),
+                kStatus = layout::kStatus.at(), kLots = layout::kLots, kChart = layout::kHistoryChart.at(),
+                kMap = layout::kMap.at(), kWelcome = layout::kWelcome.at(), kGreeting = layout::kGreeting.at();
 // The agency stands higher for a longer catalogue: the default model's is of
 // fourteen goods.
-const Point kAgency{70, AgencyWindowY(AgencyListRows(14))};
+const Point kAgency{layout::kAgencyX, layout::AgencyWindowY(AgencyListRows(14))};
 
 void Play(Recording& r) {
     // The intro picture, the greeting.
-    r.Click({320, 175}, 4000);
-    r.Click(Close(kGreeting.x, kGreeting.y), 9000);
+    r.Click(layout::kPastPicture, 4000);
+    r.Click(Close(kGreeting), 9000);
 
     // A walk along the street and back.
-    for (int k : {3, 3, 3, 2, 2, 2}) r.Click(Icon(kMain.x, kMain.y, k), 2000);
+    for (int k : {3, 3, 3, 2, 2, 2}) r.Click(Icon(kMain, k), 2000);
 
     // The bank: its information (the building), then the demo's credit.
-    r.Click(Icon(kMain.x, kMain.y, 6), 1200);
-    r.Click({200, 150}, 2000);
-    r.Click(Close(kBankInfo.x, kBankInfo.y), 7000);
-    r.Click(Icon(kBank.x, kBank.y, 3), 1200);
-    r.Click(Close(kCredit.x, kCredit.y), 7000);
-    r.Click(Close(kBank.x, kBank.y, true), 1200);
+    r.Click(Icon(kMain, 6), 1200);
+    r.Click(layout::kBankCounterClick, 2000);
+    r.Click(Close(kBankInfo), 7000);
+    r.Click(Icon(kBank, 3), 1200);
+    r.Click(Close(kCredit), 7000);
+    r.Click(Close(kBank, true), 1200);
 
     // The exchange: the first lot offered bought.
-    r.Click(Icon(kMain.x, kMain.y, 11), 1500);
-    r.Click(Icon(kStock.x, kStock.y, 1), 2000);
-    r.Click(Row(kOffers.x, kOffers.y, 11, 45, 365, 1, false), 5000);
-    r.Click(Yes(kQuestion.x, kQuestion.y), 1800);
-    r.Click(Close(kOffers.x, kOffers.y), 4000);
-    r.Click(Close(kStock.x, kStock.y, true), 1200);
+    r.Click(Icon(kMain, 11), 1500);
+    r.Click(Icon(kStock, 1), 2000);
+    r.Click(LotRow(kOffers, layout::kLotRowsBelowText, 1), 5000);
+    r.Click(Yes(kQuestion), 1800);
+    r.Click(Close(kOffers), 4000);
+    r.Click(Close(kStock, true), 1200);
 
     // The player's status, the goods carried and the history chart.
-    r.Click(Icon(kMain.x, kMain.y, 4), 1500);
-    r.Click(Icon(kStatus.x, kStatus.y, 1), 3500);
-    r.Click(Close(kLots.x, kLots.y), 5000);
-    r.Click(Icon(kStatus.x, kStatus.y, 2), 1200);
-    r.Click(Close(kChart.x, kChart.y), 6000);
-    r.Click(Close(kStatus.x, kStatus.y, true), 1200);
+    r.Click(Icon(kMain, 4), 1500);
+    r.Click(Icon(kStatus, 1), 3500);
+    r.Click(Close(kLots), 5000);
+    r.Click(Icon(kStatus, 2), 1200);
+    r.Click(Close(kChart), 6000);
+    r.Click(Close(kStatus, true), 1200);
 
     // The map: by train to Тамбург.
-    r.Click(Icon(kMain.x, kMain.y, 8), 1500);
+    r.Click(Icon(kMain, 8), 1500);
     r.Click(City(1), 4000);
-    r.Click(Icon(kMap.x, kMap.y, 2), 1500);
-    r.Click(Yes(kQuestion.x, kQuestion.y), 2000);
-    r.Click(Close(kWelcome.x, kWelcome.y), 7000);
+    r.Click(Icon(kMap, 2), 1500);
+    r.Click(Yes(kQuestion), 2000);
+    r.Click(Close(kWelcome), 7000);
 
     // Тамбург's exchange buys the lot.
-    r.Click(Icon(kMain.x, kMain.y, 11), 1500);
-    r.Click(Icon(kStock.x, kStock.y, 2), 2000);
-    r.Click(Row(kMine.x, kMine.y, 11, 33, 365, 1, false), 5000);
-    r.Click(Yes(kQuestion.x, kQuestion.y), 1500);
-    r.Click(Yes(kSaleQuestion.x, kSaleQuestion.y), 3500);
+    r.Click(Icon(kMain, 11), 1500);
+    r.Click(Icon(kStock, 2), 2000);
+    r.Click(LotRow(kMine, layout::kLotRowsBelowHead, 1), 5000);
+    r.Click(Yes(kQuestion), 1500);
+    r.Click(Yes(kSaleQuestion), 3500);
     // 69 of the 82 units sold; the rest stays with the player.
     r.Esc(5000);
-    r.Click(Close(kStock.x, kStock.y, true), 1500);
+    r.Click(Close(kStock, true), 1500);
 
     // The analytics agency: the banks' credit rates and the prices of the
     // medicines.
-    r.Click(Icon(kMain.x, kMain.y, 10), 1500);
-    r.Click(Icon(kAgency.x, kAgency.y, 1), 2000);
-    r.Click(Icon(kAgency.x, kAgency.y, 3), 6000);
-    r.Click(Row(kAgency.x, kAgency.y, 10, 10, 200, 13, true), 3000);
+    r.Click(Icon(kMain, 10), 1500);
+    r.Click(Icon(kAgency, 1), 2000);
+    r.Click(Icon(kAgency, 3), 6000);
+    r.Click(layout::MenuRow(kAgency, layout::kAgencyGoods.x, layout::kAgencyGoods.y, layout::kAgencyGoods.w, 13, true),
+            3000);
     r.Esc(7000);  // the menu left and the agency closed
 
     // The street, for the visitor.
-    r.Click(Icon(kMain.x, kMain.y, 3), 2000);
+    r.Click(Icon(kMain, 3), 2000);
     r.Look(1500);
 }
 

@@ -39,7 +39,7 @@
 #include "market/stock.h"
 #include "market/travel.h"
 #include "platform/cp866.h"
-#include "platform/dos.h"
+#include "platform/files.h"
 #include "toolkit/format.h"
 
 namespace {
@@ -50,7 +50,7 @@ namespace {
 class QuietTurnUi : public TurnUi {
 public:
     int crimeWarnings = 0;
-    void Message(int, int, const std::string&) override {}
+    void Message(TurnMessage, const std::string&) override {}
     void Notice(const TNotice&) override {}
     void Increase() override {}
     void Decrease() override {}

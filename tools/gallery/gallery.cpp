@@ -19,8 +19,11 @@
 #include <unistd.h>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
+#include "platform/handle.h"
 #include "platform/headless.h"
+#include "platform/input.h"
+#include "platform/screen.h"
+#include "screens/layout.h"
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
@@ -77,9 +80,10 @@ struct Script {
 };
 constexpr int kEsc = 0x011B, kEnter = 7181;
 
-uint16_t Std(const std::string& key, WinTypeSet set, int x, int y, int w, int h, const std::string& title,
-             uint8_t save = PCXSave) {
-    return NewWindow(key, set, x, y, w, h, title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
+using layout::Rect;
+
+uint16_t Std(const std::string& key, WinTypeSet set, Rect r, const std::string& title, uint8_t save = PCXSave) {
+    return NewWindow(key, set, uint16_t(r.x), uint16_t(r.y), uint16_t(r.w), uint16_t(r.h), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
                      Ocean[TitleText], "", EmptyProc, save);
 }
 
@@ -87,13 +91,15 @@ void Lines(std::initializer_list<std::string> lines) { SetWindowText(CurrentWind
 
 // The main window as the start-up makes it, over the street.
 void MainWindow() {
-    CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), 0, 0, 640, 288,
+    using layout::kMain;
+    CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.x), uint16_t(kMain.y), uint16_t(kMain.w),
+                 uint16_t(kMain.h),
                  "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
                  EmptyProc, PCXSave);
     for (int i = 1; i <= 13; ++i) MAIN().UsMenu[i] = uint16_t(i);
     CurrentWindow() = &MAIN();
     DrawWindow(&MAIN());
-    pcxFileDisplay("street_5.pcx", 8, 61, 0, 0);
+    pcxFileDisplay("street_5.pcx", layout::kStreetPicture.x, layout::kStreetPicture.y, 0, 0);
 }
 
 std::string Money(double v) {
@@ -103,8 +109,8 @@ std::string Money(double v) {
 }
 
 // A lot's display line as the game writes it: name, unit price, volume, total,
-// in the columns of the header when the box stands at kLotX.
-constexpr int kLotX = 11, kLotWid = 365;
+// in the columns of the header when the box stands where the game puts it.
+constexpr int kLotX = layout::kLotRowsX, kLotWid = layout::kLotRowsWidth, kLotHei = layout::kLotRowsHeight;
 std::string LotLine(const std::string& name, double volume, double cost) {
     std::string n = name;
     while (n.size() < 13) n += ' ';
@@ -118,7 +124,7 @@ std::string LotLine(const std::string& name, double volume, double cost) {
 
 void Gallery() {
     MainWindow();
-    Std("a", WinSet({}), 120, 120, 410, 150, "");
+    Std("a", WinSet({}), layout::kGreeting, "");
     Lines({"    Поздравляем Вас, Иван"_cp, " ", "  Вы неожиданно получили наследство 100000"_cp,
            "монет. Теперь Вы можете занятся бизнесом в"_cp, "сфере оптовой торговли. Ваша задача - сделать"_cp,
            "себе состояние."_cp, " ", "               Желаем вам успеха!."_cp});
@@ -127,11 +133,12 @@ void Gallery() {
     DeleteWindow();
 
     Script().Shot().Key(kEsc).Play();
-    MessageStr(50, 150, "Сожалеем, но на сегодня торги закончены."_cp);
+    MessageStr(layout::kMsgLong.x, layout::kMsgLong.y, "Сожалеем, но на сегодня торги закончены."_cp);
     Keep("02_message");
 
-    Script().Move(100 + 83, 100 + 68).Shot().Click(100 + 83, 100 + 68).Play();
-    Quest(&Ocean, 100, 100, "   Вы покупаете эту партию за 60000 монет ?"_cp);
+    const layout::Point yes = layout::QuestYes(layout::kQuestHigh);
+    Script().Move(yes.x, yes.y).Shot().Click(yes.x, yes.y).Play();
+    Quest(&Ocean, layout::kQuestHigh.x, layout::kQuestHigh.y, "   Вы покупаете эту партию за 60000 монет ?"_cp);
     Keep("03_question");
 
     std::string s = "150";
@@ -140,45 +147,45 @@ void Gallery() {
     Keep("04_number");
 
     Script().Type("Иван Петров"_cp).Shot().Key(kEnter).Play();
-    SelectName(150, 70, "Ваше имя "_cp, s);
+    SelectName(layout::kNameEntry.x, layout::kNameEntry.y, "Ваше имя "_cp, s);
     Keep("05_name");
 
     // The exchange: its window, then the offers over it.
-    Std("stock", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, " Биржа города Москва "_cp);
+    Std("stock", WinSet({SYSTEM_MENU}), layout::kBuilding, " Биржа города Москва "_cp);
     for (int i = 1; i <= 4; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
     DrawCurrentWindow();
-    pcxFileDisplay("stock.pcx", 8, 105, 0, 0);
+    pcxFileDisplay("stock.pcx", layout::kBuildingScene.x, layout::kBuildingScene.y, 0, 0);
     strArr rows{LotLine("Сахар"_cp, 1000, 1500000), LotLine("Компьютеры"_cp, 20, 1200000),
                 LotLine("Водка"_cp, 5000, 750000), LotLine("Бензин"_cp, 30000, 2400000),
                 LotLine("Телевизоры"_cp, 150, 900000)};
-    Std("lotin", WinSet({}), 5, 100, 395, 200, "Предлагается к продаже лоты"_cp);
+    Std("lotin", WinSet({}), layout::kOffers, "Предлагается к продаже лоты"_cp);
     Lines({"Вы имеете "_cp + Money(100000) + "  наличных денег."_cp,
            "┌──────────────┬────────┬────────┬────────────┐"_cp, "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
            "└──────────────┴────────┴────────┴────────────┘"_cp});
     DrawCurrentWindow();
     {
         WinPtr w = CurrentWindow();
-        // The mouse on the middle of line 2 (the work area starts 6 pixels in
-        // and 23 down; the box's frame takes its first pixel row).
-        Script().Move(w->X + 6 + kLotX + kLotWid / 2, w->Y + 23 + 45 + 1 + 12 + 6).Shot().Key(kEsc).Play();
-        Menu(&Ocean, kLotX, 45, kLotWid, 100, rows.size(), &rows);
+        // The mouse on the middle of line 2.
+        const layout::Point row = layout::MenuRow({w->X, w->Y}, kLotX, layout::kLotRowsBelowText, kLotWid, 2, false);
+        Script().Move(row.x, row.y).Shot().Key(kEsc).Play();
+        Menu(&Ocean, kLotX, layout::kLotRowsBelowText, kLotWid, kLotHei, rows.size(), &rows);
         Keep("06_menu_lot_table");
     }
     DeleteWindow();
 
     // A list of the player's lots beside the exchange.
-    Std("lots", WinSet({}), 230, 80, 395, 150, "Ваши лоты"_cp);
+    Std("lots", WinSet({}), Rect{230, 80, layout::kLotsWidth, 150}, "Ваши лоты"_cp);
     Lines({"┌──────────────┬────────┬────────┬────────────┐"_cp, "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
            "└──────────────┴────────┴────────┴────────────┘"_cp});
     DrawCurrentWindow();
     strArr mine{LotLine("Кофе"_cp, 800, 640000), LotLine("Сигареты"_cp, 2000, 300000)};
-    List(&Ocean, kLotX, 33, kLotWid, 100, mine.size(), &mine);
+    List(&Ocean, kLotX, layout::kLotRowsBelowHead, kLotWid, kLotHei, mine.size(), &mine);
     Shot("07_list");
     DeleteWindow();
 
     // Help of the exchange.
     Script().Shot().Key(kEsc).Play();
-    HelpWindow("info", 100, 70, 270, 150,
+    HelpWindow("info", layout::kHelp.x, layout::kHelp.y, layout::kHelp.w, layout::kHelp.h,
                {" ", " ", "      покупка товаров"_cp, " ", " ", "      продажа товаров"_cp, " ", " ",
                 "      распродажа"_cp},
                HelpColumn("s", 1, 3));
@@ -186,7 +193,7 @@ void Gallery() {
     DeleteWindow();
 
     // The history chart.
-    Std("graph", WinSet({}), 120, 120, 400, 220, "Ваше состояние за прошедшее время"_cp);
+    Std("graph", WinSet({}), layout::kHistoryChart, "Ваше состояние за прошедшее время"_cp);
     DrawCurrentWindow();
     {
         WinPtr w = CurrentWindow();
@@ -209,40 +216,51 @@ void Gallery() {
         for (int i = 1; i <= 100; ++i)
             max = std::max({max, F[i], C[i], Lt[i], std::fabs(P[i])});
         max *= 1.1;
-        Graphics(&F, 20, 48, 350, 130, true, kWhite, kBlack, max);
-        Graphics(&C, 20, 47, 350, 130, false, kYellow, kBlack, max);
-        Graphics(&Lt, 20, 46, 350, 130, false, kBlue, kBlack, max);
-        AbsGraphics(&P, 20, 45, 350, 130, false, kGreen, kRed, kBlack, max);
+        const Rect p = layout::kHistoryPlot;
+        Graphics(&F, p.x, p.y, p.w, p.h, true, kWhite, kBlack, max);
+        Graphics(&C, p.x, p.y - 1, p.w, p.h, false, kYellow, kBlack, max);
+        Graphics(&Lt, p.x, p.y - 2, p.w, p.h, false, kBlue, kBlack, max);
+        AbsGraphics(&P, p.x, p.y - 3, p.w, p.h, false, kGreen, kRed, kBlack, max);
     }
     Shot("09_line_chart");
     DeleteWindow();
 
     // The agency's bar chart of credit rates.
-    Std("compute", WinSet({SYSTEM_MENU}), 70, 70, 550, 12 * 13 + 130, "Процентные ставки по кредитам"_cp,
+    // The agency as high as for fourteen goods, at the top where its face is drawn.
+    const Rect agency{layout::kAgencyX, layout::kAgencyTop, layout::kAgencyWidth, layout::AgencyWindowHeight(14)};
+    Std("compute", WinSet({SYSTEM_MENU}), agency, "Процентные ставки по кредитам"_cp,
         TwoPageSave);
     for (int i = 1; i <= 4; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
     DrawCurrentWindow();
     {
         strArr goods{"Сахар"_cp, "Компьютеры"_cp, "Водка"_cp, "Бензин"_cp, "Телевизоры"_cp, "Кофе"_cp,
                      "Сигареты"_cp, "Сталь"_cp, "Лес"_cp, "Нефть"_cp, "Зерно"_cp, "Мебель"_cp, "Обувь"_cp};
-        List(&Ocean, 10, 10, 200, 200, goods.size(), &goods);
+        using layout::kAgencyChart;
+        using layout::kAgencyCoatStep;
+        const Rect list = layout::kAgencyGoods;
+        List(&Ocean, list.x, list.y, list.w, list.h, goods.size(), &goods);
         gr::Handle dc = gr::CreateDC();
-        for (int k = 1; k <= 6; ++k) PutBMP(dc, 330 + 42 * (k - 1), 230, std::to_string(k) + ".bmp", true);
+        for (int k = 1; k <= 6; ++k)
+            PutBMP(dc, layout::kAgencyCoats.x + kAgencyCoatStep * (k - 1), layout::kAgencyCoats.y,
+                   std::to_string(k) + ".bmp", true);
         gr::SetLineColor(dc, kYellow);
-        gr::Rectangle(dc, 327 + 42 * 2, 227, 364 + 42 * 2, 263);
+        const layout::Area frame = layout::kAgencyCoatFrame;
+        gr::Rectangle(dc, frame.left + kAgencyCoatStep * 2, frame.top, frame.right + kAgencyCoatStep * 2, frame.bottom);
         gr::Handle teal = gr::CreateSolidBrush(gr::RGB(0, 128, 128));
         gr::SelectObject(dc, teal);
-        gr::Bar(dc, 330, 130, 582, 220);
+        gr::Bar(dc, kAgencyChart.left, kAgencyChart.top, kAgencyChart.right, kAgencyChart.bottom);
         arr rates;
         const double r[] = {45, 120, 80, 64, 150, 31};
         for (int k = 1; k <= 6; ++k) rates[k] = r[k - 1];
         double max = 0;
-        Gisto(&rates, 1, 6, 330, 120, 32, 100, 10, gr::RGB(127, 0, 0), kBlack, max);
+        Gisto(&rates, 1, 6, kAgencyChart.left, layout::kAgencyBankBarsTop, 32, 100, 10, gr::RGB(127, 0, 0), kBlack, max);
         gr::SelectObject(dc, static_cast<gr::Handle>(CurrentWindow()->TitleFont));
         gr::SetBkMode(dc, gr::Transparent);
         gr::SetTextColor(dc, kWhite);
         gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
-        for (int k = 1; k <= 6; ++k) gr::OutTextXY(dc, 347 + 42 * (k - 1), 214, std::to_string(int(r[k - 1])));
+        for (int k = 1; k <= 6; ++k)
+            gr::OutTextXY(dc, layout::kAgencyFigures.x + kAgencyCoatStep * (k - 1), layout::kAgencyFigures.y,
+                          std::to_string(int(r[k - 1])));
         gr::DeleteObject(dc);
         gr::DeleteObject(teal);
     }
@@ -250,21 +268,22 @@ void Gallery() {
     DeleteWindow();
 
     // The sponsor's ticker, caught in the middle of a slogan.
-    Std("omka", WinSet({}), 0, 45, 640, 305, "Страховая компания ОМКА"_cp);
+    Std("omka", WinSet({}), layout::kBuilding, "Страховая компания ОМКА"_cp);
     DrawCurrentWindow();
-    pcxFileDisplay("omka.pcx", 8, 68, 0, 0);
+    pcxFileDisplay("omka.pcx", layout::kOfficeScene.x, layout::kOfficeScene.y, 0, 0);
     {
         int step = 0;
         EffLib().OnStep = [&] {
             if (++step == 420) Shot("11_ticker");
         };
-        ScrollStr("Кто застрахован в ОМКА - тот улыбается чаще."_cp, 1, 30, 70, 610, 95);
+        ScrollStr("Кто застрахован в ОМКА - тот улыбается чаще."_cp, 1, layout::kOfficeTicker.left,
+                  layout::kOfficeTicker.top, layout::kOfficeTicker.right, layout::kOfficeTicker.bottom);
         EffLib().OnStep = nullptr;
     }
     DeleteWindow();
 
     // More lines than fit: the text scrolls up.
-    Std("t", WinSet({}), 100, 60, 420, 110, "Информация"_cp);
+    Std("t", WinSet({}), Rect{100, 60, 420, 110}, "Информация"_cp);
     Lines({"Строка первая"_cp, "Строка вторая"_cp, "Строка третья"_cp, "Строка четвертая"_cp, "Строка пятая"_cp,
            "Строка шестая"_cp, "Строка седьмая"_cp, "Строка восьмая"_cp});
     DrawCurrentWindow();
@@ -287,18 +306,18 @@ void Gallery() {
 // the pictures can be judged where they stand: the exchange, the bank (with its
 // information window, advert and ticker), the warehouse, the map, the
 // sponsor's office, the city information, the agency and the cities.
-void SceneWindow(const std::string& key, int y, int h, const std::string& title, int icons,
-                 const std::string& picture, int px, int py) {
-    NewWindow(key, WinSet({SYSTEM_MENU}), 0, y, 640, h, title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+void SceneWindow(const std::string& key, Rect r, const std::string& title, int icons, const std::string& picture,
+                 layout::Point at) {
+    NewWindow(key, WinSet({SYSTEM_MENU}), uint16_t(r.x), uint16_t(r.y), uint16_t(r.w), uint16_t(r.h), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TwoPageSave);
     for (int i = 1; i <= icons; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
     DrawCurrentWindow();
-    if (!picture.empty()) pcxFileDisplay(picture, px, py, 0, 0);
+    if (!picture.empty()) pcxFileDisplay(picture, at.x, at.y, 0, 0);
 }
 
-void IconWindow(const std::string& key, int x, int y, int w, int h, const std::string& title, int icons,
+void IconWindow(const std::string& key, Rect r, const std::string& title, int icons,
                 std::initializer_list<std::string> lines) {
-    NewWindow(key, WinSet({SYSTEM_MENU}), x, y, w, h, title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+    NewWindow(key, WinSet({SYSTEM_MENU}), uint16_t(r.x), uint16_t(r.y), uint16_t(r.w), uint16_t(r.h), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText]);
     for (int i = 1; i <= icons; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
     SetWindowText(CurrentWindow(), lines);
@@ -306,62 +325,64 @@ void IconWindow(const std::string& key, int x, int y, int w, int h, const std::s
 }
 
 void Scenes() {
-    SceneWindow("stock", 45, 305, "Биржа"_cp, 4, "stock.pcx", 8, 105);
+    SceneWindow("stock", layout::kBuilding, "Биржа"_cp, 4, "stock.pcx", layout::kBuildingScene);
     Shot("20_exchange");
-    IconWindow("lotin", 110, 110, 450, 100, "Биржевая информация"_cp, 2,
+    IconWindow("lotin", layout::kStockInfo, "Биржевая информация"_cp, 2,
                {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
     Shot("21_exchange_information");
     DeleteWindow();
     DeleteWindow();
 
-    SceneWindow("bank", 45, 305, "Банк"_cp, 8, "bank.pcx", 8, 105);
+    SceneWindow("bank", layout::kBuilding, "Банк"_cp, 8, "bank.pcx", layout::kBuildingScene);
     Shot("22_bank");
-    Std("banin", WinSet({}), 97, 100, 375, 230, "Информация о банке"_cp);
+    Std("banin", WinSet({}), layout::kBankInfo, "Информация о банке"_cp);
     DrawCurrentWindow();
-    pcxFileDisplay("tarh.pcx", 110, 123, 0, 0);
+    pcxFileDisplay("tarh.pcx", layout::kBankAdvert.x, layout::kBankAdvert.y, 0, 0);
     int step = 0;
     EffLib().OnStep = [&step] {
         if (++step == 200) Shot("23_bank_advert");
     };
-    ScrollStr("Наш банк - Ваш партнер во всем мире !"_cp, 1, 110, 300, 460, 325);
+    ScrollStr("Наш банк - Ваш партнер во всем мире !"_cp, 1, layout::kBankSlogan.left, layout::kBankSlogan.top,
+              layout::kBankSlogan.right, layout::kBankSlogan.bottom);
     EffLib().OnStep = nullptr;
     DeleteWindow();
-    IconWindow("imove", 70, 70, 550, 130, "Перевод денег"_cp, 6,
+    IconWindow("imove", Rect{layout::kTransfer.x, layout::kTransfer.y, layout::kTransfer.w, 130}, "Перевод денег"_cp, 6,
                {"Вы можете переслать деньги в любой город."_cp, "Минимальная сумма - 1 миллион монет."_cp,
                 "Коммисионный сбор - 0.5% от суммы."_cp});
     Shot("24_bank_transfer_cities");
     DeleteWindow();
     DeleteWindow();
 
-    SceneWindow("depot", 45, 305, "Склад"_cp, 4, "depot.pcx", 8, 105);
+    SceneWindow("depot", layout::kBuilding, "Склад"_cp, 4, "depot.pcx", layout::kBuildingScene);
     Shot("25_warehouse");
     DeleteWindow();
 
-    SceneWindow("map", 30, 318, "Выберите город и тип транспорта"_cp, 6, "map.pcx", 8, 91);
+    SceneWindow("map", layout::kMap, "Выберите город и тип транспорта"_cp, 6, "map.pcx", layout::kMapScene);
     Shot("26_map");
     DeleteWindow();
 
-    NewWindow("grab", WinSet({}), 0, 45, 640, 280, "Ваш товар утерян! По страховке выплачено 1500 монет."_cp,
+    NewWindow("grab", WinSet({}), uint16_t(layout::kOffice.x), uint16_t(layout::kOffice.y), uint16_t(layout::kOffice.w),
+              uint16_t(layout::kOffice.h), "Ваш товар утерян! По страховке выплачено 1500 монет."_cp,
               hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "", EmptyProc,
               TwoPageSave);
     DrawCurrentWindow();
-    pcxFileDisplay("omka.pcx", 8, 68, 0, 0);
+    pcxFileDisplay("omka.pcx", layout::kOfficeScene.x, layout::kOfficeScene.y, 0, 0);
     Shot("27_sponsor_office");
     DeleteWindow();
 
-    IconWindow("vcity", 90, 90, 530, 100, "Информация о городе "_cp, 4,
+    IconWindow("vcity", layout::kCityInfo, "Информация о городе "_cp, 4,
                {"О каком учереждении вы хотите получить информацию?"_cp});
     Shot("28_city_information");
     DeleteWindow();
 
-    IconWindow("compute", 70, 70, 550, 130, "Анализ. 1000 монет за один товар"_cp, 4, {" "});
+    IconWindow("compute", Rect{layout::kAgencyX, layout::kAgencyTop, layout::kAgencyWidth, 130}, "Анализ. 1000 монет за один товар"_cp, 4, {" "});
     Shot("29_agency");
     DeleteWindow();
 
-    Std("a", WinSet({}), 120, 120, 410, 150, "");
+    Std("a", WinSet({}), layout::kGreeting, "");
     DrawCurrentWindow();
     for (int i = 0; i < 3; ++i) PutBMP(CurrentWindow()->DCR, 1, 1 + 37 * i, std::to_string(i + 1) + ".bmp", true);
-    Std("bad", WinSet({}), 90, 70, 410, 100, "Стихийное бедствие"_cp);
+    Std("bad", WinSet({}), layout::kNotice, "Стихийное бедствие"_cp);
     SetWindowText(CurrentWindow(), {" ", "        На складе у Вас испорчен не застрахованный"_cp,
                                     "         товар стоимостью 1200.00 монет."_cp});
     DrawCurrentWindow();

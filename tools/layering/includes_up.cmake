@@ -5,7 +5,7 @@
 # found and the second refused by the compiler.
 #
 #     cmake -DCXX=compiler -DPROBES=folder -DLAYERS="platform|toolkit|..."
-#           -DHEADERS="platform/graph.h|..." -DINCLUDES_<layer>="dir|dir|..." -P includes_up.cmake
+#           -DHEADERS="platform/screen.h|..." -DINCLUDES_<layer>="dir|dir|..." -P includes_up.cmake
 file(MAKE_DIRECTORY ${PROBES})
 string(REPLACE "|" ";" LAYERS "${LAYERS}")
 string(REPLACE "|" ";" HEADERS "${HEADERS}")

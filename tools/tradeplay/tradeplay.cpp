@@ -34,35 +34,37 @@
 #include "market/stock.h"
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "platform/input.h"
+#include "screens/layout.h"
 
 namespace {
 
 // ---- The script -------------------------------------------------------------------
 
-struct Pt {
-    int x, y;
-};
+using Pt = layout::Point;
 
 std::string gScript = "X Y Event Pause Key\n";
 
 void Click(Pt p) {
-    gScript += std::to_string(p.x) + " " + std::to_string(p.y) + " 513 0\n-1 -1 514 0\n";
+    gScript += std::to_string(p.x) + " " + std::to_string(p.y) + " " + std::to_string(gr::evLMouseDown) + " 0\n-1 -1 " +
+               std::to_string(gr::evLMouseUp) + " 0\n";
 }
-void Key(int code) { gScript += "-1 -1 768 0 " + std::to_string(code) + "\n"; }
+void Key(int code) { gScript += "-1 -1 " + std::to_string(gr::evKeyDown) + " 0 " + std::to_string(code) + "\n"; }
 constexpr int kEscKey = 283, kEnterKey = 7181;
 void Esc() { Key(kEscKey); }
 
-Pt IconOf(Pt win, int k) { return {win.x + 24 + 43 * (k - 1), win.y + 25}; }
-Pt YesOf(Pt quest) { return {quest.x + 83, quest.y + 68}; }
-Pt NoOf(Pt quest) { return {quest.x + 213, quest.y + 68}; }
+Pt IconOf(Pt win, int k) { return layout::IconPoint(win, k); }
+Pt YesOf(Pt quest) { return layout::QuestYes(quest); }
+Pt NoOf(Pt quest) { return layout::QuestNo(quest); }
 // Row r (1-based) of a lot menu at UY of the work area of a window without
 // an icon bar at w.
-Pt LotRow(Pt w, int UY, int r) { return {w.x + 6 + kLotRowsX + kLotRowsWidth / 2, w.y + 23 + UY + 1 + 12 * (r - 1) + 6}; }
+Pt LotRow(Pt w, int UY, int r) { return layout::MenuRow(w, layout::kLotRowsX, UY, layout::kLotRowsWidth, r, false); }
 
 // The windows the trader goes through, where the game opens them.
-constexpr Pt kStreet{0, 0}, kStock{0, 45}, kOffers{5, 100}, kMine{5, 175}, kQuestion{150, 150}, kSaleQuestion{50, 50};
+constexpr Pt kStreet = layout::kMain.at(), kStock = layout::kBuilding.at(), kOffers = layout::kOffers.at(),
+             kMine = layout::kMine.at(), kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest;
 constexpr int kStockIcon = 11;            // the exchange on the street's icon bar
-constexpr int kOffersUY = 45, kMineUY = 33;
+constexpr int kOffersUY = layout::kLotRowsBelowText, kMineUY = layout::kLotRowsBelowHead;
 constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its window
 
 // ---- The turn's windows --------------------------------------------------------------
@@ -71,7 +73,7 @@ constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its
 // warning stays open until one closes it.
 class ScriptedTurnUi : public TurnUi {
 public:
-    void Message(int, int, const std::string&) override { Esc(); }
+    void Message(TurnMessage, const std::string&) override { Esc(); }
     void Notice(const TNotice&) override { Esc(); }
     void Increase() override {}
     void Decrease() override {}
@@ -234,7 +236,7 @@ int main(int argc, char** argv) {
     PrepareFirstTurn();
 
     // Past the intro picture, the name Иван (CP866) confirmed, the greeting closed.
-    Click({320, 175});
+    Click(layout::kPastPicture);
     for (int ch : {136, 162, 160, 173}) Key(ch);
     Key(kEnterKey);
     Esc();

@@ -1,33 +1,21 @@
-// Time, delays, the PC speaker, files found without regard to letter case,
-// the memory check and the program's exit.
-
-#include <cerrno>
-#include <fcntl.h>
-#include "platform/dos.h"
+// Files: DOS paths found without regard to letter case, whole files read as
+// outside input, and whole files written.
 
 #include <dirent.h>
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <ctime>
-#include <fstream>
+#include <cerrno>
 #include <string_view>
 #include <vector>
 
 #include "platform/cp866.h"
-#include "platform/graph.h"
-#include "platform/headless.h"
-#include "platform/internal.h"
+#include "platform/files.h"
 
 namespace dos {
 namespace {
-
-using gr::detail::Config;
-using gr::detail::NowUs;
 
 // A code point folded to lower case for comparing names (Latin and Cyrillic).
 char32_t Fold(char32_t c) {
@@ -50,43 +38,6 @@ bool Exists(const std::string& path) {
 }
 
 }  // namespace
-
-TimeOfDay GetTime() {
-    TimeOfDay t{};
-    if (Config().headless) {
-        // The virtual day starts at midnight.
-        uint64_t ms = NowUs() / 1000;
-        t.hour = uint8_t(ms / 3600000 % 24);
-        t.minute = uint8_t(ms / 60000 % 60);
-        t.second = uint8_t(ms / 1000 % 60);
-        t.hundredths = uint8_t(ms % 1000 / 10);
-        return t;
-    }
-    auto now = std::chrono::system_clock::now();
-    std::time_t secs = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&secs, &local);
-    auto sub = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    t.hour = uint8_t(local.tm_hour);
-    t.minute = uint8_t(local.tm_min);
-    t.second = uint8_t(local.tm_sec);
-    t.hundredths = uint8_t(sub / 10);
-    return t;
-}
-
-uint32_t Milliseconds() { return uint32_t(NowUs() / 1000); }
-
-void Delay(int ms) {
-    gr::Present();
-    if (ms > 0) gr::detail::SleepUntil(NowUs() + uint64_t(ms) * 1000);
-}
-
-void Sound(int hz) {
-    if (Config().headless || !gr::detail::backend::IsOpen()) return;
-    gr::detail::backend::Tone(hz > 0 ? hz : 0);
-}
-
-void NoSound() { Sound(0); }
 
 std::string ResolvePath(const std::string& dosPath) {
     std::string path = cp866::Cp866ToUtf8(dosPath);
@@ -223,85 +174,6 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes) {
 
 bool WriteDosFileWhole(const std::string& dosPath, const std::string& bytes) {
     return WriteFileWhole(ResolvePath(dosPath), bytes);
-}
-
-namespace {
-
-// A number read from the first line of a file, or nothing ("max", missing).
-bool ReadNumber(const char* path, uint64_t& value) {
-    std::ifstream in(path);
-    return static_cast<bool>(in >> value);
-}
-
-// The machine's available memory (MemAvailable of /proc/meminfo).
-uint64_t SystemAvailable() {
-    std::ifstream in("/proc/meminfo");
-    std::string key, unit;
-    uint64_t kb;
-    while (in >> key >> kb) {
-        std::getline(in, unit);
-        if (key == "MemAvailable:") return kb * 1024;
-    }
-    long pages = ::sysconf(_SC_AVPHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
-    return pages > 0 && size > 0 ? uint64_t(pages) * uint64_t(size) : 0;
-}
-
-// What the process may still map under its address-space limit (ulimit -v).
-bool AddressSpaceLeft(uint64_t& left) {
-    rlimit lim{};
-    if (::getrlimit(RLIMIT_AS, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return false;
-    std::ifstream in("/proc/self/status");
-    std::string key, unit;
-    uint64_t kb = 0;
-    while (in >> key) {
-        if (key == "VmSize:") {
-            in >> kb;
-            break;
-        }
-        std::getline(in, unit);
-    }
-    const uint64_t used = kb * 1024;
-    left = lim.rlim_cur > used ? lim.rlim_cur - used : 0;
-    return true;
-}
-
-// What the process's control group still allows (cgroup v2 memory.max).
-bool GroupLeft(uint64_t& left) {
-    uint64_t max = 0, current = 0;
-    if (!ReadNumber("/sys/fs/cgroup/memory.max", max) || !ReadNumber("/sys/fs/cgroup/memory.current", current))
-        return false;
-    left = max > current ? max - current : 0;
-    return true;
-}
-
-}  // namespace
-
-uint64_t FreeMemory() {
-    if (Config().haveFreeMemory) return Config().freeMemory;
-    uint64_t free = SystemAvailable(), limit = 0;
-    if (AddressSpaceLeft(limit)) free = std::min(free, limit);
-    if (GroupLeft(limit)) free = std::min(free, limit);
-    return free;
-}
-
-void Exit(int code) {
-    if (Config().exitThrows) throw gr::testing::ProgramExit{code};
-    // An output of the run that could not be written fails the run (its
-    // message was given when the write failed).
-    const bool traced = gr::detail::CloseTraceFile(), recorded = gr::detail::CloseRecordFile();
-    if ((!traced || !recorded) && (code == 0 || code == 3)) code = 1;
-    const bool hadWindow = gr::detail::backend::IsOpen();
-    gr::detail::backend::Close();
-    std::fflush(nullptr);
-    // The desktop's libraries behind the window (D-Bus, the X drivers) keep
-    // memory to the end, which a leak checker would report as the program's.
-    if (hadWindow) ::_exit(code);
-    std::exit(code);
-}
-
-void RuntimeError(int code) {
-    std::fprintf(stderr, "Runtime error %d\n", code);
-    Exit(code);
 }
 
 }  // namespace dos

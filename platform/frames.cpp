@@ -1,5 +1,5 @@
-// Start-up of the platform, its clock, and what is shown: frames composed from
-// the visible page and the mouse cursor, and screenshots.
+// What is shown: frames composed from the visible page, the platform's
+// notices and the mouse cursor, handed to the backend; and screenshots.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -10,36 +10,22 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
-#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <set>
-#include <thread>
 
 #include "platform/cp866.h"
-#include "platform/dos.h"
-#include "platform/graph.h"
 #include "platform/internal.h"
+#include "platform/screen.h"
 #include "platform/video.h"
 
 namespace gr {
 namespace detail {
 namespace {
-
-struct Clock {
-    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    uint64_t virtualUs = 0;
-};
-
-Clock& Clk() {
-    static Clock c;
-    return c;
-}
 
 struct Frames {
     std::vector<uint32_t> last;  // the frame on screen
@@ -50,8 +36,6 @@ Frames& Fr() {
     static Frames f;
     return f;
 }
-
-std::string gMapName = "TORVEL";
 
 struct Notice {
     std::string text;  // CP866; empty: none
@@ -86,62 +70,7 @@ void DrawNotice(uint32_t* rgb) {
     }
 }
 
-bool Equal(const char* a, const char* b) {
-    for (; *a && *b; ++a, ++b)
-        if (std::toupper(static_cast<unsigned char>(*a)) != std::toupper(static_cast<unsigned char>(*b))) return false;
-    return *a == *b;
-}
-
 }  // namespace
-
-Settings& Config() {
-    static Settings s;
-    return s;
-}
-
-uint64_t NowUs() {
-    if (Config().headless) return Clk().virtualUs;
-    // The start is taken before the clock is read: on the first call Clk()
-    // sets it, and a reading taken before that would lie behind it.
-    const std::chrono::steady_clock::time_point start = Clk().start;
-    const std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
-    return uint64_t(std::chrono::duration_cast<std::chrono::microseconds>(now - start).count());
-}
-
-uint64_t NextFrameUs() { return (NowUs() / kFrameUs + 1) * kFrameUs; }
-
-void ResetClock() {
-    Clk().start = std::chrono::steady_clock::now();
-    Clk().virtualUs = 0;
-}
-
-void SleepUntil(uint64_t deadlineUs) {
-    if (Config().headless) {
-        Clk().virtualUs = std::max(Clk().virtualUs, deadlineUs);
-        return;
-    }
-    for (uint64_t now = NowUs(); now < deadlineUs; now = NowUs()) {
-        if (backend::IsOpen()) {
-            backend::WaitForInput(deadlineUs);
-            backend::Pump();
-        } else {
-            std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
-        }
-    }
-}
-
-void SleepUntilInput(uint64_t deadlineUs) {
-    if (Config().headless) {
-        Clk().virtualUs = std::max(Clk().virtualUs, deadlineUs);
-        return;
-    }
-    uint64_t now = NowUs();
-    if (now >= deadlineUs) return;
-    if (backend::IsOpen())
-        backend::WaitForInput(deadlineUs);
-    else
-        std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
-}
 
 void FrameColours(uint32_t* colours) {
     const video::PaletteRegs pal = video::GetPalette();
@@ -207,133 +136,7 @@ void ScreenshotKey() {
 
 using namespace detail;
 
-// ---- Start -----------------------------------------------------------------------------
-
-namespace {
-
-// A key "/NAME=value" with a value, the name matched without regard to case.
-bool KeyWithValue(const std::string& arg, const char* name, std::string& value) {
-    const size_t n = std::strlen(name);
-    if (arg.size() <= n || !Equal(arg.substr(0, n).c_str(), name)) return false;
-    value = arg.substr(n);
-    return true;
-}
-
-}  // namespace
-
-bool IsPlatformKey(const std::string& arg) {
-    std::string value;
-    return Equal(arg.c_str(), "/NOVIDEO") || KeyWithValue(arg, "/PLAY=", value) ||
-           KeyWithValue(arg, "/TRACE=", value) || KeyWithValue(arg, "/REC=", value);
-}
-
-namespace {
-
-[[noreturn]] void StartFails(const std::string& message) {
-    std::printf("%s\n", message.c_str());
-    std::fflush(stdout);
-    dos::Exit(1);
-}
-
-// A file the run will write as it goes, refused before it is created or
-// emptied when it would destroy an input or could block; it joins the inputs,
-// so that the next output cannot be the same file either.
-void CheckOutputOrExit(const std::string& path, const char* what, std::vector<RunFile>& files) {
-    std::string same;
-    switch (CheckOutput(path, files, same)) {
-        case OutputCheck::NotAFile: StartFails(std::string(what) + " " + path + " не является обычным файлом");
-        case OutputCheck::SameFile: StartFails(std::string(what) + " " + path + " совпадает с файлом " + same);
-        case OutputCheck::Fine: break;
-    }
-}
-
-}  // namespace
-
-void ConfigureFromArgs(int argc, char** argv, const std::vector<std::string>& dosInputs) {
-    Settings& s = Config();
-    s.headless = false;
-    s.playFile.clear();
-    std::string traceFile, recFile, gameArgs;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (!IsPlatformKey(a)) gameArgs += " " + a;
-        if (Equal(a.c_str(), "/NOVIDEO")) {
-            s.headless = true;
-        } else if (!KeyWithValue(a, "/PLAY=", s.playFile) && !KeyWithValue(a, "/REC=", recFile)) {
-            KeyWithValue(a, "/TRACE=", traceFile);
-        }
-    }
-    // The script is read before any output exists, and every file the run
-    // reads is known before an output is opened.
-    if (!s.playFile.empty()) {
-        std::string text;
-        const char* refusal = nullptr;
-        switch (dos::ReadFile(s.playFile, kMaxScriptBytes, text)) {
-            case dos::ReadResult::Read: break;
-            case dos::ReadResult::NotAFile: refusal = "Файл ввода %s не является обычным файлом\n"; break;
-            case dos::ReadResult::TooLarge: refusal = "Файл ввода %s слишком велик\n"; break;
-            default: refusal = "Не удалось открыть файл ввода %s\n"; break;
-        }
-        if (refusal) {
-            std::printf(refusal, s.playFile.c_str());
-            std::fflush(stdout);
-            dos::Exit(1);
-        }
-        std::vector<Record> recs;
-        std::string err;
-        if (!ParseScript(text, recs, err)) {
-            std::printf("Ошибка в файле ввода %s: %s\n", s.playFile.c_str(), err.c_str());
-            std::fflush(stdout);
-            dos::Exit(1);
-        }
-        StartScript(std::move(recs));
-    }
-    std::vector<RunFile> files;
-    if (!s.playFile.empty()) files.push_back({s.playFile, s.playFile});
-    std::vector<std::string> dos = dosInputs;
-    dos.push_back(gMapName + ".MAP");
-    for (const std::string& d : dos) files.push_back({cp866::Cp866ToUtf8(d), dos::ResolvePath(d)});
-    if (!recFile.empty()) {
-        CheckOutputOrExit(recFile, "Файл записи ввода", files);
-        if (!RecordToFile(recFile, gameArgs)) StartFails("Не удалось создать файл записи ввода " + recFile);
-        files.push_back({recFile, recFile});
-    }
-    if (!traceFile.empty()) {
-        CheckOutputOrExit(traceFile, "Файл записи", files);
-        if (!TraceToFile(traceFile)) StartFails("Не удалось создать файл записи " + traceFile);
-    }
-}
-
-bool DisplayAvailable() { return Config().headless || backend::Available(); }
-
-bool Headless() { return Config().headless; }
-
-void SetMapName(const std::string& name) { gMapName = name; }
-
-void setPascalMem(uint16_t) {
-    // The program's heap is the C++ free store; nothing to reserve.
-}
-
-Handle InitGraph(int& driver, int, const std::string&) {
-    driver = 3;
-    LoadMapOrExit(gMapName + ".MAP");
-    video::Reset();
-    CursorState& c = Cursor();
-    c.shape = LoadCursor(0);
-    c.dirty = true;
-    if (!Config().headless && !backend::IsOpen()) {
-        std::string err;
-        if (!backend::Open(err)) {
-            std::printf("Не удалось открыть окно: %s\n", err.c_str());
-            std::fflush(stdout);
-            dos::Exit(1);
-        }
-    }
-    ForceRedraw();
-    return CreateDC();
-}
-
-// ---- Frames ----------------------------------------------------------------------------
+// ---- Frames -----------------------------------------------------------------------------
 
 void Present() { detail::PresentDrawn(); }
 
@@ -342,19 +145,14 @@ bool detail::PresentDrawn() {
     CursorState& cur = Cursor();
     bool changed = TakeVideoDirty() || cur.dirty || Fr().force;
     cur.dirty = false;
-    if (!changed || !backend::IsOpen()) return changed;
+    if (!changed || !Active().IsOpen()) return changed;
     static std::vector<uint32_t> frame(video::kWidth * video::kHeight);
     ComposeFrame(frame.data(), true);
     if (!Fr().force && frame == Fr().last) return true;  // drawn, but nothing visible changed
     Fr().force = false;
     Fr().last = frame;
-    backend::Show(frame.data(), video::RegisterToRgb(video::GetPalette()[16]));
+    Active().Show(frame.data(), video::RegisterToRgb(video::GetPalette()[16]));
     return true;
-}
-
-void WaitFrame() {
-    Present();
-    SleepUntil(NextFrameUs());
 }
 
 #ifndef __EMSCRIPTEN__

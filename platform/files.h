@@ -1,39 +1,12 @@
 #pragma once
-// The operating-system services the game uses: time, delays, the keyboard
-// buffer, the PC speaker, files looked up without regard to letter case, the
-// memory check and the program's exit.
+// Files: DOS paths looked up without regard to letter case, whole files read
+// as outside input and written so that nobody finds them half written.
 
-#include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 namespace dos {
-
-struct TimeOfDay {
-    uint8_t hour, minute, second, hundredths;
-};
-
-// The time of day (the virtual clock under /NOVIDEO).
-TimeOfDay GetTime();
-
-// Milliseconds since the program started (virtual under /NOVIDEO).
-uint32_t Milliseconds();
-
-// Shows the current frame, then sleeps ms milliseconds (advances the virtual
-// clock under /NOVIDEO). Input arriving meanwhile is queued, not lost.
-void Delay(int ms);
-
-// The keyboard buffer: key presses waiting in the event queue.
-bool KeyPressed();         // a key is waiting
-// A key is waiting, looked at without sleeping; unlike KeyPressed it never
-// ends a headless run that has no more input.
-bool KeyWaiting();
-uint16_t ReadKey();        // waits (sleeping) for a key and takes it: scan*256 + CP866 char
-void FlushKeys();          // discards every waiting key
-
-// PC-speaker square wave; silent without a sound device or under /NOVIDEO.
-void Sound(int hz);
-void NoSound();
 
 // A DOS path ("TASK\\default.dat", "SAVE\\1.bis", "TORVEL.MAP") turned into the
 // path of an existing file or folder, each component matched without regard to
@@ -66,15 +39,5 @@ ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::st
 bool WriteFileWhole(const std::string& path, const std::string& bytes);
 // The same for a DOS path (ResolvePath first).
 bool WriteDosFileWhole(const std::string& dosPath, const std::string& bytes);
-
-// Bytes of memory available to the process.
-uint64_t FreeMemory();
-
-// Ends the program through the platform's exit handler (the window is closed,
-// sound stopped, output flushed).
-[[noreturn]] void Exit(int code);
-
-// Out of memory where the runtime would stop: "Runtime error 203" on stderr, exit 203.
-[[noreturn]] void RuntimeError(int code);
 
 }  // namespace dos

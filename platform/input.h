@@ -1,0 +1,85 @@
+#pragma once
+// Input: the event queue (mouse events first, then keys), the mouse cursor
+// and the keyboard buffer.
+
+#include <cstdint>
+
+#include "platform/handle.h"
+#include "platform/rect.h"
+
+namespace gr {
+
+// An event of the queue. Keys: scan code in the high byte, CP866 character low.
+struct TEvent {
+    uint16_t What = 0;
+    uint16_t Keys = 0;
+    TPoint Where;
+    uint16_t Times = 0;
+};
+
+enum : uint16_t {
+    evNothing = 0,
+    evMouseMove = 512,
+    evLMouseDown = 513,
+    evLMouseUp = 514,
+    evLMouseDbClk = 515,
+    evRMouseDown = 516,
+    evRMouseUp = 517,
+    evRMouseDbClk = 518,
+    evMMouseDown = 519,
+    evMMouseUp = 520,
+    evMMouseDbClk = 521,
+    evKeyDown = 768,
+};
+
+// ---- Cursor and mouse -------------------------------------------------------------
+
+void ShowCursor(bool on);           // no counting
+void SetCursor(Handle cursor);      // also makes a hidden cursor visible
+void ClipCursor(const TRect* r);    // nullptr: the whole screen
+void SetCursorPos(int x, int y);    // kept inside the confinement, right and bottom excluded
+void GetCursorPos(TPoint& p);
+
+// The mouse position, renewed on every mouse event (and by SetCursorPos).
+extern TPoint MousePT;
+
+// ---- Events ---------------------------------------------------------------------------
+
+// Takes the next event: mouse events first, then keys; What = 0 when none.
+// Never waits for input; but when nothing is queued it shows the frame (if it
+// changed) and sleeps until input arrives or the next display frame, so that
+// loops polling it do not spin. When nothing at all was drawn since the last
+// call, the window sleeps until input arrives or up to a second.
+void GetEvent(TEvent& e);
+
+// Input made while the game runs something the player would otherwise wait
+// through (a scrolling text, an animation): MarkInput notes the moment it
+// starts; TakeInputSince then takes the events made since that moment (the
+// window's events queued since, and the script records that came due after
+// the mark and before now), with no effect, and tells whether a key or a
+// button press was among them; toFirstPress stops taking script records at
+// the first press. Input made before the mark stays queued, in order, so a
+// script record due by then holds the records after it back, unless it is a
+// release or a plain cursor move, which is taken on the way. Never sleeps
+// and never ends a headless run. Screenshot records are still taken as they
+// come.
+struct InputMark {
+    uint64_t us = 0;
+    uint32_t mouse = 0, keys = 0;
+};
+InputMark MarkInput();
+bool TakeInputSince(const InputMark& mark, bool toFirstPress);
+
+}  // namespace gr
+
+namespace dos {
+
+// The keyboard buffer: key presses waiting in the event queue.
+bool KeyPressed();         // a key is waiting
+// A key is waiting, looked at without sleeping; unlike KeyPressed it never
+// ends a headless run that has no more input.
+bool KeyWaiting();
+uint16_t ReadKey();        // waits (sleeping) for a key and takes it: scan*256 + CP866 char
+void FlushKeys();          // discards every waiting key
+
+}  // namespace dos

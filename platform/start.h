@@ -1,0 +1,56 @@
+#pragma once
+// The platform's start: its own command-line keys, and opening graphics.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/handle.h"
+
+namespace gr {
+
+// Mouse drivers named on the command line.
+enum : int {
+    MouseSystemMouse1 = 900,
+    MouseSystemMouse2 = 901,
+    MicrosoftMouse = 902,
+    DefaultMouse = 903,
+};
+
+// ---- Start and options ------------------------------------------------------
+
+// Reads the platform's own command-line keys (/NOVIDEO, /PLAY=file,
+// /TRACE=file: the record of what was shown, platform/trace.h; /REC=file:
+// the live mouse and keys written down in the /PLAY and DEMO.REC format, with
+// their pauses, platform/recorder.cpp). Call before
+// InitGraph. A file that cannot be read or written ends the program with a
+// message and exit code 1; so does an output that is one of the files the run
+// reads (the script, the resource map, dosInputs: the game's own files, as
+// DOS paths) or the other output, and one that is not a plain file. The
+// script is read before any output is created. A write to an output that
+// fails later is told on standard output and makes the exit code 1.
+void ConfigureFromArgs(int argc, char** argv, const std::vector<std::string>& dosInputs = {});
+
+// True for an argument that is one of those keys (the game's own arguments
+// are the others).
+bool IsPlatformKey(const std::string& arg);
+
+// True when graphics can be opened: a display is reachable, or /NOVIDEO.
+bool DisplayAvailable();
+
+// True under /NOVIDEO (no window, no sound, virtual clock).
+bool Headless();
+
+// The resource map's base name; InitGraph opens MapName + ".MAP".
+void SetMapName(const std::string& name);
+
+// Reserves paragraphs for the program's own heap (kept for the start-up order).
+void setPascalMem(uint16_t paragraphs);
+
+// Opens graphics: the window (or the headless display), the resource map with
+// its fonts and cursors, the mouse and the event queue. driver: 3 (EGA).
+// Returns the screen context. A missing map ends the program with a message
+// naming the file and exit code 1.
+Handle InitGraph(int& driver, int mouse, const std::string& path);
+
+}  // namespace gr
