@@ -55,7 +55,7 @@ LevelNews NextLevel(double total, int16_t& Lev, bool& mlev) {
     return news;
 }
 
-TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
+TurnEnd RunTurn(TurnUi& ui, bool quiet) {
     TGameState& g = Game();
     TAgent& a = *g.Agent;
 
@@ -63,7 +63,6 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
     // report is due at once (the calendar stays at the end of the game and
     // the history has no entry beyond the last turn).
     if (g.CurYear >= SumYear) {
-        Flag = true;
         return TurnEnd::YearsOver;
     }
 
@@ -83,7 +82,6 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
         g.CurYear = int16_t(g.CurYear + 1);
     }
     if (g.CurYear == SumYear) {
-        Flag = true;
         return TurnEnd::YearsOver;
     }
 
@@ -127,7 +125,7 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
         g.bankrot = 5;
         g.agent_fortune[idx] = 0;
         ui.Message(TurnMessage::Debt, DebtText(a.Fortune));
-        if (!Flag) ui.ShowStatus();
+        if (!quiet) ui.ShowStatus();
     }
     return TurnEnd::GoesOn;
 }

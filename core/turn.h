@@ -33,10 +33,10 @@ enum class TurnEnd { GoesOn, YearsOver, Lost };
 
 // One week, and how it ended: the game goes on, the years are over, or the
 // debt countdown ran out with the cash still negative (the game is lost and
-// nothing else of the week happens; the caller ends the game). Flag on
-// entry: the status screen is not to be shown when a debt countdown starts;
-// set to true when this turn ended the last game year.
-TurnEnd RunTurn(TurnUi& ui, bool& Flag);
+// nothing else of the week happens; the caller ends the game). With quiet
+// the status screen is not shown when a debt countdown starts (the status
+// screen's own skip of a week).
+TurnEnd RunTurn(TurnUi& ui, bool quiet);
 
 // What reaching a level brings.
 enum class LevelNews { None, Cost500, Crime, Cost50000, Congratulation };

@@ -150,7 +150,11 @@ void TMonitor::RunMon() {
     }
 }
 
-TurnEnd TMonitor::Analysis(bool& Flag) { return WeeklyTurn(Flag); }
+TurnEnd TMonitor::Analysis(bool& Flag) {
+    const TurnEnd end = WeeklyTurn(Flag);
+    if (end == TurnEnd::YearsOver) Flag = true;
+    return end;
+}
 void TMonitor::PutInfo() { PlayerStatus(); }
 void TMonitor::TimeGraph() { HistoryGraph(); }
 void TMonitor::GetInputUser(bool& Stop) { StreetInput(Stop); }

@@ -20,7 +20,8 @@ public:
     void RunMon();
 
     // One weekly turn (WeeklyTurn); a lost game and the turn that ends the
-    // last year end the program there.
+    // last year end the program there. Flag going in: stay quiet when a debt
+    // countdown starts; set when the turn ended the last year.
     TurnEnd Analysis(bool& Flag);
 
     // The player's status screen (PlayerStatus) and its history chart.

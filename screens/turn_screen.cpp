@@ -102,9 +102,9 @@ std::function<void()>& AfterTurn() {
     return hook;
 }
 
-TurnEnd WeeklyTurn(bool& Flag) {
+TurnEnd WeeklyTurn(bool quiet) {
     GameTurnUi ui;
-    TurnEnd end = RunTurn(ui, Flag);
+    TurnEnd end = RunTurn(ui, quiet);
     if (AfterTurn()) AfterTurn()();
     if (end == TurnEnd::Lost) GameLost();
     if (end == TurnEnd::YearsOver) YearsOver();

@@ -9,11 +9,11 @@
 
 #include "core/turn.h"
 
-// One weekly turn; Flag as in RunTurn. A lost game ends here (the end
+// One weekly turn; quiet as in RunTurn. A lost game ends here (the end
 // picture, the status screen, the final picture), and so does the turn that
 // ends the last year (the final report, the final picture), wherever the week
 // passed: the street's week, a skipped week, a journey's.
-TurnEnd WeeklyTurn(bool& Flag);
+TurnEnd WeeklyTurn(bool quiet);
 
 // When set, called after every weekly turn, before a lost game ends (the soak
 // tests look over the game's state there).

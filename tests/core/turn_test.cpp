@@ -66,7 +66,6 @@ TEST_F(Turn, YearEndsAndTheEleventhYearStopsTheGame) {
     bool flag = false;
     uint32_t seedBefore = RandSeed();
     EXPECT_EQ(RunTurn(ui, flag), TurnEnd::YearsOver);
-    EXPECT_TRUE(flag);
     EXPECT_EQ(Game().CurYear, 11);
     EXPECT_DOUBLE_EQ(agent().Fortune, 1234);  // no living cost
     EXPECT_EQ(RandSeed(), seedBefore);          // no city work
@@ -85,7 +84,6 @@ TEST_F(Turn, WeeksAfterTheLastYearChangeNothing) {
     for (int week = 0; week < 80; ++week) {
         bool flag = true;
         EXPECT_EQ(RunTurn(ui, flag), TurnEnd::YearsOver);
-        EXPECT_TRUE(flag);
     }
     EXPECT_EQ(Game().CurYear, 11);
     EXPECT_EQ(Game().CurDay, 0);
