@@ -46,7 +46,9 @@ void StoreDialog(TAgent& a, TDepot& depot) {
             if (stored != DepotStore::Stored)
                 MessageStr(DemoEdition() ? 150 : 50, 150, "Объем склада недостаточен для хранения Вашего товара."_cp);
             rows = LotRows(*a.LotCollHave, n);
-            // The stored lot leaves the table before the next click lands on it.
+            // Lots left: chosen from again at once, the next click on a row
+            // stores. The last one stored leaves the table empty at once.
+            if (n > 0) continue;
             DrawCurrentWindow();
             ListLotRows(45, rows, n);
         }
@@ -89,8 +91,9 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
                 if (bill.result == TakeOut::PutBack)
                     MessageStr(50, 150, "Вы не смогли вывезти зту партию, и положили ее обратно."_cp);
             }
-            // The lot taken out leaves the table before the next click lands on it.
             rows = LotRows(*depot.LotColl, n);
+            if (n > 0) continue;  // chosen from again at once
+            // The last lot taken out leaves the table empty at once.
             DrawCurrentWindow();
             ListLotRows(33, rows, n);
         }
