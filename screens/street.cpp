@@ -158,7 +158,9 @@ constexpr int kGuideColumns = 74;  // characters of a guide line after its inden
 
 std::string HelpFooter(int page, int count) {
     if (page == 0) return "      Пробел или щелчок здесь - как играть в \"Торвел\",  Esc - закрыть"_cp;
-    std::string footer = "  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть"_cp;
+    // The last page turns on to the icons' page, and says so.
+    std::string footer = page + 1 < count ? "  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть"_cp
+                                          : "  Пробел или щелчок здесь - к значкам, Backspace - назад, Esc - закрыть"_cp;
     const std::string number = std::to_string(page + 1) + "/" + std::to_string(count);
     footer.resize(76 - number.size(), ' ');
     return footer + number;
