@@ -65,7 +65,9 @@ public:
     // brings its street view, which the caller draws once the windows over
     // the street are closed.
     void Store(bool& Saved);
-    bool Restore(const std::string& name);
+    // loaded, when given, runs once the game is loaded and before its status
+    // is shown: for the window the load was asked from to show the new game.
+    bool Restore(const std::string& name, const std::function<void()>& loaded = {});
 };
 
 // The one game driver.

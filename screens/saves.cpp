@@ -50,7 +50,7 @@ void TMonitor::Store(bool& Saved) {
     MessageStr(230, 180, ByEdition(" Игра записана успешно."_cp, " Игра записана успешно"_cp));
 }
 
-bool TMonitor::Restore(const std::string& name) {
+bool TMonitor::Restore(const std::string& name, const std::function<void()>& loaded) {
     std::string N = name;
     if (N.empty()) {
         if (!Quest(&Ocean, 150, 150, "Текущая игра будет потеряна! Продолжать?"_cp)) return false;
@@ -86,6 +86,7 @@ bool TMonitor::Restore(const std::string& name) {
     RestoreGame(s, Game());
     if (s.Extra) Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
     MessageStr(150, 180, ByEdition("Игра восстановлена успешно.   "_cp, "  Игра восстановлена успешно"_cp));
+    if (loaded) loaded();
     PutInfo();
     return true;
 }

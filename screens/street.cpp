@@ -100,7 +100,10 @@ void PrintReport(const std::vector<std::string>& lines) {
         if (!SelectNum(100, 100, "Номер файла для отчета "_cp, answer)) return;
         std::string file = ReportFileName(answer);
         if (file.empty()) continue;
-        if (WriteReportFile(file, lines)) return;
+        if (WriteReportFile(file, lines)) {
+            MessageStr(100, 130, "Отчет записан в файл "_cp + file);
+            return;
+        }
         MessageStr(100, 130, "Отчет не записан в файл "_cp + file);
     }
 }
@@ -123,7 +126,15 @@ bool ExitMenu() {
         switch (cmd) {
             case 1: Monitor().Store(saved); break;
             case 2:
-                if (Monitor().Restore("")) {
+                // The menu stays under the loaded game's status: its figures
+                // are the loaded game's.
+                if (Monitor().Restore("", [&] {
+                        lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
+                        WinPtr w = CurrentWindow();
+                        w->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
+                        for (const std::string& l : lines) w->TextCol->Insert(l);
+                        DrawCurrentWindow();
+                    })) {
                     DeleteWindow();
                     ShowStreetView();
                     return false;
