@@ -66,44 +66,13 @@ bool SavedGameName(const std::string& name) {
 std::vector<std::string> RunInputs(const CommandLine& c) {
     std::vector<std::string> files = {"TASK\\" + c.model, "adr.dat"};
     if (SavedGameName(c.gameName)) files.push_back(GameFileName(c.gameName));
-    if (DemoEdition()) files.push_back("DEMO.REC");
+    if (!Edition().Start.RecordedInput.empty()) files.push_back(Edition().Start.RecordedInput);
     return files;
 }
 
 bool AsksForKeyList(const std::vector<std::string>& args) { return !args.empty() && args[0] == "?"; }
 
-const std::vector<std::string>& KeyList() {
-    static const std::vector<std::string> lines = {
-        "Ключи \"Торвела\"",
-        "",
-        " TORV.EXE [/COM1|/COM2|/PS2] [/R=N] [/M=файл_модели] [файл_игры]",
-        "",
-        " /COM1 - \"мышь\" на COM1:",
-        " /COM2 - \"мышь\" на COM2:",
-        " /PS2  - PS/2 \"мышь\"",
-        " /R=N  - запуск ГСЧ с числа N",
-        " /M=файл_модели- загрузить модель из файла TASK\\файл_модели",
-        " файл_игры - загрузить игру из файла SAVE\\файл_игры",
-        "",
-    };
-    // From an array of its own: GCC 12 misreads a second long initializer
-    // list of strings in one function as an overflow (-Wstringop-overflow).
-    static const char* const kDemo[] = {
-        "Torvel help",
-        "",
-        " TORV.EXE [/COM1|/COM2|/PS2] [/R=N] [/M=modelfile] [savegame]",
-        "",
-        " /COM1 - \"мышь\" на COM1:",
-        " /COM2 - \"мышь\" на COM2:",
-        " /PS2  - PS/2 \"мышь\"",
-        " /R=N  - Запуск ГСЧ с числа N",
-        " /M=modelfile - Использовать модель из файла TASK\\modelfile",
-        " savegame - Загрузить записанную игру из файла SAVE\\savegame",
-        "",
-    };
-    static const std::vector<std::string> demo(std::begin(kDemo), std::end(kDemo));
-    return ByEdition(lines, demo);
-}
+const std::vector<std::string>& KeyList() { return Edition().Start.KeyList; }
 
 void SeedRandom(int16_t N) {
     if (N == 0) {

@@ -42,11 +42,10 @@ std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind)
     static const std::string accountLabel = "│ На счетах                 │ "_cp;
     static const std::string creditLabel = "│ Задолженность по кредиту  │ "_cp;
     static const std::string currencyFinal = "│ В твердой валюте          │ "_cp;
-    static const std::string currencyMenu = "│ В твердой валюту          │ "_cp;
     static const std::string totalLabel = "│ Общая сумма               │ "_cp;
     std::vector<std::string> lines;
     lines.push_back(" " + DateText(f.curDay, f.curYear) + YearWord() + ", модель - "_cp + f.model);
-    if (DemoEdition() && kind == SummaryKind::FinalReport) lines.push_back(" ");
+    if (Edition().Report.FinalBlankLine && kind == SummaryKind::FinalReport) lines.push_back(" ");
     if (kind == SummaryKind::ExitMenu)
         lines.push_back("┌───────────────────────────────────────────────┐"_cp);
     else
@@ -56,8 +55,8 @@ std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind)
     lines.push_back(row(cashLabel.c_str(), cash < 0 ? "0" : IntText(cash)));
     lines.push_back(row(accountLabel.c_str(), IntText(f.account)));
     lines.push_back(row(creditLabel.c_str(), IntText(f.credit)));
-    const bool menuSpelling = kind == SummaryKind::ExitMenu && !DemoEdition();
-    lines.push_back(row(menuSpelling ? currencyMenu.c_str() : currencyFinal.c_str(), Fix2(f.valute)));
+    const std::string& currency = kind == SummaryKind::ExitMenu ? Edition().Report.ExitMenuCurrency : currencyFinal;
+    lines.push_back(row(currency.c_str(), Fix2(f.valute)));
     lines.push_back("├───────────────────────────┼───────────────────┤"_cp);
     lines.push_back(row(totalLabel.c_str(), IntText(total)));
     lines.push_back("└───────────────────────────┴───────────────────┘"_cp);

@@ -261,7 +261,7 @@ double FromReal48(const Real48& r) {
     return (r[5] & 0x80) ? -v : v;
 }
 
-bool CityRecordsSaved() { return !DemoEdition(); }
+bool CityRecordsSaved() { return Edition().SaveCities; }
 
 namespace {
 

@@ -89,7 +89,7 @@ TurnEnd RunTurn(TurnUi& ui, bool& Flag) {
 
     // The cities' week; the demo's markets, banks and warehouses stand still.
     double due = 0, interest = 0, fromAccount = 0;
-    if (!DemoEdition()) g.Country->Analysis(due, interest, fromAccount);
+    if (!Edition().StillMarkets) g.Country->Analysis(due, interest, fromAccount);
     std::vector<TNotice> notices = std::move(g.Notices);
     g.Notices.clear();
     for (const TNotice& n : notices) ui.Notice(n);

@@ -117,7 +117,7 @@ void AnnounceHandOver() {
 }
 
 void StartDemoPlayback() {
-    auto rec = std::make_shared<DemoRecording>("DEMO.REC");
+    auto rec = std::make_shared<DemoRecording>(kDemoRecFile);
     if (rec->AtEnd()) return;
     Emul().SourceSeed = rec->Seed;
     SetEmulSource([rec]() { return PlayDemoStep(*rec); }, AnnounceHandOver);

@@ -9,6 +9,9 @@
 
 #include "platform/graph.h"
 
+// The recording's file, in the game's folder.
+inline constexpr const char* kDemoRecFile = "DEMO.REC";
+
 // The largest DEMO.REC the demo reads: hours of recorded play.
 constexpr std::size_t kDemoRecMax = 4u << 20;
 

@@ -75,16 +75,16 @@ std::vector<std::string> BankInfoLines(const TBank& bank) {
     return {
         "Процент за кредит "_cp + Fix2(bank.CredProcent) + ".",
         credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp
-               : ByEdition("Вы не пользуетесь кредитом.."_cp, "Вы не пользуетесь кредитом."_cp),
-        credit ? ByEdition("Дата погашения кредита - "_cp, "Дата погашения кредита-"_cp) +
+               : Edition().Bank.NoCredit,
+        credit ? Edition().Bank.CreditDate +
                      DateText(bank.CredTime, bank.CredYear) + YearWord()
                : " ",
         " ",
         "Курс валюты - "_cp + Fix2(bank.DollCost),
         " ",
-        ByEdition("Процент по счету "_cp, "Процент по счету  "_cp) + Fix2(bank.AccProcent) + ".",
+        Edition().Bank.AccountRate + Fix2(bank.AccProcent) + ".",
         bank.Account > 0 ? "На счету "_cp + Fix2(bank.Account)
-                         : ByEdition("Вы не имеете счета в нашем банке.."_cp, "Вы не имеете счета в нашем банке."_cp),
+                         : Edition().Bank.NoAccount,
     };
 }
 
@@ -120,21 +120,6 @@ std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string
 
 std::string CreditDueLine(const TBank& bank) {
     return " кредит взятый до - "_cp + DateText(bank.CredTime, bank.CredYear) + YearWord() + ".";
-}
-
-void GrantDemoCredit(double& Cash, double& Debt) {
-    Cash = DemoCredit;
-    Debt = DemoCredit + DemoCreditInterest;
-}
-
-std::vector<std::string> DemoCreditLines(const TBank& bank) {
-    // "зту" is the letter's own misprint of "эту", kept as it stands.
-    return {
-        bank.Account == 0 ? " " : "    Мы рады помочь клиенту нашего банка!"_cp,
-        "  Вам предоставлен кредит в 100000 монет,"_cp,
-        "  через 12 месяцев Вы должны возвратить зту"_cp,
-        "  сумму, и проценты в размере 78000 монет,"_cp,
-    };
 }
 
 void RepayCredit(TBank& bank, double& Cash, double& Debt) {
@@ -212,4 +197,58 @@ bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text,
     a.Account = a.Account - v + arrives;
     Fee = TransferCommission * v;
     return true;
+}
+
+bool DepositCash(TAgent& a, TBank& bank, const std::string& text, double& Amount) {
+    if (!Deposit(bank, a.Fortune, text, Amount)) return false;
+    a.Fortune -= Amount;
+    a.Account += Amount;
+    return true;
+}
+
+Withdrawal WithdrawCash(TAgent& a, TBank& bank, const std::string& text, double& Amount) {
+    const Withdrawal w = Withdraw(bank, text, Amount);
+    if (w != Withdrawal::Done) return w;
+    a.Fortune += Amount;
+    a.Account -= Amount;
+    return w;
+}
+
+bool BorrowCredit(TAgent& a, TBank& bank, const std::string& text, double& Cash) {
+    double debt = 0;
+    if (!GrantCredit(bank, text, Cash, debt)) return false;
+    a.Fortune += Cash;
+    a.Credit += debt;
+    return true;
+}
+
+void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash) {
+    double debt = 0;
+    RepayCredit(bank, Cash, debt);
+    a.Fortune += Cash;
+    a.Credit += debt;
+}
+
+Currency BuyDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money) {
+    Money = a.Fortune;
+    const Currency c = BuyCurrency(bank, text, Units, Money);
+    if (c != Currency::Done) return c;
+    a.Valute += Units;
+    a.Fortune -= Money;
+    return c;
+}
+
+Currency SellDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money) {
+    Units = a.Valute;
+    const Currency c = SellCurrency(bank, text, Units, Money);
+    if (c != Currency::Done) return c;
+    a.Valute -= Units;
+    a.Fortune += Money;
+    return c;
+}
+
+TTransfer TransferWith(const TAgent& a, TCity& There, bool outward) {
+    TBank& here = *a.Place->Bank;
+    TBank& there = *There.Bank;
+    return outward ? TTransfer{here, there} : TTransfer{there, here};
 }

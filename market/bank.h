@@ -10,6 +10,7 @@
 #include "toolkit/collection.h"
 
 class TAgent;
+class TCity;
 
 class TBank : public TObject {
 public:
@@ -66,13 +67,6 @@ bool GrantCredit(TBank& bank, const std::string& text, double& Cash, double& Deb
 std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string& text);
 // "… кредит взятый до - <month> <year> года."
 std::string CreditDueLine(const TBank& bank);
-// The demo's credit: a fixed loan of 100000 that can be taken again and
-// again. The bank's own credit stays untouched; the player's recorded credit
-// grows by the 178000 the bank's letter announces for repayment (the loan
-// and its 78000 of interest).
-constexpr double DemoCredit = 100000, DemoCreditInterest = 78000;
-void GrantDemoCredit(double& Cash, double& Debt);
-std::vector<std::string> DemoCreditLines(const TBank& bank);
 // Repays the outstanding credit now, with the full year's interest, whatever
 // the cash: Cash = Debt = -(credit + interest); the credit is cleared.
 void RepayCredit(TBank& bank, double& Cash, double& Debt);
@@ -105,3 +99,32 @@ Transfer MayTransfer(const TBank& from, const TBank& to);
 // total loses the commission, which Fee returns. False (nothing changed) when
 // the amount is not a number or more than the sending deposit.
 bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text, double& Fee);
+
+// The player at the bank. Each operation takes the amount the player typed,
+// lets the bank's rule above decide, and moves the money on the player's side
+// with the bank's: the cash (Fortune), the deposits' total (Account), the
+// credit debt (Credit) and the currency (Valute). Refused, nothing moves and
+// the amounts are 0.
+
+// A deposit out of the cash; Amount the amount put in.
+bool DepositCash(TAgent& a, TBank& bank, const std::string& text, double& Amount);
+// A withdrawal into the cash; Amount the amount taken out.
+Withdrawal WithdrawCash(TAgent& a, TBank& bank, const std::string& text, double& Amount);
+// A credit into the cash, its debt with the interest added to the player's;
+// Cash the amount lent.
+bool BorrowCredit(TAgent& a, TBank& bank, const std::string& text, double& Cash);
+// The credit repaid now out of the cash (which may go negative); Cash the
+// change of the cash, -(credit + interest).
+void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash);
+// Currency bought with the cash: Units bought, Money their cost.
+Currency BuyDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money);
+// Currency sold for cash: Units sold, Money received.
+Currency SellDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money);
+
+// The two deposits of a transfer between the player's city and city There:
+// outward the money leaves here for There, otherwise it comes here from There.
+struct TTransfer {
+    TBank& From;
+    TBank& To;
+};
+TTransfer TransferWith(const TAgent& a, TCity& There, bool outward);

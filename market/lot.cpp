@@ -18,40 +18,17 @@ TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost,
       VolumeBatch(std::trunc(AVolume)),
       CostBatch(std::trunc(ACost)) {}
 
-namespace {
-
-// The widths of the lot table's columns, each row's separators under the
-// head's; the demo's head has a narrower quantity and a wider total.
-struct LotColumns {
-    int name, unit, volume, total;
-};
-constexpr LotColumns kFullColumns{13, 8, 8, 12}, kDemoColumns{13, 8, 7, 13};
-
-}  // namespace
-
 std::string TLot::PutInfo(int16_t) const {
     // A sold-out lot (volume 0) is never listed; its unit price would be shown as 0.
     double unit = VolumeBatch != 0 ? CostBatch / VolumeBatch : 0;
     // The columns of LotTableHead, the name's less the header's leading blank.
-    const LotColumns& w = ByEdition(kFullColumns, kDemoColumns);
+    const auto& w = Edition().Lots;
     const std::string bar = "│"_cp;
-    return PadRight(Name, w.name) + bar + PadLeft(RndText(unit), w.unit) + bar +
-           PadLeft(RndText(VolumeBatch), w.volume) + bar + PadLeft(RndText(CostBatch), w.total);
+    return PadRight(Name, w.Name) + bar + PadLeft(RndText(unit), w.Unit) + bar +
+           PadLeft(RndText(VolumeBatch), w.Volume) + bar + PadLeft(RndText(CostBatch), w.Total);
 }
 
-const std::vector<std::string>& LotTableHead() {
-    static const std::vector<std::string> full = {
-        "┌──────────────┬────────┬────────┬────────────┐"_cp,
-        "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
-        "└──────────────┴────────┴────────┴────────────┘"_cp,
-    };
-    static const std::vector<std::string> demo = {
-        "┌──────────────┬────────┬───────┬─────────────┐"_cp,
-        "│ Наименование │Цена ед │Кол-во │ Общая сумма │"_cp,
-        "└──────────────┴────────┴───────┴─────────────┘"_cp,
-    };
-    return ByEdition(full, demo);
-}
+const std::vector<std::string>& LotTableHead() { return Edition().Lots.Head; }
 
 int16_t FillLotLines(const TLotColl& coll, std::vector<std::string>& lines) {
     int16_t n = int16_t(coll.Count());

@@ -37,6 +37,22 @@ void MoveInOtherCity(const TAgent& agent, int16_t X, int16_t Y, double& Pass, do
 
 double InsuredBaggage(double Bag) { return Bag * 1.1; }
 
+bool PaysForTrip(const TAgent& agent, double Pass, double Bag) { return !(Pass + Bag > agent.Fortune); }
+
+Trip SetOut(TAgent& agent, TCity& To, int16_t Transport, bool Insure, double& Pass, double& Bag) {
+    Pass = 0;
+    Bag = 0;
+    if (&To == agent.Place) return Trip::SameCity;
+    MoveInOtherCity(agent, To.XS, To.YS, Pass, Bag, Transport);
+    if (Insure) Bag = InsuredBaggage(Bag);
+    if (!PaysForTrip(agent, Pass, Bag)) return Trip::NoMoney;
+    agent.Place = &To;
+    agent.Fortune = agent.Fortune - Pass - Bag;
+    return Trip::Made;
+}
+
+bool TripUsesWeek(Trip trip) { return trip == Trip::Made; }
+
 int TripHalfWeeks(int16_t Transport) { return 3 - Transport; }
 
 bool LosesOnEveryTrip(const std::vector<std::string>& args) {

@@ -9,6 +9,7 @@
 
 
 class TAgent;
+class TCity;
 
 // The means of transport, as the map's icons 1..3 choose them.
 enum : int16_t { Car = 0, Train = 1, Plane = 2 };
@@ -32,6 +33,18 @@ void MoveInOtherCity(const TAgent& agent, int16_t X, int16_t Y, double& Pass, do
 
 // The baggage fee with the trip insured: 10 % more.
 double InsuredBaggage(double Bag);
+
+// The journey the player chose on the map, to city To by Transport, the
+// baggage insured when asked. Refused when the player is in To already or
+// when the cash does not pay the fare and the baggage fee; made, the player
+// pays both out of the cash and is in To. Pass and Bag are the fare and the
+// fee (0 for the same city).
+enum class Trip { Made, SameCity, NoMoney };
+Trip SetOut(TAgent& agent, TCity& To, int16_t Transport, bool Insure, double& Pass, double& Bag);
+// Whether the cash pays a trip's fare and baggage fee.
+bool PaysForTrip(const TAgent& agent, double Pass, double Bag);
+// A visit to the transport agency uses up the week only when a journey is made.
+bool TripUsesWeek(Trip trip);
 
 // Weekly turns on each half of a trip (on the way, then after arrival):
 // 3 by car, 2 by train, 1 by plane.

@@ -36,7 +36,7 @@ std::string DateText(int curDay, int curYear) {
     return Mon_Name()[curDay / 30] + " " + NumText(curYear + 1991);
 }
 
-std::string YearWord() { return DemoEdition() ? "-го года"_cp : " года"_cp; }
+std::string YearWord() { return Edition().YearWord; }
 
 TCity::TCity(const std::string& name, int16_t x, int16_t y) : Name(name), XS(x), YS(y) {
     double capacity = GeneratVar(VolumeLow, VolumeHigh);

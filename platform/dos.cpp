@@ -179,9 +179,15 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // The permissions a file created the ordinary way would get.
 mode_t CreatedMode() {
+#ifdef __EMSCRIPTEN__
+    // The browser's file system has no umask (asked, it answers 0777, which
+    // would leave every file unreadable); its files are the page's alone.
+    return 0644;
+#else
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+#endif
 }
 
 void SyncFolder(const std::string& folder) {

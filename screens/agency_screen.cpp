@@ -33,7 +33,7 @@ void TMonitor::ComputeGraph() {
                                        "Цена информации об одном городе - 1000 монет."_cp};
         for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
         OpenWindow("icountry", WinSet({SYSTEM_MENU}), 70, 70, 550, 130,
-                   ByEdition("Информация о городах страны"_cp, " Информация о городах страны "_cp), lines);
+                   Edition().Office.CityInfoTitle, lines);
         SetIcons(kolCity);
         DrawCurrentWindow();
     }

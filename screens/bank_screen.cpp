@@ -33,26 +33,15 @@ void ShowDeal(const TBank& bank) {
     DrawCurrentWindow();
 }
 
-// The demo's credit: no offer, no amount, no limit, no early repayment; the
-// fixed loan every time the command is used.
-void TakeDemoCredit(TBank& bank, double& Cash, double& Debt) {
-    GrantDemoCredit(Cash, Debt);
-    OpenWindow("bank", WinSet({}), 70, 70, 430, 90, "Информация"_cp, DemoCreditLines(bank));
-    DrawCurrentWindow();
-    WaitWindowClosed();
-}
-
 }  // namespace
 
-void TakeCredit(TBank& bank, double& Cash, double& Debt) {
+void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
     Cash = 0;
-    Debt = 0;
-    if (DemoEdition()) return TakeDemoCredit(bank, Cash, Debt);
     PutInfo(bank);
     if (bank.Credit == 0) {
         std::string text = CreditOffer(bank);
         if (SelectNum(70, 70, "Мы можем предоставить Вам кредит не более "_cp, text)) {
-            if (GrantCredit(bank, text, Cash, Debt)) {
+            if (BorrowCredit(a, bank, text, Cash)) {
                 ShowDeal(bank);
                 OpenWindow("bank", WinSet({}), 70, 70, 470, 90, "Информация"_cp, CreditGrantedLines(bank, text));
                 DrawCurrentWindow();
@@ -67,7 +56,7 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
         DrawCurrentWindow();
         if (Quest(&Ocean, 130, 170, "Вы хотите досрочно погасить кредит ?"_cp)) {
             const double credit = bank.Credit, interest = CreditInterest(bank);
-            RepayCredit(bank, Cash, Debt);
+            RepayCreditEarly(a, bank, Cash);
             OpenWindow("debt", WinSet({}), 70, 30, 430, 80, "Информация"_cp,
                        {" ", "Вы погасили кредит в "_cp + Fix2(credit), "Взыскан процент "_cp + Fix2(interest)});
             DrawCurrentWindow();
@@ -78,19 +67,12 @@ void TakeCredit(TBank& bank, double& Cash, double& Debt) {
     DeleteWindow();
 }
 
-// The demo's deposit, withdrawal and currency commands are empty: nothing is
-// asked or moved, and the visitor is told where to find them.
-namespace {
-void FullEditionOnly() { MessageStr(100, 100, "  Счета и валюта есть только в полной версии игры."_cp); }
-}  // namespace
-
-void PutAccount(TBank& bank, double Cash, double& Amount) {
+void PutAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
-    if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text;
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
-        if (Deposit(bank, Cash, text, Amount)) {
+        if (DepositCash(a, bank, text, Amount)) {
             ShowDeal(bank);
             MessageStr(70, 70, "Вы положили на счет "_cp + text);
         } else {
@@ -100,13 +82,12 @@ void PutAccount(TBank& bank, double Cash, double& Amount) {
     DeleteWindow();
 }
 
-void GetAccount(TBank& bank, double& Amount) {
+void GetAccount(TAgent& a, TBank& bank, double& Amount) {
     Amount = 0;
-    if (DemoEdition()) return FullEditionOnly();
     PutInfo(bank);
     std::string text = IntText(bank.Account);
     if (SelectNum(70, 70, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
-        switch (Withdraw(bank, text, Amount)) {
+        switch (WithdrawCash(a, bank, text, Amount)) {
             case Withdrawal::Done:
                 ShowDeal(bank);
                 MessageStr(70, 70, "Вы взяли со счета "_cp + text);
@@ -124,20 +105,15 @@ namespace {
 // rule's answer, and a refusal in the bank's words. A cancelled dialog leaves
 // both amounts 0.
 template <class Rule>
-void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& badAmount, double& Units,
-                    double& Money, Rule rule) {
-    if (DemoEdition()) {
-        Units = 0;
-        Money = 0;
-        return FullEditionOnly();
-    }
+void CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std::string& badAmount,
+                    double& Units, double& Money, Rule rule) {
     PutInfo(bank);
     std::string text;
     if (!SelectNum(70, 70, prompt, text)) {
         Units = 0;
         Money = 0;
     } else {
-        switch (rule(bank, text, Units, Money)) {
+        switch (rule(a, bank, text, Units, Money)) {
             case Currency::Done: break;
             case Currency::BadAmount: MessageStr(100, 100, badAmount); break;
             case Currency::NotEnough: MessageStr(100, 100, "У Вас нет такой суммы."_cp); break;
@@ -148,14 +124,14 @@ void CurrencyDialog(TBank& bank, const std::string& prompt, const std::string& b
 
 }  // namespace
 
-void BuyDoll(TBank& bank, double& Units, double& Money) {
-    CurrencyDialog(bank, "Какую сумму Вы хотели бы купить ?"_cp, "Такую сумму мы не можем продать."_cp, Units,
-                   Money, BuyCurrency);
+void BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
+    CurrencyDialog(a, bank, "Какую сумму Вы хотели бы купить ?"_cp, "Такую сумму мы не можем продать."_cp, Units,
+                   Money, BuyDollars);
 }
 
-void SaleDoll(TBank& bank, double& Units, double& Money) {
-    CurrencyDialog(bank, "Какую сумму Вы хотели бы продать ?"_cp, "Такую сумму мы не можем купить."_cp, Units,
-                   Money, SellCurrency);
+void SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
+    CurrencyDialog(a, bank, "Какую сумму Вы хотели бы продать ?"_cp, "Такую сумму мы не можем купить."_cp, Units,
+                   Money, SellDollars);
 }
 
 namespace {
@@ -167,37 +143,27 @@ void MoveMoney(TAgent& a, bool outward) {
     // The icons are the cities' coats of arms: the key under the text names them.
     std::vector<std::string> lines{outward ? "Вы можете переслать деньги в любой город."_cp
                                            : "Вы можете получить деньги со счета в любом городе."_cp,
-                                   ByEdition("Минимальная сумма - 1 миллион монет."_cp, "Минимальная сумма - 1 млн."_cp),
+                                   Edition().Bank.TransferMinimum,
                                    "Коммисионный сбор - 0.5% от суммы."_cp};
     for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
     OpenWindow("imove", WinSet({SYSTEM_MENU}), 70, 70, 550, 142, "Перевод денег"_cp, lines);
     SetIcons(kolCity);
     DrawCurrentWindow();
-    TBank& here = *a.Place->Bank;
     uint8_t cmd = 0;
     do {
         WinMonitor(cmd);
         if (cmd < 1 || cmd > kolCity) continue;
         const int c = cmd - 1;
-        TBank& there = *g.Country->At(c)->Bank;
-        TBank& from = outward ? here : there;
-        TBank& to = outward ? there : here;
-        if (c == g.CurCity) {
-            MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp);
-            continue;
+        const auto [from, to] = TransferWith(a, *g.Country->At(c), outward);
+        switch (MayTransfer(from, to)) {
+            case Transfer::SameCity: MessageStr(100, 100, "Ваши деньги находятся в этом городе."_cp); continue;
+            case Transfer::NoMillion: MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp); continue;
+            case Transfer::Allowed: break;
         }
-        if (MayTransfer(from, to) == Transfer::NoMillion) {
-            MessageStr(100, 100, "У Вас нет 1 млн. на счету."_cp);
-            continue;
-        }
-        const std::string sendTo = ByEdition("Пересылать деньги в г. "_cp, "Пересылать деньги в г."_cp);
-        const std::string sendFrom = ByEdition("Пересылать деньги из г. "_cp, "Пересылать деньги из г."_cp);
-        if (!Quest(&Ocean, 100, 100, (outward ? sendTo : sendFrom) + NameCity()[c] + "?")) continue;
+        const TEdition& e = Edition();
+        if (!Quest(&Ocean, 100, 100, (outward ? e.Bank.SendTo : e.Bank.SendFrom) + NameCity()[c] + "?")) continue;
         std::string text = IntText(from.Account);
-        if (!SelectNum(
-                70, 70,
-                ByEdition(" Какую сумму Вы хотели бы переслать ? "_cp, " Какую сумму Вы хотели бы переслать "_cp),
-                text))
+        if (!SelectNum(70, 70, e.Bank.TransferPrompt, text))
             continue;
         double fee = 0;
         if (!TransferDeposit(from, to, a, text, fee)) {
@@ -206,7 +172,7 @@ void MoveMoney(TAgent& a, bool outward) {
         }
         OpenWindow(
             "ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
-            {outward ? ByEdition("Деньги переведены на Ваш счет в г. "_cp, "Деньги переведены на Ваш счет в г."_cp) +
+            {outward ? e.Bank.TransferredTo +
                            g.Country->At(c)->Name
                      : "Деньги переведены на Ваш счет в нашем банке"_cp,
              "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
@@ -217,7 +183,19 @@ void MoveMoney(TAgent& a, bool outward) {
 
 }  // namespace
 
+namespace {
+TBankCounter* gCounter = nullptr;
+}  // namespace
+
+TBankCounter& BankCounter() {
+    static TBankCounter full;
+    return gCounter ? *gCounter : full;
+}
+
+void SetBankCounter(TBankCounter& counter) { gCounter = &counter; }
+
 void InBank(TAgent& a) {
+    TBankCounter& counter = BankCounter();
     double Amount = 0;
     OpenWindow("bank", WinSet({SYSTEM_MENU}), 0, 45, 640, 305, "Банк"_cp, {}, TwoPageSave);
     SetIcons(8);
@@ -231,63 +209,39 @@ void InBank(TAgent& a) {
         WinMonitor(cmd);
         switch (cmd) {
             case 1:
-                GetAccount(bank, Amount);
-                a.Fortune += Amount;
-                a.Account -= Amount;
+                counter.GetAccount(a, bank, Amount);
                 if (Amount > 0) increase();
                 break;
             case 2:
-                PutAccount(bank, a.Fortune, Amount);
-                a.Fortune -= Amount;
-                a.Account += Amount;
+                counter.PutAccount(a, bank, Amount);
                 if (Amount > 0) decrease();
                 break;
-            case 3: {
-                double debt = 0;
-                TakeCredit(bank, Amount, debt);
-                a.Fortune += Amount;
-                a.Credit += debt;
+            case 3:
+                counter.TakeCredit(a, bank, Amount);
                 if (Amount > 0) increase();
                 if (Amount < 0) decrease();
                 break;
-            }
             case 4: {
                 double units = 0;
-                Amount = a.Fortune;
-                BuyDoll(bank, units, Amount);
-                a.Valute += units;
-                a.Fortune -= Amount;
+                counter.BuyDoll(a, bank, units, Amount);
                 if (Amount > 0) decrease();
                 break;
             }
             case 5: {
-                double units = a.Valute;
-                SaleDoll(bank, units, Amount);
-                a.Valute -= units;
-                a.Fortune += Amount;
+                double units = 0;
+                counter.SaleDoll(a, bank, units, Amount);
                 if (Amount > 0) increase();
                 break;
             }
             case 6: MoveMoney(a, true); break;
             case 7: MoveMoney(a, false); break;
             case 8: {
-                // The demo's narrower window draws its second column further left.
+                // A narrower window draws its second column further left.
+                const auto& help = Edition().Bank;
                 std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
-                for (const HelpIcon& i : HelpColumn("b", 4, 6, DemoEdition() ? 250 : 330)) icons.push_back(i);
-                icons.push_back({"menub7.bmp", DemoEdition() ? 284 : 364, 80});
-                if (DemoEdition())
-                    HelpWindow("info", 50, 90, 480, 150,
-                               {" ", " ", "      снять деньги со счета         купить валюту"_cp, " ", " ",
-                                "      положить деньги на счет       продать валюту"_cp, " ",
-                                "                                        перевести деньги"_cp,
-                                "      взять кредит                      со счета на счет"_cp},
-                               icons);
-                else
-                    HelpWindow("info", 20, 90, 580, 150,
-                               {" ", " ", "      снять деньги со счета                     купить валюту"_cp, " ", " ",
-                                "      положить деньги на счет                   продать валюту"_cp, " ", " ",
-                                "      взять кредит                                  перевести деньги"_cp},
-                               icons);
+                for (const HelpIcon& i : HelpColumn("b", 4, 6, help.HelpColumnX)) icons.push_back(i);
+                icons.push_back({"menub7.bmp", help.HelpTransferX, 80});
+                HelpWindow("info", help.HelpX, 90, help.HelpWidth, 150, help.Help, icons);
                 break;
             }
             case 128: Monitor().PutInfo(); break;

@@ -21,10 +21,8 @@ namespace {
 // The fee rate as the store dialog and (indented in the demo) the
 // information window say it.
 std::string FeeRateLine(const TDepot& depot, bool inInfo = false) {
-    if (DemoEdition())
-        return (inInfo ? "      Стоимость хранения "_cp : " Стоимость хранения "_cp) + Fix2(depot.CostKeep) +
-               " за 1 ед. "_cp;
-    return "Стоимость хранения "_cp + Fix2(depot.CostKeep) + " за 1 ед."_cp;
+    const auto& e = Edition().Depot;
+    return (inInfo ? e.InfoFee : e.Fee) + Fix2(depot.CostKeep) + e.FeeTail;
 }
 
 void StoreDialog(TAgent& a, TDepot& depot) {
@@ -44,7 +42,7 @@ void StoreDialog(TAgent& a, TDepot& depot) {
             DepotStore stored = StoreOwnLot(a, depot, k - 1);
             if (stored == DepotStore::Full) MessageStr(100, 150, "На складе нет свободных мест."_cp);
             if (stored != DepotStore::Stored)
-                MessageStr(DemoEdition() ? 150 : 50, 150, "Объем склада недостаточен для хранения Вашего товара."_cp);
+                MessageStr(Edition().Depot.CapacityX, 150, "Объем склада недостаточен для хранения Вашего товара."_cp);
             rows = LotRows(*a.LotCollHave, n);
             // Lots left: chosen from again at once, the next click on a row
             // stores. The last one stored leaves the table empty at once.
@@ -68,11 +66,11 @@ void Bill(const TakeOutBill& bill) {
 
 void TakeOutDialog(TAgent& a, TDepot& depot) {
     if (depot.LotColl->Count() == 0) {
-        MessageStr(100, 100, ByEdition("На складе нет ваших товаров."_cp, "На складе нет ваших товаров"_cp));
+        MessageStr(100, 100, Edition().Depot.Empty);
         return;
     }
     OpenWindow("depout", WinSet({}), 5, 100, 395, 200,
-               ByEdition("Возьмите товар со склада"_cp, "Возьмите товар со склада "_cp), LotTableHead());
+               Edition().Depot.TakeTitle, LotTableHead());
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
@@ -83,8 +81,7 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
             TakeOutBill bill = TakeOutLot(a, depot, k - 1);
             if (bill.result == TakeOut::NoMoney) {
                 MessageStr(100, 100,
-                           ByEdition("У вас мало наличных денег для оплаты хранения."_cp,
-                                     "У вас мало наличных денег для оплаты хранения"_cp));
+                           Edition().Depot.NoCashForFee);
             } else {
                 decrease();
                 Bill(bill);
@@ -103,7 +100,7 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
 }
 
 void InsuranceDialog(TAgent& a, TDepot& depot) {
-    if (!Quest(&Ocean, DemoEdition() ? 100 : 50, 100, "Страховать Ваши товары на этом складе ?"_cp)) {
+    if (!Quest(&Ocean, Edition().Depot.InsuranceX, 100, "Страховать Ваши товары на этом складе ?"_cp)) {
         CancelInsurance(depot);
         return;
     }
@@ -111,14 +108,12 @@ void InsuranceDialog(TAgent& a, TDepot& depot) {
         case Insurance::AlreadyInsured: MessageStr(100, 100, "Вы уже застраховали свои товары."_cp); break;
         case Insurance::NoMoney:
             MessageStr(100, 100,
-                       ByEdition("У Вас нет 5000 монет для начального взноса."_cp,
-                                 "У Вас нет 5000 для начального взноса."_cp));
+                       Edition().Depot.NoInsuranceFee);
             break;
         case Insurance::Insured:
             decrease();
             MessageStr(100, 100,
-                       ByEdition("Товары застрахованы. Выплачен начальный взнос - 5000 монет."_cp,
-                                 "Товары застрахованы. Выплачен начальный взнос - 5000."_cp));
+                       Edition().Depot.Insured);
             break;
     }
 }
@@ -139,7 +134,7 @@ void InDepot(TAgent& a) {
             case 2: TakeOutDialog(a, depot); break;
             case 3: InsuranceDialog(a, depot); break;
             case 4:
-                HelpWindow("info", 100, 70, DemoEdition() ? 300 : 350, 170,
+                HelpWindow("info", 100, 70, Edition().Depot.HelpWidth, 170,
                            {" ", " ", "      положить товар на склад"_cp, " ", " ", "      взять товар со склада"_cp,
                             " ", " ", "      застраховать товары на складе"_cp},
                            HelpColumn("d", 1, 3));
@@ -157,14 +152,9 @@ void PutInfo(TDepot& depot) {
     if (SelectWindow("depin")) return;
     int n = 0;
     strArr rows = LotRows(*depot.LotColl, n);
-    const bool demo = DemoEdition();
-    OpenWindow(
-        "depin", WinSet({}), 110, 110, demo ? 405 : 450, 200, "Информация о складе"_cp,
-        {(demo ? " Склад имеет свободного места на "_cp : "Склад имеет свободного места на "_cp) + Fix2(depot.Volume) +
-             (demo ? " мест. "_cp : " мест."_cp),
-         FeeRateLine(depot, true),
-         n > 0 ? ByEdition("В нем Вы имеете следующие товары:"_cp, "В нем Вы имеете следующие товары"_cp)
-               : ByEdition("В этом складе не хранятся Ваши товары.."_cp, "В этом складе не хранятся Ваши товары."_cp)});
+    const auto& e = Edition().Depot;
+    OpenWindow("depin", WinSet({}), 110, 110, e.InfoWidth, 200, "Информация о складе"_cp,
+               {e.FreeSpace + Fix2(depot.Volume) + e.Places, FeeRateLine(depot, true), n > 0 ? e.Goods : e.NoGoods});
     DrawCurrentWindow();
     if (n > 0) List(&Ocean, kLotRowsX, 40, kLotRowsWidth, 100, n, &rows);
 }

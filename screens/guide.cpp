@@ -67,9 +67,7 @@ GuideSection Exchange() {
              "товара, который никому не нужен.",
              "Продавать и распродавать можно, пока у Вас не больше " + std::to_string(kMaxLotsOnExchange) +
                  " лотов."}};
-    if (DemoEdition())
-        s.paragraphs.push_back("В демонстрационной версии цены на биржах стоят на месте и новые лоты не "
-                               "появляются: на бирже остается то, что Вы не купили и не продали.");
+    if (!Edition().Guide.ExchangeNote.empty()) s.paragraphs.push_back(Edition().Guide.ExchangeNote);
     return s;
 }
 
@@ -112,16 +110,12 @@ GuideSection Depot() {
                  " монет один раз и возмещает пропавший товар; хранение застрахованного товара на " +
                  Percent(kInsuredFeeFactor) + " дороже. Ответ \"Нет\" на вопрос о страховке ее "
                  "снимает."}};
-    if (DemoEdition()) s.paragraphs.back() = "В демонстрационной версии стихийных бедствий на складах не бывает.";
+    if (!Edition().Guide.DepotDisasters.empty()) s.paragraphs.back() = Edition().Guide.DepotDisasters;
     return s;
 }
 
 GuideSection Bank() {
-    if (DemoEdition())
-        return {"Банк: кредит",
-                {"В демонстрационной версии банк дает кредит в " + N(DemoCredit) +
-                     " монет сразу, без вопросов, сколько раз ни попросите. Счета, валюта и переводы денег "
-                     "между городами есть только в полной версии игры."}};
+    if (!Edition().Guide.Bank.empty()) return {Edition().Guide.BankTitle, Edition().Guide.Bank};
     return {"Банк: кредит, счета, валюта",
             {"Кредит дается на год: без счета в этом банке - не больше 100000 монет, со счетом - до десяти сумм счета. Ставка у каждого банка своя. Ровно через "
                  "год кредит с процентами возвращается сам: сначала со счета в этом банке, остальное - "

@@ -25,8 +25,6 @@
 #include "screens/street.h"
 
 const char* const kContactPhone = "233-71-05";
-// The demo never asks for a name.
-const std::string kDemoPlayerName = "Копилов Р.Д."_cp;
 
 TMonitor& Monitor() {
     static TMonitor monitor;
@@ -34,32 +32,13 @@ TMonitor& Monitor() {
 }
 
 std::string FinalAdvertLine() {
-    if (DemoEdition()) return "     Принимаются заказы на размещение рекламы. т. "_cp + kContactPhone + "      ";
-    return "  Принимаются заказы на размещение рекламы. т. "_cp + kContactPhone + " ";
+    return Edition().Report.AdvertHead + kContactPhone + Edition().Report.AdvertTail;
 }
 
 std::vector<std::string> GreetingLines(const std::string& name) {
-    if (DemoEdition())
-        return {
-            "    Поздравляем Вас, "_cp + name + "!",
-            " ",
-            "  Вы неожиданно получили наследство в 100000"_cp,
-            "монет. Теперь вы можете самостоятельно заняться"_cp,
-            "бизнесом в сфере оптовой торговли. Ваша задача -"_cp,
-            "сколотить себе состояние. Ваши расходы на"_cp,
-            "проживание составляют 500 монет."_cp,
-            "                        Желаем Вам успеха !"_cp,
-        };
-    return {
-        "    Поздравляем Вас, "_cp + name,
-        " ",
-        "  Вы неожиданно получили наследство 100000"_cp,
-        "монет. Теперь Вы можете занятся бизнесом в"_cp,
-        "сфере оптовой торговли. Ваша задача - сделать"_cp,
-        "себе состояние."_cp,
-        " ",
-        "               Желаем вам успеха!."_cp,
-    };
+    std::vector<std::string> lines{"    Поздравляем Вас, "_cp + name + Edition().Start.GreetingEnd};
+    for (const std::string& l : Edition().Start.Greeting) lines.push_back(l);
+    return lines;
 }
 
 std::vector<std::string> GameArguments(int argc, char** argv) {
@@ -99,16 +78,9 @@ public:
 
     void Congratulation() override {
         const std::string hello = "    Поздравляем Вас, "_cp + Game().Agent->Name + "!";
-        OpenWindow("bad", WinSet({}), 90, 70, 410, 140, "Информация"_cp,
-                   DemoEdition()
-                       ? std::vector<std::string>{hello, " ", "      Для Вас нет секретов в оптовом бизнесе,"_cp,
-                                                  "    Вы заработали  необходимый  капитал  для"_cp,
-                                                  "    организации собственного дела, например"_cp,
-                                                  "    сети магазинов в игре"_cp, " ", "             \"Купцовия\" !"_cp}
-                       : std::vector<std::string>{
-                             hello, " ", "    Для Вас нет секретов в оптовом бизнесе,Вы заработали"_cp,
-                             "    необходимый капитал для организации собственного дела,"_cp,
-                             "    например сети магазинов в игре"_cp, " ", "             \"Купцовия\" !"_cp});
+        std::vector<std::string> lines{hello};
+        for (const std::string& l : Edition().Start.Congratulation) lines.push_back(l);
+        OpenWindow("bad", WinSet({}), 90, 70, 410, 140, "Информация"_cp, lines);
         DrawCurrentWindow();
         WaitWindowClosed();
     }
@@ -181,12 +153,12 @@ void TMonitor::Init(const std::vector<std::string>& args) {
 
     // The intro pictures.
     gr::ShowCursor(false);
-    if (DemoEdition()) {
-        pcxFileDisplay("rekl.pcx", 0, 0, 0, 0);
-    } else {
+    if (Edition().Start.CommIntro) {
         pcxFileDisplay("comm.pcx", 0, 0, 0, 1);
         dos::Delay(3000);
         pcxFileDisplay("rekl.pcx", 0, 0, 0, 1);
+    } else {
+        pcxFileDisplay("rekl.pcx", 0, 0, 0, 0);
     }
     gr::SetCursor(hDefaultCursor());
     gr::ShowCursor(true);
@@ -215,8 +187,9 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     // A new player asked for a name and greeted, or the saved game named on
     // the command line (one that cannot be read ends the program).
     if (cl.gameName.empty()) {
-        std::string name = DemoEdition() ? kDemoPlayerName : std::string();
-        while (!DemoEdition() && (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty())) {
+        // An edition with a fixed name never asks for one.
+        std::string name = Edition().Start.PlayerName;
+        while (Edition().Start.PlayerName.empty() && (!SelectName(150, 70, "Ваше имя "_cp, name) || name.empty())) {
         }
         if (name.size() > PlayerNameLength) name.resize(PlayerNameLength);
         g.Agent->Name = name;

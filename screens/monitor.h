@@ -75,7 +75,6 @@ TMonitor& Monitor();
 
 // The contact telephone of the credits and of the final picture's advert.
 extern const char* const kContactPhone;
-extern const std::string kDemoPlayerName;
 
 // The advert line written over the final picture.
 std::string FinalAdvertLine();

@@ -8,12 +8,8 @@
 
 #include "toolkit/arrays.h"
 
-// The sponsor's slogans, 1..7, and the bank slogans, 1..22.
-extern const OneBased<std::string, 7> AskStr;
-extern const OneBased<std::string, 22> ReklStr;
-// The tables of the running edition (the demo has its own).
-extern const OneBased<std::string, 7> DemoAskStr;
-extern const OneBased<std::string, 22> DemoReklStr;
+// The sponsor's slogans, 1..7, and the bank slogans, 1..22, of the running
+// edition.
 const OneBased<std::string, 7>& Slogans();
 const OneBased<std::string, 22>& BankSlogans();
 

@@ -21,14 +21,13 @@ void WaitCursor() { gr::SetCursor(CurHnd(8)); }
 void DefaultCursor() { gr::SetCursor(hDefaultCursor()); }
 
 std::string NoAccessText() {
-    return ByEdition("Нет доступа к записанной игре.   "_cp, "  Нет доступа к записанной игре."_cp);
+    return Edition().Saves.NoAccess;
 }
 
 // An altered file ends the program.
 [[noreturn]] void RefuseAltered() {
     MessageStr(50, 150,
-               ByEdition("Извините, системные данные в этом файле изменены...   "_cp,
-                         "  Извините, системные данные в этом файле изменены."_cp));
+               Edition().Saves.Altered);
     Monitor().Done();
     dos::Exit(1);
 }
@@ -47,7 +46,7 @@ void TMonitor::Store(bool& Saved) {
         return;
     }
     Saved = true;
-    MessageStr(230, 180, ByEdition(" Игра записана успешно."_cp, " Игра записана успешно"_cp));
+    MessageStr(230, 180, Edition().Saves.Saved);
 }
 
 bool TMonitor::Restore(const std::string& name, const std::function<void()>& loaded) {
@@ -85,7 +84,7 @@ bool TMonitor::Restore(const std::string& name, const std::function<void()>& loa
     if (!Consistent(s)) RefuseAltered();
     RestoreGame(s, Game());
     if (s.Extra) Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
-    MessageStr(150, 180, ByEdition("Игра восстановлена успешно.   "_cp, "  Игра восстановлена успешно"_cp));
+    MessageStr(150, 180, Edition().Saves.Restored);
     if (loaded) loaded();
     PutInfo();
     return true;

@@ -35,7 +35,7 @@ HistoryChart SampleHistory(const TGameState& g) {
 int LotWindowHeight(int lots) { return lots > 0 ? 12 * lots + 80 : 50; }
 
 std::vector<std::string> LotWindowText(int lots) {
-    if (lots == 0) return {ByEdition("У вас нет лотов"_cp, "У вас нет товаров"_cp)};
+    if (lots == 0) return {Edition().Lots.None};
     return LotTableHead();
 }
 
@@ -47,7 +47,7 @@ void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
     const int n = lots.Count();
     if (!SelectWindow("lot")) {
-        OpenWindow("lot", WinSet({}), 90, 70, 395, LotWindowHeight(n), ByEdition("Ваши лоты"_cp, "Ваши товары"_cp),
+        OpenWindow("lot", WinSet({}), 90, 70, 395, LotWindowHeight(n), Edition().Lots.Title,
                    LotWindowText(n));
         DrawCurrentWindow();
     }
@@ -77,7 +77,7 @@ void SkipWeek() {
 
 void StatusHelp() {
     HelpWindow("info", 100, 70, 300, 170,
-               {" ", " ", ByEdition("      Ваши лоты"_cp, "      Ваши товары"_cp), " ", " ",
+               {" ", " ", Edition().Lots.Help, " ", " ",
                 "      динамика состояния"_cp, " ", " ", "      пропустить неделю"_cp},
                HelpColumn("a", 1, 3));
 }
@@ -113,7 +113,7 @@ void TMonitor::TimeGraph() {
     gr::SetTextColor(dc, kBlack);
     gr::OutTextXY(dc, 6, 6, "Наличность       Прибыль"_cp);
     gr::OutTextXY(dc, 6, 16, "Долг банку       Убытки"_cp);
-    const std::string lotsWord = ByEdition("Лоты"_cp, "Товар"_cp);
+    const std::string& lotsWord = Edition().Lots.Legend;
     gr::OutTextXY(dc, 6, 26, lotsWord);
     auto label = [dc](int x, int y, gr::Colour c, const std::string& s) {
         gr::SetTextColor(dc, c);

@@ -14,7 +14,7 @@
 
 std::string CashLine(double fortune) {
     return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") +
-           ByEdition("  наличных денег."_cp, " наличных денег "_cp);
+           Edition().Stock.CashTail;
 }
 
 namespace {
@@ -76,7 +76,7 @@ void Buy(TAgent& a) {
 bool AskToSell(int, const TLot& wanted) {
     return Quest(&Ocean, 50, 50,
                  "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) +
-                     ByEdition(" за шт.?"_cp, " за шт. ?"_cp));
+                     Edition().Stock.SaleTail);
 }
 
 // Both tables of a sale as it left them, "lotin" the current window again:
@@ -98,7 +98,7 @@ void Sell(TAgent& a) {
     int n = 0, m = 0;
     strArr wanted = LotRows(*stock.LotCollDemand, n);
     if (n == 0) {
-        MessageStr(150, 150, ByEdition("Нет покупателей."_cp, "Нет покупателей"_cp));
+        MessageStr(150, 150, Edition().Stock.NoBuyers);
         return;
     }
     OpenWindow("lotout", WinSet({EMPTY_SPACE}), 5, 5, 395, 165, "На бирже имеются покупатели на лоты"_cp,
@@ -123,9 +123,7 @@ void Sell(TAgent& a) {
             int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
             if (k > 0) {
                 // Whatever the answer, the next click on a row acts at once.
-                if (!Quest(&Ocean, 150, 150,
-                           ByEdition(" Вы продаете эту партию ?"_cp, "   Вы продаете эту партию ?"_cp)))
-                    continue;
+                if (!Quest(&Ocean, 150, 150, Edition().Stock.SellQuestion)) continue;
                 double cash = 0;
                 if (!SellOwnLot(a, k - 1, cash, AskToSell)) {
                     MessageStr(70, 70, "Сделка не состоялась."_cp);
@@ -137,7 +135,7 @@ void Sell(TAgent& a) {
             WinMonitor(cmd);
         } else {
             MessageStr(150, 150,
-                       ByEdition(" На бирже больше нет покупателей."_cp, "На бирже больше нет покупателей."_cp));
+                       Edition().Stock.NoMoreBuyers);
         }
     } while (cmd != 255 && m != 0 && n != 0);
     // Whichever of the two the player has not closed.
@@ -155,10 +153,7 @@ void Clearance(TAgent& a) {
         DrawCurrentWindow();
         mine = LotRows(*a.LotCollHave, m);
         int k = Menu(&Ocean, kLotRowsX, 33, kLotRowsWidth, 100, m, &mine);
-        if (k > 0 && !Quest(&Ocean, 150, 150,
-                            ByEdition("Вы продаете эту партию за половину стоимости ?"_cp,
-                                      "Вы продаете эту партию за половину цены ?"_cp)))
-            continue;
+        if (k > 0 && !Quest(&Ocean, 150, 150, Edition().Stock.ClearQuestion)) continue;
         if (k > 0) {
             ClearOwnLot(a, k - 1);
             increase();
@@ -206,7 +201,7 @@ namespace {
 
 // One list of the exchange in a window of its own, until it is closed.
 void ShowLots(const std::string& key, const std::string& title, const TLotColl& coll) {
-    OpenWindow(key, WinSet({}), 130, 130, 395, DemoEdition() ? 180 : 190, title, LotTableHead());
+    OpenWindow(key, WinSet({}), 130, 130, 395, Edition().Stock.ListHeight, title, LotTableHead());
     DrawCurrentWindow();
     int n = 0;
     strArr rows = LotRows(coll, n);
@@ -220,7 +215,7 @@ void PutInfo(TStock& stock) {
     if (SelectWindow("lotin")) return;
     OpenWindow(
         "lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100,
-        ByEdition("Биржевая информация"_cp, " Биржевая информация "_cp),
+        Edition().Stock.InfoTitle,
         {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
     SetIcons(2);
     DrawCurrentWindow();

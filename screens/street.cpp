@@ -18,7 +18,7 @@
 #include "screens/depot_screen.h"
 #include "screens/guide.h"
 #include "screens/office_screen.h"
-#include "screens/texts.h"
+#include "toolkit/edition.h"
 
 namespace {
 
@@ -86,9 +86,9 @@ void SwitchSound() {
 }
 
 void Credits() {
-    const StreetWords& w = StreetTexts();
-    OpenWindow("vikra", WinSet({}), 70, 60, 500, w.creditsHeight, "\"Торвел\", "_cp + version(), CreditsLines(),
-               w.creditsSave);
+    const auto& w = Edition().Street;
+    OpenWindow("vikra", WinSet({}), 70, 60, 500, w.CreditsHeight, "\"Торвел\", "_cp + version(), CreditsLines(),
+               w.CreditsSave);
     DrawCurrentWindow();
 }
 
@@ -110,7 +110,7 @@ void PrintReport(const std::vector<std::string>& lines) {
 
 void ExitMenuHelp() {
     std::vector<HelpIcon> icons = HelpColumn("e", 1, 4);
-    HelpWindow("info", 100, 70, 260, 200, StreetTexts().exitHelp, icons);
+    HelpWindow("info", 100, 70, 260, 200, Edition().Street.ExitHelp, icons);
 }
 
 // The exit menu; true when the player ended the game.
@@ -188,7 +188,7 @@ int HelpWindowAt(const HelpBook& book, int page) {
         OpenWindow("guide", WinSet({}), 5, 45, 630, 300, book.guide[0].title, {}, TwoPageSave);
     WinPtr w = CurrentWindow();
     auto show = [&](int p) {
-        std::vector<std::string> lines = icons ? StreetTexts().streetHelp : book.guide[std::size_t(p - 1)].lines;
+        std::vector<std::string> lines = icons ? Edition().Street.Help : book.guide[std::size_t(p - 1)].lines;
         lines.resize(std::size_t(rows), " ");
         lines.push_back(HelpFooter(p, book.count()));
         if (!icons) w->Title = book.guide[std::size_t(p - 1)].title;

@@ -42,7 +42,7 @@ void ShowTariffs(int16_t Cur) {
         gr::SetTextJustify(w->DCR, gr::CenterText, gr::TopText);
         std::string line;
         if (i == Cur) {
-            line = ByEdition("   Вы находитесь в этом городе."_cp, "    Вы находитесь в этом городе"_cp);
+            line = Edition().Trip.Here;
         } else {
             const TCity& city = *g.Country->At(i);
             for (int16_t t = Car; t <= Plane; ++t) {
@@ -105,7 +105,7 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
             case 3: t = int16_t(code - 1); break;
             case 4: ShowTariffs(Cur); break;
             case 5:
-                Insure = Quest(&Ocean, DemoEdition() ? 100 : 50, 150, "Страховать ваши товары на этот рейс ?"_cp);
+                Insure = Quest(&Ocean, Edition().Trip.InsuranceX, 150, "Страховать ваши товары на этот рейс ?"_cp);
                 break;
             case 6: ShowMapHelp(); break;
             case 128: Monitor().PutInfo(); break;
@@ -139,8 +139,6 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     TGameState& g = Game();
     TAgent& a = *g.Agent;
     g.CurCity = g.SelCity;
-    a.Place = &city;
-    a.Fortune = a.Fortune - Pass - Bag;
     decrease();
     auto weeks = [&](bool quiet) {
         for (int k = 0; k < TripHalfWeeks(t); ++k) {
@@ -150,14 +148,9 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     };
     weeks(false);
 
-    if (DemoEdition())
-        OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г."_cp + city.Name,
-                   {" ", "     Мы рады приветствовать Вас в г."_cp + city.Name, " ", "Ваши затраты на переезд :"_cp,
-                    " проезд        - "_cp + IntText(Pass), " провоз багажа - "_cp + IntText(Bag)});
-    else
-        OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, "Добро пожаловать в г. "_cp + city.Name,
-                   {" ", "     Мы рады приветствовать Вас в г. "_cp + city.Name, " ", "Ваши затраты на переезд:"_cp,
-                    " проезд              - "_cp + IntText(Pass), " провоз багажа       - "_cp + IntText(Bag)});
+    const auto& e = Edition().Trip;
+    OpenWindow("welcome", WinSet({}), 90, 70, 420, 130, e.Welcome + city.Name,
+               {" ", e.Greeting + city.Name, " ", e.Costs, e.Fare + IntText(Pass), e.Baggage + IntText(Bag)});
     DrawCurrentWindow();
     PutPicture(1, 1, NumText(g.CurCity + 1) + ".bmp");
     WaitWindowClosed();
@@ -172,9 +165,8 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
         decrease();
     }
     if (risks.Loss && !risks.Insured) {
-        lines.Insert(ByEdition("      У Вас утерян не застрахованный товар"_cp,
-                               "       У Вас утерян не застрахованный товар"_cp));
-        lines.Insert(ByEdition("       стоимостью "_cp, "          стоимостью "_cp) + IntText(risks.Value) +
+        lines.Insert(Edition().Trip.Lost);
+        lines.Insert(Edition().Trip.LostValue + IntText(risks.Value) +
                      " монет."_cp);
     }
     if (risks.Event()) {
@@ -191,30 +183,26 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
 
 void TMonitor::MoveInOtherCity() {
     TGameState& g = Game();
-    TAgent& a = *g.Agent;
     int16_t t = 0;
     bool Insure = false;
     // A journey that does not happen costs nothing and uses up no week: the
     // player stays on the street.
     g.furt = false;
-    if (ChooseTrip(g.CurCity, g.SelCity, t, Insure)) {
-        if (g.SelCity == g.CurCity) {
+    if (!ChooseTrip(g.CurCity, g.SelCity, t, Insure)) return;
+    TCity& city = *g.Country->At(g.SelCity);
+    double Pass = 0, Bag = 0;
+    const Trip trip = SetOut(*g.Agent, city, t, Insure, Pass, Bag);
+    switch (trip) {
+        case Trip::SameCity:
             MessageStr(150, 150,
-                       ByEdition("Вы и так находитесь в этом городе."_cp, "Вы и так находитесь в этом городе"_cp));
-        } else {
-            TCity& city = *g.Country->At(g.SelCity);
-            double Pass = 0, Bag = 0;
-            ::MoveInOtherCity(a, city.XS, city.YS, Pass, Bag, t);
-            if (Insure) Bag = InsuredBaggage(Bag);
-            if (Pass + Bag > a.Fortune) {
-                MessageStr(
-                    150, 150,
-                    ByEdition("У вас недостаточно денег для переезда."_cp, "У вас недостаточно денег для переезда"_cp));
-            } else {
-                Journey(city, Pass, Bag, t, Insure);
-                g.furt = true;
-            }
-        }
+                       Edition().Trip.AlreadyHere);
+            break;
+        case Trip::NoMoney:
+            MessageStr(150, 150,
+                       Edition().Trip.NoMoney);
+            break;
+        case Trip::Made: Journey(city, Pass, Bag, t, Insure); break;
     }
+    g.furt = TripUsesWeek(trip);
 }
 

@@ -1,9 +1,179 @@
 #include "toolkit/edition.h"
 
+#include "platform/cp866.h"
+#include "toolkit/window.h"
+
 namespace {
-Edition gEdition = Edition::Full;
+
+TEdition MakeFullEdition() {
+    // The key list from an array of its own: GCC 12 misreads a long
+    // initializer list of strings inside this one as an overflow
+    // (-Wstringop-overflow).
+    static const char* const kKeys[] = {
+        "Ключи \"Торвела\"",
+        "",
+        " TORV.EXE [/COM1|/COM2|/PS2] [/R=N] [/M=файл_модели] [файл_игры]",
+        "",
+        " /COM1 - \"мышь\" на COM1:",
+        " /COM2 - \"мышь\" на COM2:",
+        " /PS2  - PS/2 \"мышь\"",
+        " /R=N  - запуск ГСЧ с числа N",
+        " /M=файл_модели- загрузить модель из файла TASK\\файл_модели",
+        " файл_игры - загрузить игру из файла SAVE\\файл_игры",
+        "",
+    };
+    return TEdition{
+        .Start = {.KeyList = std::vector<std::string>(std::begin(kKeys), std::end(kKeys)),
+                  .NoDisplay = "Для работы программы требуется EGA адаптер с 256 Кб памяти...",
+                  .CheckFreeMemory = true,
+                  .CommIntro = true,
+                  .RecordedInput = "",
+                  .PlayerName = "",
+                  .GreetingEnd = "",
+                  .Greeting = {" ", "  Вы неожиданно получили наследство 100000"_cp,
+                               "монет. Теперь Вы можете занятся бизнесом в"_cp,
+                               "сфере оптовой торговли. Ваша задача - сделать"_cp, "себе состояние."_cp, " ",
+                               "               Желаем вам успеха!."_cp},
+                  .Congratulation = {" ", "    Для Вас нет секретов в оптовом бизнесе,Вы заработали"_cp,
+                                     "    необходимый капитал для организации собственного дела,"_cp,
+                                     "    например сети магазинов в игре"_cp, " ", "             \"Купцовия\" !"_cp}},
+        .StillMarkets = false,
+        .SaveCities = true,
+        .YearWord = " года"_cp,
+        .Report = {.FinalBlankLine = false,
+                   .ExitMenuCurrency = "│ В твердой валюту          │ "_cp,
+                   .AdvertHead = "  Принимаются заказы на размещение рекламы. т. "_cp,
+                   .AdvertTail = " "},
+        .NumberEntryTitle = "Наберите число на клавиатуре"_cp,
+        .QuestWidth = 460,
+        .Lots = {.Head = {"┌──────────────┬────────┬────────┬────────────┐"_cp,
+                          "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
+                          "└──────────────┴────────┴────────┴────────────┘"_cp},
+                 .Name = 13,
+                 .Unit = 8,
+                 .Volume = 8,
+                 .Total = 12,
+                 .None = "У вас нет лотов"_cp,
+                 .Title = "Ваши лоты"_cp,
+                 .Help = "      Ваши лоты"_cp,
+                 .Legend = "Лоты"_cp},
+        .Stock = {.InfoTitle = "Биржевая информация"_cp,
+                  .CashTail = "  наличных денег."_cp,
+                  .SaleTail = " за шт.?"_cp,
+                  .NoBuyers = "Нет покупателей."_cp,
+                  .SellQuestion = " Вы продаете эту партию ?"_cp,
+                  .NoMoreBuyers = " На бирже больше нет покупателей."_cp,
+                  .ClearQuestion = "Вы продаете эту партию за половину стоимости ?"_cp,
+                  .ListHeight = 190},
+        .Bank = {.NoCredit = "Вы не пользуетесь кредитом.."_cp,
+                 .CreditDate = "Дата погашения кредита - "_cp,
+                 .AccountRate = "Процент по счету "_cp,
+                 .NoAccount = "Вы не имеете счета в нашем банке.."_cp,
+                 .TransferMinimum = "Минимальная сумма - 1 миллион монет."_cp,
+                 .SendTo = "Пересылать деньги в г. "_cp,
+                 .SendFrom = "Пересылать деньги из г. "_cp,
+                 .TransferPrompt = " Какую сумму Вы хотели бы переслать ? "_cp,
+                 .TransferredTo = "Деньги переведены на Ваш счет в г. "_cp,
+                 .HelpX = 20,
+                 .HelpWidth = 580,
+                 .HelpColumnX = 330,
+                 .HelpTransferX = 364,
+                 .Help = {" ", " ", "      снять деньги со счета                     купить валюту"_cp, " ", " ",
+                          "      положить деньги на счет                   продать валюту"_cp, " ", " ",
+                          "      взять кредит                                  перевести деньги"_cp}},
+        .Depot = {.InfoWidth = 450,
+                  .HelpWidth = 350,
+                  .CapacityX = 50,
+                  .InsuranceX = 50,
+                  .FreeSpace = "Склад имеет свободного места на "_cp,
+                  .Places = " мест."_cp,
+                  .InfoFee = "Стоимость хранения "_cp,
+                  .Fee = "Стоимость хранения "_cp,
+                  .FeeTail = " за 1 ед."_cp,
+                  .Goods = "В нем Вы имеете следующие товары:"_cp,
+                  .NoGoods = "В этом складе не хранятся Ваши товары.."_cp,
+                  .Empty = "На складе нет ваших товаров."_cp,
+                  .TakeTitle = "Возьмите товар со склада"_cp,
+                  .NoCashForFee = "У вас мало наличных денег для оплаты хранения."_cp,
+                  .NoInsuranceFee = "У Вас нет 5000 монет для начального взноса."_cp,
+                  .Insured = "Товары застрахованы. Выплачен начальный взнос - 5000 монет."_cp},
+        .Trip = {.InsuranceX = 50,
+                 .Here = "   Вы находитесь в этом городе."_cp,
+                 .Welcome = "Добро пожаловать в г. "_cp,
+                 .Greeting = "     Мы рады приветствовать Вас в г. "_cp,
+                 .Costs = "Ваши затраты на переезд:"_cp,
+                 .Fare = " проезд              - "_cp,
+                 .Baggage = " провоз багажа       - "_cp,
+                 .Lost = "      У Вас утерян не застрахованный товар"_cp,
+                 .LostValue = "       стоимостью "_cp,
+                 .AlreadyHere = "Вы и так находитесь в этом городе."_cp,
+                 .NoMoney = "У вас недостаточно денег для переезда."_cp},
+        .Office = {.Slogans = {{
+                       "Кто застрахован в ОМКА - улыбается чаще."_cp,
+                       "В этой жизни никто не от чего не застрахован, кроме тех, кто застрахован в ОМКА"_cp,
+                       "Кто застрахован в ОМКА - улыбается чаще."_cp,
+                       "Когда все в порядке мы незримы. ОМКА приходит на помощь в трудную минуту."_cp,
+                       "ОМКА - надежные гарантии при самых низких тарифах."_cp,
+                       "Страховой полис ОМКА действует по всей планете."_cp,
+                       "Филиалы ОМКА Вы найдете во всех регионах России."_cp,
+                   }},
+                   .BankSlogans = {{
+                       "Politeness, promptness of service, professionalism - all these features make the working "
+                       "style of our bank.",
+                       "Do you want to become a customer of our bank? This is a good choice. You will have to deal "
+                       "with professionals.",
+                       "Our bank guarantees you a polite and skillful service.",
+                       "Our stability is your wealth.",
+                       "Account with our bank opens new financial possibilities for you!",
+                       "Our bank will give you cheap, convenient and simple bank service.",
+                       "Our constant care is the growth of your financial possibilities.",
+                       "Opening account with our bank, you open the door in a wonderful world of new financial "
+                       "possibilities!",
+                       "Our stability guarantees your prosperity.",
+                       "Deposit in our bank is a confidence in the future.",
+                       "Keep your money in our bank. It is convenient and profitable!",
+                       "We offer you not only money. We help to find the right solution.",
+                       "Deposit in our bank is a defence against inflation.",
+                       "Deposit in our bank is a care of the future.",
+                       "Are you a customer of our bank? Your problems are our care!",
+                       "The highest interest rates on deposits - in our bank!",
+                       "Are you a customer of our bank? You have the reliable future!",
+                       "The capital of our bank is the safety of our deposit.",
+                       "We will make your money work for you!",
+                       "We will help you to face economic storms!",
+                       "Our bank is your partner in the whole world!",
+                       "Our bank is in contact with you and the whole of the world!",
+                   }},
+                   .BankAdvertEvery = 6,
+                   .CityInfoTitle = "Информация о городах страны"_cp},
+        .Saves = {.NoAccess = "Нет доступа к записанной игре.   "_cp,
+                  .Altered = "Извините, системные данные в этом файле изменены...   "_cp,
+                  .Saved = " Игра записана успешно."_cp,
+                  .Restored = "Игра восстановлена успешно.   "_cp},
+        .Street = {.CreditsHeight = 230,
+                   .CreditsSave = PCXSave,
+                   .ExitHelp = {" ", "      записать игру"_cp, " ", " ", "      загрузить игру"_cp, " ", " ",
+                                "      напечатать отчет"_cp, " ", " ", "      закончить игру"_cp},
+                   .Help = {" ", "      Информация о           Вкл/выкл.                Почта"_cp,
+                            "       разработчиках          звук"_cp, " ",
+                            "      Пойти влево по         Банк                     Рекламно-аналитическое"_cp,
+                            "        улице                                          агенство"_cp, " ",
+                            "      Пойти вправо по        Склад                    Биржа"_cp, "        улице"_cp, " ",
+                            "      Информация о           Трансагентство           Выход из программы,"_cp,
+                            "       Вашем состоянии                                 чтение и запись игры"_cp}},
+        .Guide = {},
+    };
 }
 
-void SetEdition(Edition e) { gEdition = e; }
+const TEdition* gEdition = nullptr;
 
-Edition CurrentEdition() { return gEdition; }
+}  // namespace
+
+const TEdition& FullEdition() {
+    static const TEdition full = MakeFullEdition();
+    return full;
+}
+
+const TEdition& Edition() { return gEdition ? *gEdition : FullEdition(); }
+
+void SetEdition(const TEdition& e) { gEdition = &e; }

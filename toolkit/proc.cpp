@@ -94,8 +94,7 @@ bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
 }
 
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {
-    const std::string title = DemoEdition() ? "Введите число с клавиатуры"_cp : "Наберите число на клавиатуре"_cp;
-    return EntryBox(X, Y, Prompt, S, title, true);
+    return EntryBox(X, Y, Prompt, S, Edition().NumberEntryTitle, true);
 }
 
 namespace {
@@ -161,7 +160,7 @@ void MessageStr(int X, int Y, const std::string& S) {
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     WindowSystem& ws = WinSys();
     const PaletteType& P = *Pal;
-    const int width = DemoEdition() ? 400 : 460;
+    const int width = Edition().QuestWidth;
     NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame],
               P[DeskTop], P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();

@@ -2,13 +2,14 @@
 // A fresh game of the small catalogue in the demo edition, made as the
 // start-up makes one; the full edition is back after each test.
 #include "tests/core/game_fixture.h"
+#include "demo/edition.h"
 #include "toolkit/edition.h"
 
 class DemoGame : public GameFixture {
 protected:
     void SetUp() override {
-        SetEdition(Edition::Demo);
+        SetEdition(demo::Edition());
         GameFixture::SetUp();
     }
-    void TearDown() override { SetEdition(Edition::Full); }
+    void TearDown() override { SetEdition(FullEdition()); }
 };

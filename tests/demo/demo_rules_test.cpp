@@ -20,6 +20,7 @@
 #include "tests/demo/demo_fixture.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/scratch.h"
+#include "demo/edition.h"
 #include "toolkit/edition.h"
 
 namespace {
@@ -193,7 +194,7 @@ TEST_F(DemoGame, TheMarketsStandStillWeekAfterWeek) {
     EXPECT_EQ(agent().Fortune, cash - 12 * 500);  // the rest of the turn runs
 
     // The full edition's markets move in the same weeks.
-    SetEdition(Edition::Full);
+    SetEdition(FullEdition());
     MakeGame(SmallModel(), 7);
     EXPECT_NE(MarketsAfterWeeks(12), start);
 }
@@ -203,7 +204,7 @@ TEST_F(DemoGame, TwoCreditsAddTwoLoansAndLeaveTheBankAlone) {
     const double aktive = bank.Aktive;
     double cash = 0, debt = 0, cashTotal = 0, debtTotal = 0;
     for (int k = 0; k < 2; ++k) {
-        GrantDemoCredit(cash, debt);
+        demo::GrantCredit(cash, debt);
         cashTotal += cash;
         debtTotal += debt;
     }
@@ -211,9 +212,15 @@ TEST_F(DemoGame, TwoCreditsAddTwoLoansAndLeaveTheBankAlone) {
     EXPECT_EQ(debtTotal, 2 * 178000);
     EXPECT_EQ(bank.Credit, 0);
     EXPECT_EQ(bank.Aktive, aktive);
-    EXPECT_EQ(DemoCreditLines(bank)[0], " ");
+    // Borrowed, the loan lands in the player's cash and credit.
+    const double fortune = agent().Fortune, credit = agent().Credit;
+    demo::BorrowCredit(agent(), cash);
+    EXPECT_EQ(cash, 100000);
+    EXPECT_EQ(agent().Fortune, fortune + 100000);
+    EXPECT_EQ(agent().Credit, credit + 178000);
+    EXPECT_EQ(demo::CreditLines(bank)[0], " ");
     bank.Account = 1;
-    EXPECT_EQ(DemoCreditLines(bank)[0], "    Мы рады помочь клиенту нашего банка!"_cp);
+    EXPECT_EQ(demo::CreditLines(bank)[0], "    Мы рады помочь клиенту нашего банка!"_cp);
 }
 
 // The length of a string of the file, and of a real.
@@ -247,12 +254,12 @@ TEST_F(DemoGame, ASavedGameIsTheModelTheDateAndThePlayerOnly) {
 
 TEST_F(DemoGame, DemoAndFullSavedGamesAreNotInterchangeable) {
     const std::string demo = StoreGame(Game(), 5);
-    SetEdition(Edition::Full);
+    SetEdition(FullEdition());
     const std::string full = StoreGame(Game(), 5);
     SavedGame s;
     EXPECT_TRUE(ReadGame(full, s));
     EXPECT_FALSE(ReadGame(demo, s));  // ends before the cities
-    SetEdition(Edition::Demo);
+    SetEdition(demo::Edition());
     EXPECT_TRUE(ReadGame(demo, s));
     EXPECT_FALSE(ReadGame(full, s));  // the cities left over
 }

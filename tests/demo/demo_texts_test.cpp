@@ -9,16 +9,18 @@
 #include "market/bank.h"
 #include "market/lot.h"
 #include "platform/cp866.h"
+#include "screens/guide.h"
 #include "screens/office_screen.h"
 #include "tests/demo/demo_fixture.h"
+#include "demo/edition.h"
 #include "toolkit/edition.h"
 
 namespace {
 
-class EachEdition : public ::testing::TestWithParam<Edition> {
+class EachEdition : public ::testing::TestWithParam<const TEdition*> {
 protected:
-    void SetUp() override { SetEdition(GetParam()); }
-    void TearDown() override { SetEdition(Edition::Full); }
+    void SetUp() override { SetEdition(*GetParam()); }
+    void TearDown() override { SetEdition(FullEdition()); }
 };
 
 // Where the separators of a table line stand, in characters.
@@ -45,15 +47,15 @@ TEST_P(EachEdition, TheLotRowsSeparatorsStandUnderTheHeads) {
     EXPECT_EQ(Bars(head[2], "┴"_cp), std::vector<std::size_t>(bars.begin() + 1, bars.end() - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, EachEdition, ::testing::Values(Edition::Full, Edition::Demo),
-                         [](const ::testing::TestParamInfo<Edition>& i) {
-                             return std::string(i.param == Edition::Demo ? "Demo" : "Full");
+INSTANTIATE_TEST_SUITE_P(Editions, EachEdition, ::testing::Values(&FullEdition(), &demo::Edition()),
+                         [](const ::testing::TestParamInfo<const TEdition*>& i) {
+                             return std::string(i.param == &demo::Edition() ? "Demo" : "Full");
                          });
 
 class DemoTexts : public ::testing::Test {
 protected:
-    void SetUp() override { SetEdition(Edition::Demo); }
-    void TearDown() override { SetEdition(Edition::Full); }
+    void SetUp() override { SetEdition(demo::Edition()); }
+    void TearDown() override { SetEdition(FullEdition()); }
 };
 
 TEST_F(DemoTexts, TheDemosLotTable) {
@@ -106,7 +108,25 @@ TEST_F(DemoTexts, TheBankAdvertComesEveryThirdDisplay) {
     EXPECT_EQ(BankSlogans()[22], "Наш банк - в контакте с Вами и со всем миром !"_cp);
     EXPECT_EQ(Slogans()[1], "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
     EXPECT_EQ(Slogans()[3], "Кто застрахован в ОМКА тот улыбается чаще."_cp);
-    EXPECT_EQ(Slogans()[2], AskStr[2]);
+    EXPECT_EQ(Slogans()[2], FullEdition().Office.Slogans[2]);
+}
+
+// Every page fits the guide's window (20 lines of 76 characters) in both
+// editions, and the demo's guide tells what its reduced game leaves out.
+TEST(Guide, EveryPageFitsItsWindowInBothEditions) {
+    for (const TEdition* e : {&FullEdition(), &demo::Edition()}) {
+        SetEdition(*e);
+        const std::vector<GuidePage> pages = GuidePages(74, 20);
+        ASSERT_FALSE(pages.empty());
+        for (const GuidePage& page : pages) {
+            EXPECT_LE(page.lines.size(), 20u);
+            EXPECT_NE(page.lines.front(), " ") << "a page starting with an empty line";
+            for (const std::string& line : page.lines) EXPECT_LE(line.size(), 76u) << cp866::Cp866ToUtf8(line);
+        }
+        const std::string text = GuideMarkdown(3);
+        EXPECT_EQ(text.find("демонстрационной версии") != std::string::npos, e == &demo::Edition());
+    }
+    SetEdition(FullEdition());
 }
 
 }  // namespace

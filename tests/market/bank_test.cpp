@@ -1,7 +1,9 @@
 // The bank's rules without a window: credit, deposit, withdrawal, currency,
-// transfers and the weekly settlement of interest and credits.
+// transfers and the weekly settlement of interest and credits; the player's
+// money moving with the bank's.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "market/bank.h"
@@ -236,6 +238,96 @@ TEST_F(Bank, DueCreditIsPaidFromTheDepositFirst) {
         ASSERT_EQ(market().Notices.size(), 1u);
         EXPECT_EQ(market().Notices[0].text, c.notice);
     }
+}
+
+// Each operation of the player at the bank from one state: 100000 in cash,
+// 20000 deposited here, 5 units of currency at 1000, credit at 50 %. What is
+// done moves the player's cash, deposits, debt and currency with the bank's
+// deposit; what is refused moves nothing.
+TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
+    using Op = std::function<bool(TAgent&, TBank&, double&)>;
+    auto units = [](auto rule, const char* text) {
+        return Op([=](TAgent& a, TBank& b, double& moved) {
+            double u = 0;
+            return rule(a, b, text, u, moved) == Currency::Done;
+        });
+    };
+    struct Case {
+        const char* what;
+        Op op;
+        bool done;
+        double moved, cash, account, credit, valute;
+    } cases[] = {
+        {"deposit", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, "30000", m); },
+         true, 30000, 70000, 50000, 0, 5},
+        {"deposit of all the cash", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, "100000", m); },
+         true, 100000, 0, 120000, 0, 5},
+        {"deposit above the cash", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, "100001", m); },
+         false, 0, 100000, 20000, 0, 5},
+        {"withdrawal of the deposit",
+         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, "20000", m) == Withdrawal::Done; },
+         true, 20000, 120000, 0, 0, 5},
+        {"withdrawal above the deposit",
+         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, "20001", m) == Withdrawal::Done; },
+         false, 0, 100000, 20000, 0, 5},
+        {"withdrawal of 0",
+         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, "0", m) == Withdrawal::Done; },
+         false, 0, 100000, 20000, 0, 5},
+        {"credit", [](TAgent& a, TBank& b, double& m) { return BorrowCredit(a, b, "40000", m); },
+         true, 40000, 140000, 20000, 60000, 5},
+        {"credit above ten times the deposit",
+         [](TAgent& a, TBank& b, double& m) { return BorrowCredit(a, b, "200001", m); },
+         false, 0, 100000, 20000, 0, 5},
+        {"credit repaid early with the year's interest",
+         [](TAgent& a, TBank& b, double& m) {
+             EXPECT_TRUE(BorrowCredit(a, b, "200000", m));
+             RepayCreditEarly(a, b, m);
+             return b.Credit == 0;
+         },
+         true, -300000, 0, 20000, 0, 5},
+        {"currency bought", units(BuyDollars, "30"), true, 30000, 70000, 20000, 0, 35},
+        {"currency above the cash", units(BuyDollars, "101"), false, 0, 100000, 20000, 0, 5},
+        {"currency sold", units(SellDollars, "5"), true, 5000, 105000, 20000, 0, 0},
+        {"currency not held", units(SellDollars, "6"), false, 0, 100000, 20000, 0, 5},
+    };
+    for (const Case& c : cases) {
+        MakeMarket(SmallModel(), 7);
+        TBank& b = bank();
+        TAgent& a = agent();
+        b.Account = a.Account = 20000;
+        b.DollCost = 1000;
+        b.CredProcent = 50;
+        a.Valute = 5;
+        double moved = -1;
+        EXPECT_EQ(c.op(a, b, moved), c.done) << c.what;
+        EXPECT_EQ(moved, c.moved) << c.what;
+        EXPECT_EQ(a.Fortune, c.cash) << c.what;
+        EXPECT_EQ(a.Account, c.account) << c.what;
+        EXPECT_EQ(b.Account, c.account) << c.what;
+        EXPECT_EQ(a.Credit, c.credit) << c.what;
+        EXPECT_EQ(a.Valute, c.valute) << c.what;
+    }
+}
+
+// A transfer from or to another city's deposit: the direction decides which
+// bank sends; the player's own city is no transfer at all.
+TEST_F(Bank, TransfersGoOutwardOrInward) {
+    bank(0).Account = bank(3).Account = 1500000;
+    agent().Account = 3000000;
+    for (bool outward : {true, false}) {
+        const TTransfer t = TransferWith(agent(), *country().At(3), outward);
+        EXPECT_EQ(&t.From, &bank(outward ? 0 : 3)) << outward;
+        EXPECT_EQ(&t.To, &bank(outward ? 3 : 0)) << outward;
+        EXPECT_EQ(MayTransfer(t.From, t.To), Transfer::Allowed) << outward;
+        const TTransfer home = TransferWith(agent(), *country().At(0), outward);
+        EXPECT_EQ(MayTransfer(home.From, home.To), Transfer::SameCity) << outward;
+    }
+    double fee = 0;
+    const TTransfer in = TransferWith(agent(), *country().At(3), false);
+    ASSERT_TRUE(TransferDeposit(in.From, in.To, agent(), "1000000", fee));
+    EXPECT_EQ(bank(3).Account, 500000);
+    EXPECT_EQ(bank(0).Account, 2495000);
+    EXPECT_EQ(agent().Account, 2995000);
 }
 
 }  // namespace

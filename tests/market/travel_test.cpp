@@ -1,8 +1,10 @@
-// The rules of a journey: its fare and baggage fee, its length, and the theft
-// and loss drawn at arrival.
+// The rules of a journey: its fare and baggage fee, whether the cash pays it
+// and what setting out moves, its length, and the theft and loss drawn at
+// arrival.
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "market/travel.h"
 #include "market_fixture.h"
@@ -58,6 +60,47 @@ TEST_F(Travel, FareAndBaggageByTransport) {
     // The fare is the trip's, not the goods': the player's own city costs nothing.
     CostTo(0, Plane, Pass, Bag);
     EXPECT_EQ(Pass + Bag, 0);
+}
+
+// Setting out by train for Тамбург with 1000 units, insured or not, with
+// just the cash the trip costs or a coin less; and the player's own city.
+TEST_F(Travel, SettingOutPaysAndMovesOnlyWhenTheCashPays) {
+    Carry(600);
+    Carry(400);
+    double pass = 0, bag = 0;
+    CostTo(1, Train, pass, bag);
+    struct Case {
+        int city;
+        bool insure;
+        double cash;
+        Trip trip;
+        double pass, bag;
+    } cases[] = {
+        {1, false, pass + bag, Trip::Made, pass, bag},
+        {1, false, pass + bag - 0.01, Trip::NoMoney, pass, bag},
+        {1, true, pass + InsuredBaggage(bag), Trip::Made, pass, InsuredBaggage(bag)},
+        {1, true, pass + bag, Trip::NoMoney, pass, InsuredBaggage(bag)},  // the insurance is what it lacks
+        {0, false, 1e6, Trip::SameCity, 0, 0},
+    };
+    for (const Case& c : cases) {
+        agent().Place = country().At(0);
+        agent().Fortune = c.cash;
+        double Pass = -1, Bag = -1;
+        const Trip trip = SetOut(agent(), *country().At(c.city), Train, c.insure, Pass, Bag);
+        const std::string what = std::to_string(c.city) + (c.insure ? " insured, " : ", ") + std::to_string(c.cash);
+        EXPECT_EQ(trip, c.trip) << what;
+        EXPECT_DOUBLE_EQ(Pass, c.pass) << what;
+        EXPECT_DOUBLE_EQ(Bag, c.bag) << what;
+        EXPECT_EQ(TripUsesWeek(trip), trip == Trip::Made) << what;
+        if (trip == Trip::Made) {
+            EXPECT_EQ(agent().Place, country().At(c.city)) << what;
+            EXPECT_NEAR(agent().Fortune, 0, 1e-6) << what;
+        } else {
+            EXPECT_EQ(agent().Place, country().At(0)) << what;
+            EXPECT_EQ(agent().Fortune, c.cash) << what;
+        }
+        EXPECT_EQ(agent().LotCollHave->Count(), 2) << what;  // the goods travel along
+    }
 }
 
 TEST(TripDistance, RoundedRootOfTheSquares) {

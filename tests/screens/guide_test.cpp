@@ -103,24 +103,6 @@ TEST(Guide, BackspaceTurnsBackFromTheIconsToTheLastPage) {
     EXPECT_EQ(keys[1].rfind("  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть", 0), 0u) << keys[1];
 }
 
-// Every page fits the guide's window (20 lines of 76 characters) in both
-// editions, and the demo's guide tells what its reduced game leaves out.
-TEST(Guide, EveryPageFitsItsWindowInBothEditions) {
-    for (Edition e : {Edition::Full, Edition::Demo}) {
-        SetEdition(e);
-        const std::vector<GuidePage> pages = GuidePages(74, 20);
-        ASSERT_FALSE(pages.empty());
-        for (const GuidePage& page : pages) {
-            EXPECT_LE(page.lines.size(), 20u);
-            EXPECT_NE(page.lines.front(), " ") << "a page starting with an empty line";
-            for (const std::string& line : page.lines) EXPECT_LE(line.size(), 76u) << cp866::Cp866ToUtf8(line);
-        }
-        const std::string text = GuideMarkdown(3);
-        EXPECT_EQ(text.find("демонстрационной версии") != std::string::npos, e == Edition::Demo);
-    }
-    SetEdition(Edition::Full);
-}
-
 // The README's copy is the guide as the game tells it; the manual page built
 // beside the game carries it in its own form.
 TEST(Guide, TheReadmeCarriesTheGuide) {

@@ -22,8 +22,8 @@ TEST(Sponsor, EachVisitShowsTheNextSloganAndMostlyTheFirstAfterIt) {
         omka = NextSlogan(omka);
         EXPECT_EQ(SlogansShown(omka), expected[visit]) << "visit " << visit + 1;
     }
-    EXPECT_EQ(AskStr[1], "Кто застрахован в ОМКА - улыбается чаще."_cp);
-    EXPECT_EQ(AskStr[7], "Филиалы ОМКА Вы найдете во всех регионах России."_cp);
+    EXPECT_EQ(Slogans()[1], "Кто застрахован в ОМКА - улыбается чаще."_cp);
+    EXPECT_EQ(Slogans()[7], "Филиалы ОМКА Вы найдете во всех регионах России."_cp);
 }
 
 // Bank displays 1.. from a new game: an advert on the first of every six,
@@ -44,7 +44,7 @@ TEST(Sponsor, ABankAdvertEverySixthDisplayWithTheNextSlogan) {
     EXPECT_EQ(shown[126], 22);  // the 127th
     EXPECT_EQ(shown[132], 1);   // the 133rd
     EXPECT_EQ(shown[138], 2);
-    EXPECT_EQ(ReklStr[22], "Our bank is in contact with you and the whole of the world!");
+    EXPECT_EQ(BankSlogans()[22], "Our bank is in contact with you and the whole of the world!");
 }
 
 TEST(Sponsor, TheAddressLineIsTheComplementOfTheFile) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "market/model.h"
-#include "core/state.h"
 #include "platform/cp866.h"
 
 namespace {
@@ -156,7 +155,6 @@ TEST(ModelFile, YearTenUsesTheCoefficientOfYearNine) {
 }
 
 TEST(ModelFile, LoadingAMissingFileIsReportedWithItsName) {
-    NewGame();
     TLotIntColl cat(15, 2);
     int line = -1;
     TLotIntColl::ModelParams params;
@@ -169,7 +167,6 @@ TEST(ModelFile, LoadingAMissingFileIsReportedWithItsName) {
 }
 
 TEST(ModelFile, TheShippedModelLoadsAndGrowsTheCatalogue) {
-    NewGame();
     TLotIntColl cat(15, 2);
     int line = -1;
     TLotIntColl::ModelParams params;

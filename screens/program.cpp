@@ -1,0 +1,36 @@
+// The program: the key list, the checks of the display and (where the edition
+// asks for it) the memory, then the game.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/cmdline.h"
+#include "screens/program.h"
+#include "toolkit/edition.h"
+#include "screens/monitor.h"
+#include "platform/dos.h"
+#include "platform/graph.h"
+
+int RunProgram(int argc, char** argv) {
+    std::vector<std::string> args = GameArguments(argc, argv);
+    // No output of the run may overwrite a file the game reads.
+    gr::ConfigureFromArgs(argc, argv, RunInputs(ParseCommandLine(args)));
+    if (AsksForKeyList(args)) {
+        for (const std::string& line : KeyList()) std::printf("%s\n", line.c_str());
+        return 0;
+    }
+    // No graphics can be opened: our form of a missing EGA adapter.
+    if (!gr::DisplayAvailable()) {
+        std::printf("%s\n", Edition().Start.NoDisplay.c_str());
+        return 1;
+    }
+    if (Edition().Start.CheckFreeMemory && dos::FreeMemory() < 350000) {
+        std::printf("%s\n", "Для работы программы требуется 500 Кб свободной оперативной памяти...");
+        return 1;
+    }
+    Monitor().Init(args);
+    Monitor().RunMon();
+    Monitor().Done();
+    dos::FlushKeys();
+    dos::Exit(0);
+}
