@@ -193,6 +193,29 @@ void BarFigures(const AgencyFace& f, const ChartValues& a) {
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
 }
 
+// Writes each unit price, rounded, in black centred on its bar: the offer
+// bars from the chart's left, the bids' 16 further, 16 wide. Bars side by side are 16 or
+// 26 pixels apart and prices run to seven digits, so the figures stand in
+// three rows at the chart's foot, a bar's row after its left neighbour's,
+// each on the chart's teal so that the bars' frames do not cross it; a city
+// without an offer or a bid has no bar and no figure.
+void PriceFigures(const AgencyFace& f, const arr& a) {
+    gr::Handle dc = Screen().Dscreen;
+    gr::SetBkMode(dc, gr::Opaque);
+    gr::SetBkColor(dc, kTeal);
+    gr::SetTextColor(dc, kBlack);
+    gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
+    for (int bar = 0; bar < 2 * kolCity; ++bar) {
+        const int city = bar / 2, bid = bar % 2;
+        const double price = a[1 + city + bid * kolCity];
+        if (price <= 0) continue;
+        gr::OutTextXY(dc, kAgencyChart.left + 8 + 42 * city + 16 * bid, f.Y(kAgencyChart.top + 84 - 12 * (bar % 3)),
+                     RndText(price));
+    }
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::SetBkMode(dc, gr::Transparent);
+}
+
 // A chart of the six banks, paid for: the title, the fee, the bars and each
 // bank's figure on its bar.
 void BankChart(const AgencyFace& f, const std::string& title, ChartValues a, gr::Colour bars) {
@@ -220,6 +243,7 @@ void GoodsPrices(const AgencyFace& f, const TCountry& country, GoodsList& goods)
         Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(kAgencyChart.top), 16, 90, 26, kLightGrey, kBlack, max);
         Gisto(&a, kolCity + 1, kolCity, kAgencyChart.left + 16, f.Y(kAgencyChart.top), 16, 90, 26, kOrange, kBlack,
               max);
+        PriceFigures(f, a);
     }
 }
 

@@ -43,7 +43,9 @@ void StoreDialog(TAgent& a, TDepot& depot) {
             if (stored != DepotStore::Stored)
                 MessageStr({Edition().Depot.CapacityX, layout::kMsgDepotTooBig.y}, "Объем склада недостаточен для хранения Вашего товара."_cp);
             rows = LotRows(*a.LotCollHave, n);
-            // The stored lot leaves the table before the next click lands on it.
+            // Lots left: chosen from again at once, the next click on a row
+            // stores. The last one stored leaves the table empty at once.
+            if (n > 0) continue;
             DrawCurrentWindow();
             ListLotRows(layout::kLotRowsBelowText, rows, n);
         }
@@ -85,8 +87,9 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
                 if (bill.result == TakeOut::PutBack)
                     MessageStr(layout::kMsgLong, "Вы не смогли вывезти зту партию, и положили ее обратно."_cp);
             }
-            // The lot taken out leaves the table before the next click lands on it.
             rows = LotRows(*depot.LotColl, n);
+            if (n > 0) continue;  // chosen from again at once
+            // The last lot taken out leaves the table empty at once.
             DrawCurrentWindow();
             ListLotRows(layout::kLotRowsBelowHead, rows, n);
         }

@@ -53,7 +53,7 @@ void SaveGame(bool& Saved) {
     MessageStr(layout::kMsgSaved, Edition().Saves.Saved);
 }
 
-bool LoadGame(const std::string& name) {
+bool LoadGame(const std::string& name, const std::function<void()>& loaded) {
     std::string N = name;
     if (N.empty()) {
         if (!Quest(layout::kQuest, "Текущая игра будет потеряна! Продолжать?"_cp)) return false;
@@ -89,6 +89,7 @@ bool LoadGame(const std::string& name) {
     RestoreGame(s, Game());
     if (s.Extra) Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
     MessageStr(layout::kMsgLoaded, Edition().Saves.Restored);
+    if (loaded) loaded();
     PlayerStatus();
     return true;
 }

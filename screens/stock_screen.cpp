@@ -30,7 +30,7 @@ bool MayPutLots(const TAgent& a) {
 }
 
 // The purchase window as the deal left it: the cash line and the offers
-// still there, before the player's next click lands on them.
+// still there.
 void ShowOffers(const TAgent& a, const strArr& rows, int n) {
     *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
     DrawCurrentWindow();
@@ -52,13 +52,18 @@ void Buy(TAgent& a) {
         *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
         DrawCurrentWindow();
         int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowText, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
-        if (k > 0 && Quest(layout::kQuest, " Вы покупаете этот лот?"_cp)) {
+        // Refused, the offers are chosen from again at once.
+        if (k > 0 && !Quest(layout::kQuest, " Вы покупаете этот лот?"_cp)) continue;
+        if (k > 0) {
             switch (BuyOffered(a, k - 1)) {
                 case Purchase::Bought: decrease(); break;
                 case Purchase::NoRoom: MessageStr(layout::kMsgLong, "Сожалеем, но на сегодня торги закончены."_cp); break;
                 case Purchase::NoMoney: MessageStr(layout::kMsg, "Сделка не состоялась."_cp); break;
             }
             rows = LotRows(*stock.LotCollHave, n);
+            // Offers left: drawn and chosen from again at once, so that the
+            // player's next click on a row asks. The empty table waits.
+            if (n > 0) continue;
             ShowOffers(a, rows, n);
         }
         WinMonitor(cmd);
@@ -74,14 +79,17 @@ bool AskToSell(int, const TLot& wanted) {
 }
 
 // Both tables of a sale as it left them, "lotin" the current window again:
-// the buyers still wanting goods and the lots the player still has.
-void ShowSaleTables(const TAgent& a, strArr& wanted, int& n, strArr& mine, int& m) {
-    SelectWindow("lotout");
+// the buyers still wanting goods and the lots the player still has. True
+// when both have rows left, to be drawn and chosen from again at once.
+bool SaleTablesLeft(const TAgent& a, strArr& wanted, int& n, strArr& mine, int& m) {
     wanted = LotRows(*a.Place->Stock->LotCollDemand, n);
+    mine = LotRows(*a.LotCollHave, m);
+    if (n > 0 && m > 0) return true;
+    SelectWindow("lotout");
     ListLotRows(layout::kLotRowsBelowHead, wanted, n);
     SelectWindow("lotin");
-    mine = LotRows(*a.LotCollHave, m);
     ListLotRows(layout::kLotRowsBelowHead, mine, m);
+    return false;
 }
 
 void Sell(TAgent& a) {
@@ -112,15 +120,16 @@ void Sell(TAgent& a) {
         mine = LotRows(*a.LotCollHave, m);
         if (n > 0) {
             int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, m, &mine);
-            if (k > 0 &&
-                Quest(layout::kQuest, Edition().Stock.SellQuestion)) {
+            if (k > 0) {
+                // Whatever the answer, the next click on a row acts at once.
+                if (!Quest(layout::kQuest, Edition().Stock.SellQuestion)) continue;
                 double cash = 0;
-                if (SellOwnLot(a, k - 1, cash, AskToSell)) {
-                    increase();
-                    ShowSaleTables(a, wanted, n, mine, m);
-                } else {
+                if (!SellOwnLot(a, k - 1, cash, AskToSell)) {
                     MessageStr(layout::kMsgBank, "Сделка не состоялась."_cp);
+                    continue;
                 }
+                increase();
+                if (SaleTablesLeft(a, wanted, n, mine, m)) continue;
             }
             WinMonitor(cmd);
         } else {
@@ -143,12 +152,13 @@ void Clearance(TAgent& a) {
         DrawCurrentWindow();
         mine = LotRows(*a.LotCollHave, m);
         int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, m, &mine);
-        if (k > 0 && Quest(layout::kQuest,
-                           Edition().Stock.ClearQuestion)) {
+        if (k > 0 && !Quest(layout::kQuest, Edition().Stock.ClearQuestion)) continue;
+        if (k > 0) {
             ClearOwnLot(a, k - 1);
             increase();
             mine = LotRows(*a.LotCollHave, m);
-            // The cleared lot leaves the table at once.
+            if (m > 0) continue;  // chosen from again at once
+            // The last lot cleared leaves the table empty at once.
             DrawCurrentWindow();
             ListLotRows(layout::kLotRowsBelowHead, mine, m);
         }

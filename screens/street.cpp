@@ -109,7 +109,10 @@ void PrintReport(const std::vector<std::string>& lines) {
         if (!SelectNum(layout::kEntry, "Номер файла для отчета "_cp, answer)) return;
         std::string file = ReportFileName(answer);
         if (file.empty()) continue;
-        if (WriteReportFile(file, lines)) return;
+        if (WriteReportFile(file, lines)) {
+            MessageStr(layout::kMsgNoReport, "Отчет записан в файл "_cp + file);
+            return;
+        }
         MessageStr(layout::kMsgNoReport, "Отчет не записан в файл "_cp + file);
     }
 }
@@ -132,7 +135,15 @@ bool ExitMenu() {
         switch (cmd) {
             case 1: SaveGame(saved); break;
             case 2:
-                if (LoadGame("")) {
+                // The menu stays under the loaded game's status: its figures
+                // are the loaded game's.
+                if (LoadGame("", [&] {
+                        lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
+                        WinPtr w = CurrentWindow();
+                        w->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
+                        for (const std::string& l : lines) w->TextCol->Insert(l);
+                        DrawCurrentWindow();
+                    })) {
                     DeleteWindow();
                     ShowStreetView();
                     return false;
@@ -167,7 +178,9 @@ constexpr int kGuideColumns = 74;  // characters of a guide line after its inden
 
 std::string HelpFooter(int page, int count) {
     if (page == 0) return "      Пробел или щелчок здесь - как играть в \"Торвел\",  Esc - закрыть"_cp;
-    std::string footer = "  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть"_cp;
+    // The last page turns on to the icons' page, and says so.
+    std::string footer = page + 1 < count ? "  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть"_cp
+                                          : "  Пробел или щелчок здесь - к значкам, Backspace - назад, Esc - закрыть"_cp;
     const std::string number = std::to_string(page + 1) + "/" + std::to_string(count);
     footer.resize(76 - number.size(), ' ');
     return footer + number;

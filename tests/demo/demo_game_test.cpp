@@ -135,7 +135,7 @@ TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     p.report_and_end('5');
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Count(r.Windows(), "open Информация"), 6);
+    EXPECT_EQ(Count(r.Windows(), "open Информация"), 7);  // the last names the report's file
     EXPECT_EQ(Count(r.TextsIn("Информация"), "  Счета и валюта есть только в полной версии игры."), 4);
     EXPECT_FALSE(r.Saw("Какую сумму"));
     const std::string report = dir.Read("5.txt");

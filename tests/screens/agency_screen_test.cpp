@@ -183,6 +183,55 @@ TEST(AgencyWindow, FitsTheScreenForEveryCatalogue) {
     EXPECT_EQ(layout::AgencyWindowHeight(20), 358);  // the height a list of twenty rows would take
 }
 
+// Each price stands on its bar, the lowest offer and the highest bid of
+// each city, none where a city has no bar; figures of seven digits on
+// neighbouring bars do not run into one another.
+TEST_F(AgencyScreen, ThePriceChartWritesEachUnitPriceOnItsBar) {
+    auto lot = [](double unit) { return std::make_unique<TLot>(1, "x", 10, 10 * unit, 0, 1); };
+    const double offers[kolCity] = {1234567, 2345678, 0, 7.4, 3456789, 99};
+    const double bids[kolCity] = {4567890, 0, 250.5, 8, 5678901, 120};
+    for (int k = 0; k < kolCity; ++k) {
+        TStock& stock = *Game().Country->At(k)->Stock;
+        if (offers[k] > 0) stock.LotCollHave->Insert(lot(offers[k]));
+        if (offers[k] > 0) stock.LotCollHave->Insert(lot(offers[k] + 1000));  // not the lowest
+        if (bids[k] > 0) stock.LotCollDemand->Insert(lot(bids[k]));
+    }
+    play::Script s;
+    s.Click(AgencyIcon(3)).Click(GoodRow(1));
+    EXPECT_FALSE(Agency(s));
+    const std::vector<gr::TraceEntry> trace = gr::testing::Trace();
+    // The figures: the texts of digits drawn once the goods were asked for.
+    std::vector<gr::TraceEntry> figures;
+    std::vector<std::string> texts;
+    for (const gr::TraceEntry& e : trace) {
+        if (e.text == "Цены на товары") figures.clear();
+        if (!e.text.empty() && e.text.find_first_not_of("0123456789") == std::string::npos) figures.push_back(e);
+    }
+    for (const gr::TraceEntry& e : figures) texts.push_back(e.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"1234567", "4567890", "2345678", "251", "7", "8", "3456789", "5678901",
+                                               "99", "120"}));
+    struct Box {
+        int left, right, top;
+    };
+    std::vector<Box> boxes;
+    for (const gr::TraceEntry& e : figures) {
+        const int width = gr::TextWidth(Screen().Dscreen, cp866::Utf8ToCp866(e.text));
+        boxes.push_back({e.x, e.x + width, e.y});
+        EXPECT_GE(e.y, 130);
+        EXPECT_LT(e.y, 220);
+    }
+    // On their bars: the centre of each figure on the centre of a bar.
+    const int centres[] = {338, 354, 380, 438, 464, 480, 506, 522, 548, 564};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        EXPECT_NEAR((boxes[i].left + boxes[i].right) / 2.0, centres[i], 1.0) << texts[i];
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            if (boxes[i].top == boxes[j].top) {
+                EXPECT_TRUE(boxes[i].right < boxes[j].left || boxes[j].right < boxes[i].left)
+                    << texts[i] << " and " << texts[j];
+            }
+}
+
 // A catalogue longer than the list: the list's last row turns on to the next
 // page, the first row of a later page back, neither costs anything, and the
 // last good of the catalogue is charted. The window, moved up, keeps its

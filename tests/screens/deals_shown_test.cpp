@@ -181,4 +181,107 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
     }
 }
 
+// A new game on the exchange of its first week.
+GamePlay AtTheExchange() {
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(11);
+    return p;
+}
+
+// After a deal the table is chosen from again at once: the one click each
+// script below ends on, on a row of the table the deal left, acts (it asks,
+// or for the warehouse it stores or takes out) as the first click did.
+TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
+    struct NextClickCase {
+        const char* name;
+        std::function<GamePlay()> play;  // ends on that click
+        std::string lastWindow;          // the last window opened or closed
+        std::string gone = {};           // not in that window's last drawing
+    };
+    const std::vector<NextClickCase> cases = {
+        {"buy",
+         [] {
+             GamePlay p = AtTheExchange();
+             BuyOffer(p, 2);
+             p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+             return p;
+         },
+         "open Вопрос"},
+        {"buy refused",
+         [] {
+             GamePlay p = AtTheExchange();
+             p.icon(layout::kBuilding.at(), 1);
+             p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));
+             p.quest_no(layout::kQuest);
+             p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+             return p;
+         },
+         "open Вопрос"},
+        {"sale",
+         [] {
+             // Both lots bought and the Цемент sold in the same week.
+             GamePlay p = AtTheExchange();
+             BuyOffer(p, 2);
+             p.close_window();
+             BuyOffer(p, 4);
+             p.close_window().icon(layout::kBuilding.at(), 2);
+             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
+             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             return p;
+         },
+         "open Вопрос"},
+        {"clearance",
+         [] {
+             GamePlay p = WithLots();
+             p.main_icon(11).icon(layout::kBuilding.at(), 3);
+             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.quest_yes(layout::kQuest);
+             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             return p;
+         },
+         "open Вопрос"},
+        {"store",
+         [] {
+             // The Медикаменты stored as well: the table is left empty.
+             GamePlay p = WithLots();
+             p.main_icon(7);
+             StoreFirst(p);
+             p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+             return p;
+         },
+         "open Укажите товар для хранения",
+         kMedicine},
+        {"take out",
+         [] {
+             GamePlay p = WithLots();
+             p.main_icon(7);
+             StoreFirst(p);
+             p.close_window();
+             StoreFirst(p);
+             p.close_window();
+             p.icon(layout::kBuilding.at(), 2);
+             p.raw().Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, 1));
+             p.close_window();  // the bill
+             p.raw().Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, 1));
+             return p;
+         },
+         "open Счет за хранение товара"},
+    };
+    for (const NextClickCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDir dir(std::string("deal_next_click_") + c.name);
+        const GamePlay p = c.play();
+        RunResult r = dir.Run({kSeed}, &p.script());
+        EXPECT_EQ(r.exitCode, 3) << r.err;
+        const std::vector<std::string> windows = r.Windows();
+        ASSERT_FALSE(windows.empty());
+        EXPECT_EQ(windows.back(), c.lastWindow);
+        if (!c.gone.empty()) {
+            EXPECT_FALSE(AnyHas(LastDrawing(r, c.lastWindow.substr(5)), c.gone));
+        }
+    }
+}
+
 }  // namespace

@@ -402,7 +402,9 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
 // A report file that cannot be written (a folder of its name; a full disk is
 // the writer's own test) is named in a message; the number prompt comes back
 // and another number goes.
-TEST(ExitMenu, AReportThatCannotBeWrittenIsToldAndAskedAgain) {
+// The report's file is named once written; one that cannot be written is
+// told and the number asked again.
+TEST(ExitMenu, TheReportsFileIsToldAndAskedAgainWhenItCannotBeWritten) {
     namespace fs = std::filesystem;
     const struct {
         const char* what;
@@ -421,10 +423,12 @@ TEST(ExitMenu, AReportThatCannotBeWrittenIsToldAndAskedAgain) {
         p.type("7").key(play::kEnter);
         p.close_window();  // the message
         p.type("8").key(play::kEnter);
+        p.close_window();  // the message
         p.icon(layout::kExit.at(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
         RunResult r = dir.Run({"/R=1"}, &p.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Отчет не записан в файл 7.txt"}));
+        EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Отчет не записан в файл 7.txt",
+                                                                     "Информация", "Отчет записан в файл 8.txt"}));
         EXPECT_EQ(r.Texts("Номер файла для отчета").size(), 2u);
         EXPECT_NE(dir.Read("8.txt").find("Наличных денег"_cp), std::string::npos);
     }

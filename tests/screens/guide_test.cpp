@@ -95,6 +95,12 @@ TEST(Guide, BackspaceTurnsBackFromTheIconsToTheLastPage) {
     EXPECT_EQ(numbers[0], n + "/" + n);
     EXPECT_EQ(numbers[1], std::to_string(std::stoi(n) - 1) + "/" + n);
     EXPECT_TRUE(r.Saw("── Клавиатура"));
+    // The last page's key line says where the space bar goes: back to the
+    // icons; the page before it goes on.
+    const std::vector<std::string> keys = r.Texts("Backspace - назад");
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].rfind("  Пробел или щелчок здесь - к значкам, Backspace - назад, Esc - закрыть", 0), 0u) << keys[0];
+    EXPECT_EQ(keys[1].rfind("  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть", 0), 0u) << keys[1];
 }
 
 // The README's copy is the guide as the game tells it; the manual page built

@@ -302,6 +302,18 @@ TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
     EXPECT_EQ(loaded[3], "│ Бизнесмен Иван                                │"_cp);
     EXPECT_EQ(loaded[5], "│ Наличных денег            │ 99000             │"_cp);
     ASSERT_TRUE(dir.Exists("SAVE/14.bis"));
+
+    // Under the loaded game's status the menu shows the loaded game's total
+    // (as the menu opened afterwards does), not the running game's.
+    std::vector<std::string> totals;
+    for (const gr::TraceEntry& e : r.trace) {
+        if (e.kind == gr::TraceEntry::Kind::Open && e.text.rfind("Ваше состояние", 0) == 0) totals.push_back("status");
+        if (e.text.find("Общая сумма") != std::string::npos) totals.push_back(e.text);
+    }
+    ASSERT_GE(totals.size(), 4u);
+    EXPECT_EQ(totals[totals.size() - 2], "status");
+    EXPECT_EQ(totals[totals.size() - 3], totals.back());
+    EXPECT_NE(totals.front(), totals.back());
 }
 
 }  // namespace
