@@ -4,8 +4,9 @@
 # clang and libclang-rt-14-dev build the fuzz targets (libFuzzer, scripts/fuzz.sh).
 TORV_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev console-setup-linux clang libclang-rt-14-dev)
 # The browser build (./run --web, and ./test's browser tests): emscripten, and
-# Chromium driven from node (puppeteer-core, web/package.json).
-TORV_WEB_PACKAGES=(emscripten chromium nodejs npm)
+# Chromium driven from node (puppeteer-core, web/package.json, fetched from
+# the npm registry over TLS: hence ca-certificates).
+TORV_WEB_PACKAGES=(emscripten chromium nodejs npm ca-certificates)
 
 # A package counts as there when dpkg has it, or for node and npm when the
 # command is (a node from elsewhere brings its own npm, and Debian's npm
@@ -79,5 +80,8 @@ torv_web_test_packages() {
     fi
     mkdir -p "$dir"
     cp "$TORV_ROOT/web/package.json" "$TORV_ROOT/web/package-lock.json" "$dir/"
-    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >&2)
+    if ! (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >&2); then
+        echo "The browser tests cannot run: npm ci could not install web/package-lock.json" >&2
+        return 1
+    fi
 }
