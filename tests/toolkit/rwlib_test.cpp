@@ -33,8 +33,11 @@ TEST_F(Widgets, NumberEditorTakesOnlyDigits) {
         bool result;
         std::string text;
     };
+    // Converted before the table: clang 14 crashes on a converted literal
+    // inside this braced list.
+    const std::string lettersAndDigits = "1a2Я"_cp;
     std::vector<Case> cases = {
-        {"letters are ignored", "", Script().Type("1a2Я"_cp).Key(play::kEnter), true, "12"},
+        {"letters are ignored", "", Script().Type(lettersAndDigits).Key(play::kEnter), true, "12"},
         {"Backspace on an empty field", "", Script().Key(play::kBackspace).Type("5").Key(play::kEnter), true, "5"},
         {"Backspace removes the last digit", "", Script().Type("123").Key(play::kBackspace).Key(play::kEnter), true,
          "12"},
