@@ -243,19 +243,6 @@ void ReadSpan(int y, int x, int n, uint8_t* out) {
 
 namespace {
 
-#ifdef __SSE2__
-// Each byte with its bits in the opposite order.
-struct ReversedTable {
-    uint8_t v[256];
-    constexpr ReversedTable() : v{} {
-        for (int b = 0; b < 256; ++b)
-            for (int k = 0; k < 8; ++k)
-                if ((b >> k) & 1) v[b] = uint8_t(v[b] | (0x80 >> k));
-    }
-};
-constexpr ReversedTable kReversed;
-#endif
-
 // Pixels k0..k0+n-1 of the eight in plane byte xb of a row (k0 + n <= 8).
 void WritePart(int row, int xb, int k0, int n, const uint8_t* in) {
     uint64_t v = 0;
@@ -283,19 +270,22 @@ void WriteSpan(int y, int x, int n, const uint8_t* in) {
     uint8_t* p2 = video::gPlanes[2] + row;
     uint8_t* p3 = video::gPlanes[3] + row;
 #ifdef __SSE2__
-    // Sixteen pixels at once: bit p of every pixel moved to the top of its
-    // byte and gathered, the first pixel lowest, then turned about.
+    // Sixteen pixels at once: each eight turned about (the first pixel
+    // last), then bit p of every pixel moved to the top of its byte and
+    // gathered, which gives plane p's two bytes in their order.
     for (; x + 16 <= end; x += 16, in += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+        v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
+        v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
         const unsigned xb = unsigned(x) / 8;
-        const unsigned m0 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
-        const unsigned m1 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
-        const unsigned m2 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
-        const unsigned m3 = unsigned(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
-        p0[xb] = kReversed.v[m0 & 0xFF], p0[xb + 1] = kReversed.v[m0 >> 8];
-        p1[xb] = kReversed.v[m1 & 0xFF], p1[xb + 1] = kReversed.v[m1 >> 8];
-        p2[xb] = kReversed.v[m2 & 0xFF], p2[xb + 1] = kReversed.v[m2 >> 8];
-        p3[xb] = kReversed.v[m3 & 0xFF], p3[xb + 1] = kReversed.v[m3 >> 8];
+        const uint16_t m0 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+        const uint16_t m1 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+        const uint16_t m2 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
+        const uint16_t m3 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
+        std::memcpy(p0 + xb, &m0, 2);
+        std::memcpy(p1 + xb, &m1, 2);
+        std::memcpy(p2 + xb, &m2, 2);
+        std::memcpy(p3 + xb, &m3, 2);
     }
 #endif
     for (; x + 8 <= end; x += 8, in += 8) {
