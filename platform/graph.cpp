@@ -549,6 +549,11 @@ void PatBlt(Handle dc, int x, int y, int w, int h, uint32_t rop) {
     } else if (rop == DstInvert) {
         int sx0 = std::max(x + t.ox, t.x0), sx1 = std::min(x + w + t.ox, t.x1);
         int sy0 = std::max(y + t.oy, t.y0), sy1 = std::min(y + h + t.oy, t.y1);
+        if (t.Screen()) {
+            detail::InvertBlock(sy0, sy1, sx0, sx1);
+            t.Done();
+            return;
+        }
         static std::vector<uint8_t> row;
         if (sx0 < sx1) row.resize(size_t(sx1 - sx0));
         for (int sy = sy0; sy < sy1 && sx0 < sx1; ++sy) {

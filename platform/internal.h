@@ -35,6 +35,7 @@ Settings& Config();
 bool TakeVideoDirty();
 void VisibleIndices(uint8_t* out);                 // 640 x 350 colour indices
 void FillBlock(int y0, int y1, int x0, int x1, int colour);  // surface rows y0..y1-1, pixels x0..x1-1
+void InvertBlock(int y0, int y1, int x0, int x1);           // each colour index c there becomes c ^ 15
 // Pixels x..x+n-1 of surface row y as colour indices, and back; the span lies
 // inside the surface.
 void ReadSpan(int y, int x, int n, uint8_t* out);

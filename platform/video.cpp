@@ -202,6 +202,21 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
     }
 }
 
+void InvertBlock(int y0, int y1, int x0, int x1) {
+    if (x0 >= x1 || y0 >= y1) return;
+    const int b0 = x0 / 8, b1 = (x1 - 1) / 8;
+    uint8_t mask[video::kPitch] = {};
+    for (int xb = b0; xb <= b1; ++xb) mask[xb] = 0xFF;
+    mask[b0] = uint8_t(0xFF >> (x0 % 8));
+    mask[b1] &= uint8_t(0xFF << (7 - (x1 - 1) % 8));
+    // Inverting an index flips every plane's bit of the pixel.
+    for (int p = 0; p < 4; ++p) {
+        uint8_t* r = video::gPlanes[p] + video::kPitch * y0;
+        for (int y = y0; y < y1; ++y, r += video::kPitch)
+            for (int xb = b0; xb <= b1; ++xb) r[xb] ^= mask[xb];
+    }
+}
+
 namespace {
 
 // Byte k of kSpread[b] is bit 7 - k of b: the eight pixels of one plane byte.
