@@ -135,7 +135,11 @@ void DrawFrame(WindowRec& w) {
     gr::SelectObject(dc, ws.hBlack);
     gr::DeleteObject(frameBrush);
     gr::InflateRect(r, -1, -1);
-    FillColour(dc, gr::Colour(w.BackGrWindow), r.left, r.top, r.right, r.bottom);
+    // The bars filled below cover the inside but for the work area: where
+    // the work area is not empty only that gets the window's colour.
+    TRect work = Rect(r.left, r.top + s + kTitle, r.right - v, r.bottom - h);
+    if (work.left >= work.right || work.top >= work.bottom) work = r;
+    FillColour(dc, gr::Colour(w.BackGrWindow), work.left, work.top, work.right, work.bottom);
     if (s) {
         Fill(dc, ws.hDGCol, 2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar);
         Frame(dc, ws.hBlack, Rect(2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar), 1, 1);
