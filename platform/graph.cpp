@@ -742,12 +742,19 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
             if (gx >= cx1 || gx + f.width <= cx0) continue;
             const uint8_t* glyph = &f.bits[(size_t(ch) * f.height + size_t(r0)) * rowBytes];
             if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
-                // A glyph of one byte a row, wholly inside.
+                // A glyph of one byte a row, wholly inside: only its rows with
+                // ink, when the font knows them.
                 const uint8_t keep = uint8_t(0xFF << (8 - f.width));
+                int g0 = r0, g1 = r1;
+                if (!f.inkRows.empty()) {
+                    g0 = std::max<int>(r0, f.inkRows[2 * ch]);
+                    g1 = std::min<int>(r1, f.inkRows[2 * ch + 1]);
+                    glyph += g0 - r0;
+                }
                 if (t.bmp) {
-                    uint8_t* px = &t.bmp->px[size_t(top + r0) * t.bmp->w + gx];
+                    uint8_t* px = &t.bmp->px[size_t(top + g0) * t.bmp->w + gx];
                     const bool word = gx + 8 <= t.bmp->w;  // eight pixels from gx lie in the row
-                    for (int row = r0; row < r1; ++row, ++glyph, px += t.bmp->w) {
+                    for (int row = g0; row < g1; ++row, ++glyph, px += t.bmp->w) {
                         uint8_t bits = uint8_t(*glyph & keep);
                         if (!bits) continue;
                         if (word) {
@@ -762,9 +769,9 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
                     }
                     continue;
                 }
-                uint8_t* m = masks.data() + gx / 8;
+                uint8_t* m = masks.data() + size_t(g0 - r0) * video::kPitch + gx / 8;
                 const int shift = 8 - gx % 8;
-                for (int row = r0; row < r1; ++row, ++glyph, m += video::kPitch) {
+                for (int row = g0; row < g1; ++row, ++glyph, m += video::kPitch) {
                     const unsigned spread = unsigned(*glyph & keep) << shift;
                     m[0] = uint8_t(m[0] | (spread >> 8));
                     if (spread & 0xFF) m[1] = uint8_t(m[1] | spread);

@@ -134,6 +134,7 @@ bool Decode(const std::vector<uint8_t>& d, const std::string& path, Map& out, st
                 return false;
             }
             f.bits.assign(p + 4, p + len);
+            f.FindInkRows();
             if (m.fonts.size() <= num) m.fonts.resize(num + 1);
             m.fonts[num] = std::move(f);
         } else if (kind == kKindCursor) {

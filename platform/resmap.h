@@ -28,6 +28,7 @@
 //   then width * height bytes row by row: 0 transparent, 1 black, 2 white,
 //   3 the screen pixel inverted.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,8 +43,25 @@ constexpr uint16_t kKindCursor = 2;
 struct Font {
     int width = 0, height = 0;
     std::vector<uint8_t> bits;  // 256 * height * RowBytes()
+    // The rows of character c that have a pixel: inkRows[2c] up to but not
+    // including inkRows[2c + 1] (equal for a blank one); empty until
+    // FindInkRows is called.
+    std::vector<uint8_t> inkRows;
 
     int RowBytes() const { return (width + 7) / 8; }
+    void FindInkRows() {
+        inkRows.assign(512, 0);
+        const size_t rb = size_t(RowBytes());
+        for (int c = 0; c < 256; ++c) {
+            int first = height, end = 0;
+            for (int y = 0; y < height; ++y)
+                for (size_t b = 0; b < rb; ++b)
+                    if (bits[(size_t(c) * height + y) * rb + b]) first = std::min(first, y), end = y + 1;
+            if (first >= end) first = end = 0;
+            inkRows[2 * c] = uint8_t(first);
+            inkRows[2 * c + 1] = uint8_t(end);
+        }
+    }
     // Pixel (x, y) of character c.
     bool Pixel(unsigned char c, int x, int y) const {
         const uint8_t* row = &bits[(size_t(c) * height + y) * RowBytes()];
