@@ -163,6 +163,10 @@ inline constexpr int kAgencyX = 70, kAgencyWidth = 550, kAgencyTop = 70;
 constexpr int AgencyWindowHeight(int goods) { return 12 * std::max(9, goods - 1) + 130; }
 // The list of goods in its work area.
 inline constexpr Rect kAgencyGoods{10, 10, 200, 200};
+// Row r of that list, the window at w.
+constexpr Point AgencyGoodRow(Point w, int r) {
+    return MenuRow(w, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.w, r, true);
+}
 // Its face on the screen, where it stands with the window at kAgencyTop (a
 // window moved up takes its face along): the cities' coats of arms in a
 // row, the player's framed, and the chart above them, a city's bar above
@@ -194,6 +198,9 @@ inline constexpr int kLotRowsHeight = 100;
 inline constexpr int kLotRowsBelowText = 45;
 inline constexpr int kLotRowsBelowHead = 33;
 inline constexpr int kLotRowsDepotInfo = 40;
+// Row r of a lot table's menu whose rows stand at top of the work area of a
+// window without an icon bar at w.
+constexpr Point LotRow(Point w, int top, int r) { return MenuRow(w, kLotRowsX, top, kLotRowsWidth, r, false); }
 inline constexpr int kLotRowsShown = 16;  // the player's lots window lists at most these
 
 // ---- Message boxes, questions, entries, help windows: their top-left corners -----------------

@@ -25,15 +25,16 @@ inline gr::TPoint MenuRow(layout::Point w, int UX, int UY, int Wid, int r, bool 
 // window without an icon bar at w (top: layout::kLotRowsBelowText or
 // kLotRowsBelowHead), and its first pixel row.
 inline gr::TPoint LotRow(layout::Point w, int top, int r) {
-    return MenuRow(w.x, w.y, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
+    const layout::Point p = layout::LotRow(w, top, r);
+    return {int16_t(p.x), int16_t(p.y)};
 }
 inline gr::TPoint LotRowTop(layout::Point w, int top, int r) {
     return MenuRowTop(w.x, w.y, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
 }
 // Row r of the analytics agency's list of goods, the window's top at y.
 inline gr::TPoint AgencyGoodRow(int y, int r) {
-    const layout::Rect list = layout::kAgencyGoods;
-    return MenuRow(layout::kAgencyX, y, list.x, list.y, list.w, r, true);
+    const layout::Point p = layout::AgencyGoodRow({layout::kAgencyX, y}, r);
+    return {int16_t(p.x), int16_t(p.y)};
 }
 }  // namespace play
 

@@ -28,10 +28,7 @@ using layout::Point;
 Point Icon(Point w, int k) { return layout::IconPoint(w, k); }
 Point Close(Point w, bool iconBar = false) { return layout::CloseButton(w, iconBar); }
 Point Yes(Point q) { return layout::QuestYes(q); }
-// Row r of a lot menu at uy of the work area of a window without an icon bar.
-Point LotRow(Point w, int uy, int r) {
-    return layout::MenuRow(w, layout::kLotRowsX, uy, layout::kLotRowsWidth, r, false);
-}
+using layout::LotRow;
 Point City(int i) { return layout::CityPoint(CoorCity[std::size_t(i)].x, CoorCity[std::size_t(i)].y); }
 
 constexpr int kMove = gr::evMouseMove, kPress = gr::evLMouseDown, kEsc = 27;
@@ -137,7 +134,7 @@ void Play(Recording& r) {
     r.Click(Icon(kMain, 10), 1500);
     r.Click(Icon(kAgency, 1), 2000);
     r.Click(Icon(kAgency, 3), 6000);
-    r.Click(layout::MenuRow(kAgency, layout::kAgencyGoods.x, layout::kAgencyGoods.y, layout::kAgencyGoods.w, 13, true),
+    r.Click(layout::AgencyGoodRow(kAgency, 13),
             3000);
     r.Esc(7000);  // the menu left and the agency closed
 

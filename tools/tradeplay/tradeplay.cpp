@@ -56,9 +56,7 @@ void Esc() { Key(kEscKey); }
 Pt IconOf(Pt win, int k) { return layout::IconPoint(win, k); }
 Pt YesOf(Pt quest) { return layout::QuestYes(quest); }
 Pt NoOf(Pt quest) { return layout::QuestNo(quest); }
-// Row r (1-based) of a lot menu at UY of the work area of a window without
-// an icon bar at w.
-Pt LotRow(Pt w, int UY, int r) { return layout::MenuRow(w, layout::kLotRowsX, UY, layout::kLotRowsWidth, r, false); }
+using layout::LotRow;
 
 // The windows the trader goes through, where the game opens them.
 constexpr Pt kStreet = layout::kMain.at(), kStock = layout::kBuilding.at(), kOffers = layout::kOffers.at(),
