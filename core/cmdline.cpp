@@ -56,7 +56,7 @@ std::string ArgumentInCodePage(const std::string& utf8) {
 }
 
 bool SavedGameName(const std::string& name) {
-    const std::string game = name.substr(0, name.find('.'));
+    const std::string game = GameBaseName(name);
     if (game.empty()) return false;
     for (unsigned char c : game)
         if (c < 0x20 || c == uint8_t(kForeignChar) || c == '/' || c == '\\') return false;

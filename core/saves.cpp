@@ -231,9 +231,9 @@ std::unique_ptr<TLot> MakeLot(const SavedLot& l) {
 
 const std::string kExtraTag = "TORVEL";
 
-std::string GameFileName(const std::string& name) {
-    return "SAVE\\" + name.substr(0, name.find('.')) + ".bis";
-}
+std::string GameBaseName(const std::string& name) { return name.substr(0, name.find('.')); }
+
+std::string GameFileName(const std::string& name) { return "SAVE\\" + GameBaseName(name) + ".bis"; }
 
 Real48 ToReal48(double v) {
     if (std::isnan(v) || v == 0) return Real48{};

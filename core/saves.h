@@ -15,7 +15,9 @@
 // Entries 0..719 of the cash, credit and lot-value series are in the file.
 constexpr int SavedHistory = 720;
 
-// SAVE\ + the game name cut before its first "." + ".bis".
+// The game name cut before its first "." ("12.bis" and "12" are one game).
+std::string GameBaseName(const std::string& name);
+// SAVE\ + the game's base name + ".bis".
 std::string GameFileName(const std::string& name);
 
 // The 6-byte real: byte 0 the exponent e, bytes 1..5 a 39-bit fraction f

@@ -59,7 +59,7 @@ bool LoadGame(const std::string& name, const std::function<void()>& loaded) {
         if (!Quest(layout::kQuest, "Текущая игра будет потеряна! Продолжать?"_cp)) return false;
         if (!SelectNum(layout::kEntry, "Номер загружаемой игры "_cp, N) || N.empty()) return false;
     }
-    N = N.substr(0, N.find('.'));
+    N = GameBaseName(N);
 
     // The whole file is read and checked before anything of the game changes.
     std::string bytes;
