@@ -301,6 +301,24 @@ void Pairs(Game& g, std::conditional_t<std::is_const_v<Game>, SavedGame, const S
     }
 }
 
+// The fields of our own block paired with the running game's, as Pairs pairs
+// the records' (the street view is the screens', moved by the callers).
+template <class Game, class Copy>
+void ExtraPairs(Game& g, std::conditional_t<std::is_const_v<Game>, SavedExtra, const SavedExtra>& e, Copy copy) {
+    copy(g.CurCity, e.CurCity);
+    copy(g.SelCity, e.SelCity);
+    copy(g.bankrot, e.bankrot);
+    copy(g.Lev, e.Lev);
+    copy(g.mlev, e.mlev);
+    copy(g.grab, e.grab);
+    copy(g.agent_account, e.agent_account);
+    for (std::size_t k = 0; k < std::size_t(SavedExtra::kLate); ++k) {
+        copy(g.agent_fortune[SavedHistory + k], e.agent_fortune[k]);
+        copy(g.agent_credit[SavedHistory + k], e.agent_credit[k]);
+        copy(g.agent_lot[SavedHistory + k], e.agent_lot[k]);
+    }
+}
+
 }  // namespace
 
 SavedGame CaptureGame(const TGameState& g, int16_t streetView) {
@@ -309,19 +327,8 @@ SavedGame CaptureGame(const TGameState& g, int16_t streetView) {
     Pairs(g, s, [](const auto& from, auto& to) { to = from; });
     s.Lots = SavedLots(*g.Agent->LotCollHave);
     SavedExtra& e = s.Extra.emplace();
-    e.CurCity = g.CurCity;
-    e.SelCity = g.SelCity;
+    ExtraPairs(g, e, [](const auto& from, auto& to) { to = from; });
     e.StreetView = streetView;
-    e.bankrot = g.bankrot;
-    e.Lev = g.Lev;
-    e.mlev = g.mlev;
-    e.grab = g.grab;
-    e.agent_account = g.agent_account;
-    for (int k = 0; k < SavedExtra::kLate; ++k) {
-        e.agent_fortune[std::size_t(k)] = g.agent_fortune[std::size_t(SavedHistory + k)];
-        e.agent_credit[std::size_t(k)] = g.agent_credit[std::size_t(SavedHistory + k)];
-        e.agent_lot[std::size_t(k)] = g.agent_lot[std::size_t(SavedHistory + k)];
-    }
     if (!CityRecordsSaved()) return s;
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const TDepot& d = *g.Country->At(i)->Depot;
@@ -454,20 +461,9 @@ void RestoreGame(const SavedGame& s, TGameState& g) {
     a.LotCollHave = std::make_unique<TLotColl>(kAgentLots, 0);
     for (const SavedLot& l : s.Lots) a.LotCollHave->Insert(MakeLot(l));
     if (s.Extra) {
-        const SavedExtra& e = *s.Extra;
-        g.CurCity = e.CurCity;
-        g.SelCity = e.SelCity;
-        a.Place = g.Country->At(e.CurCity);
-        g.bankrot = uint8_t(e.bankrot);
-        g.Lev = e.Lev;
-        g.mlev = e.mlev;
-        g.grab = e.grab;
-        g.agent_account = e.agent_account;
-        for (int k = 0; k < SavedExtra::kLate; ++k) {
-            g.agent_fortune[std::size_t(SavedHistory + k)] = e.agent_fortune[std::size_t(k)];
-            g.agent_credit[std::size_t(SavedHistory + k)] = e.agent_credit[std::size_t(k)];
-            g.agent_lot[std::size_t(SavedHistory + k)] = e.agent_lot[std::size_t(k)];
-        }
+        ExtraPairs(g, *s.Extra,
+                   [](auto& to, const auto& from) { to = static_cast<std::remove_cvref_t<decltype(to)>>(from); });
+        a.Place = g.Country->At(s.Extra->CurCity);
     }
     if (!CityRecordsSaved()) return;
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
