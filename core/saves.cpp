@@ -117,6 +117,8 @@ public:
     }
     bool AtEnd() const { return pos_ == b_.size(); }
     std::size_t Pos() const { return pos_; }
+    // The bytes from place from up to place to.
+    std::string Between(std::size_t from, std::size_t to) const { return b_.substr(from, to - from); }
     std::size_t Left() const { return b_.size() - pos_; }
 
 private:
@@ -198,7 +200,7 @@ std::string ExtraBlock(SavedExtra e) {
 
 // The bytes from the reader's place to the end are one whole block: tag,
 // version, a length that is the rest less the checksum, the checksum right.
-bool ReadExtra(Reader& r, const std::string& bytes, SavedExtra& e) {
+bool ReadExtra(Reader& r, SavedExtra& e) {
     const std::size_t start = r.Pos();
     if (r.Raw(kExtraTag.size()) != kExtraTag) return false;
     int16_t version = 0;
@@ -209,7 +211,7 @@ bool ReadExtra(Reader& r, const std::string& bytes, SavedExtra& e) {
     const std::string fields = r.Raw(length);
     const std::size_t end = r.Pos();
     r.U32(crc);
-    if (!r.ok || !r.AtEnd() || crc != Crc32(bytes.substr(start, end - start))) return false;
+    if (!r.ok || !r.AtEnd() || crc != Crc32(r.Between(start, end))) return false;
     Reader f(fields);
     TransferExtra(f, e);
     return f.ok && f.AtEnd();
@@ -350,7 +352,7 @@ bool ReadGame(const std::string& bytes, SavedGame& s) {
     TransferGame(r, s);
     s.Extra.reset();
     if (!r.ok) return false;
-    if (!r.AtEnd() && !ReadExtra(r, bytes, s.Extra.emplace())) return false;
+    if (!r.AtEnd() && !ReadExtra(r, s.Extra.emplace())) return false;
     return PossibleGame(s);
 }
 
