@@ -36,7 +36,7 @@ void StoreDialog(TAgent& a, TDepot& depot) {
     uint8_t cmd = 0;
     do {
         DrawCurrentWindow();
-        int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowText, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
+        int k = ChooseLotRow(layout::kLotRowsBelowText, rows, n);
         if (k > 0) {
             DepotStore stored = StoreOwnLot(a, depot, k - 1);
             if (stored == DepotStore::Full) MessageStr(layout::kMsgDepotHigh, "На складе нет свободных мест."_cp);
@@ -75,7 +75,7 @@ void TakeOutDialog(TAgent& a, TDepot& depot) {
         DrawCurrentWindow();
         int n = 0;
         strArr rows = LotRows(*depot.LotColl, n);
-        int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
+        int k = ChooseLotRow(layout::kLotRowsBelowHead, rows, n);
         if (k > 0) {
             TakeOutBill bill = TakeOutLot(a, depot, k - 1);
             if (bill.result == TakeOut::NoMoney) {
@@ -149,5 +149,5 @@ void PutInfo(TDepot& depot) {
     OpenWindow("depin", WinSet({}), {layout::kDepotInfo.x, layout::kDepotInfo.y, e.InfoWidth, layout::kDepotInfo.h}, "Информация о складе"_cp,
                {e.FreeSpace + Fix2(depot.Volume) + e.Places, FeeRateLine(depot, true), n > 0 ? e.Goods : e.NoGoods});
     DrawCurrentWindow();
-    if (n > 0) List(&Ocean, layout::kLotRowsX, layout::kLotRowsDepotInfo, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
+    ListLotRows(layout::kLotRowsDepotInfo, rows, n);
 }

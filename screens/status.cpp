@@ -54,7 +54,7 @@ void LotList() {
     if (n > 0) {
         strArr rows(layout::kLotRowsShown);
         for (int k = 0; k < n && k < layout::kLotRowsShown; ++k) rows[k + 1] = lots.At(k)->PutInfo(int16_t(k));
-        List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, std::min(n, layout::kLotRowsShown), &rows);
+        ListLotRows(layout::kLotRowsBelowHead, rows, std::min(n, layout::kLotRowsShown));
     }
     WaitWindowClosed();
 }

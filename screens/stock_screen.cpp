@@ -51,7 +51,7 @@ void Buy(TAgent& a) {
     do {
         *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
         DrawCurrentWindow();
-        int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowText, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
+        int k = ChooseLotRow(layout::kLotRowsBelowText, rows, n);
         // Refused, the offers are chosen from again at once.
         if (k > 0 && !Quest(layout::kQuest, " Вы покупаете этот лот?"_cp)) continue;
         if (k > 0) {
@@ -103,7 +103,7 @@ void Sell(TAgent& a) {
     OpenWindow("lotout", WinSet({EMPTY_SPACE}), layout::kWanted, "На бирже имеются покупатели на лоты"_cp,
                LotTableHead());
     DrawCurrentWindow();
-    List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &wanted);
+    ListLotRows(layout::kLotRowsBelowHead, wanted, n);
     strArr mine = LotRows(*a.LotCollHave, m);
     if (!MayPutLots(a)) {
         DeleteWindow();
@@ -119,7 +119,7 @@ void Sell(TAgent& a) {
         SelectWindow("lotin");
         mine = LotRows(*a.LotCollHave, m);
         if (n > 0) {
-            int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, m, &mine);
+            int k = ChooseLotRow(layout::kLotRowsBelowHead, mine, m);
             if (k > 0) {
                 // Whatever the answer, the next click on a row acts at once.
                 if (!Quest(layout::kQuest, Edition().Stock.SellQuestion)) continue;
@@ -151,7 +151,7 @@ void Clearance(TAgent& a) {
     do {
         DrawCurrentWindow();
         mine = LotRows(*a.LotCollHave, m);
-        int k = Menu(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, m, &mine);
+        int k = ChooseLotRow(layout::kLotRowsBelowHead, mine, m);
         if (k > 0 && !Quest(layout::kQuest, Edition().Stock.ClearQuestion)) continue;
         if (k > 0) {
             ClearOwnLot(a, k - 1);

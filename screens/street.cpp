@@ -139,9 +139,7 @@ bool ExitMenu() {
                 // are the loaded game's.
                 if (LoadGame("", [&] {
                         lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
-                        WinPtr w = CurrentWindow();
-                        w->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
-                        for (const std::string& l : lines) w->TextCol->Insert(l);
+                        SetWindowLines(lines);
                         DrawCurrentWindow();
                     })) {
                     DeleteWindow();

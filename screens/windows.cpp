@@ -79,6 +79,10 @@ void ListLotRows(int top, const strArr& rows, int n) {
     if (n > 0) List(&Ocean, layout::kLotRowsX, top, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
 }
 
+int ChooseLotRow(int top, const strArr& rows, int n) {
+    return Menu(&Ocean, layout::kLotRowsX, top, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
+}
+
 std::vector<std::string> WithLotHead(std::vector<std::string> first) {
     for (const std::string& h : LotTableHead()) first.push_back(h);
     return first;

@@ -68,6 +68,8 @@ strArr LotRows(const TLotColl& coll, int& n);
 // The rows of a lot table shown without a choice at (layout::kLotRowsX, top) of the
 // current window, as wide as a lot menu; nothing when there are none.
 void ListLotRows(int top, const strArr& rows, int n);
+// The same rows to choose from: the row chosen (1-based), or 0.
+int ChooseLotRow(int top, const strArr& rows, int n);
 
 // The first lines of a lot window followed by the three header lines of the
 // lot table.
