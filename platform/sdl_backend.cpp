@@ -472,8 +472,6 @@ void Pump() {
 void WaitForInput(uint64_t deadlineUs) {
     uint64_t now = NowUs();
     if (now >= deadlineUs || !W().win) return;
-    // A key waiting for its character must not wait for the frame.
-    deadlineUs = std::min(deadlineUs, TypingDeadline());
     int ms = int((deadlineUs - now + 999) / 1000);
     sdl.SDL_WaitEventTimeout(nullptr, ms);
 }

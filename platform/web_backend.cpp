@@ -327,8 +327,6 @@ void Pump() {
 void WaitForInput(uint64_t deadlineUs) {
     uint64_t now = NowUs();
     if (now >= deadlineUs || !gOpen) return;
-    deadlineUs = std::min(deadlineUs, TypingDeadline());
-    if (deadlineUs <= now) return;
     torv_js_wait(int((deadlineUs - now + 999) / 1000));
 }
 

@@ -3,14 +3,21 @@
 // the machine, and the player's own mouse and keys, over the desktop's window
 // (sdl_backend.cpp) or the browser's page (web_backend.cpp).
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <thread>
 
 #include "platform/backend.h"
+#include "platform/internal.h"
 
 namespace gr::detail {
 namespace {
+
+// Waits in the window until the deadline or until input comes; a key
+// waiting for its character does not wait for the frame (its deadline may
+// have passed already, and the window then does not wait at all).
+void WaitWindow(uint64_t deadlineUs) { window::WaitForInput(std::min(deadlineUs, TypingDeadline())); }
 
 class Windowed final : public Backend {
 public:
@@ -28,7 +35,7 @@ public:
     void SleepUntil(uint64_t deadlineUs) override {
         for (uint64_t now = NowUs(); now < deadlineUs; now = NowUs()) {
             if (window::IsOpen()) {
-                window::WaitForInput(deadlineUs);
+                WaitWindow(deadlineUs);
                 window::Pump();
             } else {
                 std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
@@ -40,7 +47,7 @@ public:
         const uint64_t now = NowUs();
         if (now >= deadlineUs) return;
         if (window::IsOpen())
-            window::WaitForInput(deadlineUs);
+            WaitWindow(deadlineUs);
         else
             std::this_thread::sleep_for(std::chrono::microseconds(deadlineUs - now));
     }
