@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <unordered_map>
 
 namespace pictures {
@@ -28,10 +29,13 @@ bool IdentityOf(const std::string& path, Identity& id) {
     return true;
 }
 
+using Clock = std::chrono::steady_clock;
+
 struct Kept {
     std::string path;  // as the name was found
     Identity id;
     std::shared_ptr<const std::string> bytes;
+    Clock::time_point looked;  // when the file was last seen to be this one
 };
 
 std::unordered_map<std::string, Kept>& Files() {
@@ -49,11 +53,20 @@ dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shar
     auto& files = Files();
     auto it = files.find(dosPath);
     Identity now;
-    // One look at the file tells whether the kept bytes are still its own.
-    if (it != files.end() && it->second.bytes->size() <= maxBytes && IdentityOf(it->second.path, now) &&
-        now == it->second.id) {
-        bytes = it->second.bytes;
-        return dos::ReadResult::Read;
+    const Clock::time_point at = Clock::now();
+    if (it != files.end() && it->second.bytes->size() <= maxBytes) {
+        Kept& kept = it->second;
+        // Seen a moment ago: nothing a person does to a file is that quick.
+        if (at - kept.looked < std::chrono::milliseconds(kLookAgainMs)) {
+            bytes = kept.bytes;
+            return dos::ReadResult::Read;
+        }
+        // Otherwise one look at the file tells whether the kept bytes are still its own.
+        if (IdentityOf(kept.path, now) && now == kept.id) {
+            kept.looked = at;
+            bytes = kept.bytes;
+            return dos::ReadResult::Read;
+        }
     }
     const std::string path = dos::ResolvePath(dosPath);
     const bool known = IdentityOf(path, now);  // before reading: a change meanwhile shows next time
@@ -66,7 +79,7 @@ dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shar
     }
     if (files.size() >= kMaxKept) files.clear();
     bytes = std::make_shared<const std::string>(std::move(read));
-    files[dosPath] = Kept{path, now, bytes};
+    files[dosPath] = Kept{path, now, bytes, at};
     return r;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // Picture and icon files, read once and kept by name: the game draws the
 // same few pictures week after week. A kept file is looked at (one stat)
-// each time it is asked for, and read again when it changed.
+// when it is asked for and was last looked at more than kLookAgainMs ago, and
+// read again when it changed. A headless run draws the same picture many
+// times a millisecond; a player sees a picture file changed on disk the next
+// time it is drawn after that short while.
 
 #include <cstddef>
 #include <memory>
@@ -11,10 +14,12 @@
 
 namespace pictures {
 
+constexpr int kLookAgainMs = 50;
+
 // The bytes of the picture file at the DOS path (dos::ReadDosFile's rules: a
 // regular file of at most maxBytes). A file read once is kept under its name
 // and given again while the file found under that name has the same inode,
-// size and times. The same name gives the same bytes object, so callers may know a
+// size and times (or was found so less than kLookAgainMs ago). The same name gives the same bytes object, so callers may know a
 // picture they decoded before by its address.
 dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shared_ptr<const std::string>& bytes);
 

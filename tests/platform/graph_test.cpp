@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <vector>
 
 #include "platform/cp866.h"
 #include "platform/handle.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "platform/pictures.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
 #include "platform/video.h"
@@ -620,8 +623,17 @@ TEST(Bmp, LoadedAgainAfterThePaletteOrTheFileChanged) {
     EXPECT_EQ(video::GetPixel(0, 0), 4);
     video::SetPalette(video::kDefaultPalette);
     WriteFile("again.bmp", MakeBmp(1, 1, 24, {}, green, false));
+    // The file is looked at again once the short while since the last look is over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(pictures::kLookAgainMs + 10));
     ASSERT_TRUE(Show(screen, "again.bmp"));
     EXPECT_EQ(video::GetPixel(0, 0), 10);
+    // Replaced under the same name (a new inode), it is read anew too.
+    const std::string replaced = "again.new";
+    WriteFile(replaced, MakeBmp(1, 1, 24, {}, red, false));
+    ASSERT_EQ(std::rename(replaced.c_str(), "again.bmp"), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(pictures::kLookAgainMs + 10));
+    ASSERT_TRUE(Show(screen, "again.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 12);
 }
 
 TEST(Objects, HandlesAreFreedAndNotReused) {
