@@ -1,5 +1,6 @@
 #include "toolkit/format.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,14 @@ namespace {
 std::string WholeText(double w) {
     if (w == 0 || std::isnan(w)) return "0";
     if (std::isinf(w)) return w > 0 ? "inf" : "-inf";
+    // Every amount of a game is far below 2^63, where a whole-valued real is
+    // exactly an integer: written as one, without the long way through the
+    // real's decimal expansion.
+    if (std::fabs(w) < 9.2e18) {
+        char digits[24];
+        const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(w));
+        return std::string(digits, r.ptr);
+    }
     char buf[400];
     std::snprintf(buf, sizeof buf, "%.0f", w);
     return buf;
