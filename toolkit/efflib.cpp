@@ -112,7 +112,7 @@ constexpr std::size_t kMaxKeptPicture = 128 * 1024;
 struct CountedArea {
     int start = -1, bpl = 0;
     uint64_t lastUse = 0;
-    std::vector<uint8_t> bytes;  // 4 * bpl a row
+    std::array<std::vector<uint8_t>, 4> planes;  // as PlaneRows keeps them, for the most lines counted
     std::vector<int32_t> length;  // a row's code length; -1 = not known
     std::vector<uint8_t> lastRun;
 };
@@ -387,12 +387,21 @@ CountedArea& CountedAreaFor(int start, int bpl) {
 int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2, int Page) {
     int32_t count = pcxheader::kSize;
     const PlaneRows rows = CapturePlaneRows(X1, Y1, X2, Y2, Page);
-    const uint8_t* line = rows.bytes.data();
-    for (int n = 0; n < 4 * rows.lines; ++n, line += rows.bpl) {
-        count = CodeLine(line, rows.bpl, Buf, Size, count);
-        if (count < 0) return count;
-    }
+    for (int y = 0; y < rows.lines; ++y)
+        for (int plane = 0; plane < 4; ++plane) {
+            count = CodeLine(rows.Line(y, plane), rows.bpl, Buf, Size, count);
+            if (count < 0) return count;
+        }
     return count;
+}
+
+std::size_t PlaneRows::Span() const {
+    if (bpl <= 0 || lines <= 0) return 0;
+    return static_cast<std::size_t>(kPitch) * static_cast<std::size_t>(lines - 1) + static_cast<std::size_t>(bpl);
+}
+
+const uint8_t* PlaneRows::Line(int y, int p) const {
+    return Plane(p) + static_cast<std::size_t>(kPitch) * static_cast<std::size_t>(y);
 }
 
 bool PcxCaptureFits(const PlaneRows& rows, int X1, int Y1, int Page) {
@@ -404,36 +413,44 @@ bool PcxCaptureFits(const PlaneRows& rows, int X1, int Y1, int Page) {
     // Each byte costs at most two: a small enough area always fits.
     if (pcxheader::kSize + 2 * static_cast<int64_t>(rowBytes) * rows.lines - 1 <= kLastStart) return true;
     CountedArea& area = CountedAreaFor(PageBase(Page) + kPitch * Y1 + X1 / 8, rows.bpl);
-    const std::size_t lines = static_cast<std::size_t>(rows.lines);
+    const std::size_t lines = static_cast<std::size_t>(rows.lines), span = rows.Span();
     if (area.length.size() < lines) {
-        area.bytes.resize(rowBytes * lines);
         area.length.resize(lines, -1);
         area.lastRun.resize(lines, 0);
     }
-    int32_t count = pcxheader::kSize;
-    int lastRun = 0;
-    for (std::size_t y = 0; y < lines; ++y) {
-        const uint8_t* row = rows.bytes.data() + rowBytes * y;
-        uint8_t* known = area.bytes.data() + rowBytes * y;
-        if (area.length[y] < 0 || std::memcmp(known, row, rowBytes) != 0) {
+    for (std::vector<uint8_t>& known : area.planes)
+        if (known.size() < span) known.resize(span);  // the rows added are not known yet
+    // Most often the whole area is as it was when last counted.
+    bool same = true;
+    for (std::size_t y = 0; y < lines && same; ++y) same = area.length[y] >= 0;
+    for (int plane = 0; plane < 4 && same; ++plane)
+        same = std::memcmp(area.planes[static_cast<std::size_t>(plane)].data(), rows.Plane(plane), span) == 0;
+    if (!same) {
+        const std::size_t bpl = static_cast<std::size_t>(rows.bpl);
+        for (std::size_t y = 0; y < lines; ++y) {
+            const std::size_t at = static_cast<std::size_t>(kPitch) * y;
+            bool known = area.length[y] >= 0;
+            for (int plane = 0; plane < 4 && known; ++plane)
+                known = std::memcmp(area.planes[static_cast<std::size_t>(plane)].data() + at,
+                                    rows.Line(static_cast<int>(y), plane), bpl) == 0;
+            if (known) continue;
             int32_t length = 0;
             int last = 0;
             for (int plane = 0; plane < 4; ++plane)
-                Runs(row + static_cast<std::size_t>(plane) * static_cast<std::size_t>(rows.bpl), rows.bpl,
-                     [&](uint8_t v, int len) {
-                         last = RunCost(v, len);
-                         length += last;
-                         return true;
-                     });
-            std::memcpy(known, row, rowBytes);
+                Runs(rows.Line(static_cast<int>(y), plane), rows.bpl, [&](uint8_t v, int len) {
+                    last = RunCost(v, len);
+                    length += last;
+                    return true;
+                });
             area.length[y] = length;
             area.lastRun[y] = static_cast<uint8_t>(last);
         }
-        count += area.length[y];
-        lastRun = area.lastRun[y];
-        if (count - 2 > kLastStart) return false;  // every run still to come starts further on
+        for (int plane = 0; plane < 4; ++plane)
+            std::memcpy(area.planes[static_cast<std::size_t>(plane)].data(), rows.Plane(plane), span);
     }
-    return count - lastRun <= kLastStart;
+    int64_t count = pcxheader::kSize;
+    for (std::size_t y = 0; y < lines; ++y) count += area.length[y];
+    return count - area.lastRun[lines - 1] <= kLastStart;
 }
 
 PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
@@ -441,31 +458,39 @@ PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
     r.bpl = (X2 - X1) / 8 + 1;
     r.lines = Y2 - Y1 + 1;
     if (r.bpl <= 0 || r.lines <= 0) return {};
-    // Appended line by line: nothing is written twice.
-    r.bytes.reserve(static_cast<std::size_t>(r.bpl) * 4 * static_cast<std::size_t>(r.lines));
-    int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
-    for (int y = 0; y < r.lines; ++y, s += kPitch)
-        for (int plane = 0; plane < 4; ++plane) {
-            const uint8_t* in = video::Plane(plane) + (s & 0xFFFF);
-            if ((s & 0xFFFF) + r.bpl <= video::kPlaneSize) {
-                r.bytes.insert(r.bytes.end(), in, in + r.bpl);
-            } else {
-                for (int i = 0; i < r.bpl; ++i) r.bytes.push_back(Mem(plane, s + i));
-            }
+    const std::size_t span = r.Span();
+    r.bytes.resize(span * 4);
+    const int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
+    for (int plane = 0; plane < 4; ++plane) {
+        uint8_t* out = r.bytes.data() + span * static_cast<std::size_t>(plane);
+        if (static_cast<std::size_t>(s & 0xFFFF) + span <= static_cast<std::size_t>(video::kPlaneSize)) {
+            std::memcpy(out, video::Plane(plane) + (s & 0xFFFF), span);
+        } else {
+            for (std::size_t i = 0; i < span; ++i) out[i] = Mem(plane, s + static_cast<int>(i));
         }
+    }
     return r;
 }
 
 void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page) {
-    const uint8_t* in = rows.bytes.data();
-    int d = PageBase(Page) + kPitch * Y + X / 8;
-    for (int y = 0; y < rows.lines; ++y, d += kPitch)
-        for (int plane = 0; plane < 4; ++plane, in += rows.bpl) {
-            if ((d & 0xFFFF) + rows.bpl <= video::kPlaneSize)
-                std::memcpy(video::Plane(plane) + (d & 0xFFFF), in, static_cast<std::size_t>(rows.bpl));
-            else
-                for (int i = 0; i < rows.bpl; ++i) Mem(plane, d + i) = in[i];
+    const std::size_t span = rows.Span(), bpl = static_cast<std::size_t>(rows.bpl);
+    const int d = PageBase(Page) + kPitch * Y + X / 8;
+    const bool inside = static_cast<std::size_t>(d & 0xFFFF) + span <= static_cast<std::size_t>(video::kPlaneSize);
+    for (int plane = 0; plane < 4; ++plane) {
+        const uint8_t* in = rows.Plane(plane);
+        // Lines as wide as a row or wider cover the whole stretch.
+        if (inside && bpl >= static_cast<std::size_t>(kPitch)) {
+            std::memcpy(video::Plane(plane) + (d & 0xFFFF), in, span);
+            continue;
         }
+        for (int y = 0; y < rows.lines; ++y, in += kPitch) {
+            const int at = d + kPitch * y;
+            if (inside)
+                std::memcpy(video::Plane(plane) + (at & 0xFFFF), in, bpl);
+            else
+                for (std::size_t i = 0; i < bpl; ++i) Mem(plane, at + static_cast<int>(i)) = in[i];
+        }
+    }
     video::MarkDirty();
 }
 

@@ -73,13 +73,19 @@ int32_t pcxDisplayBuffer(uint8_t* Buf, int32_t BufSize, int X1, int Y1, int X2, 
 // Returns the running length, the 128 header bytes included, or -13.
 int32_t DisplayBuffer(uint8_t* Buf, int32_t Size, int X1, int Y1, int X2, int Y2, int Page);
 
-// The bytes a capture of (X1, Y1)-(X2, Y2) codes, as they are: row by row,
-// each plane's line of (X2 - X1) / 8 + 1 bytes from byte X1 / 8. Shown back at
+// The bytes a capture of (X1, Y1)-(X2, Y2) codes, as they are: each plane's
+// lines of (X2 - X1) / 8 + 1 bytes from byte X1 / 8 of each row. Shown back at
 // (X, Y) they leave display memory as showing the capture's PCX image there
-// does.
+// does. Each plane is kept as the stretch of display memory from the first
+// line's first byte to the last line's last, so a capture is one copy a
+// plane; the bytes between the lines are kept too but never shown.
 struct PlaneRows {
     int bpl = 0, lines = 0;
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> bytes;  // plane p's stretch from Span() * p
+
+    std::size_t Span() const;
+    const uint8_t* Plane(int p) const { return bytes.data() + Span() * static_cast<std::size_t>(p); }
+    const uint8_t* Line(int y, int p) const;  // bpl bytes
 };
 PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page);
 void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page);
