@@ -96,12 +96,14 @@ void pcxheader::Write(uint8_t* out) const {
 namespace {
 
 // A picture decoded lately: its file, where its first line went, and the
-// plane lines it wrote there, `used` bytes each, in order.
+// plane lines it wrote there, `used` bytes each: its whole rows, and the
+// lines of a last row the data ended inside.
 struct DecodedPicture {
     std::shared_ptr<const std::string> file;
     int start = -1;
-    int planeLines = 0;
-    std::vector<uint8_t> lines;
+    PlaneRows rows;
+    std::vector<uint8_t> partial;
+    int partialLines = 0;
 };
 constexpr std::size_t kMaxKeptPicture = 128 * 1024;
 
@@ -143,6 +145,9 @@ namespace {
 // picture file, known by its address.
 int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y,
             int Page, int SetPal);
+
+// Shows the rows with their first line's first byte at plane address d.
+void ShowPlaneRowsAt(const PlaneRows& rows, int d);
 
 }  // namespace
 
@@ -188,14 +193,10 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
         if (k.start == start && k.file && used > 0 &&
             (k.file == source ||
              (k.file->size() == Buf.size() && std::memcmp(k.file->data(), Buf.data(), Buf.size()) == 0))) {
-            const uint8_t* ln = k.lines.data();
-            for (int n = 0; n < k.planeLines; ++n, ln += used) {
-                const int plane = n % 4, at = start + kPitch * (n / 4);
-                if ((at & 0xFFFF) + used <= video::kPlaneSize)
-                    std::memcpy(video::Plane(plane) + (at & 0xFFFF), ln, static_cast<std::size_t>(used));
-                else
-                    for (int i = 0; i < used; ++i) Mem(plane, at + i) = ln[i];
-            }
+            ShowPlaneRowsAt(k.rows, start);
+            const uint8_t* ln = k.partial.data();
+            for (int plane = 0; plane < k.partialLines; ++plane, ln += used)
+                for (int i = 0, at = start + kPitch * k.rows.lines; i < used; ++i) Mem(plane, at + i) = ln[i];
             video::MarkDirty();
             return 0;
         }
@@ -204,9 +205,8 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
     if (keep) {
         memory.nextDecoded = (memory.nextDecoded + 1) % memory.decoded.size();
         kept.start = -1;  // until complete
-        kept.lines.clear();
-        kept.planeLines = 0;
     }
+    std::vector<uint8_t> keptLines;  // every plane line shown, in order
 
     // Decoded bytes gather in one plane line; a full line goes to the display
     // (its first `used` bytes), a line the data ends inside is dropped. Runs
@@ -240,10 +240,7 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
             if (fill < bpl) break;
             fill = 0;
             uint8_t* mem = video::Plane(plane);
-            if (keep) {
-                kept.lines.insert(kept.lines.end(), ln, ln + used);
-                ++kept.planeLines;
-            }
+            if (keep) keptLines.insert(keptLines.end(), ln, ln + used);
             if ((d & 0xFFFF) + used <= video::kPlaneSize)
                 std::copy_n(ln, used, mem + (d & 0xFFFF));
             else
@@ -256,6 +253,20 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
         }
     }
     if (keep) {
+        const std::size_t lineBytes = static_cast<std::size_t>(used);
+        const int planeLines = static_cast<int>(keptLines.size() / lineBytes);
+        kept.rows = PlaneRows{};
+        kept.rows.bpl = used;
+        kept.rows.lines = planeLines / 4;
+        const std::size_t span = kept.rows.Span();
+        kept.rows.bytes.resize(span * 4);
+        for (int n = 0; n < 4 * kept.rows.lines; ++n)
+            std::memcpy(kept.rows.bytes.data() + span * static_cast<std::size_t>(n % 4) +
+                            static_cast<std::size_t>(kPitch) * static_cast<std::size_t>(n / 4),
+                        keptLines.data() + lineBytes * static_cast<std::size_t>(n), lineBytes);
+        kept.partial.assign(keptLines.begin() + static_cast<std::ptrdiff_t>(lineBytes) * 4 * kept.rows.lines,
+                            keptLines.end());
+        kept.partialLines = planeLines % 4;
         kept.file = source ? source : std::make_shared<const std::string>(Buf.begin(), Buf.end());
         kept.start = start;
     }
@@ -473,8 +484,13 @@ PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
 }
 
 void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page) {
+    ShowPlaneRowsAt(rows, PageBase(Page) + kPitch * Y + X / 8);
+}
+
+namespace {
+
+void ShowPlaneRowsAt(const PlaneRows& rows, int d) {
     const std::size_t span = rows.Span(), bpl = static_cast<std::size_t>(rows.bpl);
-    const int d = PageBase(Page) + kPitch * Y + X / 8;
     const bool inside = static_cast<std::size_t>(d & 0xFFFF) + span <= static_cast<std::size_t>(video::kPlaneSize);
     for (int plane = 0; plane < 4; ++plane) {
         const uint8_t* in = rows.Plane(plane);
@@ -493,6 +509,8 @@ void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page) {
     }
     video::MarkDirty();
 }
+
+}  // namespace
 
 // ---- Block copies and pushes ------------------------------------------------------
 
