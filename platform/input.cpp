@@ -76,17 +76,29 @@ uint64_t NextDueUs() {
 // any) used up.
 bool InputOver() { return !Active().LiveInput() && !ScriptPending(); }
 
+// Takes the script's next record, as taking effect at effectUs: the cursor
+// goes where it says, and a screenshot record takes its screenshot. The
+// record is left for the caller to deliver.
+Record TakeRecord(uint64_t effectUs) {
+    Input& in = In();
+    const Record r = in.script[in.next++];
+    in.lastEffectUs = effectUs;
+    if (r.x >= 0 || r.y >= 0) MoveCursor(r.x >= 0 ? r.x : in.cursor.x, r.y >= 0 ? r.y : in.cursor.y);
+    if (r.event == 1000) SaveScreenshot();
+    return r;
+}
+
+// A script played to its end is over.
+void EndScriptIfDone() {
+    Input& in = In();
+    if (in.scriptActive && in.next >= in.script.size()) in.scriptActive = false;
+}
+
 void DeliverDueRecords() {
     Input& in = In();
     while (ScriptPending() && NowUs() >= NextDueUs()) {
-        const Record r = in.script[in.next++];
-        in.lastEffectUs = NowUs();
-        if (r.x >= 0 || r.y >= 0) MoveCursor(r.x >= 0 ? r.x : in.cursor.x, r.y >= 0 ? r.y : in.cursor.y);
-        if (r.event == 1000) {
-            SaveScreenshot();
-            continue;
-        }
-        if (r.event == 0) continue;
+        const Record r = TakeRecord(NowUs());
+        if (r.event == 0 || r.event == 1000) continue;
         TEvent e;
         e.What = uint16_t(r.event);
         e.Keys = uint16_t(r.key);
@@ -98,7 +110,7 @@ void DeliverDueRecords() {
             in.mouse.push_back(e);
         break;
     }
-    if (in.scriptActive && in.next >= in.script.size()) in.scriptActive = false;
+    EndScriptIfDone();
 }
 
 // Everything an input request does before looking at the queue.
@@ -411,13 +423,9 @@ bool TakeInputSince(const InputMark& mark, bool toFirstPress) {
         const bool passing = due <= mark.us && (r.event == 0 || r.event == evLMouseUp || r.event == evRMouseUp ||
                                                 r.event == evMMouseUp);
         if (!made && !passing) break;
-        ++in.next;
-        in.lastEffectUs = made ? NowUs() : due;
-        if (r.x >= 0 || r.y >= 0) MoveCursor(r.x >= 0 ? r.x : in.cursor.x, r.y >= 0 ? r.y : in.cursor.y);
-        if (r.event == 1000) SaveScreenshot();
-        pressed = pressed || IsPress(uint16_t(r.event));
+        pressed = IsPress(uint16_t(TakeRecord(made ? NowUs() : due).event)) || pressed;
     }
-    if (in.scriptActive && in.next >= in.script.size()) in.scriptActive = false;
+    EndScriptIfDone();
     return pressed;
 }
 
