@@ -116,8 +116,6 @@ ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::st
     return ReadFile(ResolvePath(dosPath), maxBytes, bytes);
 }
 
-namespace {
-
 bool WriteAll(int fd, const std::string& bytes) {
     for (std::size_t done = 0; done < bytes.size();) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -127,6 +125,8 @@ bool WriteAll(int fd, const std::string& bytes) {
     }
     return true;
 }
+
+namespace {
 
 // The permissions a file created the ordinary way would get.
 mode_t CreatedMode() {

@@ -37,6 +37,10 @@ ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::st
 // any failure the new file is removed and the target stays as it was. The new
 // file takes the usual permissions (0666 less the umask).
 bool WriteFileWhole(const std::string& path, const std::string& bytes);
+
+// Writes every byte to the open descriptor, through interrupted and partial
+// writes; false when a write fails.
+bool WriteAll(int fd, const std::string& bytes);
 // The same for a DOS path (ResolvePath first).
 bool WriteDosFileWhole(const std::string& dosPath, const std::string& bytes);
 

@@ -19,6 +19,7 @@
 #include <set>
 
 #include "platform/cp866.h"
+#include "platform/files.h"
 #include "platform/internal.h"
 #include "platform/screen.h"
 #include "platform/video.h"
@@ -289,13 +290,7 @@ std::string SaveScreenshot() {
         std::snprintf(name, sizeof name, "screen%03d.png", NextShotNumber());
         int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
-        bool ok = fd >= 0;
-        for (size_t done = 0; ok && done < png.size();) {
-            ssize_t n = ::write(fd, png.data() + done, png.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            ok = n > 0;
-            if (ok) done += size_t(n);
-        }
+        bool ok = fd >= 0 && dos::WriteAll(fd, png);
         if (fd >= 0 && ::close(fd) != 0) ok = false;
         if (ok) {
             Shots().taken.insert(std::atoi(name + 6));
