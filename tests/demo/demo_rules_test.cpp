@@ -11,6 +11,7 @@
 #include "core/saves.h"
 #include "core/turn.h"
 #include "demo/demo_rec.h"
+#include "demo/edition.h"
 #include "market/bank.h"
 #include "market/depot.h"
 #include "market/stock.h"
@@ -19,8 +20,8 @@
 #include "platform/internal.h"
 #include "tests/demo/demo_fixture.h"
 #include "tests/screens/headless_screen.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch.h"
-#include "demo/edition.h"
 #include "toolkit/edition.h"
 
 namespace {
@@ -137,17 +138,15 @@ TEST(InputRecorder, WritesTheLiveInputWithItsPauses) {
     gr::detail::RecordLive(press);
     gr::detail::RecordLive(key);
     gr::detail::RecordToFile("", "");
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string text = ReadWholeFile(path);
 
-    EXPECT_EQ(DemoRecording::HeaderSeed(text.str()), 4);
+    EXPECT_EQ(DemoRecording::HeaderSeed(text), 4);
     std::vector<std::vector<int>> got;
-    for (const DemoRecord& r : DemoRecording::Parse(text.str())) got.push_back({r.X, r.Y, r.Event, r.Pause});
+    for (const DemoRecord& r : DemoRecording::Parse(text)) got.push_back({r.X, r.Y, r.Event, r.Pause});
     EXPECT_EQ(got, (std::vector<std::vector<int>>{{120, 80, 512, 250}, {120, 80, 513, 1200}, {120, 80, 768, 0}}));
     std::vector<gr::detail::Record> script;
     std::string err;
-    ASSERT_TRUE(gr::detail::ParseScript(text.str(), script, err)) << err;
+    ASSERT_TRUE(gr::detail::ParseScript(text, script, err)) << err;
     ASSERT_EQ(script.size(), 3u);
     EXPECT_EQ(script[2].key, 0x1C0D);
 }

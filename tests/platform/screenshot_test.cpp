@@ -13,19 +13,13 @@
 #include "platform/headless.h"
 #include "platform/internal.h"
 #include "platform/screen.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_run.h"
 #include "tests/support/scratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void Put(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
-
-std::string Slurp(const std::string& name) {
-    std::ifstream f(name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 char Name[32];
 const char* Shot(int n) {
@@ -36,16 +30,16 @@ const char* Shot(int n) {
 TEST(Screenshots, TheFirstFreeNumberThenOnwardsNeverOverwritingAFile) {
     gr::testing::Reset();
     Scratch scratch("shot_names");
-    for (int n : {1, 2, 3, 4, 6, 7, 8}) Put(Shot(n), "earlier");
-    Put("screen05.png", "not ours");  // names that are no screenshot's
-    Put("screen005.png.bak", "not ours");
+    for (int n : {1, 2, 3, 4, 6, 7, 8}) WriteWholeFile(Shot(n), "earlier");
+    WriteWholeFile("screen05.png", "not ours");  // names that are no screenshot's
+    WriteWholeFile("screen005.png.bak", "not ours");
     EXPECT_EQ(gr::SaveScreenshot(), "screen005.png");
     EXPECT_EQ(gr::SaveScreenshot(), "screen009.png");
 
     // Another game in the same folder takes the next number meanwhile.
-    Put(Shot(10), "other game");
+    WriteWholeFile(Shot(10), "other game");
     EXPECT_EQ(gr::SaveScreenshot(), "screen011.png");
-    EXPECT_EQ(Slurp(Shot(10)), "other game");
+    EXPECT_EQ(ReadWholeFile(Shot(10)), "other game");
 
     // A screenshot deleted frees its number again; a link planted in a
     // name's place is never followed.
@@ -54,7 +48,7 @@ TEST(Screenshots, TheFirstFreeNumberThenOnwardsNeverOverwritingAFile) {
     EXPECT_EQ(gr::SaveScreenshot(), "screen002.png");
     EXPECT_EQ(gr::SaveScreenshot(), "screen013.png");
     EXPECT_FALSE(fs::exists("victim.png"));
-    EXPECT_EQ(Slurp(Shot(1)), "earlier");
+    EXPECT_EQ(ReadWholeFile(Shot(1)), "earlier");
     EXPECT_FALSE(LoadShot(Shot(13)).Empty());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/start.h"
 #include "platform/trace.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/seen.h"
 
 namespace {
@@ -134,10 +135,7 @@ TEST(Trace, TheFileOfTheCommandLineKey) {
     });
     ASSERT_TRUE(r.exited);
     EXPECT_EQ(r.code, 5);
-    std::ifstream f(file, std::ios::binary);
-    std::stringstream text;
-    text << f.rdbuf();
-    EXPECT_EQ(text.str(), "open Окно\ntext 1 2 0 Ёж\nclose Окно\n");
+    EXPECT_EQ(ReadWholeFile(file), "open Окно\ntext 1 2 0 Ёж\nclose Окно\n");
 
     // A record of what was shown, or of the input (/REC), that cannot be
     // created ends the start with a message.

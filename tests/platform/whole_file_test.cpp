@@ -16,23 +16,12 @@
 
 #include "platform/files.h"
 #include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scratch.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void Put(const fs::path& p, const std::string& bytes) {
-    std::ofstream f(p, std::ios::binary);
-    f << bytes;
-}
 
 std::set<std::string> Names(const fs::path& folder) {
     std::set<std::string> names;
@@ -68,7 +57,7 @@ TEST(WholeFile, TwoProcessesWritingOneNameLeaveOneOfTheirFilesWhole) {
         return 0;
     });
     EXPECT_EQ(r.out, "failed 0, broken 0, other 0\n");
-    const std::string last = Slurp("SAVE/1.bis");
+    const std::string last = ReadWholeFile("SAVE/1.bis");
     EXPECT_TRUE(last == a || last == b);
     EXPECT_EQ(Names("SAVE"), std::set<std::string>{"1.bis"});  // no temporary file left
 }
@@ -77,16 +66,16 @@ TEST(WholeFile, LinksInTheFolderAreNeverWrittenThrough) {
     Scratch scratch("whole_file_links");
     fs::create_directory("SAVE");
     fs::create_directory("elsewhere");
-    Put("elsewhere/victim", "victim");
-    Put("elsewhere/old", "old game");
+    WriteWholeFile("elsewhere/victim", "victim");
+    WriteWholeFile("elsewhere/old", "old game");
     // The old fixed temporary name and the target itself lead outside.
     fs::create_symlink("../elsewhere/victim", "SAVE/~torv.tmp");
     fs::create_symlink("../elsewhere/old", "SAVE/5.bis");
     ASSERT_TRUE(dos::WriteDosFileWhole("SAVE\\5.bis", "new game"));
-    EXPECT_EQ(Slurp("elsewhere/victim"), "victim");
-    EXPECT_EQ(Slurp("elsewhere/old"), "old game");
+    EXPECT_EQ(ReadWholeFile("elsewhere/victim"), "victim");
+    EXPECT_EQ(ReadWholeFile("elsewhere/old"), "old game");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status("SAVE/5.bis")));
-    EXPECT_EQ(Slurp("SAVE/5.bis"), "new game");
+    EXPECT_EQ(ReadWholeFile("SAVE/5.bis"), "new game");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status("SAVE/~torv.tmp")));
     EXPECT_EQ(Names("SAVE"), (std::set<std::string>{"5.bis", "~torv.tmp"}));
     // An ordinary new file's permissions, not a temporary file's.
@@ -99,7 +88,7 @@ TEST(WholeFile, LinksInTheFolderAreNeverWrittenThrough) {
 TEST(WholeFile, AWriteThatFailsLeavesTheOldFileAndNothingElse) {
     Scratch scratch("whole_file_fails");
     fs::create_directory("SAVE");
-    Put("SAVE/1.bis", "old game");
+    WriteWholeFile("SAVE/1.bis", "old game");
     ChildResult full = RunInChild([](const ChildOutput& out) {
         signal(SIGXFSZ, SIG_IGN);
         rlimit lim{4096, 4096};
@@ -108,7 +97,7 @@ TEST(WholeFile, AWriteThatFailsLeavesTheOldFileAndNothingElse) {
         return 0;
     });
     EXPECT_EQ(full.out, "refused\n");
-    EXPECT_EQ(Slurp("SAVE/1.bis"), "old game");
+    EXPECT_EQ(ReadWholeFile("SAVE/1.bis"), "old game");
 
     fs::create_directory("SAVE/2.bis");
     EXPECT_FALSE(dos::WriteDosFileWhole("SAVE\\2.bis", "game"));

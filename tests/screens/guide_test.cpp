@@ -12,6 +12,7 @@
 
 #include "platform/cp866.h"
 #include "screens/guide.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "toolkit/edition.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr uint16_t kSpace = 0x3920;
 const std::string kGuideTitle = "Как играть в \"Торвел\"";
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The page numbers "k/n" of the guide's key lines, in the order drawn.
 std::vector<std::string> PageNumbers(const RunResult& r) {
@@ -106,7 +100,7 @@ TEST(Guide, BackspaceTurnsBackFromTheIconsToTheLastPage) {
 // The README's copy is the guide as the game tells it; the manual page built
 // beside the game carries it in its own form.
 TEST(Guide, TheReadmeCarriesTheGuide) {
-    const std::string readme = ReadAll(std::filesystem::path(TORV_SOURCE_DIR) / "README.md");
+    const std::string readme = ReadWholeFile(std::filesystem::path(TORV_SOURCE_DIR) / "README.md");
     const std::string begin = "<!-- the guide: build/torv_guide --markdown -->\n", end = "<!-- end of the guide -->";
     const std::size_t from = readme.find(begin), to = readme.find(end);
     ASSERT_NE(from, std::string::npos);
@@ -114,7 +108,7 @@ TEST(Guide, TheReadmeCarriesTheGuide) {
     EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n", GuideMarkdown(3))
         << "print the guide with build/torv_guide --markdown into README.md";
 
-    const std::string man = ReadAll(std::filesystem::path(TORV_GAME_DIR).parent_path() / "torv.6");
+    const std::string man = ReadWholeFile(std::filesystem::path(TORV_GAME_DIR).parent_path() / "torv.6");
     EXPECT_NE(man.find(GuideRoff()), std::string::npos);
     EXPECT_EQ(man.find(".\\\" GUIDE"), std::string::npos);
 }

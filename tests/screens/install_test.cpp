@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/scratch.h"
@@ -21,13 +22,6 @@ namespace fs = std::filesystem;
 
 std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 class Installed : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -35,7 +29,7 @@ protected:
         prefix_ = scratch_ / "prefix";
         const std::string cmd = Quote(TORV_CMAKE) + " --install " + Quote(fs::path(TORV_GAME_DIR).parent_path()) +
                                 " --prefix " + Quote(prefix_) + " > " + Quote(scratch_ / "install.out") + " 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadAll(scratch_ / "install.out");
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << ReadWholeFile(scratch_ / "install.out");
         work_ = scratch_ / "work";
         fs::create_directories(work_);
     }
@@ -52,7 +46,7 @@ protected:
         RunResult r;
         const int status = std::system(cmd.c_str());
         r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = ReadAll(work_ / "run.err");
+        r.err = ReadWholeFile(work_ / "run.err");
         r.trace = ReadTrace((work_ / "trace.txt").string());
         return r;
     }
@@ -84,18 +78,18 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
         EXPECT_EQ(first.exitCode, 0) << first.err;
         EXPECT_TRUE(first.Saw(" Игра записана успешно.")) << "no trace in the caller's folder";
         EXPECT_TRUE(fs::is_regular_file(c.data / "SAVE/5.bis"));
-        EXPECT_EQ(ReadAll(c.data / "TASK/default.dat"), ReadAll(prefix_ / "share/torvel/TASK/default.dat"));
+        EXPECT_EQ(ReadWholeFile(c.data / "TASK/default.dat"), ReadWholeFile(prefix_ / "share/torvel/TASK/default.dat"));
         EXPECT_FALSE(fs::exists(prefix_ / "share/torvel/SAVE"));
 
         // The report stays as the game wrote it, CP866 with CR LF; beside it
         // stands its UTF-8 copy with plain line ends. A scripted game is no
         // live game: nothing is recorded.
-        const std::string report = ReadAll(c.data / "7.txt");
+        const std::string report = ReadWholeFile(c.data / "7.txt");
         EXPECT_NE(report.find("│ Бизнесмен Иван"_cp), std::string::npos);
         EXPECT_NE(report.find("\r\n"), std::string::npos);
         std::string utf8 = cp866::Cp866ToUtf8(report);
         std::erase(utf8, '\r');
-        EXPECT_EQ(ReadAll(c.data / "7.utf8.txt"), utf8);
+        EXPECT_EQ(ReadWholeFile(c.data / "7.utf8.txt"), utf8);
         EXPECT_NE(utf8.find("│ Бизнесмен Иван"), std::string::npos);
         EXPECT_FALSE(fs::exists(c.data / "recordings"));
 
@@ -114,7 +108,7 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
                                 " timeout 60 " + Quote(prefix_ / "bin/torv") + " /NOVIDEO" +
                                 (run == 12 ? " /R=5" : "") + " > live.out 2>&1";
         const int status = std::system(cmd.c_str());
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3) << ReadAll(work_ / "live.out");
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 3) << ReadWholeFile(work_ / "live.out");
     }
     std::vector<fs::path> kept;
     for (const auto& e : fs::directory_iterator(recordings)) kept.push_back(e.path());
@@ -122,22 +116,22 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
     std::sort(kept.begin(), kept.end(),
               [](const fs::path& a, const fs::path& b) { return fs::last_write_time(a) < fs::last_write_time(b); });
     for (const fs::path& f : kept) {
-        const std::string header = ReadAll(f).substr(0, ReadAll(f).find('\n'));
+        const std::string header = ReadWholeFile(f).substr(0, ReadWholeFile(f).find('\n'));
         EXPECT_EQ(header.rfind("Torvel input, X Y Event Pause [Key]:", 0), 0u) << header;
         EXPECT_NE(header.find(" /R="), std::string::npos) << header;
         EXPECT_EQ(f.extension(), ".rec");
     }
-    const std::string newest = ReadAll(kept.back());
+    const std::string newest = ReadWholeFile(kept.back());
     EXPECT_EQ(newest.substr(0, newest.find('\n')), "Torvel input, X Y Event Pause [Key]: /R=5");
 
     // Beside the game: the desktop entry, its icon and the manual page.
-    const std::string entry = ReadAll(prefix_ / "share/applications/torvel.desktop");
+    const std::string entry = ReadWholeFile(prefix_ / "share/applications/torvel.desktop");
     EXPECT_NE(entry.find("\nExec=torv\n"), std::string::npos);
     EXPECT_NE(entry.find("\nIcon=torvel\n"), std::string::npos);
     Shot icon = LoadShot((prefix_ / "share/icons/hicolor/72x72/apps/torvel.png").string());
     EXPECT_EQ(icon.width, 72);
     EXPECT_EQ(icon.height, 72);
-    const std::string man = ReadAll(prefix_ / "share/man/man6/torv.6");
+    const std::string man = ReadWholeFile(prefix_ / "share/man/man6/torv.6");
     for (const char* key : {"/COM1", "/COM2", "/PS2", "/R=", "/M=", "/A", "savegame", "/NOVIDEO", "/PLAY=",
                             "/TRACE=", "/REC=", "F12", "Alt+Enter", "Ins", "Del"})
         EXPECT_NE(man.find(key), std::string::npos) << key;

@@ -7,26 +7,27 @@
 #include <fstream>
 #include <sstream>
 
-#include "market/model.h"
-#include "screens/monitor.h"
-#include "toolkit/random.h"
+#include "core/start.h"
 #include "core/state.h"
-#include "market/world.h"
 #include "market/agent.h"
+#include "market/model.h"
+#include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
-#include "tests/support/seen.h"
 #include "platform/video.h"
-#include "toolkit/proc.h"
-#include "screens/status.h"
-#include "tests/support/play_writer.h"
-#include "tests/screens/headless_screen.h"
-#include "tests/support/scratch.h"
-#include "core/start.h"
+#include "screens/monitor.h"
 #include "screens/screen_state.h"
+#include "screens/status.h"
 #include "screens/windows.h"
+#include "tests/screens/headless_screen.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/play_writer.h"
+#include "tests/support/scratch.h"
+#include "tests/support/seen.h"
 #include "toolkit/emul.h"
+#include "toolkit/proc.h"
+#include "toolkit/random.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
 
@@ -151,13 +152,11 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     bool ended = Monitor().DefineExit();
     std::filesystem::current_path(here);
     EXPECT_TRUE(ended);
-    std::ifstream f(scratch_ / "final.txt", std::ios::binary);
-    std::stringstream text;
-    text << f.rdbuf();
-    EXPECT_EQ(text.str().substr(0, 2), "\r\n");  // an empty line first, replacing the old file
-    EXPECT_NE(text.str().find("│ Наличных денег            │ 1250              │\r\n"_cp), std::string::npos);
-    EXPECT_NE(text.str().find(" январь 2002 года, модель - default.dat\r\n"_cp), std::string::npos);
-    EXPECT_EQ(text.str().find("old report"), std::string::npos);
+    const std::string report = ReadWholeFile(scratch_ / "final.txt");
+    EXPECT_EQ(report.substr(0, 2), "\r\n");  // an empty line first, replacing the old file
+    EXPECT_NE(report.find("│ Наличных денег            │ 1250              │\r\n"_cp), std::string::npos);
+    EXPECT_NE(report.find(" январь 2002 года, модель - default.dat\r\n"_cp), std::string::npos);
+    EXPECT_EQ(report.find("old report"), std::string::npos);
 
     Seen seen{gr::testing::Trace()};
     EXPECT_TRUE(seen.Saw("│ Наличных денег            │ 1250              │"));  // the report as shown

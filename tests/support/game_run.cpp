@@ -14,6 +14,7 @@
 
 #include "play_script.h"
 #include "scratch.h"
+#include "tests/support/file_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -23,13 +24,6 @@ std::string Quote(const std::string& s) {
     std::string q = "'";
     for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return q + "'";
-}
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
 }
 
 }  // namespace
@@ -64,8 +58,8 @@ RunResult GameDir::Run(const std::vector<std::string>& args, const play::Script*
     int status = std::system(cmd.c_str());
     RunResult r;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(dir / "run.out");
-    r.err = Slurp(dir / "run.err");
+    r.out = ReadWholeFile(dir / "run.out");
+    r.err = ReadWholeFile(dir / "run.err");
     r.trace = ReadTrace((dir / "trace.txt").string());
     std::vector<std::string> shots;
     for (const fs::directory_entry& e : fs::directory_iterator(dir))
@@ -78,7 +72,7 @@ RunResult GameDir::Run(const std::vector<std::string>& args, const play::Script*
 
 bool GameDir::Exists(const std::string& file) const { return fs::exists(fs::path(path_) / file); }
 
-std::string GameDir::Read(const std::string& file) const { return Slurp(fs::path(path_) / file); }
+std::string GameDir::Read(const std::string& file) const { return ReadWholeFile(fs::path(path_) / file); }
 
 void GameDir::Write(const std::string& file, const std::string& bytes) const {
     std::ofstream f(fs::path(path_) / file, std::ios::binary);
