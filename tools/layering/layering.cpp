@@ -21,7 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kLayers = {"platform", "toolkit", "market", "core", "screens", "demo"};
+// The layers from the bottom up, as the build lists them.
+std::vector<std::string> Layers() {
+    std::vector<std::string> layers;
+    std::string order = TORV_LAYER_ORDER;
+    for (std::size_t at = 0; at <= order.size();) {
+        const std::size_t comma = std::min(order.find(',', at), order.size());
+        layers.push_back(order.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return layers;
+}
+const std::vector<std::string> kLayers = Layers();
 
 int Rank(const std::string& folder) {
     auto it = std::find(kLayers.begin(), kLayers.end(), folder);
