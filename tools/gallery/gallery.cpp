@@ -226,15 +226,18 @@ void Gallery() {
     DeleteWindow();
 
     // The agency's bar chart of credit rates.
-    // The agency as high as for fourteen goods, at the top where its face is drawn.
-    const Rect agency{layout::kAgencyX, layout::kAgencyTop, layout::kAgencyWidth, layout::AgencyWindowHeight(14)};
+    // The agency as high as for its thirteen goods, where the game puts it
+    // (at the top, where its face is drawn).
+    strArr goods{"Сахар"_cp, "Компьютеры"_cp, "Водка"_cp, "Бензин"_cp, "Телевизоры"_cp, "Кофе"_cp,
+                 "Сигареты"_cp, "Сталь"_cp, "Лес"_cp, "Нефть"_cp, "Зерно"_cp, "Мебель"_cp, "Обувь"_cp};
+    const int kinds = static_cast<int>(goods.size());
+    const Rect agency{layout::kAgencyX, layout::AgencyWindowY(kinds), layout::kAgencyWidth,
+                      layout::AgencyWindowHeight(kinds)};
     Std("compute", WinSet({SYSTEM_MENU}), agency, "Процентные ставки по кредитам"_cp,
         TwoPageSave);
     for (int i = 1; i <= 4; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
     DrawCurrentWindow();
     {
-        strArr goods{"Сахар"_cp, "Компьютеры"_cp, "Водка"_cp, "Бензин"_cp, "Телевизоры"_cp, "Кофе"_cp,
-                     "Сигареты"_cp, "Сталь"_cp, "Лес"_cp, "Нефть"_cp, "Зерно"_cp, "Мебель"_cp, "Обувь"_cp};
         using layout::kAgencyChart;
         using layout::kAgencyCoatStep;
         const Rect list = layout::kAgencyGoods;
