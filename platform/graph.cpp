@@ -444,8 +444,8 @@ bool FrameBlocks(const Target& t, const TRect& r, int w, int h, int col, std::ve
 // Blocks onto the screen in their order, the last one over a pixel giving its
 // colour. Between two consecutive block edges every row is alike; the
 // tallest such band where only narrow blocks lie (the sides of nested frames)
-// is composed once, and its rows get only the bytes those blocks touch, every
-// plane of a byte in one masked step. The rows above and below it are filled
+// is composed once, and its rows get only the bytes those blocks touch, in
+// masked steps of sixteen bytes. The rows above and below it are filled
 // block by block.
 void FillBlocks(const std::vector<Block>& blocks) {
     std::vector<int> edges;
@@ -487,18 +487,7 @@ void FillBlocks(const std::vector<Block>& blocks) {
                 planes[p][xb] = b.colour & (1 << p) ? uint8_t(planes[p][xb] | bit) : uint8_t(planes[p][xb] & ~bit);
         }
     }
-    for (int xb = xb0; xb < xb1; ++xb) {
-        if (!mask[xb]) continue;
-        const uint8_t m = mask[xb];
-        for (int p = 0; p < 4; ++p) {
-            uint8_t* d = video::Plane(p) + video::kPitch * ya + xb;
-            const uint8_t v = planes[p][xb];
-            if (m == 0xFF)
-                for (int y = ya; y < yb; ++y, d += video::kPitch) *d = v;
-            else
-                for (int y = ya; y < yb; ++y, d += video::kPitch) *d = uint8_t((*d & ~m) | v);
-        }
-    }
+    detail::PaintBand(ya, yb, xb0, xb1, mask, planes);
 }
 
 // Frames of the colours given, on the target: on the screen in bands

@@ -1,7 +1,9 @@
 #include "platform/video.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -133,30 +135,126 @@ void VisibleIndices(uint8_t* out) {
 
 namespace {
 
-// Rows of one plane from b, kPitch apart: the bits of mask in byte 0 set or
-// cleared.
-inline void FillEdge(uint8_t* b, int rows, uint8_t mask, bool on) {
-    if (on)
-        for (; rows > 0; --rows, b += video::kPitch) *b = uint8_t(*b | mask);
-    else
-        for (; rows > 0; --rows, b += video::kPitch) *b = uint8_t(*b & ~mask);
+// Sixteen bytes of a row, loaded and stored as one (the compiler's vector
+// type: 16-byte stores where the processor has them).
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+constexpr int kWindow = 16;
+
+inline Bytes16 Load16(const uint8_t* p) {
+    Bytes16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store16(uint8_t* p, Bytes16 v) { std::memcpy(p, &v, sizeof v); }
+
+// The four planes as one run of bytes, plane p from p * kPlaneSize.
+inline uint8_t* AllPlanes() { return reinterpret_cast<uint8_t*>(&video::gDisplayPlanes); }
+
+// Bytes x..x+15 of rows y0..y1-1 (x + 16 <= kPitch): the bits set in mask
+// take plane p's bits from set[p] (which has none outside mask), the others
+// stay; whole says that every bit of mask is set, so nothing is read.
+struct Window {
+    int x;
+    bool whole;
+    Bytes16 mask, set[4];
+};
+
+void PaintWindow(int y0, int y1, const Window& w) {
+    constexpr int kP = video::kPlaneSize;
+    uint8_t* d = AllPlanes() + video::kPitch * y0 + w.x;
+    uint8_t* const end = d + video::kPitch * (y1 - y0);
+    const Bytes16 s0 = w.set[0], s1 = w.set[1], s2 = w.set[2], s3 = w.set[3];
+    if (w.whole) {
+        for (; d != end; d += video::kPitch) {
+            Store16(d, s0);
+            Store16(d + kP, s1);
+            Store16(d + 2 * kP, s2);
+            Store16(d + 3 * kP, s3);
+        }
+        return;
+    }
+    const Bytes16 keep = ~w.mask;
+    for (; d != end; d += video::kPitch) {
+        Store16(d, (Load16(d) & keep) | s0);
+        Store16(d + kP, (Load16(d + kP) & keep) | s1);
+        Store16(d + 2 * kP, (Load16(d + 2 * kP) & keep) | s2);
+        Store16(d + 3 * kP, (Load16(d + 3 * kP) & keep) | s3);
+    }
 }
 
-// n bytes from b take the fill, in stores of a fixed size (a short run costs
-// no call).
-inline void FillRun(uint8_t* b, size_t n, uint64_t fill) {
-    if (n >= 8) {
-        for (size_t i = 0; i + 8 <= n; i += 8) std::memcpy(b + i, &fill, 8);
-        std::memcpy(b + n - 8, &fill, 8);
-    } else if (n >= 4) {
-        std::memcpy(b, &fill, 4);
-        std::memcpy(b + n - 4, &fill, 4);
-    } else if (n >= 2) {
-        std::memcpy(b, &fill, 2);
-        std::memcpy(b + n - 2, &fill, 2);
-    } else if (n == 1) {
-        *b = uint8_t(fill);
+// Bytes x..x+15 of rows y0..y1-1 (x + 16 <= kPitch): the bits set in mask
+// take the colour, each plane's bits set or cleared; whole says that mask
+// holds every bit, so nothing is read.
+template <int colour>
+void FillWindow(int y0, int y1, int x, Bytes16 mask, bool whole) {
+    constexpr int kP = video::kPlaneSize;
+    uint8_t* d = AllPlanes() + video::kPitch * y0 + x;
+    uint8_t* const end = d + video::kPitch * (y1 - y0);
+    auto plane = [&]<int p>(uint8_t* at, Bytes16 keep) {
+        if constexpr (colour & (1 << p))
+            Store16(at, Load16(at) | mask);
+        else
+            Store16(at, Load16(at) & keep);
+    };
+    if (whole) {
+        const Bytes16 on = ~Bytes16{}, off = {};
+        for (; d != end; d += video::kPitch) {
+            Store16(d, colour & 1 ? on : off);
+            Store16(d + kP, colour & 2 ? on : off);
+            Store16(d + 2 * kP, colour & 4 ? on : off);
+            Store16(d + 3 * kP, colour & 8 ? on : off);
+        }
+        return;
     }
+    const Bytes16 keep = ~mask;
+    for (; d != end; d += video::kPitch) {
+        plane.template operator()<0>(d, keep);
+        plane.template operator()<1>(d + kP, keep);
+        plane.template operator()<2>(d + 2 * kP, keep);
+        plane.template operator()<3>(d + 3 * kP, keep);
+    }
+}
+
+using FillWindowFn = void (*)(int, int, int, Bytes16, bool);
+template <int... c>
+constexpr std::array<FillWindowFn, 16> FillWindows(std::integer_sequence<int, c...>) {
+    return {FillWindow<c>...};
+}
+constexpr std::array<FillWindowFn, 16> kFillWindow = FillWindows(std::make_integer_sequence<int, 16>());
+
+// Bytes 16..31 set, the others clear: loaded from 16 - n, the lanes from n on
+// are set; from 31 - n, the lanes up to n.
+constexpr uint8_t kSteps[3 * kWindow] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
+                                         0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,
+                                         0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
+
+// The bytes b0..b1 of a row, as windows of 16 bytes that lie in the row:
+// paint(x, mask, whole) for each, where mask holds the block's bits among
+// bytes x..x+15 (head in byte b0, tail in b1, the others whole) and whole
+// says that it holds every bit of them. The last window may overlap the one
+// before it, unless disjoint: then its mask leaves out the bytes painted.
+template <bool disjoint = false, class Paint>
+void ForWindows(int b0, int b1, uint8_t head, uint8_t tail, Paint&& paint) {
+    int painted = 0;  // the bytes before it have been painted
+    auto window = [&](int x) {
+        const int lo = std::max(disjoint ? painted - x : 0, std::max(b0 - x, 0)), hi = std::min(b1 - x, kWindow - 1);
+        Bytes16 mask = Load16(kSteps + kWindow - lo) & Load16(kSteps + 2 * kWindow - 1 - hi);
+        if (b1 - x < kWindow && b1 != b0) mask[b1 - x] = tail;
+        if (b0 >= x) mask[b0 - x] = head;
+        const bool whole = lo == 0 && hi == kWindow - 1 && (b0 < x || head == 0xFF) && (b1 >= x + kWindow || tail == 0xFF);
+        paint(x, mask, whole);
+    };
+    if (b1 - b0 < kWindow) {
+        window(std::min(b0, video::kPitch - kWindow));
+        return;
+    }
+    window(b0);
+    const Bytes16 all = Load16(kSteps + kWindow);
+    int x = b0 + kWindow;
+    for (; x + kWindow - 1 < b1; x += kWindow) paint(x, all, true);
+    painted = x;
+    window(b1 - (kWindow - 1));
 }
 
 }  // namespace
@@ -171,49 +269,46 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
     uint8_t head = uint8_t(0xFF >> (x0 % 8));
     const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
     if (b0 == b1) head &= tail;
-    const int rows = y1 - y0;
-    // The partial bytes at the edges (masks hm and tm) are kept apart from the
-    // whole bytes w0..w1-1 between them: a whole byte needs no reading.
-    int w0 = b0, w1 = b1 + 1;
-    uint8_t hm = 0, tm = 0;
-    if (head != 0xFF) {
-        hm = head;
-        w0 = b0 + 1;
+    if (x0 == 0 && x1 == video::kWidth) {  // whole rows: one block a plane
+        for (int p = 0; p < 4; ++p)
+            std::memset(video::gPlanes[p] + video::kPitch * y0, colour & (1 << p) ? 0xFF : 0,
+                        size_t(video::kPitch) * size_t(y1 - y0));
+        return;
     }
-    if (b0 != b1 && tail != 0xFF) {
-        tm = tail;
-        w1 = b1;
-    }
-    const size_t whole = w1 > w0 ? size_t(w1 - w0) : 0;
-    for (int p = 0; p < 4; ++p) {
-        const bool on = colour & (1 << p);
-        uint8_t* b = video::gPlanes[p] + video::kPitch * y0;
-        if (whole == size_t(video::kPitch)) {
-            std::memset(b, on ? 0xFF : 0, size_t(video::kPitch) * size_t(rows));  // whole rows: one block
-            continue;
-        }
-        if (hm) FillEdge(b + b0, rows, hm, on);
-        if (tm) FillEdge(b + b1, rows, tm, on);
-        if (whole) {
-            const uint64_t fill = on ? ~0ull : 0;
-            uint8_t* r = b + w0;
-            for (int y = 0; y < rows; ++y, r += video::kPitch) FillRun(r, whole, fill);
-        }
-    }
+    const FillWindowFn fill = kFillWindow[size_t(colour & 15)];
+    ForWindows(b0, b1, head, tail, [&](int x, Bytes16 mask, bool whole) { fill(y0, y1, x, mask, whole); });
 }
 
 void InvertBlock(int y0, int y1, int x0, int x1) {
     if (x0 >= x1 || y0 >= y1) return;
     const int b0 = x0 / 8, b1 = (x1 - 1) / 8;
-    uint8_t mask[video::kPitch] = {};
-    for (int xb = b0; xb <= b1; ++xb) mask[xb] = 0xFF;
-    mask[b0] = uint8_t(0xFF >> (x0 % 8));
-    mask[b1] &= uint8_t(0xFF << (7 - (x1 - 1) % 8));
+    uint8_t head = uint8_t(0xFF >> (x0 % 8));
+    const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
+    if (b0 == b1) head &= tail;
     // Inverting an index flips every plane's bit of the pixel.
-    for (int p = 0; p < 4; ++p) {
-        uint8_t* r = video::gPlanes[p] + video::kPitch * y0;
-        for (int y = y0; y < y1; ++y, r += video::kPitch)
-            for (int xb = b0; xb <= b1; ++xb) r[xb] ^= mask[xb];
+    ForWindows<true>(b0, b1, head, tail, [&](int x, Bytes16 mask, bool) {
+        for (int p = 0; p < 4; ++p) {
+            uint8_t* d = video::gPlanes[p] + video::kPitch * y0 + x;
+            for (int y = y0; y < y1; ++y, d += video::kPitch) Store16(d, Load16(d) ^ mask);
+        }
+    });
+}
+
+void PaintBand(int y0, int y1, int xb0, int xb1, const uint8_t* mask, const uint8_t (*planes)[video::kPitch]) {
+    if (y0 >= y1) return;
+    for (int xb = xb0; xb < xb1;) {
+        if (!mask[xb]) {
+            ++xb;
+            continue;
+        }
+        Window w{std::min(xb, video::kPitch - kWindow), false, Load16(mask + std::min(xb, video::kPitch - kWindow)), {}};
+        uint64_t a, b;
+        std::memcpy(&a, mask + w.x, 8);
+        std::memcpy(&b, mask + w.x + 8, 8);
+        w.whole = (a & b) == ~0ull;
+        for (int p = 0; p < 4; ++p) w.set[p] = Load16(planes[p] + w.x);
+        PaintWindow(y0, y1, w);
+        xb = w.x + kWindow;
     }
 }
 
