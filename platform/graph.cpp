@@ -445,7 +445,7 @@ bool FrameBlocks(const Target& t, const TRect& r, int w, int h, int col, std::ve
 // colour. Between two consecutive block edges every row is alike; the
 // tallest such band where only narrow blocks lie (the sides of nested frames)
 // is composed once, and its rows get only the bytes those blocks touch, in
-// masked steps of sixteen bytes. The rows above and below it are filled
+// masked words of eight bytes. The rows above and below it are filled
 // block by block.
 void FillBlocks(const std::vector<Block>& blocks) {
     std::vector<int> edges;

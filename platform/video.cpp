@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -135,127 +136,78 @@ void VisibleIndices(uint8_t* out) {
 
 namespace {
 
-// Sixteen bytes of a row, loaded and stored as one (the compiler's vector
-// type: 16-byte stores where the processor has them).
+// The display memory is reached eight bytes of a row at a time (in one
+// instruction that reads and writes memory where the processor has one) and,
+// for the whole bytes of a wide fill, sixteen at a time. The eight bytes from
+// byte s of a row are one word, byte s lowest.
+static_assert(std::endian::native == std::endian::little);
+using Word = uint64_t __attribute__((may_alias, aligned(1)));
+inline Word& WordAt(uint8_t* p) { return *reinterpret_cast<Word*>(p); }
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
-constexpr int kWindow = 16;
-
-inline Bytes16 Load16(const uint8_t* p) {
-    Bytes16 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
 inline void Store16(uint8_t* p, Bytes16 v) { std::memcpy(p, &v, sizeof v); }
 
-// The four planes as one run of bytes, plane p from p * kPlaneSize.
-inline uint8_t* AllPlanes() { return reinterpret_cast<uint8_t*>(&video::gDisplayPlanes); }
+constexpr int kP = video::kPlaneSize;
+constexpr int kWordsAt = video::kPitch - 8;  // the last word of a row
 
-// Bytes x..x+15 of rows y0..y1-1 (x + 16 <= kPitch): the bits set in mask
-// take plane p's bits from set[p] (which has none outside mask), the others
-// stay; whole says that every bit of mask is set, so nothing is read.
-struct Window {
-    int x;
-    bool whole;
-    Bytes16 mask, set[4];
-};
+// The four planes as one run of bytes, plane p from p * kPlaneSize: row y of
+// plane 0.
+inline uint8_t* RowOf(int y) { return reinterpret_cast<uint8_t*>(&video::gDisplayPlanes) + video::kPitch * y; }
 
-void PaintWindow(int y0, int y1, const Window& w) {
-    constexpr int kP = video::kPlaneSize;
-    uint8_t* d = AllPlanes() + video::kPitch * y0 + w.x;
-    uint8_t* const end = d + video::kPitch * (y1 - y0);
-    const Bytes16 s0 = w.set[0], s1 = w.set[1], s2 = w.set[2], s3 = w.set[3];
-    if (w.whole) {
-        for (; d != end; d += video::kPitch) {
-            Store16(d, s0);
-            Store16(d + kP, s1);
-            Store16(d + 2 * kP, s2);
-            Store16(d + 3 * kP, s3);
-        }
-        return;
-    }
-    const Bytes16 keep = ~w.mask;
-    for (; d != end; d += video::kPitch) {
-        Store16(d, (Load16(d) & keep) | s0);
-        Store16(d + kP, (Load16(d + kP) & keep) | s1);
-        Store16(d + 2 * kP, (Load16(d + 2 * kP) & keep) | s2);
-        Store16(d + 3 * kP, (Load16(d + 3 * kP) & keep) | s3);
-    }
+// The bits of the bytes b0..b1 of a row (head in byte b0, tail in b1, the
+// bytes between whole) in the word from byte s, leaving out the bytes before
+// byte from.
+uint64_t WordMask(int s, int b0, int b1, uint8_t head, uint8_t tail, int from = 0) {
+    const int lo = std::max({b0, from, s}) - s, hi = std::min(b1, s + 7) - s;
+    if (lo > hi) return 0;
+    uint64_t m = (~0ull << (8 * lo)) & (~0ull >> (8 * (7 - hi)));
+    auto lane = [&](int b, uint8_t bits) {
+        if (b - s >= lo && b - s <= hi) m = (m & ~(0xFFull << (8 * (b - s)))) | (uint64_t(bits) << (8 * (b - s)));
+    };
+    if (b1 != b0) lane(b1, tail);
+    lane(b0, head);
+    return m;
 }
 
-// Bytes x..x+15 of rows y0..y1-1 (x + 16 <= kPitch): the bits set in mask
-// take the colour, each plane's bits set or cleared; whole says that mask
-// holds every bit, so nothing is read.
+// A fill of one colour, the planes' bits set or cleared: rows rows from row d
+// (as RowOf gives, plus the first byte), in the bits of mask in a word, or in
+// sixteen whole bytes.
 template <int colour>
-void FillWindow(int y0, int y1, int x, Bytes16 mask, bool whole) {
-    constexpr int kP = video::kPlaneSize;
-    uint8_t* d = AllPlanes() + video::kPitch * y0 + x;
-    uint8_t* const end = d + video::kPitch * (y1 - y0);
-    auto plane = [&]<int p>(uint8_t* at, Bytes16 keep) {
-        if constexpr (colour & (1 << p))
-            Store16(at, Load16(at) | mask);
-        else
-            Store16(at, Load16(at) & keep);
-    };
-    if (whole) {
+struct Filler {
+    static void Masked(uint8_t* d, int rows, uint64_t mask) {
+        for (; rows > 0; --rows, d += video::kPitch) {
+            Apply<0>(d, mask);
+            Apply<1>(d + kP, mask);
+            Apply<2>(d + 2 * kP, mask);
+            Apply<3>(d + 3 * kP, mask);
+        }
+    }
+    static void Whole(uint8_t* d, int rows) {
         const Bytes16 on = ~Bytes16{}, off = {};
-        for (; d != end; d += video::kPitch) {
+        for (; rows > 0; --rows, d += video::kPitch) {
             Store16(d, colour & 1 ? on : off);
             Store16(d + kP, colour & 2 ? on : off);
             Store16(d + 2 * kP, colour & 4 ? on : off);
             Store16(d + 3 * kP, colour & 8 ? on : off);
         }
-        return;
     }
-    const Bytes16 keep = ~mask;
-    for (; d != end; d += video::kPitch) {
-        plane.template operator()<0>(d, keep);
-        plane.template operator()<1>(d + kP, keep);
-        plane.template operator()<2>(d + 2 * kP, keep);
-        plane.template operator()<3>(d + 3 * kP, keep);
+    template <int p>
+    static void Apply(uint8_t* at, uint64_t mask) {
+        if constexpr ((colour & (1 << p)) != 0)
+            WordAt(at) |= mask;
+        else
+            WordAt(at) &= ~mask;
     }
-}
+};
 
-using FillWindowFn = void (*)(int, int, int, Bytes16, bool);
+struct FillFns {
+    void (*masked)(uint8_t*, int, uint64_t);
+    void (*whole)(uint8_t*, int);
+};
 template <int... c>
-constexpr std::array<FillWindowFn, 16> FillWindows(std::integer_sequence<int, c...>) {
-    return {FillWindow<c>...};
+constexpr std::array<FillFns, 16> MakeFillers(std::integer_sequence<int, c...>) {
+    return {FillFns{Filler<c>::Masked, Filler<c>::Whole}...};
 }
-constexpr std::array<FillWindowFn, 16> kFillWindow = FillWindows(std::make_integer_sequence<int, 16>());
-
-// Bytes 16..31 set, the others clear: loaded from 16 - n, the lanes from n on
-// are set; from 31 - n, the lanes up to n.
-constexpr uint8_t kSteps[3 * kWindow] = {0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
-                                         0,    0,    0,    0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
-                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0,    0,    0,    0,
-                                         0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
-
-// The bytes b0..b1 of a row, as windows of 16 bytes that lie in the row:
-// paint(x, mask, whole) for each, where mask holds the block's bits among
-// bytes x..x+15 (head in byte b0, tail in b1, the others whole) and whole
-// says that it holds every bit of them. The last window may overlap the one
-// before it, unless disjoint: then its mask leaves out the bytes painted.
-template <bool disjoint = false, class Paint>
-void ForWindows(int b0, int b1, uint8_t head, uint8_t tail, Paint&& paint) {
-    int painted = 0;  // the bytes before it have been painted
-    auto window = [&](int x) {
-        const int lo = std::max(disjoint ? painted - x : 0, std::max(b0 - x, 0)), hi = std::min(b1 - x, kWindow - 1);
-        Bytes16 mask = Load16(kSteps + kWindow - lo) & Load16(kSteps + 2 * kWindow - 1 - hi);
-        if (b1 - x < kWindow && b1 != b0) mask[b1 - x] = tail;
-        if (b0 >= x) mask[b0 - x] = head;
-        const bool whole = lo == 0 && hi == kWindow - 1 && (b0 < x || head == 0xFF) && (b1 >= x + kWindow || tail == 0xFF);
-        paint(x, mask, whole);
-    };
-    if (b1 - b0 < kWindow) {
-        window(std::min(b0, video::kPitch - kWindow));
-        return;
-    }
-    window(b0);
-    const Bytes16 all = Load16(kSteps + kWindow);
-    int x = b0 + kWindow;
-    for (; x + kWindow - 1 < b1; x += kWindow) paint(x, all, true);
-    painted = x;
-    window(b1 - (kWindow - 1));
-}
+constexpr std::array<FillFns, 16> kFillers = MakeFillers(std::make_integer_sequence<int, 16>());
 
 }  // namespace
 
@@ -265,18 +217,39 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
     if (x0 < 0) x0 = 0;
     if (x1 > video::kWidth) x1 = video::kWidth;
     if (x0 >= x1 || y0 >= y1) return;
+    const int rows = y1 - y0;
+    if (x0 == 0 && x1 == video::kWidth) {  // whole rows: one block a plane
+        for (int p = 0; p < 4; ++p)
+            std::memset(video::gPlanes[p] + video::kPitch * y0, colour & (1 << p) ? 0xFF : 0,
+                        size_t(video::kPitch) * size_t(rows));
+        return;
+    }
     const int b0 = x0 / 8, b1 = (x1 - 1) / 8;  // first and last byte touched
     uint8_t head = uint8_t(0xFF >> (x0 % 8));
     const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
     if (b0 == b1) head &= tail;
-    if (x0 == 0 && x1 == video::kWidth) {  // whole rows: one block a plane
-        for (int p = 0; p < 4; ++p)
-            std::memset(video::gPlanes[p] + video::kPitch * y0, colour & (1 << p) ? 0xFF : 0,
-                        size_t(video::kPitch) * size_t(y1 - y0));
+    const FillFns& fill = kFillers[size_t(colour & 15)];
+    uint8_t* const d = RowOf(y0);
+    // Words over the ends (they may overlap) and whole bytes between them.
+    auto word = [&](int s) { fill.masked(d + s, rows, WordMask(s, b0, b1, head, tail)); };
+    const int n = b1 - b0 + 1;
+    if (n <= 8) {
+        word(std::min(b0, kWordsAt));
         return;
     }
-    const FillWindowFn fill = kFillWindow[size_t(colour & 15)];
-    ForWindows(b0, b1, head, tail, [&](int x, Bytes16 mask, bool whole) { fill(y0, y1, x, mask, whole); });
+    word(b0);
+    word(b1 - 7);
+    if (n <= 16) return;
+    if (n <= 24) {
+        word(b0 + 8);
+        return;
+    }
+    // Bytes b0 + 8 .. b1 - 8, sixteen at a time among b0 + 1 .. b1 - 1.
+    for (int x = b0 + 8;; x += 16) {
+        const int at = std::min(x, b1 - 16);
+        fill.whole(d + at, rows);
+        if (at + 16 > b1 - 8) break;
+    }
 }
 
 void InvertBlock(int y0, int y1, int x0, int x1) {
@@ -285,30 +258,38 @@ void InvertBlock(int y0, int y1, int x0, int x1) {
     uint8_t head = uint8_t(0xFF >> (x0 % 8));
     const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
     if (b0 == b1) head &= tail;
-    // Inverting an index flips every plane's bit of the pixel.
-    ForWindows<true>(b0, b1, head, tail, [&](int x, Bytes16 mask, bool) {
-        for (int p = 0; p < 4; ++p) {
-            uint8_t* d = video::gPlanes[p] + video::kPitch * y0 + x;
-            for (int y = y0; y < y1; ++y, d += video::kPitch) Store16(d, Load16(d) ^ mask);
-        }
-    });
+    // Inverting an index flips every plane's bit of the pixel: in words that
+    // never take a byte twice.
+    for (int s = b0; s <= b1; s += 8) {
+        const int at = std::min(s, kWordsAt);
+        const uint64_t m = WordMask(at, b0, b1, head, tail, s);
+        uint8_t* d = RowOf(y0) + at;
+        for (int y = y0; y < y1; ++y, d += video::kPitch)
+            for (int p = 0; p < 4; ++p) WordAt(d + p * kP) ^= m;
+    }
 }
 
 void PaintBand(int y0, int y1, int xb0, int xb1, const uint8_t* mask, const uint8_t (*planes)[video::kPitch]) {
-    if (y0 >= y1) return;
+    // A word at each drawn byte not yet taken; the last one of a row may
+    // overlap the one before, taking its bytes with the same bits again.
     for (int xb = xb0; xb < xb1;) {
         if (!mask[xb]) {
             ++xb;
             continue;
         }
-        Window w{std::min(xb, video::kPitch - kWindow), false, Load16(mask + std::min(xb, video::kPitch - kWindow)), {}};
-        uint64_t a, b;
-        std::memcpy(&a, mask + w.x, 8);
-        std::memcpy(&b, mask + w.x + 8, 8);
-        w.whole = (a & b) == ~0ull;
-        for (int p = 0; p < 4; ++p) w.set[p] = Load16(planes[p] + w.x);
-        PaintWindow(y0, y1, w);
-        xb = w.x + kWindow;
+        const int s = std::min(xb, kWordsAt);
+        uint64_t m, set[4];
+        std::memcpy(&m, mask + s, 8);
+        for (int p = 0; p < 4; ++p) std::memcpy(&set[p], planes[p] + s, 8);
+        uint8_t* d = RowOf(y0) + s;
+        if (m == ~0ull) {
+            for (int y = y0; y < y1; ++y, d += video::kPitch)
+                for (int p = 0; p < 4; ++p) WordAt(d + p * kP) = set[p];
+        } else {
+            for (int y = y0; y < y1; ++y, d += video::kPitch)
+                for (int p = 0; p < 4; ++p) WordAt(d + p * kP) = (WordAt(d + p * kP) & ~m) | set[p];
+        }
+        xb = s + 8;
     }
 }
 
