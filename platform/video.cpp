@@ -153,19 +153,14 @@ constexpr int kWordsAt = video::kPitch - 8;  // the last word of a row
 // plane 0.
 inline uint8_t* RowOf(int y) { return reinterpret_cast<uint8_t*>(&video::gDisplayPlanes) + video::kPitch * y; }
 
-// The bits of the bytes b0..b1 of a row (head in byte b0, tail in b1, the
-// bytes between whole) in the word from byte s, leaving out the bytes before
-// byte from.
-uint64_t WordMask(int s, int b0, int b1, uint8_t head, uint8_t tail, int from = 0) {
-    const int lo = std::max({b0, from, s}) - s, hi = std::min(b1, s + 7) - s;
-    if (lo > hi) return 0;
-    uint64_t m = (~0ull << (8 * lo)) & (~0ull >> (8 * (7 - hi)));
-    auto lane = [&](int b, uint8_t bits) {
-        if (b - s >= lo && b - s <= hi) m = (m & ~(0xFFull << (8 * (b - s)))) | (uint64_t(bits) << (8 * (b - s)));
-    };
-    if (b1 != b0) lane(b1, tail);
-    lane(b0, head);
-    return m;
+// The pixels x0..x1-1 of a row that lie in the word from byte s, as its
+// bits. Turned about byte by byte, the word has the pixel 8 * s + j at bit
+// 63 - j.
+inline uint64_t WordMask(int s, int x0, int x1) {
+    const int a = std::max(x0 - 8 * s, 0), b = std::min(x1 - 8 * s, 64);
+    if (a >= b) return 0;
+    const uint64_t past = b == 64 ? 0 : ~0ull >> b;
+    return __builtin_bswap64((~0ull >> a) & ~past);
 }
 
 // A fill of one colour, the planes' bits set or cleared: rows rows from row d
@@ -225,13 +220,10 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
         return;
     }
     const int b0 = x0 / 8, b1 = (x1 - 1) / 8;  // first and last byte touched
-    uint8_t head = uint8_t(0xFF >> (x0 % 8));
-    const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
-    if (b0 == b1) head &= tail;
     const FillFns& fill = kFillers[size_t(colour & 15)];
     uint8_t* const d = RowOf(y0);
     // Words over the ends (they may overlap) and whole bytes between them.
-    auto word = [&](int s) { fill.masked(d + s, rows, WordMask(s, b0, b1, head, tail)); };
+    auto word = [&](int s) { fill.masked(d + s, rows, WordMask(s, x0, x1)); };
     const int n = b1 - b0 + 1;
     if (n <= 8) {
         word(std::min(b0, kWordsAt));
@@ -254,15 +246,11 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
 
 void InvertBlock(int y0, int y1, int x0, int x1) {
     if (x0 >= x1 || y0 >= y1) return;
-    const int b0 = x0 / 8, b1 = (x1 - 1) / 8;
-    uint8_t head = uint8_t(0xFF >> (x0 % 8));
-    const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
-    if (b0 == b1) head &= tail;
     // Inverting an index flips every plane's bit of the pixel: in words that
-    // never take a byte twice.
-    for (int s = b0; s <= b1; s += 8) {
+    // never take a pixel twice.
+    for (int s = x0 / 8; s <= (x1 - 1) / 8; s += 8) {
         const int at = std::min(s, kWordsAt);
-        const uint64_t m = WordMask(at, b0, b1, head, tail, s);
+        const uint64_t m = WordMask(at, std::max(x0, 8 * s), x1);
         uint8_t* d = RowOf(y0) + at;
         for (int y = y0; y < y1; ++y, d += video::kPitch)
             for (int p = 0; p < 4; ++p) WordAt(d + p * kP) ^= m;
@@ -287,7 +275,14 @@ void PaintBand(int y0, int y1, int xb0, int xb1, const uint8_t* mask, const uint
                 for (int p = 0; p < 4; ++p) WordAt(d + p * kP) = set[p];
         } else {
             for (int y = y0; y < y1; ++y, d += video::kPitch)
-                for (int p = 0; p < 4; ++p) WordAt(d + p * kP) = (WordAt(d + p * kP) & ~m) | set[p];
+                for (int p = 0; p < 4; ++p) {
+                    // Cleared, then set: two steps that each change the word
+                    // in memory, which the barrier keeps from being merged
+                    // into a read, two operations and a write.
+                    WordAt(d + p * kP) &= ~m;
+                    asm("" ::: "memory");
+                    WordAt(d + p * kP) |= set[p];
+                }
         }
         xb = s + 8;
     }
