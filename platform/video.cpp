@@ -194,13 +194,40 @@ struct Filler {
     }
 };
 
+#if defined(__x86_64__) || defined(__i386__)
+// Where the processor has them, the whole bytes of a wide fill go in stores
+// of thirty-two.
+using Bytes32 = uint8_t __attribute__((vector_size(32)));
+template <int colour>
+__attribute__((target("avx"))) void Whole32(uint8_t* d, int rows) {
+    const Bytes32 on = ~Bytes32{}, off = {};
+    for (; rows > 0; --rows, d += video::kPitch) {
+        std::memcpy(d, colour & 1 ? &on : &off, 32);
+        std::memcpy(d + kP, colour & 2 ? &on : &off, 32);
+        std::memcpy(d + 2 * kP, colour & 4 ? &on : &off, 32);
+        std::memcpy(d + 3 * kP, colour & 8 ? &on : &off, 32);
+    }
+}
+constexpr bool kMayHave32 = true;
+bool Have32() {
+    static const bool have = __builtin_cpu_supports("avx");
+    return have;
+}
+#else
+template <int colour>
+void Whole32(uint8_t*, int) {}
+constexpr bool kMayHave32 = false;
+bool Have32() { return false; }
+#endif
+
 struct FillFns {
     void (*masked)(uint8_t*, int, uint64_t);
     void (*whole)(uint8_t*, int);
+    void (*whole32)(uint8_t*, int);
 };
 template <int... c>
 constexpr std::array<FillFns, 16> MakeFillers(std::integer_sequence<int, c...>) {
-    return {FillFns{Filler<c>::Masked, Filler<c>::Whole}...};
+    return {FillFns{Filler<c>::Masked, Filler<c>::Whole, Whole32<c>}...};
 }
 constexpr std::array<FillFns, 16> kFillers = MakeFillers(std::make_integer_sequence<int, 16>());
 
@@ -236,7 +263,16 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
         word(b0 + 8);
         return;
     }
-    // Bytes b0 + 8 .. b1 - 8, sixteen at a time among b0 + 1 .. b1 - 1.
+    // Bytes b0 + 8 .. b1 - 8, thirty-two or sixteen at a time among b0 + 1
+    // .. b1 - 1.
+    if (kMayHave32 && n >= 34 && Have32()) {
+        for (int x = b0 + 8;; x += 32) {
+            const int at = std::min(x, b1 - 32);
+            fill.whole32(d + at, rows);
+            if (at + 32 > b1 - 8) break;
+        }
+        return;
+    }
     for (int x = b0 + 8;; x += 16) {
         const int at = std::min(x, b1 - 16);
         fill.whole(d + at, rows);

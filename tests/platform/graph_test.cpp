@@ -77,7 +77,8 @@ TEST(Drawing, BarsAndInversionsChangeExactlyTheirPixels) {
     std::vector<int> x0s;
     for (int x = 0; x < 18; ++x) x0s.push_back(x);
     for (int x : {61, 127, 383, 505, 511, 512, 513, 519, 600, 623, 624, 625, 632, 639}) x0s.push_back(x);
-    const int widths[] = {1, 2, 7, 8, 9, 15, 16, 17, 120, 121, 127, 128, 129, 135, 136, 137, 248, 255, 256, 257, 300, 640};
+    const int widths[] = {1,   2,   7,   8,   9,   15,  16,  17,  120, 121, 127, 128,
+                          129, 135, 136, 137, 248, 255, 256, 257, 263, 271, 300, 640};
     // Colours that set and clear every plane in turn.
     const gr::Colour colours[] = {gr::RGB(255, 255, 255), 0, gr::RGB(128, 0, 128), gr::RGB(0, 255, 0),
                                   gr::RGB(255, 0, 0), gr::RGB(0, 128, 128)};
