@@ -169,6 +169,7 @@ inline uint64_t WordMask(int s, int x0, int x1) {
 template <int colour>
 struct Filler {
     static void Masked(uint8_t* d, int rows, uint64_t mask) {
+        #pragma GCC unroll 2
         for (; rows > 0; --rows, d += video::kPitch) {
             Apply<0>(d, mask);
             Apply<1>(d + kP, mask);
@@ -178,6 +179,7 @@ struct Filler {
     }
     static void Whole(uint8_t* d, int rows) {
         const Bytes16 on = ~Bytes16{}, off = {};
+        #pragma GCC unroll 2
         for (; rows > 0; --rows, d += video::kPitch) {
             Store16(d, colour & 1 ? on : off);
             Store16(d + kP, colour & 2 ? on : off);
@@ -201,6 +203,7 @@ using Bytes32 = uint8_t __attribute__((vector_size(32)));
 template <int colour>
 __attribute__((target("avx"))) void Whole32(uint8_t* d, int rows) {
     const Bytes32 on = ~Bytes32{}, off = {};
+    #pragma GCC unroll 2
     for (; rows > 0; --rows, d += video::kPitch) {
         std::memcpy(d, colour & 1 ? &on : &off, 32);
         std::memcpy(d + kP, colour & 2 ? &on : &off, 32);
@@ -288,6 +291,7 @@ void InvertBlock(int y0, int y1, int x0, int x1) {
         const int at = std::min(s, kWordsAt);
         const uint64_t m = WordMask(at, std::max(x0, 8 * s), x1);
         uint8_t* d = RowOf(y0) + at;
+        #pragma GCC unroll 2
         for (int y = y0; y < y1; ++y, d += video::kPitch)
             for (int p = 0; p < 4; ++p) WordAt(d + p * kP) ^= m;
     }
@@ -307,9 +311,11 @@ void PaintBand(int y0, int y1, int xb0, int xb1, const uint8_t* mask, const uint
         for (int p = 0; p < 4; ++p) std::memcpy(&set[p], planes[p] + s, 8);
         uint8_t* d = RowOf(y0) + s;
         if (m == ~0ull) {
+            #pragma GCC unroll 2
             for (int y = y0; y < y1; ++y, d += video::kPitch)
                 for (int p = 0; p < 4; ++p) WordAt(d + p * kP) = set[p];
         } else {
+            #pragma GCC unroll 2
             for (int y = y0; y < y1; ++y, d += video::kPitch)
                 for (int p = 0; p < 4; ++p) {
                     // Cleared, then set: two steps that each change the word
