@@ -170,11 +170,14 @@ template <int colour>
 struct Filler {
     static void Masked(uint8_t* d, int rows, uint64_t mask) {
         #pragma GCC unroll 2
+        for (; rows > 0; --rows, d += video::kPitch) Row(d, mask);
+    }
+    // Two words of each row, the second off bytes after the first.
+    static void Masked2(uint8_t* d, int rows, uint64_t mask, int off, uint64_t mask2) {
+        #pragma GCC unroll 2
         for (; rows > 0; --rows, d += video::kPitch) {
-            Apply<0>(d, mask);
-            Apply<1>(d + kP, mask);
-            Apply<2>(d + 2 * kP, mask);
-            Apply<3>(d + 3 * kP, mask);
+            Row(d, mask);
+            Row(d + off, mask2);
         }
     }
     static void Whole(uint8_t* d, int rows) {
@@ -186,6 +189,12 @@ struct Filler {
             Store16(d + 2 * kP, colour & 4 ? on : off);
             Store16(d + 3 * kP, colour & 8 ? on : off);
         }
+    }
+    static void Row(uint8_t* d, uint64_t mask) {
+        Apply<0>(d, mask);
+        Apply<1>(d + kP, mask);
+        Apply<2>(d + 2 * kP, mask);
+        Apply<3>(d + 3 * kP, mask);
     }
     template <int p>
     static void Apply(uint8_t* at, uint64_t mask) {
@@ -225,12 +234,13 @@ bool Have32() { return false; }
 
 struct FillFns {
     void (*masked)(uint8_t*, int, uint64_t);
+    void (*masked2)(uint8_t*, int, uint64_t, int, uint64_t);
     void (*whole)(uint8_t*, int);
     void (*whole32)(uint8_t*, int);
 };
 template <int... c>
 constexpr std::array<FillFns, 16> MakeFillers(std::integer_sequence<int, c...>) {
-    return {FillFns{Filler<c>::Masked, Filler<c>::Whole, Whole32<c>}...};
+    return {FillFns{Filler<c>::Masked, Filler<c>::Masked2, Filler<c>::Whole, Whole32<c>}...};
 }
 constexpr std::array<FillFns, 16> kFillers = MakeFillers(std::make_integer_sequence<int, 16>());
 
@@ -259,8 +269,7 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
         word(std::min(b0, kWordsAt));
         return;
     }
-    word(b0);
-    word(b1 - 7);
+    fill.masked2(d + b0, rows, WordMask(b0, x0, x1), b1 - 7 - b0, WordMask(b1 - 7, x0, x1));
     if (n <= 16) return;
     if (n <= 24) {
         word(b0 + 8);
