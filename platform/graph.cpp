@@ -444,24 +444,32 @@ bool FrameBlocks(const Target& t, const TRect& r, int w, int h, int col, std::ve
 // Blocks onto the screen in their order, the last one over a pixel giving its
 // colour. Between two consecutive block edges every row is alike; the
 // tallest such band where only narrow blocks lie (the sides of nested frames)
-// is composed once, and its rows get only the bytes those blocks touch, every
-// plane of a byte in one masked step. The rows above and below it are filled
+// is composed once, and its rows get only the bytes those blocks touch, in
+// masked words of eight bytes. The rows above and below it are filled
 // block by block.
 void FillBlocks(const std::vector<Block>& blocks) {
-    std::vector<int> edges;
+    static std::vector<int> edges;
+    edges.clear();
     for (const Block& b : blocks) edges.insert(edges.end(), {b.y0, b.y1});
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
     constexpr int kNarrow = 16;  // wider blocks are filled as they are
-    int ya = 0, yb = 0;          // the band composed
-    for (size_t e = 0; e + 1 < edges.size(); ++e) {
-        bool narrow = true, any = false;
-        for (const Block& b : blocks)
-            if (b.y0 <= edges[e] && b.y1 >= edges[e + 1]) {
-                any = true;
-                narrow = narrow && b.x1 - b.x0 <= kNarrow;
-            }
-        if (any && narrow && edges[e + 1] - edges[e] > yb - ya) ya = edges[e], yb = edges[e + 1];
+    // For each band between two edges: how many blocks lie over it, and how
+    // many wide ones (counted where a block starts and stops, then summed).
+    static std::vector<int> over, wide;
+    over.assign(edges.size(), 0);
+    wide.assign(edges.size(), 0);
+    auto at = [&](int y) { return size_t(std::lower_bound(edges.begin(), edges.end(), y) - edges.begin()); };
+    for (const Block& b : blocks) {
+        const size_t e0 = at(b.y0), e1 = at(b.y1);
+        const int w = b.x1 - b.x0 > kNarrow;
+        ++over[e0], --over[e1];
+        wide[e0] += w, wide[e1] -= w;
+    }
+    int ya = 0, yb = 0;  // the band composed
+    for (size_t e = 0, n = 0, nw = 0; e + 1 < edges.size(); ++e) {
+        n += size_t(over[e]), nw += size_t(wide[e]);
+        if (n && !nw && edges[e + 1] - edges[e] > yb - ya) ya = edges[e], yb = edges[e + 1];
     }
     for (const Block& b : blocks) {
         if (yb <= ya) {
@@ -487,18 +495,7 @@ void FillBlocks(const std::vector<Block>& blocks) {
                 planes[p][xb] = b.colour & (1 << p) ? uint8_t(planes[p][xb] | bit) : uint8_t(planes[p][xb] & ~bit);
         }
     }
-    for (int xb = xb0; xb < xb1; ++xb) {
-        if (!mask[xb]) continue;
-        const uint8_t m = mask[xb];
-        for (int p = 0; p < 4; ++p) {
-            uint8_t* d = video::Plane(p) + video::kPitch * ya + xb;
-            const uint8_t v = planes[p][xb];
-            if (m == 0xFF)
-                for (int y = ya; y < yb; ++y, d += video::kPitch) *d = v;
-            else
-                for (int y = ya; y < yb; ++y, d += video::kPitch) *d = uint8_t((*d & ~m) | v);
-        }
-    }
+    detail::PaintBand(ya, yb, xb0, xb1, mask, planes);
 }
 
 // Frames of the colours given, on the target: on the screen in bands
@@ -532,7 +529,8 @@ void FrameRect(Handle dc, const TRect& r, int w, int h) {
 void FrameRects(Handle dc, const std::vector<FrameRing>& rings) {
     Context* c = DC(dc);
     if (!c) return;
-    std::vector<std::pair<const FrameRing*, int>> coloured;
+    static std::vector<std::pair<const FrameRing*, int>> coloured;
+    coloured.clear();
     for (const FrameRing& g : rings) {
         const Object* brush = Find(g.brush, Kind::Brush);
         coloured.emplace_back(&g, Index(brush ? brush->colour : c->brushColour));

@@ -14,6 +14,7 @@
 #include "platform/rect.h"
 #include "platform/resmap.h"
 #include "platform/trace.h"
+#include "platform/video.h"
 
 namespace gr::detail {
 
@@ -36,6 +37,10 @@ bool TakeVideoDirty();
 void VisibleIndices(uint8_t* out);                 // 640 x 350 colour indices
 void FillBlock(int y0, int y1, int x0, int x1, int colour);  // surface rows y0..y1-1, pixels x0..x1-1
 void InvertBlock(int y0, int y1, int x0, int x1);           // each colour index c there becomes c ^ 15
+// Rows y0..y1-1: in each byte xb from xb0 to xb1-1 the bits set in mask[xb]
+// take plane p's bits from planes[p][xb] (which has none outside the mask),
+// the others stay. The arrays are a row long.
+void PaintBand(int y0, int y1, int xb0, int xb1, const uint8_t* mask, const uint8_t (*planes)[video::kPitch]);
 // Pixels x..x+n-1 of surface row y as colour indices, and back; the span lies
 // inside the surface.
 void ReadSpan(int y, int x, int n, uint8_t* out);

@@ -1,7 +1,10 @@
 #include "platform/video.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+#include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -133,31 +136,113 @@ void VisibleIndices(uint8_t* out) {
 
 namespace {
 
-// Rows of one plane from b, kPitch apart: the bits of mask in byte 0 set or
-// cleared.
-inline void FillEdge(uint8_t* b, int rows, uint8_t mask, bool on) {
-    if (on)
-        for (; rows > 0; --rows, b += video::kPitch) *b = uint8_t(*b | mask);
-    else
-        for (; rows > 0; --rows, b += video::kPitch) *b = uint8_t(*b & ~mask);
+// The display memory is reached eight bytes of a row at a time (in one
+// instruction that reads and writes memory where the processor has one) and,
+// for the whole bytes of a wide fill, sixteen at a time. The eight bytes from
+// byte s of a row are one word, byte s lowest.
+static_assert(std::endian::native == std::endian::little);
+using Word = uint64_t __attribute__((may_alias, aligned(1)));
+inline Word& WordAt(uint8_t* p) { return *reinterpret_cast<Word*>(p); }
+using Bytes16 = uint8_t __attribute__((vector_size(16)));
+inline void Store16(uint8_t* p, Bytes16 v) { std::memcpy(p, &v, sizeof v); }
+
+constexpr int kP = video::kPlaneSize;
+constexpr int kWordsAt = video::kPitch - 8;  // the last word of a row
+
+// The four planes as one run of bytes, plane p from p * kPlaneSize: row y of
+// plane 0.
+inline uint8_t* RowOf(int y) { return reinterpret_cast<uint8_t*>(&video::gDisplayPlanes) + video::kPitch * y; }
+
+// The pixels x0..x1-1 of a row that lie in the word from byte s, as its
+// bits. Turned about byte by byte, the word has the pixel 8 * s + j at bit
+// 63 - j.
+inline uint64_t WordMask(int s, int x0, int x1) {
+    const int a = std::max(x0 - 8 * s, 0), b = std::min(x1 - 8 * s, 64);
+    if (a >= b) return 0;
+    const uint64_t past = b == 64 ? 0 : ~0ull >> b;
+    return __builtin_bswap64((~0ull >> a) & ~past);
 }
 
-// n bytes from b take the fill, in stores of a fixed size (a short run costs
-// no call).
-inline void FillRun(uint8_t* b, size_t n, uint64_t fill) {
-    if (n >= 8) {
-        for (size_t i = 0; i + 8 <= n; i += 8) std::memcpy(b + i, &fill, 8);
-        std::memcpy(b + n - 8, &fill, 8);
-    } else if (n >= 4) {
-        std::memcpy(b, &fill, 4);
-        std::memcpy(b + n - 4, &fill, 4);
-    } else if (n >= 2) {
-        std::memcpy(b, &fill, 2);
-        std::memcpy(b + n - 2, &fill, 2);
-    } else if (n == 1) {
-        *b = uint8_t(fill);
+// A fill of one colour, the planes' bits set or cleared: rows rows from row d
+// (as RowOf gives, plus the first byte), in the bits of mask in a word, or in
+// sixteen whole bytes.
+template <int colour>
+struct Filler {
+    static void Masked(uint8_t* d, int rows, uint64_t mask) {
+        #pragma GCC unroll 2
+        for (; rows > 0; --rows, d += video::kPitch) Row(d, mask);
+    }
+    // Two words of each row, the second off bytes after the first.
+    static void Masked2(uint8_t* d, int rows, uint64_t mask, int off, uint64_t mask2) {
+        #pragma GCC unroll 2
+        for (; rows > 0; --rows, d += video::kPitch) {
+            Row(d, mask);
+            Row(d + off, mask2);
+        }
+    }
+    static void Whole(uint8_t* d, int rows) {
+        const Bytes16 on = ~Bytes16{}, off = {};
+        #pragma GCC unroll 2
+        for (; rows > 0; --rows, d += video::kPitch) {
+            Store16(d, colour & 1 ? on : off);
+            Store16(d + kP, colour & 2 ? on : off);
+            Store16(d + 2 * kP, colour & 4 ? on : off);
+            Store16(d + 3 * kP, colour & 8 ? on : off);
+        }
+    }
+    static void Row(uint8_t* d, uint64_t mask) {
+        Apply<0>(d, mask);
+        Apply<1>(d + kP, mask);
+        Apply<2>(d + 2 * kP, mask);
+        Apply<3>(d + 3 * kP, mask);
+    }
+    template <int p>
+    static void Apply(uint8_t* at, uint64_t mask) {
+        if constexpr ((colour & (1 << p)) != 0)
+            WordAt(at) |= mask;
+        else
+            WordAt(at) &= ~mask;
+    }
+};
+
+#if defined(__x86_64__) || defined(__i386__)
+// Where the processor has them, the whole bytes of a wide fill go in stores
+// of thirty-two.
+using Bytes32 = uint8_t __attribute__((vector_size(32)));
+template <int colour>
+__attribute__((target("avx"))) void Whole32(uint8_t* d, int rows) {
+    const Bytes32 on = ~Bytes32{}, off = {};
+    #pragma GCC unroll 2
+    for (; rows > 0; --rows, d += video::kPitch) {
+        std::memcpy(d, colour & 1 ? &on : &off, 32);
+        std::memcpy(d + kP, colour & 2 ? &on : &off, 32);
+        std::memcpy(d + 2 * kP, colour & 4 ? &on : &off, 32);
+        std::memcpy(d + 3 * kP, colour & 8 ? &on : &off, 32);
     }
 }
+constexpr bool kMayHave32 = true;
+bool Have32() {
+    static const bool have = __builtin_cpu_supports("avx");
+    return have;
+}
+#else
+template <int colour>
+void Whole32(uint8_t*, int) {}
+constexpr bool kMayHave32 = false;
+bool Have32() { return false; }
+#endif
+
+struct FillFns {
+    void (*masked)(uint8_t*, int, uint64_t);
+    void (*masked2)(uint8_t*, int, uint64_t, int, uint64_t);
+    void (*whole)(uint8_t*, int);
+    void (*whole32)(uint8_t*, int);
+};
+template <int... c>
+constexpr std::array<FillFns, 16> MakeFillers(std::integer_sequence<int, c...>) {
+    return {FillFns{Filler<c>::Masked, Filler<c>::Masked2, Filler<c>::Whole, Whole32<c>}...};
+}
+constexpr std::array<FillFns, 16> kFillers = MakeFillers(std::make_integer_sequence<int, 16>());
 
 }  // namespace
 
@@ -167,53 +252,90 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
     if (x0 < 0) x0 = 0;
     if (x1 > video::kWidth) x1 = video::kWidth;
     if (x0 >= x1 || y0 >= y1) return;
-    const int b0 = x0 / 8, b1 = (x1 - 1) / 8;  // first and last byte touched
-    uint8_t head = uint8_t(0xFF >> (x0 % 8));
-    const uint8_t tail = uint8_t(0xFF << (7 - (x1 - 1) % 8));
-    if (b0 == b1) head &= tail;
     const int rows = y1 - y0;
-    // The partial bytes at the edges (masks hm and tm) are kept apart from the
-    // whole bytes w0..w1-1 between them: a whole byte needs no reading.
-    int w0 = b0, w1 = b1 + 1;
-    uint8_t hm = 0, tm = 0;
-    if (head != 0xFF) {
-        hm = head;
-        w0 = b0 + 1;
+    if (x0 == 0 && x1 == video::kWidth) {  // whole rows: one block a plane
+        for (int p = 0; p < 4; ++p)
+            std::memset(video::gPlanes[p] + video::kPitch * y0, colour & (1 << p) ? 0xFF : 0,
+                        size_t(video::kPitch) * size_t(rows));
+        return;
     }
-    if (b0 != b1 && tail != 0xFF) {
-        tm = tail;
-        w1 = b1;
+    const int b0 = x0 / 8, b1 = (x1 - 1) / 8;  // first and last byte touched
+    const FillFns& fill = kFillers[size_t(colour & 15)];
+    uint8_t* const d = RowOf(y0);
+    // Words over the ends (they may overlap) and whole bytes between them.
+    auto word = [&](int s) { fill.masked(d + s, rows, WordMask(s, x0, x1)); };
+    const int n = b1 - b0 + 1;
+    if (n <= 8) {
+        word(std::min(b0, kWordsAt));
+        return;
     }
-    const size_t whole = w1 > w0 ? size_t(w1 - w0) : 0;
-    for (int p = 0; p < 4; ++p) {
-        const bool on = colour & (1 << p);
-        uint8_t* b = video::gPlanes[p] + video::kPitch * y0;
-        if (whole == size_t(video::kPitch)) {
-            std::memset(b, on ? 0xFF : 0, size_t(video::kPitch) * size_t(rows));  // whole rows: one block
-            continue;
+    fill.masked2(d + b0, rows, WordMask(b0, x0, x1), b1 - 7 - b0, WordMask(b1 - 7, x0, x1));
+    if (n <= 16) return;
+    if (n <= 24) {
+        word(b0 + 8);
+        return;
+    }
+    // Bytes b0 + 8 .. b1 - 8, thirty-two or sixteen at a time among b0 + 1
+    // .. b1 - 1.
+    if (kMayHave32 && n >= 34 && Have32()) {
+        for (int x = b0 + 8;; x += 32) {
+            const int at = std::min(x, b1 - 32);
+            fill.whole32(d + at, rows);
+            if (at + 32 > b1 - 8) break;
         }
-        if (hm) FillEdge(b + b0, rows, hm, on);
-        if (tm) FillEdge(b + b1, rows, tm, on);
-        if (whole) {
-            const uint64_t fill = on ? ~0ull : 0;
-            uint8_t* r = b + w0;
-            for (int y = 0; y < rows; ++y, r += video::kPitch) FillRun(r, whole, fill);
-        }
+        return;
+    }
+    for (int x = b0 + 8;; x += 16) {
+        const int at = std::min(x, b1 - 16);
+        fill.whole(d + at, rows);
+        if (at + 16 > b1 - 8) break;
     }
 }
 
 void InvertBlock(int y0, int y1, int x0, int x1) {
     if (x0 >= x1 || y0 >= y1) return;
-    const int b0 = x0 / 8, b1 = (x1 - 1) / 8;
-    uint8_t mask[video::kPitch] = {};
-    for (int xb = b0; xb <= b1; ++xb) mask[xb] = 0xFF;
-    mask[b0] = uint8_t(0xFF >> (x0 % 8));
-    mask[b1] &= uint8_t(0xFF << (7 - (x1 - 1) % 8));
-    // Inverting an index flips every plane's bit of the pixel.
-    for (int p = 0; p < 4; ++p) {
-        uint8_t* r = video::gPlanes[p] + video::kPitch * y0;
-        for (int y = y0; y < y1; ++y, r += video::kPitch)
-            for (int xb = b0; xb <= b1; ++xb) r[xb] ^= mask[xb];
+    // Inverting an index flips every plane's bit of the pixel: in words that
+    // never take a pixel twice.
+    for (int s = x0 / 8; s <= (x1 - 1) / 8; s += 8) {
+        const int at = std::min(s, kWordsAt);
+        const uint64_t m = WordMask(at, std::max(x0, 8 * s), x1);
+        uint8_t* d = RowOf(y0) + at;
+        #pragma GCC unroll 2
+        for (int y = y0; y < y1; ++y, d += video::kPitch)
+            for (int p = 0; p < 4; ++p) WordAt(d + p * kP) ^= m;
+    }
+}
+
+void PaintBand(int y0, int y1, int xb0, int xb1, const uint8_t* mask, const uint8_t (*planes)[video::kPitch]) {
+    // A word at each drawn byte not yet taken; the last one of a row may
+    // overlap the one before, taking its bytes with the same bits again.
+    for (int xb = xb0; xb < xb1;) {
+        if (!mask[xb]) {
+            ++xb;
+            continue;
+        }
+        const int s = std::min(xb, kWordsAt);
+        uint64_t m, set[4];
+        std::memcpy(&m, mask + s, 8);
+        for (int p = 0; p < 4; ++p) std::memcpy(&set[p], planes[p] + s, 8);
+        uint8_t* d = RowOf(y0) + s;
+        if (m == ~0ull) {
+            #pragma GCC unroll 2
+            for (int y = y0; y < y1; ++y, d += video::kPitch)
+                for (int p = 0; p < 4; ++p) WordAt(d + p * kP) = set[p];
+        } else {
+            #pragma GCC unroll 2
+            for (int y = y0; y < y1; ++y, d += video::kPitch)
+                for (int p = 0; p < 4; ++p) {
+                    // Cleared, then set: two steps that each change the word
+                    // in memory, which the barrier keeps from being merged
+                    // into a read, two operations and a write.
+                    WordAt(d + p * kP) &= ~m;
+                    asm("" ::: "memory");
+                    WordAt(d + p * kP) |= set[p];
+                }
+        }
+        xb = s + 8;
     }
 }
 

@@ -68,6 +68,53 @@ TEST(Drawing, BarAndFrameExcludeRightAndBottom) {
               ".........\n");
 }
 
+// A bar, and an inversion, over a speckled screen change exactly their own
+// pixels: at every alignment of both ends, for widths about the sizes that
+// the screen's rows are written in, up to the right edge and across whole rows.
+TEST(Drawing, BarsAndInversionsChangeExactlyTheirPixels) {
+    Handle dc = gr::testing::Reset();
+    constexpr int kY0 = 3, kY1 = 7;  // the block's rows; one more above and below is checked
+    std::vector<int> x0s;
+    for (int x = 0; x < 18; ++x) x0s.push_back(x);
+    for (int x : {61, 127, 383, 505, 511, 512, 513, 519, 600, 623, 624, 625, 632, 639}) x0s.push_back(x);
+    const int widths[] = {1,   2,   7,   8,   9,   15,  16,  17,  120, 121, 127, 128,
+                          129, 135, 136, 137, 248, 255, 256, 257, 263, 271, 300, 640};
+    // Colours that set and clear every plane in turn.
+    const gr::Colour colours[] = {gr::RGB(255, 255, 255), 0, gr::RGB(128, 0, 128), gr::RGB(0, 255, 0),
+                                  gr::RGB(255, 0, 0), gr::RGB(0, 128, 128)};
+    uint32_t seed = 12345;
+    int cases = 0;
+    Handle brush = 0;
+    for (int x0 : x0s)
+        for (int w : widths)
+            for (bool invert : {false, true}) {
+                const int x1 = std::min(x0 + w, 640);
+                const gr::Colour rgb = colours[cases % 6];
+                const int colour = video::NearestIndex(rgb);
+                std::vector<int> want;
+                for (int y = kY0 - 1; y <= kY1; ++y)
+                    for (int x = 0; x < 640; ++x) {
+                        seed = seed * 1103515245u + 12345u;
+                        const int c = int(seed >> 20) & 15;
+                        video::SetPixel(x, y, c);
+                        const bool inside = y >= kY0 && y < kY1 && x >= x0 && x < x1;
+                        want.push_back(!inside ? c : invert ? c ^ 15 : colour);
+                    }
+                if (invert) {
+                    gr::PatBlt(dc, x0, kY0, x1 - x0, kY1 - kY0, gr::DstInvert);
+                } else {
+                    gr::DeleteObject(brush);
+                    brush = Brush(dc, rgb);
+                    gr::Bar(dc, x0, kY0, x1, kY1);
+                }
+                std::vector<int> got;
+                for (int y = kY0 - 1; y <= kY1; ++y)
+                    for (int x = 0; x < 640; ++x) got.push_back(video::GetPixel(x, y));
+                ASSERT_EQ(got, want) << (invert ? "inversion" : "bar") << " of " << x0 << ".." << x1;
+                ++cases;
+            }
+}
+
 // Nested frames in one call come out as the same frames drawn one by one:
 // at every alignment, with sides wider than a byte, clipped by the viewport,
 // on the screen and in a bitmap.
