@@ -35,14 +35,51 @@ struct TextMark {
     bool Inside(int x0, int y0, int x1, int y1) const { return x >= x0 && y >= y0 && x + w <= x1 && y + h <= y1; }
 };
 
+// A bitmap's pixels as display-plane bytes, for copies onto the screen that
+// put its columns at one place within the plane bytes: pixel (c, r) is bit
+// 7 - (c + shift) % 8 of byte (c + shift) / 8 of row r, in every plane.
+struct PlaneForm {
+    int pitch = 0;               // bytes in a plane row; 0 while not made
+    std::vector<uint8_t> bytes;  // plane p of row r from (p * h + r) * pitch, and 8 bytes to spare
+};
+// The forms of one set of pixels, one for each shift; bitmaps of the same
+// pixels (a picture loaded again) share them. A form is made on the second
+// copy: most bitmaps drawn for one window reach the screen once.
+struct PlaneForms {
+    std::array<PlaneForm, 8> byShift;
+    int copies = 0;  // onto the screen so far
+};
+
 struct Bitmap {
     int w = 0, h = 0;
     std::vector<uint8_t> px;  // colour indices, row by row
     std::vector<TextMark> texts;
+    std::shared_ptr<PlaneForms> forms;  // of px as they are
 
-    // Texts wholly painted over are gone.
+    // Whatever draws into px calls this: the forms made so far are gone.
+    void Changed() { forms.reset(); }
+    // Pixels painted over: texts wholly inside are gone.
     void Cover(int x0, int y0, int x1, int y1) {
+        Changed();
         std::erase_if(texts, [&](const TextMark& m) { return m.Inside(x0, y0, x1, y1); });
+    }
+    // The form for a copy onto the screen at shift, nullptr when this copy
+    // is better made from px.
+    const PlaneForm* Form(int shift) {
+        if (!forms) forms = std::make_shared<PlaneForms>();
+        PlaneForm& f = forms->byShift[size_t(shift)];
+        if (f.pitch == 0) {
+            if (forms->copies++ == 0) return nullptr;
+            f.pitch = (shift + w + 7) / 8;
+            const size_t plane = size_t(h) * size_t(f.pitch);
+            f.bytes.assign(4 * plane + 8, 0);
+            for (int r = 0; r < h; ++r) {
+                uint8_t* row = &f.bytes[size_t(r) * size_t(f.pitch)];
+                uint8_t* const rows[4] = {row, row + plane, row + 2 * plane, row + 3 * plane};
+                detail::PackPlanes(rows, shift, w, &px[size_t(r) * size_t(w)]);
+            }
+        }
+        return &f;
     }
 };
 
@@ -120,9 +157,10 @@ struct Target {
         return bmp ? bmp->px[size_t(sy) * bmp->w + sx] : video::GetPixel(sx, sy);
     }
     void SetRaw(int sx, int sy, int c) const {
-        if (bmp)
+        if (bmp) {
+            bmp->Changed();
             bmp->px[size_t(sy) * bmp->w + sx] = uint8_t(c);
-        else
+        } else
             video::SetPixel(sx, sy, c);
     }
     // Relative coordinates, clipped.
@@ -196,9 +234,10 @@ void ReadRow(const Target& t, int sx, int sy, int n, uint8_t* out) {
         detail::ReadSpan(sy, sx, n, out);
 }
 void WriteRow(const Target& t, int sx, int sy, int n, const uint8_t* in) {
-    if (t.bmp)
+    if (t.bmp) {
+        t.bmp->Changed();
         std::copy_n(in, n, &t.bmp->px[size_t(sy) * t.bmp->w + sx]);
-    else
+    } else
         detail::WriteSpan(sy, sx, n, in);
 }
 
@@ -318,6 +357,7 @@ struct LoadedPicture {
     video::PaletteRegs palette{};
     int w = 0, h = 0;
     std::vector<uint8_t> px;
+    std::shared_ptr<PlaneForms> forms;  // shared with the bitmaps loaded from it
 };
 std::array<LoadedPicture, 16> gLoaded;
 size_t gNextLoaded = 0;
@@ -329,13 +369,20 @@ Handle LoadBitmap(Handle, const std::string& bmpFile) {
     if (pictures::Read(bmpFile, detail::kMaxBmpBytes, bytes) != dos::ReadResult::Read) return 0;
     auto bmp = std::make_shared<Bitmap>();
     const video::PaletteRegs palette = video::GetPalette();
+    // The same bytes read again first, then the same content.
     auto known = std::find_if(gLoaded.begin(), gLoaded.end(), [&](const LoadedPicture& l) {
-        return !l.px.empty() && l.palette == palette && (l.file == bytes || *l.file == *bytes);
+        return !l.px.empty() && l.palette == palette && l.file == bytes;
     });
+    if (known == gLoaded.end())
+        known = std::find_if(gLoaded.begin(), gLoaded.end(), [&](const LoadedPicture& l) {
+            return !l.px.empty() && l.palette == palette && *l.file == *bytes;
+        });
     if (known != gLoaded.end()) {
         bmp->w = known->w;
         bmp->h = known->h;
         bmp->px = known->px;
+        if (!known->forms) known->forms = std::make_shared<PlaneForms>();
+        bmp->forms = known->forms;
     } else {
         const std::vector<uint8_t> data(bytes->begin(), bytes->end());
         int w = 0, h = 0;
@@ -351,7 +398,8 @@ Handle LoadBitmap(Handle, const std::string& bmpFile) {
             bmp->px[i] = it->second;
         }
         if (!bmp->px.empty() && bytes->size() <= 64 * 1024) {
-            gLoaded[gNextLoaded] = LoadedPicture{bytes, palette, w, h, bmp->px};
+            bmp->forms = std::make_shared<PlaneForms>();
+            gLoaded[gNextLoaded] = LoadedPicture{bytes, palette, w, h, bmp->px, bmp->forms};
             gNextLoaded = (gNextLoaded + 1) % gLoaded.size();
         }
     }
@@ -587,6 +635,47 @@ void CarryTexts(const Target& src, int sx, int sy, const Target& dst, int dx, in
 
 }  // namespace
 
+namespace {
+
+// Columns c0..c0+n-1 of rows r0..r0+rows-1 of a bitmap onto the screen from
+// surface pixel (px, py), copied or combined by exclusive or (which is the
+// same of every plane bit), eight plane bytes at once from its plane form;
+// false when the form is not worth making for this copy.
+bool BlitPlanes(Bitmap& b, int c0, int r0, int n, int rows, int px, int py, bool invert) {
+    const int shift = ((px - c0) % 8 + 8) % 8;
+    const PlaneForm* f = b.Form(shift);
+    if (!f) return false;
+    const int b0 = px / 8, nb = (px + n - 1) / 8 - b0 + 1;  // screen bytes b0..b0+nb-1
+    // The byte masks of the words: the first word's and the last's (one word
+    // when nb <= 8); the words between are whole. Eight bytes read or written
+    // from any row's byte stay inside the display memory and inside the form.
+    const int words = (nb + 7) / 8;
+    const uint64_t headMask = ~uint64_t(uint8_t(~(0xFF >> (px % 8))));
+    const int tb = (nb - 1) % 8;  // the last byte within its word
+    uint64_t tailMask = ~(uint64_t(uint8_t(~(0xFF << (7 - (px + n - 1) % 8)))) << (8 * tb));
+    if (tb < 7) tailMask &= (uint64_t(1) << (8 * (tb + 1))) - 1;
+    const size_t pitch = size_t(f->pitch), plane = size_t(b.h) * pitch;
+    for (int p = 0; p < 4; ++p) {
+        const uint8_t* s = &f->bytes[size_t(p) * plane + size_t(r0) * pitch + size_t((c0 + shift) / 8)];
+        uint8_t* d = video::Plane(p) + video::kPitch * py + b0;
+        for (int j = 0; j < rows; ++j, s += pitch, d += video::kPitch) {
+            for (int k = 0; k < words; ++k) {
+                uint64_t m = ~uint64_t(0);
+                if (k == 0) m &= headMask;
+                if (k == words - 1) m &= tailMask;
+                uint64_t sv, dv;
+                std::memcpy(&sv, s + 8 * k, 8);
+                std::memcpy(&dv, d + 8 * k, 8);
+                dv = invert ? dv ^ (sv & m) : (dv & ~m) | (sv & m);
+                std::memcpy(d + 8 * k, &dv, 8);
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, uint32_t rop) {
     Context* d = DC(dst);
     Context* s = DC(src);
@@ -603,6 +692,11 @@ void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, 
     if (i0 >= i1 || j0 >= j1) return;
     if (rop == SrcCopy) CarryTexts(st, sx, sy, dt, x + dt.ox - sx, y + dt.oy - sy, i0, i1, j0, j1);
     const int bw = i1 - i0, bh = j1 - j0;
+    if (st.bmp && dt.Screen() && (rop == SrcCopy || rop == SrcInvert) &&
+        BlitPlanes(*st.bmp, sx + i0, sy + j0, bw, bh, x + dt.ox + i0, y + dt.oy + j0, rop == SrcInvert)) {
+        dt.Done();
+        return;
+    }
     // The source block, read whole before anything is written; kept between
     // calls so that a copy allocates nothing once the largest block was seen.
     static std::vector<uint8_t> block, row;
@@ -733,6 +827,7 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
     const int r0 = std::max(0, t.y0 - top), r1 = std::min(f.height, t.y1 - top);  // the glyph rows shown
     if (cx0 < cx1 && r0 < r1 && !s.empty()) {
         static std::vector<uint8_t> masks;  // (r1 - r0) rows of kPitch bytes
+        if (t.bmp) t.bmp->Changed();
         if (!t.bmp) masks.assign(size_t(r1 - r0) * video::kPitch, 0);
         const uint64_t ink8 = 0x0101010101010101ull * uint8_t(ink);
         const size_t rowBytes = size_t(f.RowBytes());

@@ -258,32 +258,31 @@ void ReadSpan(int y, int x, int n, uint8_t* out) {
 
 namespace {
 
-// Pixels k0..k0+n-1 of the eight in plane byte xb of a row (k0 + n <= 8).
-void WritePart(int row, int xb, int k0, int n, const uint8_t* in) {
+// Pixels k0..k0+n-1 of the eight in byte xb of four plane rows (k0 + n <= 8).
+void PackPart(uint8_t* const rows[4], int xb, int k0, int n, const uint8_t* in) {
     uint64_t v = 0;
     for (int k = 0; k < n; ++k) v |= uint64_t(in[k]) << (8 * (k0 + k));
     const uint8_t mask = uint8_t((0xFF >> k0) & (0xFF << (8 - k0 - n)));
     for (int p = 0; p < 4; ++p) {
-        uint8_t& b = video::gPlanes[p][row + xb];
+        uint8_t& b = rows[p][xb];
         b = uint8_t((b & ~mask) | (Gather(v, p) & mask));
     }
 }
 
 }  // namespace
 
-void WriteSpan(int y, int x, int n, const uint8_t* in) {
-    const int row = video::kPitch * y;
+void PackPlanes(uint8_t* const rows[4], int x, int n, const uint8_t* in) {
     const int end = x + n;
     if (x % 8) {
         const int k0 = x % 8, part = std::min(end - x, 8 - k0);
-        WritePart(row, x / 8, k0, part, in);
+        PackPart(rows, x / 8, k0, part, in);
         x += part;
         in += part;
     }
-    uint8_t* p0 = video::gPlanes[0] + row;
-    uint8_t* p1 = video::gPlanes[1] + row;
-    uint8_t* p2 = video::gPlanes[2] + row;
-    uint8_t* p3 = video::gPlanes[3] + row;
+    uint8_t* p0 = rows[0];
+    uint8_t* p1 = rows[1];
+    uint8_t* p2 = rows[2];
+    uint8_t* p3 = rows[3];
 #ifdef __SSE2__
     // Sixteen pixels at once: each eight turned about (the first pixel
     // last), then bit p of every pixel moved to the top of its byte and
@@ -312,7 +311,14 @@ void WriteSpan(int y, int x, int n, const uint8_t* in) {
         p2[xb] = Gather(v, 2);
         p3[xb] = Gather(v, 3);
     }
-    if (x < end) WritePart(row, x / 8, 0, end - x, in);
+    if (x < end) PackPart(rows, x / 8, 0, end - x, in);
+}
+
+void WriteSpan(int y, int x, int n, const uint8_t* in) {
+    const int row = video::kPitch * y;
+    uint8_t* const rows[4] = {video::gPlanes[0] + row, video::gPlanes[1] + row, video::gPlanes[2] + row,
+                              video::gPlanes[3] + row};
+    PackPlanes(rows, x, n, in);
 }
 
 void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour) {

@@ -636,6 +636,88 @@ TEST(Bmp, LoadedAgainAfterThePaletteOrTheFileChanged) {
     EXPECT_EQ(video::GetPixel(0, 0), 12);
 }
 
+// A bitmap copied to the screen again shows whatever was drawn into it since
+// its earlier copies, each way of drawing at two alignments; and a loaded
+// picture drawn into leaves the next load of its file as the file has it.
+TEST(Bmp, CopiedAgainAfterDrawingShowsTheDrawing) {
+    // The colour indices of a screen area, one hex digit a pixel.
+    auto indices = [](int x0, int y0, int x1, int y1) {
+        std::string s;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) s += "0123456789abcdef"[video::GetPixel(x, y)];
+        return s;
+    };
+    struct Case {
+        const char* what;
+        void (*draw)(Handle mem, Handle screen);
+    };
+    const Case cases[] = {
+        {"bar", [](Handle m, Handle) { Brush(m, gr::RGB(255, 0, 0)); gr::Bar(m, 3, 2, 29, 5); }},
+        {"frame",
+         [](Handle m, Handle) {
+             Brush(m, gr::RGB(0, 255, 0));
+             gr::TRect r;
+             gr::SetRect(r, 1, 1, 30, 9);
+             gr::FrameRect(m, r, 2, 1);
+         }},
+        {"opaque text",
+         [](Handle m, Handle) {
+             gr::SetBkMode(m, gr::Opaque);
+             gr::OutTextXY(m, 2, 0, "Ab");
+         }},
+        {"text",
+         [](Handle m, Handle) {
+             gr::SetBkMode(m, gr::Transparent);
+             gr::SetTextColor(m, gr::RGB(255, 255, 0));
+             gr::OutTextXY(m, 5, 1, "W");
+         }},
+        {"pixel", [](Handle m, Handle) { gr::SetPixelColor(m, 17, 3, gr::RGB(255, 255, 255)); }},
+        {"line",
+         [](Handle m, Handle) {
+             gr::SetLineColor(m, gr::RGB(255, 0, 255));
+             gr::Line(m, 0, 0, 39, 11);
+         }},
+        {"inverted", [](Handle m, Handle) { gr::PatBlt(m, 4, 4, 20, 3, gr::DstInvert); }},
+        {"copied from the screen", [](Handle m, Handle screen) { gr::BitBlt(m, 6, 2, 9, 5, screen, 0, 0, gr::SrcCopy); }},
+        {"copied within", [](Handle m, Handle) { gr::BitBlt(m, 3, 1, 20, 6, m, 9, 3, gr::SrcCopy); }},
+    };
+    for (const Case& c : cases)
+        for (int shift : {0, 3}) {
+            Handle screen = gr::testing::Reset();
+            for (int x = 0; x < 16; ++x) video::SetPixel(x, 0, x);
+            Handle fresh = gr::CreateDC(), used = gr::CreateDC();
+            for (Handle m : {fresh, used}) {
+                gr::SelectObject(m, gr::CreateCompatibleBitmap(m, 40, 12));
+                Brush(m, gr::RGB(0, 0, 170));
+                gr::Bar(m, 0, 0, 20, 12);
+                gr::SetPixelColor(m, 30, 6, gr::RGB(170, 0, 0));
+            }
+            for (int k = 0; k < 3; ++k) gr::BitBlt(screen, 100 + shift, 50, 40, 12, used, 0, 0, gr::SrcCopy);
+            c.draw(used, screen);
+            c.draw(fresh, screen);
+            gr::BitBlt(screen, 100 + shift, 50, 40, 12, used, 0, 0, gr::SrcCopy);
+            gr::BitBlt(screen, 100 + shift, 100, 40, 12, fresh, 0, 0, gr::SrcCopy);
+            EXPECT_EQ(indices(100 + shift, 50, 140 + shift, 62), indices(100 + shift, 100, 140 + shift, 112))
+                << c.what << " shift " << shift;
+        }
+
+    Handle screen = gr::testing::Reset();
+    Scratch s("bmp_drawn");
+    WriteFile("drawn.bmp", MakeBmp(2, 1, 24, {}, {0x0000FF, 0x00FF00}, false));
+    Handle mem = gr::CreateDC();
+    Handle bmp = gr::LoadBitmap(mem, "drawn.bmp");
+    ASSERT_TRUE(Show(screen, "drawn.bmp"));  // loaded before: its copies are quick
+    gr::SelectObject(mem, bmp);
+    for (int x : {8, 11}) gr::BitBlt(screen, x, 0, 2, 1, mem, 0, 0, gr::SrcCopy);
+    gr::SetPixelColor(mem, 0, 0, gr::RGB(255, 255, 255));
+    gr::BitBlt(screen, 8, 0, 2, 1, mem, 0, 0, gr::SrcCopy);
+    EXPECT_EQ(video::GetPixel(8, 0), 15);
+    video::Reset();
+    ASSERT_TRUE(Show(screen, "drawn.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 12);
+    EXPECT_EQ(video::GetPixel(1, 0), 10);
+}
+
 TEST(Objects, HandlesAreFreedAndNotReused) {
     Handle dc = gr::testing::Reset();
     Handle b1 = gr::CreateSolidBrush(gr::RGB(255, 0, 0));
