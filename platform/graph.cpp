@@ -826,30 +826,42 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
     const int cx1 = std::min(t.x1, left + std::max(0, last) + f.width);
     const int r0 = std::max(0, t.y0 - top), r1 = std::min(f.height, t.y1 - top);  // the glyph rows shown
     if (cx0 < cx1 && r0 < r1 && !s.empty()) {
-        static std::vector<uint8_t> masks;  // (r1 - r0) rows of kPitch bytes
+        // (r1 - r0) rows of kPitch bytes, and one to spare for a glyph's
+        // second byte past the last row (which then is empty).
+        static std::vector<uint8_t> masks;
         if (t.bmp) t.bmp->Changed();
-        if (!t.bmp) masks.assign(size_t(r1 - r0) * video::kPitch, 0);
+        if (!t.bmp) masks.assign(size_t(r1 - r0) * video::kPitch + 1, 0);
         const uint64_t ink8 = 0x0101010101010101ull * uint8_t(ink);
-        const size_t rowBytes = size_t(f.RowBytes());
-        for (size_t i = 0; i < s.size(); ++i) {
-            const unsigned char ch = static_cast<unsigned char>(s[i]);
-            const int gx = left + int(i) * advance;
-            if (gx >= cx1 || gx + f.width <= cx0) continue;
-            const uint8_t* glyph = &f.bits[(size_t(ch) * f.height + size_t(r0)) * rowBytes];
-            if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
+        // What the glyphs' loop reads, in locals: its stores could reach
+        // anything a pointer leads to.
+        const bool narrow = f.width <= 8;
+        const uint8_t keep = narrow ? uint8_t(0xFF << (8 - f.width)) : 0;
+        const int fw = f.width, fh = f.height;
+        const uint8_t* const bits = f.bits.data();
+        const uint8_t* const inkRows = f.inkRows.empty() ? nullptr : f.inkRows.data();
+        uint8_t* const bpx = t.bmp ? t.bmp->px.data() : nullptr;
+        const int bw = t.bmp ? t.bmp->w : 0;
+        uint8_t* const mrows = masks.data();
+        const char* const text = s.data();
+        const size_t count = s.size();
+        int gx = left;
+        for (size_t i = 0; i < count; ++i, gx += advance) {
+            const unsigned char ch = static_cast<unsigned char>(text[i]);
+            if (gx >= cx1 || gx + fw <= cx0) continue;
+            if (narrow && gx >= cx0 && gx + fw <= cx1) {
                 // A glyph of one byte a row, wholly inside: only its rows with
                 // ink, when the font knows them.
-                const uint8_t keep = uint8_t(0xFF << (8 - f.width));
                 int g0 = r0, g1 = r1;
-                if (!f.inkRows.empty()) {
-                    g0 = std::max<int>(r0, f.inkRows[2 * ch]);
-                    g1 = std::min<int>(r1, f.inkRows[2 * ch + 1]);
-                    glyph += g0 - r0;
+                if (inkRows) {
+                    g0 = std::max<int>(r0, inkRows[2 * ch]);
+                    g1 = std::min<int>(r1, inkRows[2 * ch + 1]);
+                    if (g0 >= g1) continue;
                 }
-                if (t.bmp) {
-                    uint8_t* px = &t.bmp->px[size_t(top + g0) * t.bmp->w + gx];
-                    const bool word = gx + 8 <= t.bmp->w;  // eight pixels from gx lie in the row
-                    for (int row = g0; row < g1; ++row, ++glyph, px += t.bmp->w) {
+                const uint8_t* glyph = bits + size_t(ch) * size_t(fh) + size_t(g0);
+                if (bpx) {
+                    uint8_t* px = bpx + size_t(top + g0) * size_t(bw) + size_t(gx);
+                    const bool word = gx + 8 <= bw;  // eight pixels from gx lie in the row
+                    for (int row = g0; row < g1; ++row, ++glyph, px += bw) {
                         uint8_t bits = uint8_t(*glyph & keep);
                         if (!bits) continue;
                         if (word) {
@@ -864,12 +876,16 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
                     }
                     continue;
                 }
-                uint8_t* m = masks.data() + size_t(g0 - r0) * video::kPitch + gx / 8;
+                // The row's two mask bytes at gx / 8 as one word, the first
+                // byte highest.
+                uint8_t* m = mrows + size_t(g0 - r0) * video::kPitch + size_t(gx / 8);
                 const int shift = 8 - gx % 8;
                 for (int row = g0; row < g1; ++row, ++glyph, m += video::kPitch) {
-                    const unsigned spread = unsigned(*glyph & keep) << shift;
-                    m[0] = uint8_t(m[0] | (spread >> 8));
-                    if (spread & 0xFF) m[1] = uint8_t(m[1] | spread);
+                    const uint16_t spread = uint16_t(unsigned(*glyph & keep) << shift);
+                    uint16_t w;
+                    std::memcpy(&w, m, 2);
+                    w = uint16_t(w | ((spread >> 8) | (spread << 8)));
+                    std::memcpy(m, &w, 2);
                 }
                 continue;
             }

@@ -286,16 +286,23 @@ void PackPlanes(uint8_t* const rows[4], int x, int n, const uint8_t* in) {
 #ifdef __SSE2__
     // Sixteen pixels at once: each eight turned about (the first pixel
     // last), then bit p of every pixel moved to the top of its byte and
-    // gathered, which gives plane p's two bytes in their order.
+    // gathered, which gives plane p's two bytes in their order. Sixteen
+    // pixels as the sixteen before them (a plain background) give the same
+    // bytes again.
+    __m128i before = _mm_set1_epi8(-1);  // no colour index is 255
+    uint16_t m0 = 0, m1 = 0, m2 = 0, m3 = 0;
     for (; x + 16 <= end; x += 16, in += 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
-        v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, before)) != 0xFFFF) {
+            before = v;
+            v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
+            v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+            m0 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+            m1 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+            m2 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
+            m3 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
+        }
         const unsigned xb = unsigned(x) / 8;
-        const uint16_t m0 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
-        const uint16_t m1 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
-        const uint16_t m2 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
-        const uint16_t m3 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
         std::memcpy(p0 + xb, &m0, 2);
         std::memcpy(p1 + xb, &m1, 2);
         std::memcpy(p2 + xb, &m2, 2);
@@ -322,15 +329,45 @@ void WriteSpan(int y, int x, int n, const uint8_t* in) {
 }
 
 void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour) {
-    const int row = video::kPitch * y;
-    for (int p = 0; p < 4; ++p) {
-        uint8_t* b = video::gPlanes[p] + row;
-        if (colour & (1 << p)) {
-            for (int xb = xb0; xb < xb1; ++xb) b[xb] |= masks[xb];
-        } else {
-            for (int xb = xb0; xb < xb1; ++xb) b[xb] &= uint8_t(~masks[xb]);
+    const int n = xb1 - xb0;
+    if (n <= 0) return;
+    const int row = video::kPitch * y + xb0;
+    masks += xb0;
+    // Setting or clearing bits again does nothing, so the last word of a row
+    // may overlap the one before it: eight bytes at a time, then the rest in
+    // the largest steps that fit.
+    auto each = [&](auto step) {
+        for (int p = 0; p < 4; ++p) {
+            uint8_t* b = video::gPlanes[p] + row;
+            if (colour & (1 << p))
+                step(b, [](auto v, auto m) { return v | m; });
+            else
+                step(b, [](auto v, auto m) { return v & ~m; });
         }
-    }
+    };
+    auto words = [&](auto zero) {
+        using W = decltype(zero);
+        constexpr int k = sizeof(W);
+        each([&](uint8_t* b, auto op) {
+            auto at = [&](int i) {
+                W v, m;
+                std::memcpy(&v, b + i, k);
+                std::memcpy(&m, masks + i, k);
+                v = W(op(v, m));
+                std::memcpy(b + i, &v, k);
+            };
+            for (int i = 0; i + k <= n; i += k) at(i);
+            if (n % k) at(n - k);
+        });
+    };
+    if (n >= 8)
+        words(uint64_t{});
+    else if (n >= 4)
+        words(uint32_t{});
+    else if (n >= 2)
+        words(uint16_t{});
+    else
+        words(uint8_t{});
 }
 
 }  // namespace gr::detail
