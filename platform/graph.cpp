@@ -244,6 +244,30 @@ void WriteRow(const Target& t, int sx, int sy, int n, const uint8_t* in) {
 
 }  // namespace
 
+namespace {
+
+// Texts drawn onto the screen lately, as the masks of their glyph rows: the
+// same text in the same font and spacing, at the same place within a plane
+// byte, clipped alike, paints the same masks again. Forgotten when the fonts
+// are.
+struct ScreenText {
+    const resmap::Font* font = nullptr;  // nullptr: an empty slot
+    int advance = 0, phase = 0, lo = 0, hi = 0, r0 = 0, r1 = 0;  // lo, hi: the clip from the text's left
+    std::string text;
+    std::vector<uint8_t> masks;  // rows r0..r1-1, the bytes from the clip's first byte
+
+    bool Holds(const resmap::Font* f, int a, int ph, int l, int h, int g0, int g1, const std::string& s) const {
+        return font == f && advance == a && phase == ph && lo == l && hi == h && r0 == g0 && r1 == g1 && text == s;
+    }
+};
+std::array<ScreenText, 256> gScreenTexts;
+
+void ForgetScreenTexts() {
+    for (ScreenText& k : gScreenTexts) k.font = nullptr;
+}
+
+}  // namespace
+
 namespace detail {
 
 bool MapLoaded() { return !O().fonts.empty(); }
@@ -260,6 +284,7 @@ const resmap::Cursor* CursorShape(Handle cursor) {
 }
 
 void ResetObjects() {
+    ForgetScreenTexts();
     pictures::Forget();
     Objects& o = O();
     o.table.clear();
@@ -285,6 +310,7 @@ void LoadMapOrExit(const std::string& dosName) {
         dos::Exit(1);
     }
     Objects& o = O();
+    ForgetScreenTexts();
     o.fonts.clear();
     for (auto& f : map.fonts) o.fonts.push_back(std::make_shared<const resmap::Font>(std::move(f)));
     o.cursors = std::move(map.cursors);
@@ -826,6 +852,21 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
     const int cx1 = std::min(t.x1, left + std::max(0, last) + f.width);
     const int r0 = std::max(0, t.y0 - top), r1 = std::min(f.height, t.y1 - top);  // the glyph rows shown
     if (cx0 < cx1 && r0 < r1 && !s.empty()) {
+        const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;  // the screen's mask bytes
+        ScreenText* kept = nullptr;
+        if (!t.bmp) {
+            const int phase = left & 7;
+            const size_t slot = (std::hash<std::string>{}(s) ^ size_t(phase * 31 + advance) ^ size_t(cx1 - cx0) << 8) %
+                                gScreenTexts.size();
+            kept = &gScreenTexts[slot];
+            if (kept->Holds(&f, advance, phase, cx0 - left, cx1 - left, r0, r1, s)) {
+                const size_t nb = size_t(xb1 - xb0);
+                for (int row = r0; row < r1; ++row)
+                    detail::PaintMask(top + row, xb0, xb1, kept->masks.data() + size_t(row - r0) * nb, ink);
+                t.Done();
+                return;
+            }
+        }
         // (r1 - r0) rows of kPitch bytes, and one to spare for a glyph's
         // second byte past the last row (which then is empty).
         static std::vector<uint8_t> masks;
@@ -901,10 +942,13 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
                 }
             }
         }
-        if (!t.bmp) {
-            const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;
-            for (int row = r0; row < r1; ++row)
-                detail::PaintMask(top + row, xb0, xb1, masks.data() + size_t(row - r0) * video::kPitch, ink);
+        if (kept) {
+            *kept = ScreenText{&f, advance, left & 7, cx0 - left, cx1 - left, r0, r1, s, {}};
+            for (int row = r0; row < r1; ++row) {
+                const uint8_t* m = masks.data() + size_t(row - r0) * video::kPitch + xb0;
+                kept->masks.insert(kept->masks.end(), m, m + (xb1 - xb0));
+                detail::PaintMask(top + row, xb0, xb1, m, ink);
+            }
         }
     }
     t.Done();

@@ -332,7 +332,6 @@ void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour) {
     const int n = xb1 - xb0;
     if (n <= 0) return;
     const int row = video::kPitch * y + xb0;
-    masks += xb0;
     // Setting or clearing bits again does nothing, so the last word of a row
     // may overlap the one before it: eight bytes at a time, then the rest in
     // the largest steps that fit.

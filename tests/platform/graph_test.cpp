@@ -37,6 +37,14 @@ std::string Picture(int x0, int y0, int x1, int y1) {
     return s;
 }
 
+// The colour indices of a screen area, one hex digit a pixel.
+std::string Indices(int x0, int y0, int x1, int y1) {
+    std::string s;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) s += "0123456789abcdef"[video::GetPixel(x, y)];
+    return s;
+}
+
 int CountColour(int colour, int x0 = 0, int y0 = 0, int x1 = 640, int y1 = 819) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
@@ -370,6 +378,46 @@ TEST(Text, ScreenAndBitmapGlyphsAgreeAtEveryAlignment) {
         }
 }
 
+// Text drawn onto the screen again looks as the same text drawn into a
+// bitmap wherever it lands: moved by whole plane bytes or not, clipped,
+// spaced, coloured or in a font of its own otherwise than before.
+TEST(Text, DrawnAgainLooksAsDrawnFirst) {
+    Handle screen = gr::testing::Reset();
+    Handle mem = gr::CreateDC();
+    gr::SelectObject(mem, gr::CreateCompatibleBitmap(mem, 200, 20));
+    Handle big = gr::LoadObject(1, gr::rtFont), small = gr::LoadObject(0, gr::rtFont);
+    Handle black = gr::CreateSolidBrush(gr::RGB(0, 0, 0));
+    struct Draw {
+        int x, y, extra, clipRight;
+        gr::Colour ink;
+        Handle font;
+    };
+    const gr::Colour yellow = gr::RGB(255, 255, 0), red = gr::RGB(255, 0, 0);
+    const Draw draws[] = {
+        {5, 2, 0, 200, yellow, small},  {5, 2, 0, 200, yellow, small},  {13, 2, 0, 200, yellow, small},
+        {21, 5, 0, 200, red, small},    {6, 2, 0, 200, yellow, small},  {13, 2, 0, 41, yellow, small},
+        {13, 2, 0, 200, yellow, small}, {13, 2, 2, 200, yellow, small}, {13, 2, 0, 200, yellow, big},
+        {-3, -4, 0, 200, yellow, small},
+    };
+    for (const Draw& d : draws) {
+        video::Reset();
+        gr::SelectObject(mem, black);
+        gr::Bar(mem, 0, 0, 200, 20);
+        for (Handle dc : {screen, mem}) {
+            gr::SelectObject(dc, d.font);
+            gr::SetTextColor(dc, d.ink);
+            gr::SetBkMode(dc, gr::Transparent);
+            gr::SetTextCharExtra(dc, d.extra);
+            gr::SetViewPort(dc, 0, 0, d.clipRight, 20, true);
+            gr::OutTextXY(dc, d.x, d.y, "Wq%#@mN");
+        }
+        gr::SetViewPort(screen, 0, 0, 640, 819, false);
+        gr::BitBlt(screen, 0, 100, 200, 20, mem, 0, 0, gr::SrcCopy);
+        EXPECT_EQ(Indices(0, 0, 200, 20), Indices(0, 100, 200, 120))
+            << "at " << d.x << "," << d.y << " extra " << d.extra << " clip " << d.clipRight;
+    }
+}
+
 TEST(Text, MetricsOfBothFonts) {
     Handle dc = gr::testing::Reset();
     EXPECT_EQ(gr::TextHeight(dc, "W"), 12);
@@ -640,13 +688,6 @@ TEST(Bmp, LoadedAgainAfterThePaletteOrTheFileChanged) {
 // its earlier copies, each way of drawing at two alignments; and a loaded
 // picture drawn into leaves the next load of its file as the file has it.
 TEST(Bmp, CopiedAgainAfterDrawingShowsTheDrawing) {
-    // The colour indices of a screen area, one hex digit a pixel.
-    auto indices = [](int x0, int y0, int x1, int y1) {
-        std::string s;
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) s += "0123456789abcdef"[video::GetPixel(x, y)];
-        return s;
-    };
     struct Case {
         const char* what;
         void (*draw)(Handle mem, Handle screen);
@@ -697,7 +738,7 @@ TEST(Bmp, CopiedAgainAfterDrawingShowsTheDrawing) {
             c.draw(fresh, screen);
             gr::BitBlt(screen, 100 + shift, 50, 40, 12, used, 0, 0, gr::SrcCopy);
             gr::BitBlt(screen, 100 + shift, 100, 40, 12, fresh, 0, 0, gr::SrcCopy);
-            EXPECT_EQ(indices(100 + shift, 50, 140 + shift, 62), indices(100 + shift, 100, 140 + shift, 112))
+            EXPECT_EQ(Indices(100 + shift, 50, 140 + shift, 62), Indices(100 + shift, 100, 140 + shift, 112))
                 << c.what << " shift " << shift;
         }
 
