@@ -6,6 +6,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TORV_AVX2_PACK 1
+#endif
 
 #include "platform/internal.h"
 
@@ -269,6 +273,35 @@ void PackPart(uint8_t* const rows[4], int xb, int k0, int n, const uint8_t* in) 
     }
 }
 
+#ifdef TORV_AVX2_PACK
+// Thirty-two pixels at once where the processor has AVX2: each eight turned
+// about in one shuffle, then bit p of every pixel moved to the top of its
+// byte and gathered, which gives plane p's four bytes in their order. Whole
+// plane bytes from x (x % 8 == 0); returns where it stopped.
+__attribute__((target("avx2"))) int PackWide(uint8_t* const rows[4], int x, int end, const uint8_t*& in) {
+    const __m256i turn = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8,  //
+                                          7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+    for (; x + 32 <= end; x += 32, in += 32) {
+        const __m256i v = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)), turn);
+        const unsigned xb = unsigned(x) / 8;
+        const uint32_t m0 = uint32_t(_mm256_movemask_epi8(_mm256_slli_epi16(v, 7)));
+        const uint32_t m1 = uint32_t(_mm256_movemask_epi8(_mm256_slli_epi16(v, 6)));
+        const uint32_t m2 = uint32_t(_mm256_movemask_epi8(_mm256_slli_epi16(v, 5)));
+        const uint32_t m3 = uint32_t(_mm256_movemask_epi8(_mm256_slli_epi16(v, 4)));
+        std::memcpy(rows[0] + xb, &m0, 4);
+        std::memcpy(rows[1] + xb, &m1, 4);
+        std::memcpy(rows[2] + xb, &m2, 4);
+        std::memcpy(rows[3] + xb, &m3, 4);
+    }
+    return x;
+}
+// Asked once, after the processor's features are known.
+const bool kHaveAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 }  // namespace
 
 void PackPlanes(uint8_t* const rows[4], int x, int n, const uint8_t* in) {
@@ -279,6 +312,9 @@ void PackPlanes(uint8_t* const rows[4], int x, int n, const uint8_t* in) {
         x += part;
         in += part;
     }
+#ifdef TORV_AVX2_PACK
+    if (kHaveAvx2 && x + 32 <= end) x = PackWide(rows, x, end, in);
+#endif
     uint8_t* p0 = rows[0];
     uint8_t* p1 = rows[1];
     uint8_t* p2 = rows[2];
