@@ -663,6 +663,16 @@ void CarryTexts(const Target& src, int sx, int sy, const Target& dst, int dx, in
 
 namespace {
 
+// The bits of mask m in eight bytes at d from those at s, copied or combined
+// by exclusive or.
+inline void PutWord(uint8_t* d, const uint8_t* s, uint64_t m, bool invert) {
+    uint64_t sv, dv;
+    std::memcpy(&sv, s, 8);
+    std::memcpy(&dv, d, 8);
+    dv = invert ? dv ^ (sv & m) : (dv & ~m) | (sv & m);
+    std::memcpy(d, &dv, 8);
+}
+
 // Columns c0..c0+n-1 of rows r0..r0+rows-1 of a bitmap onto the screen from
 // surface pixel (px, py), copied or combined by exclusive or (which is the
 // same of every plane bit), eight plane bytes at once from its plane form;
@@ -684,18 +694,18 @@ bool BlitPlanes(Bitmap& b, int c0, int r0, int n, int rows, int px, int py, bool
     for (int p = 0; p < 4; ++p) {
         const uint8_t* s = &f->bytes[size_t(p) * plane + size_t(r0) * pitch + size_t((c0 + shift) / 8)];
         uint8_t* d = video::Plane(p) + video::kPitch * py + b0;
-        for (int j = 0; j < rows; ++j, s += pitch, d += video::kPitch) {
+        if (words == 1) {  // an icon's rows: one masked word each
+            const uint64_t m = headMask & tailMask;
+            for (int j = 0; j < rows; ++j, s += pitch, d += video::kPitch) PutWord(d, s, m, invert);
+            continue;
+        }
+        for (int j = 0; j < rows; ++j, s += pitch, d += video::kPitch)
             for (int k = 0; k < words; ++k) {
                 uint64_t m = ~uint64_t(0);
                 if (k == 0) m &= headMask;
                 if (k == words - 1) m &= tailMask;
-                uint64_t sv, dv;
-                std::memcpy(&sv, s + 8 * k, 8);
-                std::memcpy(&dv, d + 8 * k, 8);
-                dv = invert ? dv ^ (sv & m) : (dv & ~m) | (sv & m);
-                std::memcpy(d + 8 * k, &dv, 8);
+                PutWord(d + 8 * k, s + 8 * k, m, invert);
             }
-        }
     }
     return true;
 }
@@ -723,15 +733,20 @@ void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, 
         dt.Done();
         return;
     }
-    // The source block, read whole before anything is written; kept between
-    // calls so that a copy allocates nothing once the largest block was seen.
+    // The source block, read whole before anything is written (unless it is
+    // another bitmap's, which the copy cannot overlap); kept between calls so
+    // that a copy allocates nothing once the largest block was seen.
     static std::vector<uint8_t> block, row;
-    block.resize(size_t(bw) * bh);
+    const bool apart = st.bmp && st.bmp != dt.bmp;
+    if (!apart) {
+        block.resize(size_t(bw) * bh);
+        for (int j = 0; j < bh; ++j) ReadRow(st, sx + i0, sy + j0 + j, bw, &block[size_t(j) * bw]);
+    }
     row.resize(size_t(bw));
-    for (int j = 0; j < bh; ++j) ReadRow(st, sx + i0, sy + j0 + j, bw, &block[size_t(j) * bw]);
     const int px = x + dt.ox + i0, py = y + dt.oy + j0;
     for (int j = 0; j < bh; ++j) {
-        const uint8_t* v = &block[size_t(j) * bw];
+        const uint8_t* v = apart ? &st.bmp->px[size_t(sy + j0 + j) * size_t(st.bmp->w) + size_t(sx + i0)]
+                                 : &block[size_t(j) * bw];
         if (rop != SrcCopy) {
             if (rop == SrcInvert || rop == DstInvert) ReadRow(dt, px, py + j, bw, row.data());
             for (int i = 0; i < bw; ++i) {
