@@ -368,32 +368,34 @@ void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour) {
     const int n = xb1 - xb0;
     if (n <= 0) return;
     const int row = video::kPitch * y + xb0;
-    // Setting or clearing bits again does nothing, so the last word of a row
-    // may overlap the one before it: eight bytes at a time, then the rest in
-    // the largest steps that fit.
-    auto each = [&](auto step) {
-        for (int p = 0; p < 4; ++p) {
-            uint8_t* b = video::gPlanes[p] + row;
-            if (colour & (1 << p))
-                step(b, [](auto v, auto m) { return v | m; });
-            else
-                step(b, [](auto v, auto m) { return v & ~m; });
-        }
-    };
+    uint8_t *const b0 = video::gPlanes[0] + row, *const b1 = video::gPlanes[1] + row;
+    uint8_t *const b2 = video::gPlanes[2] + row, *const b3 = video::gPlanes[3] + row;
+    // Plane p's fill: all ones where the colour has bit p.
+    const uint64_t f0 = colour & 1 ? ~0ull : 0, f1 = colour & 2 ? ~0ull : 0;
+    const uint64_t f2 = colour & 4 ? ~0ull : 0, f3 = colour & 8 ? ~0ull : 0;
+    // Painting bits again changes nothing, so the last word of a row may
+    // overlap the one before it: eight bytes at a time (those of no pixel
+    // passed over), then the rest in the largest steps that fit.
     auto words = [&](auto zero) {
         using W = decltype(zero);
         constexpr int k = sizeof(W);
-        each([&](uint8_t* b, auto op) {
-            auto at = [&](int i) {
-                W v, m;
-                std::memcpy(&v, b + i, k);
-                std::memcpy(&m, masks + i, k);
-                v = W(op(v, m));
-                std::memcpy(b + i, &v, k);
+        auto at = [&](int i) {
+            W m;
+            std::memcpy(&m, masks + i, k);
+            if (!m) return;
+            auto paint = [&](uint8_t* b, uint64_t fill) {
+                W v;
+                std::memcpy(&v, b, k);
+                v = W((v & ~m) | (m & W(fill)));
+                std::memcpy(b, &v, k);
             };
-            for (int i = 0; i + k <= n; i += k) at(i);
-            if (n % k) at(n - k);
-        });
+            paint(b0 + i, f0);
+            paint(b1 + i, f1);
+            paint(b2 + i, f2);
+            paint(b3 + i, f3);
+        };
+        for (int i = 0; i + k <= n; i += k) at(i);
+        if (n % k) at(n - k);
     };
     if (n >= 8)
         words(uint64_t{});
