@@ -397,6 +397,28 @@ void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour) {
         for (int i = 0; i + k <= n; i += k) at(i);
         if (n % k) at(n - k);
     };
+#ifdef __SSE2__
+    if (n >= 16) {  // sixteen bytes at a time
+        const __m128i none = _mm_setzero_si128();
+        const __m128i g0 = _mm_set1_epi64x(int64_t(f0)), g1 = _mm_set1_epi64x(int64_t(f1));
+        const __m128i g2 = _mm_set1_epi64x(int64_t(f2)), g3 = _mm_set1_epi64x(int64_t(f3));
+        auto at = [&](int i) {
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(m, none)) == 0xFFFF) return;
+            auto paint = [&](uint8_t* b, __m128i fill) {
+                __m128i* q = reinterpret_cast<__m128i*>(b);
+                _mm_storeu_si128(q, _mm_or_si128(_mm_andnot_si128(m, _mm_loadu_si128(q)), _mm_and_si128(m, fill)));
+            };
+            paint(b0 + i, g0);
+            paint(b1 + i, g1);
+            paint(b2 + i, g2);
+            paint(b3 + i, g3);
+        };
+        for (int i = 0; i + 16 <= n; i += 16) at(i);
+        if (n % 16) at(n - 16);
+        return;
+    }
+#endif
     if (n >= 8)
         words(uint64_t{});
     else if (n >= 4)
