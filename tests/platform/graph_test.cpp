@@ -380,7 +380,8 @@ TEST(Text, ScreenAndBitmapGlyphsAgreeAtEveryAlignment) {
 
 // Text drawn onto the screen again looks as the same text drawn into a
 // bitmap wherever it lands: moved by whole plane bytes or not, clipped,
-// spaced, coloured or in a font of its own otherwise than before.
+// spaced, coloured or in a font of its own otherwise than before; short or
+// as long as a line of a table.
 TEST(Text, DrawnAgainLooksAsDrawnFirst) {
     Handle screen = gr::testing::Reset();
     Handle mem = gr::CreateDC();
@@ -391,13 +392,15 @@ TEST(Text, DrawnAgainLooksAsDrawnFirst) {
         int x, y, extra, clipRight;
         gr::Colour ink;
         Handle font;
+        const char* text = "Wq%#@mN";
     };
     const gr::Colour yellow = gr::RGB(255, 255, 0), red = gr::RGB(255, 0, 0);
+    const char* line = "  Wq%#@mN  W . q = % |";  // more than sixteen plane bytes wide
     const Draw draws[] = {
         {5, 2, 0, 200, yellow, small},  {5, 2, 0, 200, yellow, small},  {13, 2, 0, 200, yellow, small},
         {21, 5, 0, 200, red, small},    {6, 2, 0, 200, yellow, small},  {13, 2, 0, 41, yellow, small},
         {13, 2, 0, 200, yellow, small}, {13, 2, 2, 200, yellow, small}, {13, 2, 0, 200, yellow, big},
-        {-3, -4, 0, 200, yellow, small},
+        {-3, -4, 0, 200, yellow, small}, {3, 2, 0, 200, red, small, line}, {3, 2, 0, 195, red, small, line},
     };
     for (const Draw& d : draws) {
         video::Reset();
@@ -409,7 +412,7 @@ TEST(Text, DrawnAgainLooksAsDrawnFirst) {
             gr::SetBkMode(dc, gr::Transparent);
             gr::SetTextCharExtra(dc, d.extra);
             gr::SetViewPort(dc, 0, 0, d.clipRight, 20, true);
-            gr::OutTextXY(dc, d.x, d.y, "Wq%#@mN");
+            gr::OutTextXY(dc, d.x, d.y, d.text);
         }
         gr::SetViewPort(screen, 0, 0, 640, 819, false);
         gr::BitBlt(screen, 0, 100, 200, 20, mem, 0, 0, gr::SrcCopy);
