@@ -35,14 +35,51 @@ struct TextMark {
     bool Inside(int x0, int y0, int x1, int y1) const { return x >= x0 && y >= y0 && x + w <= x1 && y + h <= y1; }
 };
 
+// A bitmap's pixels as display-plane bytes, for copies onto the screen that
+// put its columns at one place within the plane bytes: pixel (c, r) is bit
+// 7 - (c + shift) % 8 of byte (c + shift) / 8 of row r, in every plane.
+struct PlaneForm {
+    int pitch = 0;               // bytes in a plane row; 0 while not made
+    std::vector<uint8_t> bytes;  // plane p of row r from (p * h + r) * pitch, and 8 bytes to spare
+};
+// The forms of one set of pixels, one for each shift; bitmaps of the same
+// pixels (a picture loaded again) share them. A form is made on the second
+// copy: most bitmaps drawn for one window reach the screen once.
+struct PlaneForms {
+    std::array<PlaneForm, 8> byShift;
+    int copies = 0;  // onto the screen so far
+};
+
 struct Bitmap {
     int w = 0, h = 0;
     std::vector<uint8_t> px;  // colour indices, row by row
     std::vector<TextMark> texts;
+    std::shared_ptr<PlaneForms> forms;  // of px as they are
 
-    // Texts wholly painted over are gone.
+    // Whatever draws into px calls this: the forms made so far are gone.
+    void Changed() { forms.reset(); }
+    // Pixels painted over: texts wholly inside are gone.
     void Cover(int x0, int y0, int x1, int y1) {
+        Changed();
         std::erase_if(texts, [&](const TextMark& m) { return m.Inside(x0, y0, x1, y1); });
+    }
+    // The form for a copy onto the screen at shift, nullptr when this copy
+    // is better made from px.
+    const PlaneForm* Form(int shift) {
+        if (!forms) forms = std::make_shared<PlaneForms>();
+        PlaneForm& f = forms->byShift[size_t(shift)];
+        if (f.pitch == 0) {
+            if (forms->copies++ == 0) return nullptr;
+            f.pitch = (shift + w + 7) / 8;
+            const size_t plane = size_t(h) * size_t(f.pitch);
+            f.bytes.assign(4 * plane + 8, 0);
+            for (int r = 0; r < h; ++r) {
+                uint8_t* row = &f.bytes[size_t(r) * size_t(f.pitch)];
+                uint8_t* const rows[4] = {row, row + plane, row + 2 * plane, row + 3 * plane};
+                detail::PackPlanes(rows, shift, w, &px[size_t(r) * size_t(w)]);
+            }
+        }
+        return &f;
     }
 };
 
@@ -120,9 +157,10 @@ struct Target {
         return bmp ? bmp->px[size_t(sy) * bmp->w + sx] : video::GetPixel(sx, sy);
     }
     void SetRaw(int sx, int sy, int c) const {
-        if (bmp)
+        if (bmp) {
+            bmp->Changed();
             bmp->px[size_t(sy) * bmp->w + sx] = uint8_t(c);
-        else
+        } else
             video::SetPixel(sx, sy, c);
     }
     // Relative coordinates, clipped.
@@ -196,12 +234,37 @@ void ReadRow(const Target& t, int sx, int sy, int n, uint8_t* out) {
         detail::ReadSpan(sy, sx, n, out);
 }
 void WriteRow(const Target& t, int sx, int sy, int n, const uint8_t* in) {
-    if (t.bmp)
+    if (t.bmp) {
+        t.bmp->Changed();
         std::copy_n(in, n, &t.bmp->px[size_t(sy) * t.bmp->w + sx]);
-    else
+    } else
         detail::WriteSpan(sy, sx, n, in);
 }
 
+
+}  // namespace
+
+namespace {
+
+// Texts drawn onto the screen lately, as the masks of their glyph rows: the
+// same text in the same font and spacing, at the same place within a plane
+// byte, clipped alike, paints the same masks again. Forgotten when the fonts
+// are.
+struct ScreenText {
+    const resmap::Font* font = nullptr;  // nullptr: an empty slot
+    int advance = 0, phase = 0, lo = 0, hi = 0, r0 = 0, r1 = 0;  // lo, hi: the clip from the text's left
+    std::string text;
+    std::vector<uint8_t> masks;  // rows r0..r1-1, the bytes from the clip's first byte
+
+    bool Holds(const resmap::Font* f, int a, int ph, int l, int h, int g0, int g1, const std::string& s) const {
+        return font == f && advance == a && phase == ph && lo == l && hi == h && r0 == g0 && r1 == g1 && text == s;
+    }
+};
+std::array<ScreenText, 256> gScreenTexts;
+
+void ForgetScreenTexts() {
+    for (ScreenText& k : gScreenTexts) k.font = nullptr;
+}
 
 }  // namespace
 
@@ -221,6 +284,7 @@ const resmap::Cursor* CursorShape(Handle cursor) {
 }
 
 void ResetObjects() {
+    ForgetScreenTexts();
     pictures::Forget();
     Objects& o = O();
     o.table.clear();
@@ -246,6 +310,7 @@ void LoadMapOrExit(const std::string& dosName) {
         dos::Exit(1);
     }
     Objects& o = O();
+    ForgetScreenTexts();
     o.fonts.clear();
     for (auto& f : map.fonts) o.fonts.push_back(std::make_shared<const resmap::Font>(std::move(f)));
     o.cursors = std::move(map.cursors);
@@ -318,6 +383,7 @@ struct LoadedPicture {
     video::PaletteRegs palette{};
     int w = 0, h = 0;
     std::vector<uint8_t> px;
+    std::shared_ptr<PlaneForms> forms;  // shared with the bitmaps loaded from it
 };
 std::array<LoadedPicture, 16> gLoaded;
 size_t gNextLoaded = 0;
@@ -329,13 +395,20 @@ Handle LoadBitmap(Handle, const std::string& bmpFile) {
     if (pictures::Read(bmpFile, detail::kMaxBmpBytes, bytes) != dos::ReadResult::Read) return 0;
     auto bmp = std::make_shared<Bitmap>();
     const video::PaletteRegs palette = video::GetPalette();
+    // The same bytes read again first, then the same content.
     auto known = std::find_if(gLoaded.begin(), gLoaded.end(), [&](const LoadedPicture& l) {
-        return !l.px.empty() && l.palette == palette && (l.file == bytes || *l.file == *bytes);
+        return !l.px.empty() && l.palette == palette && l.file == bytes;
     });
+    if (known == gLoaded.end())
+        known = std::find_if(gLoaded.begin(), gLoaded.end(), [&](const LoadedPicture& l) {
+            return !l.px.empty() && l.palette == palette && *l.file == *bytes;
+        });
     if (known != gLoaded.end()) {
         bmp->w = known->w;
         bmp->h = known->h;
         bmp->px = known->px;
+        if (!known->forms) known->forms = std::make_shared<PlaneForms>();
+        bmp->forms = known->forms;
     } else {
         const std::vector<uint8_t> data(bytes->begin(), bytes->end());
         int w = 0, h = 0;
@@ -351,7 +424,8 @@ Handle LoadBitmap(Handle, const std::string& bmpFile) {
             bmp->px[i] = it->second;
         }
         if (!bmp->px.empty() && bytes->size() <= 64 * 1024) {
-            gLoaded[gNextLoaded] = LoadedPicture{bytes, palette, w, h, bmp->px};
+            bmp->forms = std::make_shared<PlaneForms>();
+            gLoaded[gNextLoaded] = LoadedPicture{bytes, palette, w, h, bmp->px, bmp->forms};
             gNextLoaded = (gNextLoaded + 1) % gLoaded.size();
         }
     }
@@ -585,6 +659,57 @@ void CarryTexts(const Target& src, int sx, int sy, const Target& dst, int dx, in
 
 }  // namespace
 
+namespace {
+
+// The bits of mask m in eight bytes at d from those at s, copied or combined
+// by exclusive or.
+inline void PutWord(uint8_t* d, const uint8_t* s, uint64_t m, bool invert) {
+    uint64_t sv, dv;
+    std::memcpy(&sv, s, 8);
+    std::memcpy(&dv, d, 8);
+    dv = invert ? dv ^ (sv & m) : (dv & ~m) | (sv & m);
+    std::memcpy(d, &dv, 8);
+}
+
+// Columns c0..c0+n-1 of rows r0..r0+rows-1 of a bitmap onto the screen from
+// surface pixel (px, py), copied or combined by exclusive or (which is the
+// same of every plane bit), eight plane bytes at once from its plane form;
+// false when the form is not worth making for this copy.
+bool BlitPlanes(Bitmap& b, int c0, int r0, int n, int rows, int px, int py, bool invert) {
+    const int shift = ((px - c0) % 8 + 8) % 8;
+    const PlaneForm* f = b.Form(shift);
+    if (!f) return false;
+    const int b0 = px / 8, nb = (px + n - 1) / 8 - b0 + 1;  // screen bytes b0..b0+nb-1
+    // The byte masks of the words: the first word's and the last's (one word
+    // when nb <= 8); the words between are whole. Eight bytes read or written
+    // from any row's byte stay inside the display memory and inside the form.
+    const int words = (nb + 7) / 8;
+    const uint64_t headMask = ~uint64_t(uint8_t(~(0xFF >> (px % 8))));
+    const int tb = (nb - 1) % 8;  // the last byte within its word
+    uint64_t tailMask = ~(uint64_t(uint8_t(~(0xFF << (7 - (px + n - 1) % 8)))) << (8 * tb));
+    if (tb < 7) tailMask &= (uint64_t(1) << (8 * (tb + 1))) - 1;
+    const size_t pitch = size_t(f->pitch), plane = size_t(b.h) * pitch;
+    for (int p = 0; p < 4; ++p) {
+        const uint8_t* s = &f->bytes[size_t(p) * plane + size_t(r0) * pitch + size_t((c0 + shift) / 8)];
+        uint8_t* d = video::Plane(p) + video::kPitch * py + b0;
+        if (words == 1) {  // an icon's rows: one masked word each
+            const uint64_t m = headMask & tailMask;
+            for (int j = 0; j < rows; ++j, s += pitch, d += video::kPitch) PutWord(d, s, m, invert);
+            continue;
+        }
+        for (int j = 0; j < rows; ++j, s += pitch, d += video::kPitch)
+            for (int k = 0; k < words; ++k) {
+                uint64_t m = ~uint64_t(0);
+                if (k == 0) m &= headMask;
+                if (k == words - 1) m &= tailMask;
+                PutWord(d + 8 * k, s + 8 * k, m, invert);
+            }
+    }
+    return true;
+}
+
+}  // namespace
+
 void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, uint32_t rop) {
     Context* d = DC(dst);
     Context* s = DC(src);
@@ -601,15 +726,25 @@ void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, 
     if (i0 >= i1 || j0 >= j1) return;
     if (rop == SrcCopy) CarryTexts(st, sx, sy, dt, x + dt.ox - sx, y + dt.oy - sy, i0, i1, j0, j1);
     const int bw = i1 - i0, bh = j1 - j0;
-    // The source block, read whole before anything is written; kept between
-    // calls so that a copy allocates nothing once the largest block was seen.
+    if (st.bmp && dt.Screen() && (rop == SrcCopy || rop == SrcInvert) &&
+        BlitPlanes(*st.bmp, sx + i0, sy + j0, bw, bh, x + dt.ox + i0, y + dt.oy + j0, rop == SrcInvert)) {
+        dt.Done();
+        return;
+    }
+    // The source block, read whole before anything is written (unless it is
+    // another bitmap's, which the copy cannot overlap); kept between calls so
+    // that a copy allocates nothing once the largest block was seen.
     static std::vector<uint8_t> block, row;
-    block.resize(size_t(bw) * bh);
+    const bool apart = st.bmp && st.bmp != dt.bmp;
+    if (!apart) {
+        block.resize(size_t(bw) * bh);
+        for (int j = 0; j < bh; ++j) ReadRow(st, sx + i0, sy + j0 + j, bw, &block[size_t(j) * bw]);
+    }
     row.resize(size_t(bw));
-    for (int j = 0; j < bh; ++j) ReadRow(st, sx + i0, sy + j0 + j, bw, &block[size_t(j) * bw]);
     const int px = x + dt.ox + i0, py = y + dt.oy + j0;
     for (int j = 0; j < bh; ++j) {
-        const uint8_t* v = &block[size_t(j) * bw];
+        const uint8_t* v = apart ? &st.bmp->px[size_t(sy + j0 + j) * size_t(st.bmp->w) + size_t(sx + i0)]
+                                 : &block[size_t(j) * bw];
         if (rop != SrcCopy) {
             if (rop == SrcInvert || rop == DstInvert) ReadRow(dt, px, py + j, bw, row.data());
             for (int i = 0; i < bw; ++i) {
@@ -730,29 +865,57 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
     const int cx1 = std::min(t.x1, left + std::max(0, last) + f.width);
     const int r0 = std::max(0, t.y0 - top), r1 = std::min(f.height, t.y1 - top);  // the glyph rows shown
     if (cx0 < cx1 && r0 < r1 && !s.empty()) {
-        static std::vector<uint8_t> masks;  // (r1 - r0) rows of kPitch bytes
-        if (!t.bmp) masks.assign(size_t(r1 - r0) * video::kPitch, 0);
+        const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;  // the screen's mask bytes
+        ScreenText* kept = nullptr;
+        if (!t.bmp) {
+            const int phase = left & 7;
+            const size_t slot = (std::hash<std::string>{}(s) ^ size_t(phase * 31 + advance) ^ size_t(cx1 - cx0) << 8) %
+                                gScreenTexts.size();
+            kept = &gScreenTexts[slot];
+            if (kept->Holds(&f, advance, phase, cx0 - left, cx1 - left, r0, r1, s)) {
+                const size_t nb = size_t(xb1 - xb0);
+                for (int row = r0; row < r1; ++row)
+                    detail::PaintMask(top + row, xb0, xb1, kept->masks.data() + size_t(row - r0) * nb, ink);
+                t.Done();
+                return;
+            }
+        }
+        // (r1 - r0) rows of kPitch bytes, and one to spare for a glyph's
+        // second byte past the last row (which then is empty).
+        static std::vector<uint8_t> masks;
+        if (t.bmp) t.bmp->Changed();
+        if (!t.bmp) masks.assign(size_t(r1 - r0) * video::kPitch + 1, 0);
         const uint64_t ink8 = 0x0101010101010101ull * uint8_t(ink);
-        const size_t rowBytes = size_t(f.RowBytes());
-        for (size_t i = 0; i < s.size(); ++i) {
-            const unsigned char ch = static_cast<unsigned char>(s[i]);
-            const int gx = left + int(i) * advance;
-            if (gx >= cx1 || gx + f.width <= cx0) continue;
-            const uint8_t* glyph = &f.bits[(size_t(ch) * f.height + size_t(r0)) * rowBytes];
-            if (f.width <= 8 && gx >= cx0 && gx + f.width <= cx1) {
+        // What the glyphs' loop reads, in locals: its stores could reach
+        // anything a pointer leads to.
+        const bool narrow = f.width <= 8;
+        const uint8_t keep = narrow ? uint8_t(0xFF << (8 - f.width)) : 0;
+        const int fw = f.width, fh = f.height;
+        const uint8_t* const bits = f.bits.data();
+        const uint8_t* const inkRows = f.inkRows.empty() ? nullptr : f.inkRows.data();
+        uint8_t* const bpx = t.bmp ? t.bmp->px.data() : nullptr;
+        const int bw = t.bmp ? t.bmp->w : 0;
+        uint8_t* const mrows = masks.data();
+        const char* const text = s.data();
+        const size_t count = s.size();
+        int gx = left;
+        for (size_t i = 0; i < count; ++i, gx += advance) {
+            const unsigned char ch = static_cast<unsigned char>(text[i]);
+            if (gx >= cx1 || gx + fw <= cx0) continue;
+            if (narrow && gx >= cx0 && gx + fw <= cx1) {
                 // A glyph of one byte a row, wholly inside: only its rows with
                 // ink, when the font knows them.
-                const uint8_t keep = uint8_t(0xFF << (8 - f.width));
                 int g0 = r0, g1 = r1;
-                if (!f.inkRows.empty()) {
-                    g0 = std::max<int>(r0, f.inkRows[2 * ch]);
-                    g1 = std::min<int>(r1, f.inkRows[2 * ch + 1]);
-                    glyph += g0 - r0;
+                if (inkRows) {
+                    g0 = std::max<int>(r0, inkRows[2 * ch]);
+                    g1 = std::min<int>(r1, inkRows[2 * ch + 1]);
+                    if (g0 >= g1) continue;
                 }
-                if (t.bmp) {
-                    uint8_t* px = &t.bmp->px[size_t(top + g0) * t.bmp->w + gx];
-                    const bool word = gx + 8 <= t.bmp->w;  // eight pixels from gx lie in the row
-                    for (int row = g0; row < g1; ++row, ++glyph, px += t.bmp->w) {
+                const uint8_t* glyph = bits + size_t(ch) * size_t(fh) + size_t(g0);
+                if (bpx) {
+                    uint8_t* px = bpx + size_t(top + g0) * size_t(bw) + size_t(gx);
+                    const bool word = gx + 8 <= bw;  // eight pixels from gx lie in the row
+                    for (int row = g0; row < g1; ++row, ++glyph, px += bw) {
                         uint8_t bits = uint8_t(*glyph & keep);
                         if (!bits) continue;
                         if (word) {
@@ -767,12 +930,16 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
                     }
                     continue;
                 }
-                uint8_t* m = masks.data() + size_t(g0 - r0) * video::kPitch + gx / 8;
+                // The row's two mask bytes at gx / 8 as one word, the first
+                // byte highest.
+                uint8_t* m = mrows + size_t(g0 - r0) * video::kPitch + size_t(gx / 8);
                 const int shift = 8 - gx % 8;
                 for (int row = g0; row < g1; ++row, ++glyph, m += video::kPitch) {
-                    const unsigned spread = unsigned(*glyph & keep) << shift;
-                    m[0] = uint8_t(m[0] | (spread >> 8));
-                    if (spread & 0xFF) m[1] = uint8_t(m[1] | spread);
+                    const uint16_t spread = uint16_t(unsigned(*glyph & keep) << shift);
+                    uint16_t w;
+                    std::memcpy(&w, m, 2);
+                    w = uint16_t(w | ((spread >> 8) | (spread << 8)));
+                    std::memcpy(m, &w, 2);
                 }
                 continue;
             }
@@ -788,10 +955,13 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
                 }
             }
         }
-        if (!t.bmp) {
-            const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;
-            for (int row = r0; row < r1; ++row)
-                detail::PaintMask(top + row, xb0, xb1, masks.data() + size_t(row - r0) * video::kPitch, ink);
+        if (kept) {
+            *kept = ScreenText{&f, advance, left & 7, cx0 - left, cx1 - left, r0, r1, s, {}};
+            for (int row = r0; row < r1; ++row) {
+                const uint8_t* m = masks.data() + size_t(row - r0) * video::kPitch + xb0;
+                kept->masks.insert(kept->masks.end(), m, m + (xb1 - xb0));
+                detail::PaintMask(top + row, xb0, xb1, m, ink);
+            }
         }
     }
     t.Done();

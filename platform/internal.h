@@ -45,8 +45,11 @@ void PaintBand(int y0, int y1, int xb0, int xb1, const uint8_t* mask, const uint
 // inside the surface.
 void ReadSpan(int y, int x, int n, uint8_t* out);
 void WriteSpan(int y, int x, int n, const uint8_t* in);
-// The pixels of surface row y whose bits are set in masks[xb] (bit 7 - x%8 of
-// the byte xb = x/8, for xb0 <= xb < xb1) take the colour.
+// The same into four plane rows of one's own: pixels x..x+n-1 of rows[p]
+// (bit 7 - x%8 of byte x/8) take bit p of in's indices; the other bits stay.
+void PackPlanes(uint8_t* const rows[4], int x, int n, const uint8_t* in);
+// The pixels of surface row y whose bits are set in masks[xb - xb0] (bit
+// 7 - x%8 of the byte xb = x/8, for xb0 <= xb < xb1) take the colour.
 void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour);
 
 // ---- Clock (the backend's, backend.h) ------------------------------------------------

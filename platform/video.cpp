@@ -9,6 +9,10 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TORV_AVX2_PACK 1
+#endif
 
 #include "platform/internal.h"
 
@@ -380,45 +384,83 @@ void ReadSpan(int y, int x, int n, uint8_t* out) {
 
 namespace {
 
-// Pixels k0..k0+n-1 of the eight in plane byte xb of a row (k0 + n <= 8).
-void WritePart(int row, int xb, int k0, int n, const uint8_t* in) {
+// Pixels k0..k0+n-1 of the eight in byte xb of four plane rows (k0 + n <= 8).
+void PackPart(uint8_t* const rows[4], int xb, int k0, int n, const uint8_t* in) {
     uint64_t v = 0;
     for (int k = 0; k < n; ++k) v |= uint64_t(in[k]) << (8 * (k0 + k));
     const uint8_t mask = uint8_t((0xFF >> k0) & (0xFF << (8 - k0 - n)));
     for (int p = 0; p < 4; ++p) {
-        uint8_t& b = video::gPlanes[p][row + xb];
+        uint8_t& b = rows[p][xb];
         b = uint8_t((b & ~mask) | (Gather(v, p) & mask));
     }
 }
 
+#ifdef TORV_AVX2_PACK
+// Thirty-two pixels at once where the processor has AVX2: each eight turned
+// about in one shuffle, then bit p of every pixel moved to the top of its
+// byte and gathered, which gives plane p's four bytes in their order. Whole
+// plane bytes from x (x % 8 == 0); returns where it stopped.
+__attribute__((target("avx2"))) int PackWide(uint8_t* const rows[4], int x, int end, const uint8_t*& in) {
+    const __m256i turn = _mm256_setr_epi8(7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8,  //
+                                          7, 6, 5, 4, 3, 2, 1, 0, 15, 14, 13, 12, 11, 10, 9, 8);
+    for (; x + 32 <= end; x += 32, in += 32) {
+        const __m256i v = _mm256_shuffle_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)), turn);
+        const unsigned xb = unsigned(x) / 8;
+        const uint32_t m0 = uint32_t(_mm256_movemask_epi8(_mm256_slli_epi16(v, 7)));
+        const uint32_t m1 = uint32_t(_mm256_movemask_epi8(_mm256_slli_epi16(v, 6)));
+        const uint32_t m2 = uint32_t(_mm256_movemask_epi8(_mm256_slli_epi16(v, 5)));
+        const uint32_t m3 = uint32_t(_mm256_movemask_epi8(_mm256_slli_epi16(v, 4)));
+        std::memcpy(rows[0] + xb, &m0, 4);
+        std::memcpy(rows[1] + xb, &m1, 4);
+        std::memcpy(rows[2] + xb, &m2, 4);
+        std::memcpy(rows[3] + xb, &m3, 4);
+    }
+    return x;
+}
+// Asked once, after the processor's features are known.
+const bool kHaveAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+#endif
+
 }  // namespace
 
-void WriteSpan(int y, int x, int n, const uint8_t* in) {
-    const int row = video::kPitch * y;
+void PackPlanes(uint8_t* const rows[4], int x, int n, const uint8_t* in) {
     const int end = x + n;
     if (x % 8) {
         const int k0 = x % 8, part = std::min(end - x, 8 - k0);
-        WritePart(row, x / 8, k0, part, in);
+        PackPart(rows, x / 8, k0, part, in);
         x += part;
         in += part;
     }
-    uint8_t* p0 = video::gPlanes[0] + row;
-    uint8_t* p1 = video::gPlanes[1] + row;
-    uint8_t* p2 = video::gPlanes[2] + row;
-    uint8_t* p3 = video::gPlanes[3] + row;
+#ifdef TORV_AVX2_PACK
+    if (kHaveAvx2 && x + 32 <= end) x = PackWide(rows, x, end, in);
+#endif
+    uint8_t* p0 = rows[0];
+    uint8_t* p1 = rows[1];
+    uint8_t* p2 = rows[2];
+    uint8_t* p3 = rows[3];
 #ifdef __SSE2__
     // Sixteen pixels at once: each eight turned about (the first pixel
     // last), then bit p of every pixel moved to the top of its byte and
-    // gathered, which gives plane p's two bytes in their order.
+    // gathered, which gives plane p's two bytes in their order. Sixteen
+    // pixels as the sixteen before them (a plain background) give the same
+    // bytes again.
+    __m128i before = _mm_set1_epi8(-1);  // no colour index is 255
+    uint16_t m0 = 0, m1 = 0, m2 = 0, m3 = 0;
     for (; x + 16 <= end; x += 16, in += 16) {
         __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
-        v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
-        v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(v, before)) != 0xFFFF) {
+            before = v;
+            v = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0x1B), 0x1B);
+            v = _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8));
+            m0 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
+            m1 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
+            m2 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
+            m3 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
+        }
         const unsigned xb = unsigned(x) / 8;
-        const uint16_t m0 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 7)));
-        const uint16_t m1 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 6)));
-        const uint16_t m2 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 5)));
-        const uint16_t m3 = uint16_t(_mm_movemask_epi8(_mm_slli_epi16(v, 4)));
         std::memcpy(p0 + xb, &m0, 2);
         std::memcpy(p1 + xb, &m1, 2);
         std::memcpy(p2 + xb, &m2, 2);
@@ -434,19 +476,79 @@ void WriteSpan(int y, int x, int n, const uint8_t* in) {
         p2[xb] = Gather(v, 2);
         p3[xb] = Gather(v, 3);
     }
-    if (x < end) WritePart(row, x / 8, 0, end - x, in);
+    if (x < end) PackPart(rows, x / 8, 0, end - x, in);
+}
+
+void WriteSpan(int y, int x, int n, const uint8_t* in) {
+    const int row = video::kPitch * y;
+    uint8_t* const rows[4] = {video::gPlanes[0] + row, video::gPlanes[1] + row, video::gPlanes[2] + row,
+                              video::gPlanes[3] + row};
+    PackPlanes(rows, x, n, in);
 }
 
 void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour) {
-    const int row = video::kPitch * y;
-    for (int p = 0; p < 4; ++p) {
-        uint8_t* b = video::gPlanes[p] + row;
-        if (colour & (1 << p)) {
-            for (int xb = xb0; xb < xb1; ++xb) b[xb] |= masks[xb];
-        } else {
-            for (int xb = xb0; xb < xb1; ++xb) b[xb] &= uint8_t(~masks[xb]);
-        }
+    const int n = xb1 - xb0;
+    if (n <= 0) return;
+    const int row = video::kPitch * y + xb0;
+    uint8_t *const b0 = video::gPlanes[0] + row, *const b1 = video::gPlanes[1] + row;
+    uint8_t *const b2 = video::gPlanes[2] + row, *const b3 = video::gPlanes[3] + row;
+    // Plane p's fill: all ones where the colour has bit p.
+    const uint64_t f0 = colour & 1 ? ~0ull : 0, f1 = colour & 2 ? ~0ull : 0;
+    const uint64_t f2 = colour & 4 ? ~0ull : 0, f3 = colour & 8 ? ~0ull : 0;
+    // Painting bits again changes nothing, so the last word of a row may
+    // overlap the one before it: eight bytes at a time (those of no pixel
+    // passed over), then the rest in the largest steps that fit.
+    auto words = [&](auto zero) {
+        using W = decltype(zero);
+        constexpr int k = sizeof(W);
+        auto at = [&](int i) {
+            W m;
+            std::memcpy(&m, masks + i, k);
+            if (!m) return;
+            auto paint = [&](uint8_t* b, uint64_t fill) {
+                W v;
+                std::memcpy(&v, b, k);
+                v = W((v & ~m) | (m & W(fill)));
+                std::memcpy(b, &v, k);
+            };
+            paint(b0 + i, f0);
+            paint(b1 + i, f1);
+            paint(b2 + i, f2);
+            paint(b3 + i, f3);
+        };
+        for (int i = 0; i + k <= n; i += k) at(i);
+        if (n % k) at(n - k);
+    };
+#ifdef __SSE2__
+    if (n >= 16) {  // sixteen bytes at a time
+        const __m128i none = _mm_setzero_si128();
+        const __m128i g0 = _mm_set1_epi64x(int64_t(f0)), g1 = _mm_set1_epi64x(int64_t(f1));
+        const __m128i g2 = _mm_set1_epi64x(int64_t(f2)), g3 = _mm_set1_epi64x(int64_t(f3));
+        auto at = [&](int i) {
+            const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(masks + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(m, none)) == 0xFFFF) return;
+            auto paint = [&](uint8_t* b, __m128i fill) {
+                __m128i* q = reinterpret_cast<__m128i*>(b);
+                _mm_storeu_si128(q, _mm_or_si128(_mm_andnot_si128(m, _mm_loadu_si128(q)), _mm_and_si128(m, fill)));
+            };
+            paint(b0 + i, g0);
+            paint(b1 + i, g1);
+            paint(b2 + i, g2);
+            paint(b3 + i, g3);
+        };
+        for (int i = 0; i + 16 <= n; i += 16) at(i);
+        if (n % 16) at(n - 16);
+        return;
     }
+#endif
+    if (n >= 8)
+        words(uint64_t{});
+    else if (n >= 4)
+        words(uint32_t{});
+    else if (n >= 2)
+        words(uint16_t{});
+    else
+        words(uint8_t{});
 }
 
 }  // namespace gr::detail

@@ -37,6 +37,14 @@ std::string Picture(int x0, int y0, int x1, int y1) {
     return s;
 }
 
+// The colour indices of a screen area, one hex digit a pixel.
+std::string Indices(int x0, int y0, int x1, int y1) {
+    std::string s;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) s += "0123456789abcdef"[video::GetPixel(x, y)];
+    return s;
+}
+
 int CountColour(int colour, int x0 = 0, int y0 = 0, int x1 = 640, int y1 = 819) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
@@ -417,6 +425,49 @@ TEST(Text, ScreenAndBitmapGlyphsAgreeAtEveryAlignment) {
         }
 }
 
+// Text drawn onto the screen again looks as the same text drawn into a
+// bitmap wherever it lands: moved by whole plane bytes or not, clipped,
+// spaced, coloured or in a font of its own otherwise than before; short or
+// as long as a line of a table.
+TEST(Text, DrawnAgainLooksAsDrawnFirst) {
+    Handle screen = gr::testing::Reset();
+    Handle mem = gr::CreateDC();
+    gr::SelectObject(mem, gr::CreateCompatibleBitmap(mem, 200, 20));
+    Handle big = gr::LoadObject(1, gr::rtFont), small = gr::LoadObject(0, gr::rtFont);
+    Handle black = gr::CreateSolidBrush(gr::RGB(0, 0, 0));
+    struct Draw {
+        int x, y, extra, clipRight;
+        gr::Colour ink;
+        Handle font;
+        const char* text = "Wq%#@mN";
+    };
+    const gr::Colour yellow = gr::RGB(255, 255, 0), red = gr::RGB(255, 0, 0);
+    const char* line = "  Wq%#@mN  W . q = % |";  // more than sixteen plane bytes wide
+    const Draw draws[] = {
+        {5, 2, 0, 200, yellow, small},  {5, 2, 0, 200, yellow, small},  {13, 2, 0, 200, yellow, small},
+        {21, 5, 0, 200, red, small},    {6, 2, 0, 200, yellow, small},  {13, 2, 0, 41, yellow, small},
+        {13, 2, 0, 200, yellow, small}, {13, 2, 2, 200, yellow, small}, {13, 2, 0, 200, yellow, big},
+        {-3, -4, 0, 200, yellow, small}, {3, 2, 0, 200, red, small, line}, {3, 2, 0, 195, red, small, line},
+    };
+    for (const Draw& d : draws) {
+        video::Reset();
+        gr::SelectObject(mem, black);
+        gr::Bar(mem, 0, 0, 200, 20);
+        for (Handle dc : {screen, mem}) {
+            gr::SelectObject(dc, d.font);
+            gr::SetTextColor(dc, d.ink);
+            gr::SetBkMode(dc, gr::Transparent);
+            gr::SetTextCharExtra(dc, d.extra);
+            gr::SetViewPort(dc, 0, 0, d.clipRight, 20, true);
+            gr::OutTextXY(dc, d.x, d.y, d.text);
+        }
+        gr::SetViewPort(screen, 0, 0, 640, 819, false);
+        gr::BitBlt(screen, 0, 100, 200, 20, mem, 0, 0, gr::SrcCopy);
+        EXPECT_EQ(Indices(0, 0, 200, 20), Indices(0, 100, 200, 120))
+            << "at " << d.x << "," << d.y << " extra " << d.extra << " clip " << d.clipRight;
+    }
+}
+
 TEST(Text, MetricsOfBothFonts) {
     Handle dc = gr::testing::Reset();
     EXPECT_EQ(gr::TextHeight(dc, "W"), 12);
@@ -681,6 +732,81 @@ TEST(Bmp, LoadedAgainAfterThePaletteOrTheFileChanged) {
     std::this_thread::sleep_for(std::chrono::milliseconds(pictures::kLookAgainMs + 10));
     ASSERT_TRUE(Show(screen, "again.bmp"));
     EXPECT_EQ(video::GetPixel(0, 0), 12);
+}
+
+// A bitmap copied to the screen again shows whatever was drawn into it since
+// its earlier copies, each way of drawing at two alignments; and a loaded
+// picture drawn into leaves the next load of its file as the file has it.
+TEST(Bmp, CopiedAgainAfterDrawingShowsTheDrawing) {
+    struct Case {
+        const char* what;
+        void (*draw)(Handle mem, Handle screen);
+    };
+    const Case cases[] = {
+        {"bar", [](Handle m, Handle) { Brush(m, gr::RGB(255, 0, 0)); gr::Bar(m, 3, 2, 29, 5); }},
+        {"frame",
+         [](Handle m, Handle) {
+             Brush(m, gr::RGB(0, 255, 0));
+             gr::TRect r;
+             gr::SetRect(r, 1, 1, 30, 9);
+             gr::FrameRect(m, r, 2, 1);
+         }},
+        {"opaque text",
+         [](Handle m, Handle) {
+             gr::SetBkMode(m, gr::Opaque);
+             gr::OutTextXY(m, 2, 0, "Ab");
+         }},
+        {"text",
+         [](Handle m, Handle) {
+             gr::SetBkMode(m, gr::Transparent);
+             gr::SetTextColor(m, gr::RGB(255, 255, 0));
+             gr::OutTextXY(m, 5, 1, "W");
+         }},
+        {"pixel", [](Handle m, Handle) { gr::SetPixelColor(m, 17, 3, gr::RGB(255, 255, 255)); }},
+        {"line",
+         [](Handle m, Handle) {
+             gr::SetLineColor(m, gr::RGB(255, 0, 255));
+             gr::Line(m, 0, 0, 39, 11);
+         }},
+        {"inverted", [](Handle m, Handle) { gr::PatBlt(m, 4, 4, 20, 3, gr::DstInvert); }},
+        {"copied from the screen", [](Handle m, Handle screen) { gr::BitBlt(m, 6, 2, 9, 5, screen, 0, 0, gr::SrcCopy); }},
+        {"copied within", [](Handle m, Handle) { gr::BitBlt(m, 3, 1, 20, 6, m, 9, 3, gr::SrcCopy); }},
+    };
+    for (const Case& c : cases)
+        for (int shift : {0, 3}) {
+            Handle screen = gr::testing::Reset();
+            for (int x = 0; x < 16; ++x) video::SetPixel(x, 0, x);
+            Handle fresh = gr::CreateDC(), used = gr::CreateDC();
+            for (Handle m : {fresh, used}) {
+                gr::SelectObject(m, gr::CreateCompatibleBitmap(m, 40, 12));
+                Brush(m, gr::RGB(0, 0, 170));
+                gr::Bar(m, 0, 0, 20, 12);
+                gr::SetPixelColor(m, 30, 6, gr::RGB(170, 0, 0));
+            }
+            for (int k = 0; k < 3; ++k) gr::BitBlt(screen, 100 + shift, 50, 40, 12, used, 0, 0, gr::SrcCopy);
+            c.draw(used, screen);
+            c.draw(fresh, screen);
+            gr::BitBlt(screen, 100 + shift, 50, 40, 12, used, 0, 0, gr::SrcCopy);
+            gr::BitBlt(screen, 100 + shift, 100, 40, 12, fresh, 0, 0, gr::SrcCopy);
+            EXPECT_EQ(Indices(100 + shift, 50, 140 + shift, 62), Indices(100 + shift, 100, 140 + shift, 112))
+                << c.what << " shift " << shift;
+        }
+
+    Handle screen = gr::testing::Reset();
+    Scratch s("bmp_drawn");
+    WriteFile("drawn.bmp", MakeBmp(2, 1, 24, {}, {0x0000FF, 0x00FF00}, false));
+    Handle mem = gr::CreateDC();
+    Handle bmp = gr::LoadBitmap(mem, "drawn.bmp");
+    ASSERT_TRUE(Show(screen, "drawn.bmp"));  // loaded before: its copies are quick
+    gr::SelectObject(mem, bmp);
+    for (int x : {8, 11}) gr::BitBlt(screen, x, 0, 2, 1, mem, 0, 0, gr::SrcCopy);
+    gr::SetPixelColor(mem, 0, 0, gr::RGB(255, 255, 255));
+    gr::BitBlt(screen, 8, 0, 2, 1, mem, 0, 0, gr::SrcCopy);
+    EXPECT_EQ(video::GetPixel(8, 0), 15);
+    video::Reset();
+    ASSERT_TRUE(Show(screen, "drawn.bmp"));
+    EXPECT_EQ(video::GetPixel(0, 0), 12);
+    EXPECT_EQ(video::GetPixel(1, 0), 10);
 }
 
 TEST(Objects, HandlesAreFreedAndNotReused) {
