@@ -491,6 +491,10 @@ namespace {
 
 void ShowPlaneRowsAt(const PlaneRows& rows, int d) {
     const std::size_t span = rows.Span(), bpl = static_cast<std::size_t>(rows.bpl);
+    if (span == 0) {  // no whole row (a picture whose data ends in its first)
+        video::MarkDirty();
+        return;
+    }
     const bool inside = static_cast<std::size_t>(d & 0xFFFF) + span <= static_cast<std::size_t>(video::kPlaneSize);
     for (int plane = 0; plane < 4; ++plane) {
         const uint8_t* in = rows.Plane(plane);

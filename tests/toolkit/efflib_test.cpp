@@ -248,6 +248,20 @@ TEST_F(Pictures, RunsCarryAcrossPlaneLinesAndAnUnfinishedLineIsDropped) {
     }
 }
 
+// A picture as wide as the screen whose data ends inside its first row has
+// no whole row to keep: shown again, it draws its first plane line again.
+TEST_F(Pictures, AWidePictureEndingInItsFirstRowShowsAgainAsFirst) {
+    std::vector<uint8_t> f = Header(639, 0, 80);
+    const std::vector<uint8_t> data = {192 + 63, 0x21, 192 + 17, 0x21, 192 + 40, 0x07};
+    f.insert(f.end(), data.begin(), data.end());
+    for (int shown = 0; shown < 2; ++shown) {
+        for (int p = 0; p < 4; ++p) std::memset(video::Plane(p), 0xEE, 400);
+        ASSERT_EQ(pcxBufferDisplay(f, 0, 1, 0, 0), 0);
+        for (int i = 0; i < 80; ++i) ASSERT_EQ(video::Plane(0)[80 + i], 0x21) << "byte " << i;
+        for (int p = 1; p < 4; ++p) EXPECT_EQ(video::Plane(p)[80], 0xEE) << "plane " << p;
+    }
+}
+
 // A picture shown again, over another background, at the same place or
 // elsewhere, and one differing from it in a single byte, draw as each does
 // the first time it is shown.
