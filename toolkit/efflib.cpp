@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/bytes.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/pictures.h"
@@ -192,7 +193,7 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
     for (DecodedPicture& k : memory.decoded)
         if (k.start == start && k.file && used > 0 &&
             (k.file == source ||
-             (k.file->size() == Buf.size() && std::memcmp(k.file->data(), Buf.data(), Buf.size()) == 0))) {
+             (k.file->size() == Buf.size() && SameBytes(k.file->data(), Buf.data(), Buf.size())))) {
             ShowPlaneRowsAt(k.rows, start);
             const uint8_t* ln = k.partial.data();
             for (int plane = 0; plane < k.partialLines; ++plane, ln += used)
@@ -435,15 +436,15 @@ bool PcxCaptureFits(const PlaneRows& rows, int X1, int Y1, int Page) {
     bool same = true;
     for (std::size_t y = 0; y < lines && same; ++y) same = area.length[y] >= 0;
     for (int plane = 0; plane < 4 && same; ++plane)
-        same = std::memcmp(area.planes[static_cast<std::size_t>(plane)].data(), rows.Plane(plane), span) == 0;
+        same = SameBytes(area.planes[static_cast<std::size_t>(plane)].data(), rows.Plane(plane), span);
     if (!same) {
         const std::size_t bpl = static_cast<std::size_t>(rows.bpl);
         for (std::size_t y = 0; y < lines; ++y) {
             const std::size_t at = static_cast<std::size_t>(kPitch) * y;
             bool known = area.length[y] >= 0;
             for (int plane = 0; plane < 4 && known; ++plane)
-                known = std::memcmp(area.planes[static_cast<std::size_t>(plane)].data() + at,
-                                    rows.Line(static_cast<int>(y), plane), bpl) == 0;
+                known = SameBytes(area.planes[static_cast<std::size_t>(plane)].data() + at,
+                                    rows.Line(static_cast<int>(y), plane), bpl);
             if (known) continue;
             int32_t length = 0;
             int last = 0;

@@ -23,7 +23,7 @@ const zlib = require("node:zlib");
 const puppeteer = require("puppeteer-core");
 
 const root = path.resolve(__dirname, "..");
-const site = path.join(root, "build-web/site");
+const site = process.env.TORV_WEB_SITE || path.join(root, "build-web/site");
 const build = path.join(root, "build");
 const runs = Number(process.argv[2] || 5);
 const work = fs.mkdtempSync(path.join(os.tmpdir(), "torv-bench-"));
