@@ -147,7 +147,9 @@ namespace {
 int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y,
             int Page, int SetPal);
 
-// Shows the rows with their first line's first byte at plane address d.
+// Captures lines of bpl bytes, kPitch apart, from plane address s, and shows
+// such rows with their first line's first byte at plane address d.
+PlaneRows CapturePlaneRowsAt(int s, int bpl, int lines);
 void ShowPlaneRowsAt(const PlaneRows& rows, int d);
 
 }  // namespace
@@ -207,7 +209,6 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
         memory.nextDecoded = (memory.nextDecoded + 1) % memory.decoded.size();
         kept.start = -1;  // until complete
     }
-    std::vector<uint8_t> keptLines;  // every plane line shown, in order
 
     // Decoded bytes gather in one plane line; a full line goes to the display
     // (its first `used` bytes), a line the data ends inside is dropped. Runs
@@ -241,7 +242,6 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
             if (fill < bpl) break;
             fill = 0;
             uint8_t* mem = video::Plane(plane);
-            if (keep) keptLines.insert(keptLines.end(), ln, ln + used);
             if ((d & 0xFFFF) + used <= video::kPlaneSize)
                 std::copy_n(ln, used, mem + (d & 0xFFFF));
             else
@@ -254,20 +254,13 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
         }
     }
     if (keep) {
-        const std::size_t lineBytes = static_cast<std::size_t>(used);
-        const int planeLines = static_cast<int>(keptLines.size() / lineBytes);
-        kept.rows = PlaneRows{};
-        kept.rows.bpl = used;
-        kept.rows.lines = planeLines / 4;
-        const std::size_t span = kept.rows.Span();
-        kept.rows.bytes.resize(span * 4);
-        for (int n = 0; n < 4 * kept.rows.lines; ++n)
-            std::memcpy(kept.rows.bytes.data() + span * static_cast<std::size_t>(n % 4) +
-                            static_cast<std::size_t>(kPitch) * static_cast<std::size_t>(n / 4),
-                        keptLines.data() + lineBytes * static_cast<std::size_t>(n), lineBytes);
-        kept.partial.assign(keptLines.begin() + static_cast<std::ptrdiff_t>(lineBytes) * 4 * kept.rows.lines,
-                            keptLines.end());
-        kept.partialLines = planeLines % 4;
+        // The lines just shown, as display memory holds them now: shown again
+        // in the same order they leave it as this decoding did.
+        kept.rows = CapturePlaneRowsAt(start, used, done);
+        kept.partial.clear();
+        for (int p = 0; p < plane; ++p)
+            for (int i = 0; i < used; ++i) kept.partial.push_back(Mem(p, d + i));
+        kept.partialLines = plane;
         kept.file = source ? source : std::make_shared<const std::string>(Buf.begin(), Buf.end());
         kept.start = start;
     }
@@ -466,13 +459,22 @@ bool PcxCaptureFits(const PlaneRows& rows, int X1, int Y1, int Page) {
 }
 
 PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
+    return CapturePlaneRowsAt(PageBase(Page) + kPitch * Y1 + X1 / 8, (X2 - X1) / 8 + 1, Y2 - Y1 + 1);
+}
+
+void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page) {
+    ShowPlaneRowsAt(rows, PageBase(Page) + kPitch * Y + X / 8);
+}
+
+namespace {
+
+PlaneRows CapturePlaneRowsAt(int s, int bpl, int lines) {
     PlaneRows r;
-    r.bpl = (X2 - X1) / 8 + 1;
-    r.lines = Y2 - Y1 + 1;
+    r.bpl = bpl;
+    r.lines = lines;
     if (r.bpl <= 0 || r.lines <= 0) return {};
     const std::size_t span = r.Span();
     r.bytes.resize(span * 4);
-    const int s = PageBase(Page) + kPitch * Y1 + X1 / 8;
     for (int plane = 0; plane < 4; ++plane) {
         uint8_t* out = r.bytes.data() + span * static_cast<std::size_t>(plane);
         if (static_cast<std::size_t>(s & 0xFFFF) + span <= static_cast<std::size_t>(video::kPlaneSize)) {
@@ -483,12 +485,6 @@ PlaneRows CapturePlaneRows(int X1, int Y1, int X2, int Y2, int Page) {
     }
     return r;
 }
-
-void ShowPlaneRows(const PlaneRows& rows, int X, int Y, int Page) {
-    ShowPlaneRowsAt(rows, PageBase(Page) + kPitch * Y + X / 8);
-}
-
-namespace {
 
 void ShowPlaneRowsAt(const PlaneRows& rows, int d) {
     const std::size_t span = rows.Span(), bpl = static_cast<std::size_t>(rows.bpl);
