@@ -11,7 +11,7 @@
 #endif
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #include <immintrin.h>
-#define TORV_AVX2_PACK 1
+#define TORV_X86_WIDE 1  // AVX and AVX2 code beside the plain, chosen at run time
 #endif
 
 #include "platform/internal.h"
@@ -209,7 +209,16 @@ struct Filler {
     }
 };
 
-#if defined(__x86_64__) || defined(__i386__)
+#ifdef TORV_X86_WIDE
+// What the processor has beyond SSE2, asked once.
+struct Wide {
+    bool avx, avx2;
+};
+const Wide kWide = [] {
+    __builtin_cpu_init();
+    return Wide{__builtin_cpu_supports("avx") != 0, __builtin_cpu_supports("avx2") != 0};
+}();
+
 // Where the processor has them, the whole bytes of a wide fill go in stores
 // of thirty-two.
 using Bytes32 = uint8_t __attribute__((vector_size(32)));
@@ -224,27 +233,23 @@ __attribute__((target("avx"))) void Whole32(uint8_t* d, int rows) {
         std::memcpy(d + 3 * kP, colour & 8 ? &on : &off, 32);
     }
 }
-constexpr bool kMayHave32 = true;
-bool Have32() {
-    static const bool have = __builtin_cpu_supports("avx");
-    return have;
-}
-#else
-template <int colour>
-void Whole32(uint8_t*, int) {}
-constexpr bool kMayHave32 = false;
-bool Have32() { return false; }
 #endif
 
 struct FillFns {
     void (*masked)(uint8_t*, int, uint64_t);
     void (*masked2)(uint8_t*, int, uint64_t, int, uint64_t);
     void (*whole)(uint8_t*, int);
+#ifdef TORV_X86_WIDE
     void (*whole32)(uint8_t*, int);
+#endif
 };
 template <int... c>
 constexpr std::array<FillFns, 16> MakeFillers(std::integer_sequence<int, c...>) {
+#ifdef TORV_X86_WIDE
     return {FillFns{Filler<c>::Masked, Filler<c>::Masked2, Filler<c>::Whole, Whole32<c>}...};
+#else
+    return {FillFns{Filler<c>::Masked, Filler<c>::Masked2, Filler<c>::Whole}...};
+#endif
 }
 constexpr std::array<FillFns, 16> kFillers = MakeFillers(std::make_integer_sequence<int, 16>());
 
@@ -281,7 +286,8 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
     }
     // Bytes b0 + 8 .. b1 - 8, thirty-two or sixteen at a time among b0 + 1
     // .. b1 - 1.
-    if (kMayHave32 && n >= 34 && Have32()) {
+#ifdef TORV_X86_WIDE
+    if (n >= 34 && kWide.avx) {
         for (int x = b0 + 8;; x += 32) {
             const int at = std::min(x, b1 - 32);
             fill.whole32(d + at, rows);
@@ -289,6 +295,7 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
         }
         return;
     }
+#endif
     for (int x = b0 + 8;; x += 16) {
         const int at = std::min(x, b1 - 16);
         fill.whole(d + at, rows);
@@ -395,7 +402,7 @@ void PackPart(uint8_t* const rows[4], int xb, int k0, int n, const uint8_t* in) 
     }
 }
 
-#ifdef TORV_AVX2_PACK
+#ifdef TORV_X86_WIDE
 // Thirty-two pixels at once where the processor has AVX2: each eight turned
 // about in one shuffle, then bit p of every pixel moved to the top of its
 // byte and gathered, which gives plane p's four bytes in their order. Whole
@@ -417,11 +424,6 @@ __attribute__((target("avx2"))) int PackWide(uint8_t* const rows[4], int x, int 
     }
     return x;
 }
-// Asked once, after the processor's features are known.
-const bool kHaveAvx2 = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-}();
 #endif
 
 }  // namespace
@@ -434,8 +436,8 @@ void PackPlanes(uint8_t* const rows[4], int x, int n, const uint8_t* in) {
         x += part;
         in += part;
     }
-#ifdef TORV_AVX2_PACK
-    if (kHaveAvx2 && x + 32 <= end) x = PackWide(rows, x, end, in);
+#ifdef TORV_X86_WIDE
+    if (kWide.avx2 && x + 32 <= end) x = PackWide(rows, x, end, in);
 #endif
     uint8_t* p0 = rows[0];
     uint8_t* p1 = rows[1];
