@@ -250,20 +250,21 @@ namespace {
 // same text in the same font and spacing, at the same place within a plane
 // byte, clipped alike, paints the same masks again. Forgotten when the fonts
 // are.
-struct ScreenText {
+struct ScreenTextPlace {
     const resmap::Font* font = nullptr;  // nullptr: an empty slot
     int advance = 0, phase = 0, lo = 0, hi = 0, r0 = 0, r1 = 0;  // lo, hi: the clip from the text's left
+
+    bool operator==(const ScreenTextPlace&) const = default;
+};
+struct ScreenText {
+    ScreenTextPlace place;
     std::string text;
     std::vector<uint8_t> masks;  // rows r0..r1-1, the bytes from the clip's first byte
-
-    bool Holds(const resmap::Font* f, int a, int ph, int l, int h, int g0, int g1, const std::string& s) const {
-        return font == f && advance == a && phase == ph && lo == l && hi == h && r0 == g0 && r1 == g1 && text == s;
-    }
 };
 std::array<ScreenText, 256> gScreenTexts;
 
 void ForgetScreenTexts() {
-    for (ScreenText& k : gScreenTexts) k.font = nullptr;
+    for (ScreenText& k : gScreenTexts) k.place.font = nullptr;
 }
 
 }  // namespace
@@ -867,12 +868,14 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
     if (cx0 < cx1 && r0 < r1 && !s.empty()) {
         const int xb0 = cx0 / 8, xb1 = (cx1 + 7) / 8;  // the screen's mask bytes
         ScreenText* kept = nullptr;
+        ScreenTextPlace place;
         if (!t.bmp) {
             const int phase = left & 7;
             const size_t slot = (std::hash<std::string>{}(s) ^ size_t(phase * 31 + advance) ^ size_t(cx1 - cx0) << 8) %
                                 gScreenTexts.size();
             kept = &gScreenTexts[slot];
-            if (kept->Holds(&f, advance, phase, cx0 - left, cx1 - left, r0, r1, s)) {
+            place = ScreenTextPlace{&f, advance, phase, cx0 - left, cx1 - left, r0, r1};
+            if (kept->place == place && kept->text == s) {
                 const size_t nb = size_t(xb1 - xb0);
                 for (int row = r0; row < r1; ++row)
                     detail::PaintMask(top + row, xb0, xb1, kept->masks.data() + size_t(row - r0) * nb, ink);
@@ -956,7 +959,7 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
             }
         }
         if (kept) {
-            *kept = ScreenText{&f, advance, left & 7, cx0 - left, cx1 - left, r0, r1, s, {}};
+            *kept = ScreenText{place, s, {}};
             for (int row = r0; row < r1; ++row) {
                 const uint8_t* m = masks.data() + size_t(row - r0) * video::kPitch + xb0;
                 kept->masks.insert(kept->masks.end(), m, m + (xb1 - xb0));
