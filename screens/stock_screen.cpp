@@ -118,25 +118,26 @@ void Sell(TAgent& a) {
         List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &wanted);
         SelectWindow("lotin");
         mine = LotRows(*a.LotCollHave, m);
-        if (n > 0) {
-            int k = ChooseLotRow(layout::kLotRowsBelowHead, mine, m);
-            if (k > 0) {
-                // Whatever the answer, the next click on a row acts at once.
-                if (!Quest(layout::kQuest, Edition().Stock.SellQuestion)) continue;
-                double cash = 0;
-                if (!SellOwnLot(a, k - 1, cash, AskToSell)) {
-                    MessageStr(layout::kMsgBank, "Сделка не состоялась."_cp);
-                    continue;
-                }
-                increase();
-                if (SaleTablesLeft(a, wanted, n, mine, m)) continue;
+        if (n == 0) break;
+        int k = ChooseLotRow(layout::kLotRowsBelowHead, mine, m);
+        if (k > 0) {
+            // Whatever the answer, the next click on a row acts at once.
+            if (!Quest(layout::kQuest, Edition().Stock.SellQuestion)) continue;
+            double cash = 0;
+            if (!SellOwnLot(a, k - 1, cash, AskToSell)) {
+                MessageStr(layout::kMsgBank, "Сделка не состоялась."_cp);
+                continue;
             }
-            WinMonitor(cmd);
-        } else {
-            MessageStr(layout::kMsg,
-                       Edition().Stock.NoMoreBuyers);
+            increase();
+            if (SaleTablesLeft(a, wanted, n, mine, m)) continue;
+            // The last buyer served: the player is told at once, below.
+            if (n == 0 && m > 0) break;
         }
+        WinMonitor(cmd);
     } while (cmd != layout::kCmdClosed && m != 0 && n != 0);
+    // The buyers are gone while the player still has lots to sell (the last
+    // lot sold ends the sale without a word).
+    if (n == 0 && m > 0) MessageStr(layout::kMsg, Edition().Stock.NoMoreBuyers);
     // Whichever of the two the player has not closed.
     for (const char* key : {"lotin", "lotout"})
         if (SelectWindow(key)) DeleteWindow();

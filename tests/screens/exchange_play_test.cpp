@@ -3,7 +3,9 @@
 // same visit, the cash on the status screen; entered again by its icon.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/cp866.h"
 #include "screens/stock_screen.h"
@@ -83,6 +85,35 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     // 100000 - 27340 + 13670, less the week's 500.
     EXPECT_NE(dir.Read("6.txt").find("│ Наличных денег            │ 85830             │"_cp), std::string::npos)
         << dir.Read("6.txt");
+}
+
+// With /R=31 the exchange of the first city wants a single lot, 274 units
+// of Сигареты for 33035, and offers as its fourth 295 units of them for
+// 18832: sold, the lot serves the last buyer and leaves the player 21 units.
+// The exchange says so before both selling windows close.
+TEST(Exchange, TheLastBuyerServedIsTold) {
+    GameDir dir("exchange_last_buyer");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(11);
+    StockIcon(p, 1);
+    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 4));
+    p.quest_yes(layout::kQuest).close_window();
+    StockIcon(p, 2);
+    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
+    p.close_window();  // the message
+    RunResult r = dir.Run({"/R=31"}, &p.script());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const std::vector<std::string> texts = r.Texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), " На бирже больше нет покупателей."), texts.end());
+    EXPECT_TRUE(r.Saw("Сигареты     │      64│      21│"));
+    // The message over the selling windows, then they close, the exchange
+    // standing again.
+    const std::vector<std::string> windows = r.Windows();
+    const std::vector<std::string> last(windows.end() - std::min<std::ptrdiff_t>(4, windows.size()), windows.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"open Информация", "close Информация", "close Вы имеете лоты",
+                                              "close На бирже имеются покупатели на лоты"}));
 }
 
 }  // namespace
