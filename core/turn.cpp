@@ -59,9 +59,10 @@ TurnEnd RunTurn(TurnUi& ui, bool quiet) {
     TGameState& g = Game();
     TAgent& a = *g.Agent;
 
-    // The last year is over (a game read at its end): no week is left, the
-    // report is due at once (the calendar stays at the end of the game and
-    // the history has no entry beyond the last turn).
+    // The last year is over (a game read at its end, or the rest of a journey
+    // that began before the end): no week is left, the report is due (the
+    // calendar stays at the end of the game and the history has no entry
+    // beyond the last turn).
     if (g.CurYear >= SumYear) {
         return TurnEnd::YearsOver;
     }

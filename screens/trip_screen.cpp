@@ -151,10 +151,7 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     g.CurCity = g.SelCity;
     decrease();
     auto weeks = [&](bool quiet) {
-        for (int k = 0; k < TripHalfWeeks(t); ++k) {
-            bool flag = quiet;
-            WeeklyTurn(flag);
-        }
+        for (int k = 0; k < TripHalfWeeks(t); ++k) JourneyWeek(quiet);
     };
     weeks(false);
 

@@ -102,11 +102,16 @@ std::function<void()>& AfterTurn() {
     return hook;
 }
 
-TurnEnd WeeklyTurn(bool quiet) {
+TurnEnd JourneyWeek(bool quiet) {
     GameTurnUi ui;
     TurnEnd end = RunTurn(ui, quiet);
     if (AfterTurn()) AfterTurn()();
     if (end == TurnEnd::Lost) GameLost();
+    return end;
+}
+
+TurnEnd WeeklyTurn(bool quiet) {
+    TurnEnd end = JourneyWeek(quiet);
     if (end == TurnEnd::YearsOver) YearsOver();
     return end;
 }

@@ -11,9 +11,15 @@
 
 // One weekly turn; quiet as in RunTurn. A lost game ends here (the end
 // picture, the status screen, the final picture), and so does the turn that
-// ends the last year (the final report, the final picture), wherever the week
-// passed: the street's week, a skipped week, a journey's.
+// ends the last year (the final report, the final picture): the street's
+// week and a week skipped on the status screen.
 TurnEnd WeeklyTurn(bool quiet);
+
+// A week on a journey: a lost game ends here too, but the journey goes on
+// past the end of the last year (the welcome, the risks and the weeks after
+// arrival, which then change nothing), and the street's loop brings the
+// final report once it is over.
+TurnEnd JourneyWeek(bool quiet);
 
 // When set, called after every weekly turn, before a lost game ends (the soak
 // tests look over the game's state there).

@@ -19,11 +19,13 @@ namespace {
 
 // Ольга's game of 2001 on the day given, with the cash and, in the bank of
 // the first city, a credit of the principal at 50 % falling due on dueDay
-// (none for principal 0). The history is not checked this late.
-std::string Game2001(int day, long long cash, long long principal, int dueDay) {
+// (none for principal 0); with grain, a lot of 100 units of Зерно for 3000
+// carried. The history is not checked this late.
+std::string Game2001(int day, long long cash, long long principal, int dueDay, bool grain = false) {
     SaveBytes b;
     b.Str("default.dat").Int(10).Int(int16_t(day)).Int(int16_t(3600 + day));
-    b.Str("Ольга"_cp).Real(cash).Real(principal * 3 / 2).Real(0).Real(0).Real(0).Int(0);
+    b.Str("Ольга"_cp).Real(cash).Real(principal * 3 / 2).Real(0).Real(0).Real(0).Int(grain ? 1 : 0);
+    if (grain) b.Lot(1, "Зерно"_cp, 100, 3000, 180, 1);
     b.Reals(720, 0).Reals(720, 0).Reals(720, 0);
     b.Bool(false).Int(0).Int(0).Real(2000000).Real(principal).Real(0).Int(0).Int(int16_t(dueDay)).Int(10);
     b.Real(20).Real(50);
@@ -108,33 +110,48 @@ TEST(SkippedWeek, TheStatusScreenShowsWhatAReopenedOneShows) {
 
 // December 2001, day 355 after the first week: the next week ends the game,
 // wherever it passes; the report is shown, written and followed by the final
-// picture, and the program ends in order.
+// picture, and the program ends in order. A week skipped on the status screen
+// ends it at once; a journey is over first: its first week on the way ends
+// the year, and the welcome and the risks still come (started with /A, the
+// grain is lost on the way) before the report.
 TEST(LastWeek, EndsTheGameWhereverItPasses) {
     struct Case {
         const char* name;
         void (*week)(GamePlay&);
+        std::vector<std::string> before;  // windows opened before the report, in order
     };
     const Case cases[] = {
-        {"skipped", [](GamePlay& p) { p.main_icon(4).status_icon(3).close_window(); }},
+        {"skipped", [](GamePlay& p) { p.main_icon(4).status_icon(3).close_window(); }, {}},
         {"journey",
          [](GamePlay& p) {
-             // From Тамбург to Пенза by plane: the first week on the way.
+             // From Тамбург to Пенза by plane, two weeks on the way.
              p.main_icon(8);
              p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.at(), 3).quest_yes(layout::kQuest);
-         }},
+             p.close_window();  // the welcome
+             p.close_window();  // the chronicle of the lost grain
+         },
+         {"open Добро пожаловать в г. Пенза", "open Криминальная хроника"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameDir dir(std::string("last_week_") + c.name);
-        dir.Write("SAVE/8.bis", Game2001(350, 250000, 0, 0));
+        dir.Write("SAVE/8.bis", Game2001(350, 250000, 0, 0, true));
         GamePlay p = Loaded();
         c.week(p);
         p.close_window();   // the final report
         p.click(layout::kPastPicture);  // past the final picture
-        RunResult r = dir.Run({"/R=3", "8"}, &p.script());
+        RunResult r = dir.Run({"/A", "/R=3", "8"}, &p.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
-        const std::vector<std::string> windows = r.Windows();
-        EXPECT_NE(std::find(windows.begin(), windows.end(), "open Прошло 10 лет..."), windows.end());
+        std::vector<std::string> opened;
+        for (const std::string& w : r.Windows())
+            if (w.rfind("open ", 0) == 0) opened.push_back(w);
+        std::vector<std::string> expected = c.before;
+        expected.push_back("open Прошло 10 лет...");
+        const auto at = std::search(opened.begin(), opened.end(), expected.begin(), expected.end());
+        std::string list;
+        for (const std::string& w : opened) list += "\n  " + w;
+        EXPECT_NE(at, opened.end()) << "windows opened:" << list;
+        EXPECT_EQ(r.Saw("У Вас утерян не застрахованный товар"), !c.before.empty());
         EXPECT_TRUE(r.Saw("│ Бизнесмен Ольга"));
         EXPECT_TRUE(r.Saw("Принимаются заказы на размещение рекламы."));
         if (!dir.Exists("final.txt")) {
