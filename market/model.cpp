@@ -1,7 +1,9 @@
 #include "market/model.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -137,6 +139,54 @@ bool IsBlankLine(std::string_view line) {
     return true;
 }
 
+// What the game works out of a model's values must stay finite, with room
+// for the sums a game makes of it: the cash of eleven years of deals (some
+// 35 000 lots pass through the six exchanges), deposits with their interest
+// and credits of ten times a deposit borrowed on one another in six banks
+// stay far below 10^20 times a lot's value or volume.
+constexpr double kRoom = 1e20;
+
+bool Fits(double x) { return std::isfinite(x * kRoom); }
+
+// The largest magnitude GeneratVar(low, high) can give, worked out the way
+// it works: the mean, and the spread times up to two (the sum of its twelve
+// draws less six, over three); infinite where a step of it overflows.
+double DrawBound(double low, double high) {
+    const double mean = (low + high) / 2, spread = (high - low) / 2;
+    return std::fabs(mean) + std::fabs(spread * 6) / 3;
+}
+
+double LargestOf(const double* values, int n) {
+    double m = 0;
+    for (int k = 0; k < n; ++k) m = std::max(m, std::fabs(values[k]));
+    return m;
+}
+
+// The robbery draw rnd(RandomInt(100) * grb) is a 32-bit whole number.
+bool RobberyFits(double grb) { return std::fabs(grb) * 99 < 2147483648.0; }
+
+// The line of a kind's record (counted from 0) whose values take a price or
+// a volume of the game beyond what it can hold, or -1. A lot's volume is a
+// draw from the volume range; its price weighs three draws from the cost
+// range by the month's and the year's coefficients (weights up to 0.4, 0.4
+// and 0.2); a per-unit lot is worth its price times its volume, and a sale
+// multiplies a buyer's lot value by the units sold before it divides.
+int KindOutOfRange(const TLotInt& k) {
+    const double volume = DrawBound(k.VolBatchLow, k.VolBatchHigh);
+    if (!Fits(volume)) return 4;
+    const double draw = DrawBound(k.CostBatchLow, k.CostBatchHigh);
+    if (!Fits(draw)) return 5;
+    const double byMonth = 0.4 * draw * LargestOf(k.Mon.data(), 12);
+    if (!Fits(byMonth)) return 2;
+    const double byYear = 0.4 * draw * LargestOf(k.Year.data(), 10);
+    if (!Fits(byYear)) return 3;
+    const double price = byYear + byMonth + 0.2 * draw;
+    if (!Fits(price)) return 5;
+    const double value = k.CoefWeight == 1 ? price * std::max(1.0, volume) : price;
+    if (!Fits(value) || !Fits(value * volume)) return 4;
+    return -1;
+}
+
 }  // namespace
 
 ModelText ParseModel(std::string_view bytes) {
@@ -157,7 +207,11 @@ ModelText ParseModel(std::string_view bytes) {
         if (!words.Next(w) || !ParseReal(w, m.grb)) return fail(0);
         if (!words.Next(w) || !ParseInt16(w, base)) return fail(0);
         m.valut = static_cast<int16_t>(base / 6);
+        if (!RobberyFits(m.grb)) return fail(0);
     }
+    // The bank's currency rate: the base times the sums of the goods'
+    // monthly and yearly coefficients, the largest of each kind summed.
+    double monthSum = 0, yearSum = 0;
     std::size_t at = 1;
     for (;;) {
         while (at < lines.size() && IsBlankLine(lines[at])) ++at;
@@ -187,6 +241,11 @@ ModelText ParseModel(std::string_view bytes) {
         kind->CostBatchHigh = range[1];
         if (!next() || !ReadInts(line, &kind->TimeKeep, 1)) return fail(at + 6);
         if (!next() || !ReadInts(line, &kind->CoefWeight, 1)) return fail(at + 7);
+        if (int out = KindOutOfRange(*kind); out >= 0) return fail(at + std::size_t(out));
+        monthSum += LargestOf(kind->Mon.data(), 12);
+        if (!Fits(std::fabs(double(m.valut)) * monthSum * yearSum)) return fail(at + 2);
+        yearSum += LargestOf(kind->Year.data(), 10);
+        if (!Fits(std::fabs(double(m.valut)) * monthSum * yearSum)) return fail(at + 3);
         m.kinds.push_back(std::move(kind));
         at += 8;
     }

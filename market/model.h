@@ -50,6 +50,10 @@ struct ModelText {
 
 // Reads the bytes of a model file. A record must be complete and its Num must
 // be its position (1, 2, 3, ...); blank lines after the last record are ignored.
+// Values that would make a lot's volume or price, a per-unit lot's value or
+// the banks' currency rate overflow (or come near it: the game adds them up)
+// are refused at the line that holds them, and so is a robbery factor whose
+// draw is no 32-bit whole number.
 ModelText ParseModel(std::string_view bytes);
 
 // The catalogue: the kinds of goods in file order; the index of a kind is its

@@ -146,6 +146,59 @@ TEST(ModelFile, RefusesUnusableFilesNamingTheLine) {
     }
 }
 
+// A record of one kind with its months, years, volumes, costs and weight
+// lines given.
+std::string KindRecord(int num, const std::string& months, const std::string& years, const std::string& volumes,
+                       const std::string& costs, int coefWeight = 1) {
+    return std::to_string(num) + "\nТовар\n"_cp + months + "\n" + years + "\n" + volumes + "\n" + costs +
+           "\n180\n" + std::to_string(coefWeight) + "\n";
+}
+
+// Values whose prices or volumes the game cannot hold (the exchange would
+// show inf): refused at the line that holds them. Lines: 1 the header, then
+// 2 Num, 3 name, 4 months, 5 years, 6 volumes, 7 costs, 9 weight.
+TEST(ModelFile, RefusesValuesWhosePricesOrVolumesCannotBeHeld) {
+    const std::string months = "1 1 1 1 1 1 1 1 1 1 1 1", years = "1 1 1 1 1 1 1 1 1 1";
+    const std::string hugeMonth = "1 1 1 1 1 1 1 1 1 1 1 1e308", hugeYear = "-1e308 1 1 1 1 1 1 1 1 1";
+    struct Case {
+        const char* what;
+        std::string text;
+        int line;  // 0: the file loads
+    } cases[] = {
+        {"a month's coefficient", "1 600\n" + KindRecord(1, hugeMonth, years, "100 300", "10 20"), 4},
+        {"a year's coefficient", "1 600\n" + KindRecord(1, months, hugeYear, "100 300", "10 20"), 5},
+        {"volumes at the top", "1 600\n" + KindRecord(1, months, years, "1e308 1e308", "10 20"), 6},
+        {"volumes spread wide", "1 600\n" + KindRecord(1, months, years, "-1e308 1e308", "10 20"), 6},
+        {"costs", "1 600\n" + KindRecord(1, months, years, "100 300", "1e308 1e308"), 7},
+        {"costs times coefficients", "1 600\n" + KindRecord(1, "1e150 1 1 1 1 1 1 1 1 1 1 1", years, "100 300", "1e150 2e150"), 4},
+        // A per-unit lot is worth its price times its volume, and a sale
+        // multiplies that by the units sold; a lot priced whole is not.
+        {"per-unit value", "1 600\n" + KindRecord(1, months, years, "1e144 2e144", "10 20"), 6},
+        {"the same priced whole", "1 600\n" + KindRecord(1, months, years, "1e144 2e144", "10 20", 0), 0},
+        {"large but sound", "1 600\n" + KindRecord(1, months, years, "1e30 2e30", "1e40 2e40"), 0},
+        {"negative volumes", "1 600\n" + KindRecord(1, months, years, "-100 100", "-5 5"), 0},
+        // The banks' currency rate: the base times the sums of the goods'
+        // coefficients; the second kind takes it beyond.
+        {"currency rate",
+         "1 32767\n" + KindRecord(1, "1e142 1 1 1 1 1 1 1 1 1 1 1", "1e142 1 1 1 1 1 1 1 1 1", "100 300", "0 0") +
+             KindRecord(2, "1e142 1 1 1 1 1 1 1 1 1 1 1", "1e142 1 1 1 1 1 1 1 1 1", "100 300", "0 0"),
+         13},
+        {"the same on a base of 0",
+         "1 5\n" + KindRecord(1, "1e142 1 1 1 1 1 1 1 1 1 1 1", "1e142 1 1 1 1 1 1 1 1 1", "100 300", "0 0") +
+             KindRecord(2, "1e142 1 1 1 1 1 1 1 1 1 1 1", "1e142 1 1 1 1 1 1 1 1 1", "100 300", "0 0"),
+         0},
+        // The robbery draw, rnd(RandomInt(100) * grb), is a 32-bit number.
+        {"robbery factor", "1e308 600\n" + Records(1), 1},
+        {"robbery factor beyond 32 bits", "3e7 600\n" + Records(1), 1},
+        {"robbery factor within", "2e7 600\n" + Records(1), 0},
+    };
+    for (const Case& c : cases) {
+        ModelText m = ParseModel(c.text);
+        EXPECT_EQ(m.ok, c.line == 0) << c.what;
+        EXPECT_EQ(m.errorLine, c.line) << c.what;
+    }
+}
+
 TEST(ModelFile, YearTenUsesTheCoefficientOfYearNine) {
     ModelText m = ParseModel("1 600\n" + Records(1));
     ASSERT_TRUE(m.ok);

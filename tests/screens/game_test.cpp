@@ -155,16 +155,30 @@ TEST(Startup, ALongMissingModelNameStaysOnTheScreen) {
     }
 }
 
+// A model cut short, and one whose prices cannot be held (the exchange
+// would show inf): the game names the line and stops before it starts.
 TEST(Startup, AMalformedModelStopsWithExitCodeOne) {
-    GameDir dir("bad_model");
-    dir.Write("TASK/bad.dat", "1.2 600\n1\nЗерно\n1 1 1\n"_cp);
-    GamePlay p;
-    p.intro().shot().close_window();
-    RunResult r = dir.Run({"/M=bad.dat"}, &p.script());
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_EQ(r.screenshots.size(), 1u);
-    EXPECT_TRUE(r.Saw("Ошибка в файле модели TASK\\bad.dat, строка 4"));
-    EXPECT_EQ(r.Windows().back(), "close Информация");
+    const struct {
+        const char* what;
+        std::string model, message;
+    } cases[] = {
+        {"cut short", "1.2 600\n1\nЗерно\n1 1 1\n"_cp, "Ошибка в файле модели TASK\\bad.dat, строка 4"},
+        {"prices beyond",
+         "1.2 600\n1\nЗерно\n1 1 1 1 1 1 1 1 1 1 1 1\n1 1 1 1 1 1 1 1 1 1\n100 300\n1e308 1e308\n180\n1\n"_cp,
+         "Ошибка в файле модели TASK\\bad.dat, строка 7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameDir dir("bad_model");
+        dir.Write("TASK/bad.dat", c.model);
+        GamePlay p;
+        p.intro().shot().close_window();
+        RunResult r = dir.Run({"/M=bad.dat"}, &p.script());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.screenshots.size(), 1u);
+        EXPECT_TRUE(r.Saw(c.message));
+        EXPECT_EQ(r.Windows().back(), "close Информация");
+    }
 }
 
 TEST(Startup, EscAtTheIntroEndsTheProgram) {
