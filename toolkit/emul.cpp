@@ -40,6 +40,12 @@ void EmulUnread(uint16_t code) {
 
 void EmulForgetUnread() { Emul().HasUnread = false; }
 
+std::optional<uint16_t> EmulTakeUnread() {
+    EmulState& e = Emul();
+    if (!std::exchange(e.HasUnread, false)) return std::nullopt;
+    return e.Unread;
+}
+
 InputHold HoldInput() {
     InputHold h;
     h.live = !Emul().Source;

@@ -50,9 +50,12 @@ void SetEmulSource(EmulSource source, std::function<void()> atEnd = {});
 // click outside it hands that Esc or click on to the window loop that
 // follows, so that one Esc closes the window and a click on an icon acts.
 // A window the program closes itself takes such a code with it
-// (DeleteWindow forgets it).
+// (DeleteWindow forgets it); a window opened before the code is read keeps
+// it aside until that window closes (EmulTakeUnread), so that the code acts
+// only in the window it was handed to, never in a message that came between.
 void EmulUnread(uint16_t code);
 void EmulForgetUnread();
+std::optional<uint16_t> EmulTakeUnread();
 
 // Input the player makes while a text scrolls or a window animates is not
 // kept for later. HoldInput marks the start; HeldInputEnds tells whether a

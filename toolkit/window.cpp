@@ -350,6 +350,8 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     WindowSystem& ws = WinSys();
     WinPtr w = new (std::nothrow) WindowRec;
     if (!w) dos::RuntimeError(203);
+    // What was handed on to the window under this one waits for it.
+    w->HandedOn = EmulTakeUnread();
     CreateWindow(w, WinTyp, X, Y, H, L, Title, TitleFont, ColFrame, ColWindow, ColTitle, ColTitleText,
                  PicName, Procs, TypeSave);
     w->NextWindow = ws.WindowList;
@@ -527,6 +529,7 @@ void DeleteWindow() {
     // The main window is never closed.
     if (!w || w == &ws.MAIN) return;
     EmulForgetUnread();
+    const std::optional<uint16_t> handedOn = w->HandedOn;
     gr::TraceWindowClosed(w->Title);
     w->Closed = true;
     RestoreFon(w, w->X, w->Y);
@@ -542,6 +545,7 @@ void DeleteWindow() {
         ws.WindowList = after;
     }
     ws.CurrentWindow = ws.WindowList ? ws.WindowList : &ws.MAIN;
+    if (handedOn) EmulUnread(*handedOn);
 }
 
 bool SelectWindow(const std::string& Descriptor) {

@@ -19,6 +19,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,9 @@ struct WindowRec {
     // switch); an empty answer, or no function, takes MenuIconName.
     std::function<std::string(int n)> IconPicture;
     std::string InputStr = " ";
+    // An Esc or a click handed on to the window under this one before this
+    // one opened (EmulUnread): given back when this one closes.
+    std::optional<uint16_t> HandedOn;
 };
 
 // The window system's globals.

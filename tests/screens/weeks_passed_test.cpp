@@ -162,6 +162,33 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
     }
 }
 
+// A click on a street icon leaves the bank and acts on the street once the
+// week is over: the week's messages and the status screen its debt opens
+// come between, and each waits for the player (the click is not taken again
+// by them, closing them unseen). The credit of 60000 falls due that week,
+// with 20000 in cash.
+TEST(HandedOnClick, WaitsBehindTheWeeksMessages) {
+    GameDir dir("handed_on_click");
+    dir.Write("SAVE/7.bis", Game2001(85, 20000, 40000, 95));
+    GamePlay p = Loaded();
+    p.main_icon(6).main_icon(4);                    // the bank, left by the status icon
+    p.close_window().close_window().close_window();  // the bank's word, the sum repaid, the debt
+    p.close_window();                                // the status screen the debt opens
+    RunResult r = dir.Run({"/R=3", "7"}, &p.script());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const std::vector<std::string> windows = r.Windows();
+    const auto left = std::find(windows.begin(), windows.end(), "close Банк");
+    ASSERT_NE(left, windows.end());
+    const std::string status = "Ваше состояние на апрель 2001 года";
+    EXPECT_EQ(std::vector<std::string>(left + 1, windows.end()),
+              (std::vector<std::string>{"open Информация", "close Информация", "open Информация", "close Информация",
+                                        "open Информация", "close Информация", "open " + status, "close " + status,
+                                        "open " + status}));
+    EXPECT_TRUE(r.Saw("Вам надо внести 60000.00 монет"));
+    EXPECT_TRUE(r.Saw("Вы погасили задолженность по кредиту в 60000.00"));
+    EXPECT_TRUE(r.Saw("У вас нет наличных! Ваш долг составляет 40500.00 монет."));
+}
+
 // A debt that starts on the way runs out on the way: a car journey of six
 // weeks with 100 left after the fare, the countdown from the first week, and
 // the game is lost in the sixth, before the journey is over.

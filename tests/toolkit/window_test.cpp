@@ -129,6 +129,23 @@ TEST_F(Windows, AClickOnAnIconOutsideClosesTheWindowAndActs) {
     Script().Click(120, 230).Click(play::IconPoint(100, 50, 3)).Play();
     EXPECT_EQ(Monitor(), 255);
     EXPECT_EQ(Monitor(), 3) << "the next click, the first one taken";
+    // A window opened before the one under reads its input keeps the click
+    // aside: it waits for input of its own (here an Esc), and the click acts
+    // under it once it is closed, by the player or by the program.
+    for (bool byThePlayer : {true, false}) {
+        Open("list", WinSet({}), 150, 120, 300, 100);
+        Script().Click(play::IconPoint(100, 50, 2)).Play();
+        EXPECT_EQ(Monitor(), 255);
+        Open("message", WinSet({}), 150, 120, 300, 60);
+        if (byThePlayer) {
+            Script().Key(play::kEsc).Play();
+            EXPECT_EQ(Monitor(), 255) << "closed by the Esc, not by the click";
+        } else {
+            DeleteWindow();
+        }
+        EXPECT_EQ(CurrentWindow(), under);
+        EXPECT_EQ(Monitor(), 2);
+    }
 }
 
 TEST_F(Windows, WorkAreaHandlersMovementsAndDoubleClicks) {
