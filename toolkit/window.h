@@ -8,7 +8,9 @@
 //   255 the current window has been closed.
 // Esc, or a click outside the current window, closes it (unless it stays
 // put, EMPTY_SPACE); a click outside on an icon of the window that this
-// uncovers is handed on to that window's loop, so that the icon acts too.
+// uncovers is handed on to that window's loop, so that the icon acts too
+// (a window opened before that loop reads input, a message of the week,
+// keeps the click aside until it is closed itself).
 //
 // A screen opens a window with NewWindow, sets UsMenu, ZUserProc/MsWorkProc,
 // handlers and TextCol on CurrentWindow(), draws it with DrawCurrentWindow,
