@@ -70,6 +70,8 @@ std::vector<std::string> RunInputs(const CommandLine& c) {
     return files;
 }
 
+std::vector<std::string> GameWrites() { return {"final.txt", "#.txt", GameFileName("#")}; }
+
 bool AsksForKeyList(const std::vector<std::string>& args) { return !args.empty() && args[0] == "?"; }
 
 const std::vector<std::string>& KeyList() { return Edition().Start.KeyList; }

@@ -34,6 +34,11 @@ bool SavedGameName(const std::string& name);
 // recorded input. No output of the run may be one of them.
 std::vector<std::string> RunInputs(const CommandLine& c);
 
+// The names of the files the game writes as it plays, '#' for the number the
+// player types: the final report, the exit menu's reports and the saved
+// games. No output of a run may take one of them: the game would write over it.
+std::vector<std::string> GameWrites();
+
 // True when the first argument is exactly "?".
 bool AsksForKeyList(const std::vector<std::string>& args);
 

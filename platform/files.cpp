@@ -149,18 +149,33 @@ void SyncFolder(const std::string& folder) {
     ::close(fd);
 }
 
+// The folder a file of path lies in.
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
 
-bool WriteFileWhole(const std::string& path, const std::string& bytes) {
-    const std::size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-    std::string tmp = folder + "/~torv.XXXXXX";
+int CreateBeside(const std::string& path, std::string& tmp) {
+    tmp = FolderOf(path) + "/~torv.XXXXXX";
     // mkostemp creates with O_EXCL: a name already there, a link among them,
     // is never opened.
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return -1;
+    if (::fchmod(fd, CreatedMode()) != 0) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return -1;
+    }
+    return fd;
+}
+
+bool WriteFileWhole(const std::string& path, const std::string& bytes) {
+    std::string tmp;
+    int fd = CreateBeside(path, tmp);
     if (fd < 0) return false;
-    bool ok = ::fchmod(fd, CreatedMode()) == 0;
-    ok = ok && WriteAll(fd, bytes);
+    bool ok = WriteAll(fd, bytes);
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
@@ -168,7 +183,7 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes) {
         ::unlink(tmp.c_str());
         return false;
     }
-    SyncFolder(folder);
+    SyncFolder(FolderOf(path));
     return true;
 }
 

@@ -38,6 +38,12 @@ ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::st
 // file takes the usual permissions (0666 less the umask).
 bool WriteFileWhole(const std::string& path, const std::string& bytes);
 
+// The new file WriteFileWhole writes into: created exclusively in the folder
+// of path under a name of its own (tmp), with the usual permissions. Its
+// descriptor, or -1 when it cannot be created; renamed over path, it takes
+// the place of whatever stood there, a link included, without following it.
+int CreateBeside(const std::string& path, std::string& tmp);
+
 // Writes every byte to the open descriptor, through interrupted and partial
 // writes; false when a write fails.
 bool WriteAll(int fd, const std::string& bytes);

@@ -113,15 +113,37 @@ void StartScript(std::vector<Record> records);  // timing counts from now
 struct RunFile {
     std::string named, path;
 };
-enum class OutputCheck { Fine, NotAFile, SameFile };
-// Whether path may become an output of the run, looked at before anything is
-// created or emptied: not when it is something other than a plain file, nor
-// when it is one of the inputs (the same device and inode; the same name when
-// neither exists yet), which sameAs then names.
-OutputCheck CheckOutput(const std::string& path, const std::vector<RunFile>& inputs, std::string& sameAs);
-// Opens path for writing from its start without ever blocking (a FIFO or a
-// device is refused, not waited for); nullptr when it cannot be.
-std::FILE* OpenOutputFile(const std::string& path);
+enum class OutputKind { Trace, Recording };
+enum class OutputCheck { Fine, Link, NotAFile, SameFile, GameWrites, NotOwnKind };
+// Whether path may become an output of the run of the kind, looked at before
+// anything is created: not when the name is a link (followed, it could lead
+// anywhere, into the installed data above all), nor something other than a
+// plain file, nor one of the inputs (the same device and inode; the same name
+// when neither exists yet), which sameAs then names, nor a name the game
+// writes itself (gameWrites: DOS paths, '#' for one or more digits, letters
+// in either case), nor a file already there that is not an output of the
+// same kind by its content.
+OutputCheck CheckOutput(const std::string& path, OutputKind kind, const std::vector<RunFile>& inputs,
+                        const std::vector<std::string>& gameWrites, std::string& sameAs);
+// Whether bytes, the start of a file (all of it when whole), are an output
+// of the kind: each line one the trace or the recorder writes (the recording
+// begins with its header), an empty file either; a whole file's unfinished
+// last line, a write cut short, one that could begin such a line.
+bool IsOutputOf(OutputKind kind, const std::string& bytes, bool whole);
+
+// An output being made: a new file beside its name, put in its place (renamed
+// over the name, never written through it) once every output of the run has
+// been made, or dropped.
+struct NewOutput {
+    std::string path, tmp;
+    int fd = -1;
+};
+bool CreateOutput(const std::string& path, NewOutput& o);
+std::FILE* PlaceOutput(NewOutput& o);  // nullptr when it cannot be
+void DropOutput(NewOutput& o);
+
+// The first line of a recording, before the game's arguments.
+inline constexpr const char* kRecordingHeader = "Torvel input, X Y Event Pause [Key]:";
 
 struct OutputFile {
     const char* what;      // "файл записи", in messages
@@ -138,9 +160,9 @@ bool CloseOutput(OutputFile& o);
 
 // ---- The record of the live input (recorder.cpp) -----------------------------------------
 
-// Writes the live input to path from now on (an empty path stops), with the
-// game's arguments in its first line; false when the file cannot be created.
-bool RecordToFile(const std::string& path, const std::string& gameArgs);
+// Writes the live input to the file (named path in messages) from now on,
+// the game's arguments in its first line.
+void RecordToFile(const std::string& path, std::FILE* file, const std::string& gameArgs);
 void RecordLive(const TEvent& e);  // one live event, as it is queued
 // Stops writing the record; false when a write to it failed.
 bool CloseRecordFile();
@@ -150,9 +172,8 @@ bool CloseRecordFile();
 bool Tracing();  // something records: the tests' memory or a /TRACE file
 // A text drawn on the screen: its top-left corner, ink colour index, CP866.
 void TraceText(int x, int y, int colour, const std::string& cp866);
-// Writes the record to path from now on, replacing the file (an empty path
-// stops writing); false when it cannot be opened.
-bool TraceToFile(const std::string& path);
+// Writes the record to the file (named path in messages) from now on.
+void TraceToFile(const std::string& path, std::FILE* file);
 // Stops writing the record file; false when a write to it failed.
 bool CloseTraceFile();
 // Drops the record and stops writing it; inMemory keeps entries for tests.

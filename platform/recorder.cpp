@@ -26,18 +26,15 @@ Recorder& Rec() {
 
 }  // namespace
 
-bool RecordToFile(const std::string& path, const std::string& gameArgs) {
+void RecordToFile(const std::string& path, std::FILE* file, const std::string& gameArgs) {
     Recorder& r = Rec();
     CloseRecordFile();
-    if (path.empty()) return true;
     r.out.name = path;
-    r.out.file = OpenOutputFile(path);
-    if (!r.out.file) return false;
+    r.out.file = file;
     // The game's own arguments (a /R=N above all) stand in the first line, so
     // that the demo can play the file in the world it was recorded in.
-    WriteOutput(r.out, "Torvel input, X Y Event Pause [Key]:" + gameArgs + "\n");
+    WriteOutput(r.out, kRecordingHeader + gameArgs + "\n");
     r.lastUs = NowUs();
-    return true;
 }
 
 bool CloseRecordFile() { return CloseOutput(Rec().out); }

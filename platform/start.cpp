@@ -76,21 +76,49 @@ namespace {
     dos::Exit(1);
 }
 
-// A file the run will write as it goes, refused before it is created or
-// emptied when it would destroy an input or could block; it joins the inputs,
-// so that the next output cannot be the same file either.
-void CheckOutputOrExit(const std::string& path, const char* what, std::vector<RunFile>& files) {
+// An output of the run, the words for it in messages, and its file.
+struct Output {
+    std::string path;
+    OutputKind kind;
+    const char* what;    // "Файл записи"
+    const char* made;    // "файл записи": what could not be created
+    const char* kindOf;  // "файлом записи": what a file already there is not
+    NewOutput file;
+    std::FILE* placed = nullptr;
+};
+
+// An output refused when it would take a file not its own; it joins the
+// run's files, so that the next output cannot be the same file either.
+void CheckOutputOrExit(const Output& o, std::vector<RunFile>& files, const std::vector<std::string>& gameWrites) {
     std::string same;
-    switch (CheckOutput(path, files, same)) {
-        case OutputCheck::NotAFile: StartFails(std::string(what) + " " + path + " не является обычным файлом");
-        case OutputCheck::SameFile: StartFails(std::string(what) + " " + path + " совпадает с файлом " + same);
+    const std::string named = std::string(o.what) + " " + o.path;
+    switch (CheckOutput(o.path, o.kind, files, gameWrites, same)) {
+        case OutputCheck::Link: StartFails(named + " является ссылкой");
+        case OutputCheck::NotAFile: StartFails(named + " не является обычным файлом");
+        case OutputCheck::SameFile: StartFails(named + " совпадает с файлом " + same);
+        case OutputCheck::GameWrites: StartFails(named + " совпадает с файлом, который пишет игра");
+        case OutputCheck::NotOwnKind: StartFails(named + " уже есть и не является " + o.kindOf);
         case OutputCheck::Fine: break;
     }
+    files.push_back({o.path, o.path});
+}
+
+// Every output created first, then each put in its place: a start that
+// fails here leaves no new file, and the files there as they were.
+void MakeOutputsOrExit(std::vector<Output>& outputs) {
+    auto fail = [&outputs](const Output& o) {
+        for (Output& other : outputs) DropOutput(other.file);
+        StartFails(std::string("Не удалось создать ") + o.made + " " + o.path);
+    };
+    for (Output& o : outputs)
+        if (!CreateOutput(o.path, o.file)) fail(o);
+    for (Output& o : outputs)
+        if (!(o.placed = PlaceOutput(o.file))) fail(o);
 }
 
 }  // namespace
 
-void ConfigureFromArgs(int argc, char** argv, const std::vector<std::string>& dosInputs) {
+void ConfigureFromArgs(int argc, char** argv, const GameFiles& game) {
     Settings& s = Config();
     bool headless = false;
     s.playFile.clear();
@@ -133,17 +161,19 @@ void ConfigureFromArgs(int argc, char** argv, const std::vector<std::string>& do
     }
     std::vector<RunFile> files;
     if (!s.playFile.empty()) files.push_back({s.playFile, s.playFile});
-    std::vector<std::string> dos = dosInputs;
+    std::vector<std::string> dos = game.reads;
     dos.push_back(gMapName + ".MAP");
     for (const std::string& d : dos) files.push_back({cp866::Cp866ToUtf8(d), dos::ResolvePath(d)});
-    if (!recFile.empty()) {
-        CheckOutputOrExit(recFile, "Файл записи ввода", files);
-        if (!RecordToFile(recFile, gameArgs)) StartFails("Не удалось создать файл записи ввода " + recFile);
-        files.push_back({recFile, recFile});
-    }
-    if (!traceFile.empty()) {
-        CheckOutputOrExit(traceFile, "Файл записи", files);
-        if (!TraceToFile(traceFile)) StartFails("Не удалось создать файл записи " + traceFile);
+    std::vector<Output> outputs;
+    if (!recFile.empty())
+        outputs.push_back({recFile, OutputKind::Recording, "Файл записи ввода", "файл записи ввода", "файлом записи ввода", {}});
+    if (!traceFile.empty())
+        outputs.push_back({traceFile, OutputKind::Trace, "Файл записи", "файл записи", "файлом записи", {}});
+    for (const Output& o : outputs) CheckOutputOrExit(o, files, game.writes);
+    MakeOutputsOrExit(outputs);
+    for (const Output& o : outputs) {
+        if (o.kind == OutputKind::Recording) RecordToFile(o.path, o.placed, gameArgs);
+        else TraceToFile(o.path, o.placed);
     }
 }
 

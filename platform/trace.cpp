@@ -113,19 +113,17 @@ void TraceText(int x, int y, int colour, const std::string& cp866) {
     if (Tracing()) Add({TraceEntry::Kind::Text, x, y, colour, Utf8(cp866)});
 }
 
-bool TraceToFile(const std::string& path) {
+void TraceToFile(const std::string& path, std::FILE* file) {
     Shown& r = Rec();
     CloseTraceFile();
-    if (path.empty()) return true;
     r.out.name = path;
-    r.out.file = OpenOutputFile(path);
-    return r.out.file != nullptr;
+    r.out.file = file;
 }
 
 bool CloseTraceFile() { return CloseOutput(Rec().out); }
 
 void ResetTrace(bool inMemory) {
-    TraceToFile("");
+    CloseTraceFile();
     Rec().entries.clear();
     Rec().inMemory = inMemory;
 }

@@ -14,8 +14,8 @@
 
 int RunProgram(int argc, char** argv) {
     std::vector<std::string> args = GameArguments(argc, argv);
-    // No output of the run may overwrite a file the game reads.
-    gr::ConfigureFromArgs(argc, argv, RunInputs(ParseCommandLine(args)));
+    // No output of the run may take a file the game reads or writes.
+    gr::ConfigureFromArgs(argc, argv, {RunInputs(ParseCommandLine(args)), GameWrites()});
     if (AsksForKeyList(args)) {
         for (const std::string& line : KeyList()) std::printf("%s\n", line.c_str());
         return 0;

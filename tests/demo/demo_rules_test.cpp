@@ -129,7 +129,9 @@ TEST_F(DemoPlayback, EmulProcPlaysTheRecordThenTakesLiveInput) {
 TEST(InputRecorder, WritesTheLiveInputWithItsPauses) {
     gr::testing::Reset();
     const std::string path = (FreshScratchDir("input_recorder") / "rec.txt").string();
-    ASSERT_TRUE(gr::detail::RecordToFile(path, " /R=4"));
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    gr::detail::RecordToFile(path, file, " /R=4");
     gr::TEvent move{gr::evMouseMove, 0, {120, 80}, 1}, press{gr::evLMouseDown, 0, {120, 80}, 1};
     gr::TEvent key{gr::evKeyDown, 0x1C0D, {120, 80}, 1};
     gr::testing::AdvanceClock(250);
@@ -137,7 +139,7 @@ TEST(InputRecorder, WritesTheLiveInputWithItsPauses) {
     gr::testing::AdvanceClock(1200);
     gr::detail::RecordLive(press);
     gr::detail::RecordLive(key);
-    gr::detail::RecordToFile("", "");
+    gr::detail::CloseRecordFile();
     const std::string text = ReadWholeFile(path);
 
     EXPECT_EQ(DemoRecording::HeaderSeed(text), 4);

@@ -118,7 +118,7 @@ TEST(Trace, TheFileOfTheCommandLineKey) {
     const std::filesystem::path dir = std::filesystem::path(TORV_GAME_DIR).parent_path() / "scratch" / "platform-trace";
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "trace.txt").string();
-    std::ofstream(file) << "an older record\n";
+    std::ofstream(file) << "open Старое\ntext 1 2 0 Ст";  // an older trace, cut short
     ChildResult r = RunInChild([&file](const ChildOutput&) {
         gr::testing::Reset();
         std::string key = "/trace=" + file;

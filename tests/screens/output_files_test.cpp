@@ -10,16 +10,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kRecordingHeader = "Torvel input, X Y Event Pause [Key]:";
 
 // From the street: game 12 saved and the report 7.txt written from the exit
 // menu, then the end.
@@ -32,37 +36,93 @@ GamePlay SaveAndReport() {
     return p;
 }
 
-TEST(OutputFiles, AnOutputThatIsAFileTheRunReadsIsRefusedAndTheFileKept) {
-    GameDir dir("output_is_input");
-    ASSERT_EQ(dir.Run({"/R=1"}, &SaveAndReport().script()).exitCode, 0);
-    const std::string save = dir.Read("SAVE/12.bis");
-    const std::string model = dir.Read("TASK/default.dat");
-    ASSERT_EQ(symlink("TASK/default.dat", (dir.path() + "/model.lnk").c_str()), 0);
+// Every file of a folder and its subfolders but the run's output: its
+// bytes, or where a link points.
+using Files = std::map<std::string, std::string>;
+Files FilesOf(const std::string& dir) {
+    Files files;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        const std::string name = fs::relative(e.path(), dir).string();
+        if (name == "run.out" || name == "run.err") continue;
+        if (e.is_symlink()) files[name] = "-> " + fs::read_symlink(e.path()).string();
+        else if (e.is_regular_file()) files[name] = ReadWholeFile(e.path());
+    }
+    return files;
+}
+
+// The names of the files made, changed or gone since before.
+std::string Changes(const Files& before, const Files& after) {
+    std::string changed;
+    for (const auto& [name, bytes] : after)
+        if (!before.contains(name) || before.at(name) != bytes) changed += " " + name;
+    for (const auto& [name, bytes] : before)
+        if (!after.contains(name)) changed += " -" + name;
+    return changed;
+}
+
+// /TRACE and /REC take a new name or a file that is already an output of
+// their own kind, known by its content; anything else is refused before
+// either output is created, and every file stays as it was.
+TEST(OutputFiles, AnOutputTakesANewNameOrAnOutputOfItsOwnKind) {
+    GameDir dir("output_own_kind");
+    ASSERT_EQ(dir.Run({"/R=1"}, &SaveAndReport().script()).exitCode, 0);  // SAVE/12.bis, 7.txt
+    dir.Remove("trace.txt");
+    dir.Write("TASK/other.dat", dir.Read("TASK/default.dat"));
+    const std::string oldTrace = "open Информация\ntext 160 157 0 Нет доступа\n";
+    const std::string oldRecording = std::string(kRecordingHeader) + " /R=2\n320 175 513 0\n320 17";
+    dir.Write("old.txt", oldTrace);
+    dir.Write("old.rec", oldRecording);
+    for (const auto& [link, target] : {std::pair{"model.lnk", "TASK/default.dat"}, {"y.txt", "old.txt"},
+                                       {"away.rec", "elsewhere.rec"}})
+        ASSERT_EQ(symlink(target, (dir.path() + "/" + link).c_str()), 0);
     GamePlay p;
     p.intro();
-    p.raw().Save(dir.path() + "/expected.txt");
+    p.raw().Save(dir.path() + "/play.txt");
+    const Files before = FilesOf(dir.path());
+
     struct Case {
         std::vector<std::string> args;
         const char* out;
-    } cases[] = {
+    } refused[] = {
+        // Files the run reads.
         {{"/TRACE=play.txt"}, "Файл записи play.txt совпадает с файлом play.txt\n"},
         {{"/TRACE=SAVE/12.bis", "12"}, "Файл записи SAVE/12.bis совпадает с файлом SAVE\\12.bis\n"},
-        {{"/REC=model.lnk"}, "Файл записи ввода model.lnk совпадает с файлом TASK\\default.dat\n"},
         {{"/REC=TORVEL.MAP"}, "Файл записи ввода TORVEL.MAP совпадает с файлом TORVEL.MAP\n"},
-        // Two outputs naming one new file.
-        {{"/REC=both.txt", "/TRACE=both.txt"}, "Файл записи both.txt совпадает с файлом both.txt\n"},
+        // Links, wherever they lead: a model, the other output, nowhere yet.
+        {{"/REC=model.lnk"}, "Файл записи ввода model.lnk является ссылкой\n"},
+        {{"/TRACE=old.txt", "/REC=y.txt"}, "Файл записи ввода y.txt является ссылкой\n"},
+        {{"/REC=away.rec"}, "Файл записи ввода away.rec является ссылкой\n"},
+        // Files that are no output of the kind: a picture, the demo, a model
+        // not in use, a trace taken for a recording.
+        {{"/TRACE=stock.pcx"}, "Файл записи stock.pcx уже есть и не является файлом записи\n"},
+        {{"/REC=DEMO.REC"}, "Файл записи ввода DEMO.REC уже есть и не является файлом записи ввода\n"},
+        {{"/TRACE=TASK/other.dat"}, "Файл записи TASK/other.dat уже есть и не является файлом записи\n"},
+        {{"/REC=old.txt"}, "Файл записи ввода old.txt уже есть и не является файлом записи ввода\n"},
+        // Names the game writes: a save it may load later, the reports.
+        {{"/TRACE=SAVE/12.bis"}, "Файл записи SAVE/12.bis совпадает с файлом, который пишет игра\n"},
+        {{"/TRACE=final.txt"}, "Файл записи final.txt совпадает с файлом, который пишет игра\n"},
+        {{"/REC=8.txt"}, "Файл записи ввода 8.txt совпадает с файлом, который пишет игра\n"},
+        {{"/REC=SAVE/../Final.TXT"}, "Файл записи ввода SAVE/../Final.TXT совпадает с файлом, который пишет игра\n"},
+        // Two outputs naming one new file; one that cannot be created.
+        {{"/REC=n.txt", "/TRACE=n.txt"}, "Файл записи n.txt совпадает с файлом n.txt\n"},
+        {{"/REC=new.rec", "/TRACE=nowhere/t.txt"}, "Не удалось создать файл записи nowhere/t.txt\n"},
     };
-    const std::string map = dir.Read("TORVEL.MAP");
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.args.front());
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.args.front() + (c.args.size() > 1 ? " " + c.args[1] : ""));
         RunResult r = dir.Run(c.args, &p.script(), 60);
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(dir.Read("play.txt"), dir.Read("expected.txt"));
+        EXPECT_EQ(Changes(before, FilesOf(dir.path())), "");
     }
-    EXPECT_EQ(dir.Read("SAVE/12.bis"), save);
-    EXPECT_EQ(dir.Read("TASK/default.dat"), model);
-    EXPECT_EQ(dir.Read("TORVEL.MAP"), map);
+
+    // An output of its own kind is replaced, a cut one too; the link to it
+    // stays a link.
+    RunResult r = dir.Run({"/TRACE=old.txt", "/REC=old.rec", "/R=3"}, &p.script(), 60);
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_NE(dir.Read("old.txt"), oldTrace);
+    EXPECT_EQ(dir.Read("old.txt").rfind("open ", 0), 0u);
+    EXPECT_EQ(dir.Read("old.rec"), std::string(kRecordingHeader) + " /R=3\n");
+    EXPECT_EQ(fs::read_symlink(dir.path() + "/y.txt"), "old.txt");
 }
 
 TEST(OutputFiles, AnOutputThatIsNoPlainFileIsRefusedWithoutWaiting) {
