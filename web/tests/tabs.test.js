@@ -46,7 +46,7 @@ async function confirmSave(page, since) {
   await page.bringToFront();
   await page.keyboard.press("Enter");
   await waitForTrace(page, "Игра записана успешно", 15000, since);
-  await page.waitForFunction(() => !Module.torvSaving, {timeout: 5000});
+  await page.waitForFunction(() => !Module.torvSaving, {timeout: 5000, polling: 50});
   await page.keyboard.press("Escape");
   await notDouble();
 }
@@ -72,7 +72,7 @@ async function loadFromMenu(page, number, who) {
 // player's name.
 async function startOn(page, number, who) {
   await page.goto(base + `index.html?${number}&/TRACE=trace.txt`);
-  await page.waitForFunction(() => Module.torvFirstFrame > 0);
+  await page.waitForFunction(() => Module.torvFirstFrame > 0, {polling: 50});
   await clickGame(page, INTRO);
   await page.keyboard.press("Escape");  // the message of the game read; the status screen follows
   const t = await waitForTrace(page, who);
@@ -113,7 +113,7 @@ test("two tabs saving one number at once leave one of their two games, whole, fo
 
   const c = await openPage(ctx);
   await c.goto(base + "index.html?/TRACE=trace.txt");
-  await c.waitForFunction(() => Module.torvFirstFrame > 0);
+  await c.waitForFunction(() => Module.torvFirstFrame > 0, {polling: 50});
   const kept = await readGameFile(c, "SAVE/5.bis");
   const winner = games.findIndex((g) => g.equals(kept));
   assert.ok(winner >= 0, "the game kept is neither tab's");
