@@ -36,6 +36,7 @@ before(() => {
   fs.symlinkSync(path.join(outside, "secret.txt"), path.join(site, "secret.txt"));
   fs.symlinkSync(outside, path.join(site, "out"));
   fs.symlinkSync("../outside/secret.txt", path.join(site, "sub", "up.txt"));
+  fs.symlinkSync(path.join(outside, "secret.txt"), path.join(site, "sub", "index.html"));
   execFileSync("mkfifo", [path.join(site, "pipe.txt")]);
 });
 
@@ -137,6 +138,7 @@ test("nothing outside the site's folder is served, whatever links lie in it", as
     ["/secret.txt", 404],
     ["/out/secret.txt", 404],  // through a link to a folder
     ["/sub/up.txt", 404],  // a relative link up
+    ["/sub/", 404],  // a folder's index.html, a link out
     ["/..%2F..%2F..%2Fetc%2Fpasswd", 404],
     ["/%2e%2e/%2e%2e/%2e%2e/etc/passwd", 404],
     ["/pipe.txt", 404],  // a FIFO: no wait for a writer
