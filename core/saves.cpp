@@ -483,5 +483,6 @@ bool WriteGameFile(const std::string& dosPath, const std::string& bytes) {
 }
 
 bool ReadGameFile(const std::string& dosPath, std::string& bytes) {
+    dos::Refresh(dosPath);  // another page of the browser's game may have saved it
     return dos::ReadDosFile(dosPath, kMaxSaveBytes, bytes) == dos::ReadResult::Read;
 }

@@ -144,6 +144,7 @@ bool WriteGameFile(const std::string& dosPath, const std::string& bytes);
 // A saved game takes some 13 kilobytes; a file far larger is none.
 constexpr std::size_t kMaxSaveBytes = 1 << 20;
 
-// The bytes of a file; false when it cannot be opened or read, is not a
-// regular file or is larger than kMaxSaveBytes.
+// The bytes of a file as it now is, whoever wrote it (dos::Refresh); false
+// when it cannot be opened or read, is not a regular file or is larger than
+// kMaxSaveBytes.
 bool ReadGameFile(const std::string& dosPath, std::string& bytes);

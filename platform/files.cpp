@@ -14,6 +14,15 @@
 #include "platform/cp866.h"
 #include "platform/files.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+// The page's side: web/pre.js.
+EM_ASYNC_JS(void, torv_js_refresh, (const char* path), {
+    if (Module["torvRefresh"]) await Module["torvRefresh"](UTF8ToString(path));
+});
+#endif
+
 namespace dos {
 namespace {
 
@@ -72,6 +81,14 @@ std::string ResolvePath(const std::string& dosPath) {
         if (k + 1 < parts.size()) out += '/';
     }
     return out;
+}
+
+void Refresh(const std::string& dosPath) {
+#ifdef __EMSCRIPTEN__
+    torv_js_refresh(ResolvePath(dosPath).c_str());
+#else
+    (void)dosPath;
+#endif
 }
 
 std::FILE* OpenFile(const std::string& dosPath, const char* mode) {

@@ -16,6 +16,13 @@ namespace dos {
 // inside an existing folder found without regard to case).
 std::string ResolvePath(const std::string& dosPath);
 
+// Brings a file that another run of the game may have written since up to
+// date before it is read. The browser's pages of the game share their saved
+// games through the browser's storage, each holding them in its memory: the
+// page takes in what the others stored since (the game waits for it). Runs on
+// the machine's own file system see every file as it is: nothing to do.
+void Refresh(const std::string& dosPath);
+
 // fopen on ResolvePath(dosPath).
 std::FILE* OpenFile(const std::string& dosPath, const char* mode);
 

@@ -5,57 +5,154 @@
 //
 // Files are looked up in each folder in turn. The first line of output is the
 // address, "http://127.0.0.1:PORT/"; port 0 (the default) takes a free one.
+//
+// Only a regular file that lies inside its folder once every link on the way
+// is resolved is served: a link in the folder to anything outside it is no
+// file. Whatever goes wrong is answered with a status and the server serves
+// on: 404 for no such file, 403 for one it may not read, 503 when it has run
+// out of descriptors, 500 for any other failure, 405 for a method other than
+// GET and HEAD. A download the browser gives up closes its file at once. A
+// browser that takes gzip gets the page, the program and the data gzipped, as
+// a static host sends them.
 "use strict";
 const http = require("http");
 const fs = require("fs");
+const fsp = require("fs/promises");
 const path = require("path");
+const zlib = require("zlib");
+const {pipeline} = require("stream");
 
 const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm", ".data": "application/octet-stream",
   ".png": "image/png", ".txt": "text/plain; charset=utf-8",
 };
+const compressed = new Set([".html", ".js", ".wasm", ".data", ".txt"]);
 
 const args = process.argv.slice(2);
 const portArg = args.find((a) => a.startsWith("--port="));
 const port = portArg ? Number(portArg.slice(7)) : 0;
-const roots = args.filter((a) => !a.startsWith("--")).map((r) => path.resolve(r));
+let roots;
+try {
+  roots = args.filter((a) => !a.startsWith("--")).map((r) => fs.realpathSync(path.resolve(r)));
+} catch (e) {
+  console.error(`serve.js: ${e.message}`);
+  process.exit(2);
+}
 if (roots.length === 0) {
   console.error("usage: serve.js FOLDER [MORE_FOLDERS...] [--port=N]");
   process.exit(2);
 }
 
-function find(urlPath) {
+const inside = (root, file) => file.startsWith(root === "/" ? "/" : root + path.sep);
+
+function statusOf(e) {
+  switch (e && e.code) {
+    case "ENOENT": case "ENOTDIR": case "ELOOP": case "ENAMETOOLONG": case "EISDIR": return 404;
+    case "EACCES": case "EPERM": return 403;
+    case "EMFILE": case "ENFILE": return 503;
+    default: return 500;
+  }
+}
+
+// Where the open file really lies: the descriptor's own name on Linux, the
+// resolved name elsewhere.
+async function realName(handle, file) {
+  try {
+    return await fsp.readlink(`/proc/self/fd/${handle.fd}`);
+  } catch {
+    return fsp.realpath(file);
+  }
+}
+
+// The file a request names, open, with its status; or the status to answer.
+async function find(url) {
   let rel;
   try {
-    rel = decodeURIComponent(urlPath.split("?")[0]);
+    rel = decodeURIComponent(url.split("?")[0]);
   } catch {
-    return null;
+    return {status: 400};
   }
+  if (rel.includes("\0")) return {status: 400};
   if (rel.endsWith("/")) rel += "index.html";
+  let status = 404;
   for (const root of roots) {
-    const file = path.join(root, path.normalize(rel));
-    if (!file.startsWith(root + path.sep)) continue;
+    const file = path.join(root, path.normalize("/" + rel));
+    let handle;
     try {
-      if (fs.statSync(file).isFile()) return file;
-    } catch {}
+      // Non-blocking: a FIFO is opened without waiting for a writer, and refused below.
+      handle = await fsp.open(file, fs.constants.O_RDONLY | fs.constants.O_NONBLOCK | fs.constants.O_NOCTTY);
+      const stat = await handle.stat();
+      if (stat.isFile() && inside(root, await realName(handle, file))) return {handle, stat, file};
+      await handle.close();
+    } catch (e) {
+      if (handle) await handle.close().catch(() => {});
+      if (status === 404) status = statusOf(e);
+    }
   }
-  return null;
+  return {status};
+}
+
+function acceptsGzip(header) {
+  return String(header || "").split(",").some((part) => {
+    const [name, ...params] = part.trim().toLowerCase().split(";").map((s) => s.trim());
+    const q = params.find((p) => p.startsWith("q="));
+    return (name === "gzip" || name === "*") && !(q && Number(q.slice(2)) === 0);
+  });
+}
+
+function answer(res, status) {
+  if (res.headersSent) return res.destroy();
+  const headers = {"Content-Type": "text/plain; charset=utf-8", "Cache-Control": "no-cache"};
+  if (status === 503) headers["Retry-After"] = "1";
+  res.writeHead(status, headers);
+  res.end(`${http.STATUS_CODES[status]}\n`);
+}
+
+async function serve(req, res) {
+  if (req.method !== "GET" && req.method !== "HEAD") {
+    res.setHeader("Allow", "GET, HEAD");
+    return answer(res, 405);
+  }
+  const found = await find(req.url);
+  if (!found.handle) return answer(res, found.status);
+  const {handle, stat, file} = found;
+  const ext = path.extname(file).toLowerCase();
+  const gzip = stat.size > 0 && compressed.has(ext) && acceptsGzip(req.headers["accept-encoding"]);
+  const headers = {
+    "Content-Type": types[ext] || "application/octet-stream",
+    "Cache-Control": "no-cache",
+    "X-Content-Type-Options": "nosniff",
+  };
+  if (compressed.has(ext)) headers["Vary"] = "Accept-Encoding";
+  if (gzip) headers["Content-Encoding"] = "gzip";
+  else headers["Content-Length"] = stat.size;
+  res.writeHead(200, headers);
+  if (req.method === "HEAD" || stat.size === 0) {
+    res.end();
+    return handle.close();
+  }
+  // The pipeline closes the file however the download ends: done, failed
+  // or given up by the browser. No more than the size told is sent.
+  const read = handle.createReadStream({start: 0, end: stat.size - 1, autoClose: true});
+  const steps = gzip ? [read, zlib.createGzip(), res] : [read, res];
+  pipeline(...steps, () => {});
 }
 
 const server = http.createServer((req, res) => {
-  const file = req.method === "GET" || req.method === "HEAD" ? find(req.url) : null;
-  if (!file) {
-    res.writeHead(404, {"Content-Type": "text/plain"});
-    res.end("not found\n");
-    return;
-  }
-  res.writeHead(200, {
-    "Content-Type": types[path.extname(file).toLowerCase()] || "application/octet-stream",
-    "Cache-Control": "no-cache",
+  serve(req, res).catch((e) => {
+    console.error(`serve.js: ${req.url}: ${e.message}`);
+    answer(res, statusOf(e));
   });
-  if (req.method === "HEAD") return res.end();
-  fs.createReadStream(file).pipe(res);
+});
+// Out of descriptors, a connection cannot even be taken: it waits or is
+// dropped, and the server goes on.
+server.on("error", (e) => {
+  if (!server.listening) {
+    console.error(`serve.js: ${e.message}`);
+    process.exit(1);
+  }
+  console.error(`serve.js: ${e.message}`);
 });
 server.listen(port, "127.0.0.1", () => {
   console.log(`http://127.0.0.1:${server.address().port}/`);
