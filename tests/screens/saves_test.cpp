@@ -3,6 +3,7 @@
 // to its final report, Cyrillic names of models and games, and the files
 // refused.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "platform/cp866.h"
 #include "screens/monitor.h"
 #include "tests/support/game_run.h"
+#include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/saved_game_bytes.h"
@@ -215,6 +217,31 @@ TEST(SavedGame, AGameOfAModelInAFolderOfTaskLoads) {
         EXPECT_TRUE(r.Saw("Игра восстановлена успешно."));
         EXPECT_FALSE(r.Saw("Извините, системные данные"));
     }
+}
+
+// Under a limit on file sizes a save fails as on a full disk: the game's
+// message, the game on disk as it was, no file left behind, and the game
+// plays on to its end (which asks again, as nothing was saved).
+TEST(SavedGame, ASavePastAFileSizeLimitIsNotSavedAndTheGamePlaysOn) {
+    GameDir dir("size_limit");
+    dir.Write("SAVE/4.bis", "old game");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window().main_icon(12);
+    Save(p, "4");
+    End(p, false);
+    ChildResult c = RunInChild([&](const ChildOutput& out) {
+        // Above what the trace of this game takes, below a saved game.
+        rlimit lim{12000, 12000};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        RunResult r = dir.Run({"/R=1"}, &p.script());
+        out("exit " + std::to_string(r.exitCode) + (r.Saw("Ошибка. Игра не записана.") ? ", not saved" : "") + "\n");
+        return 0;
+    });
+    EXPECT_EQ(c.out, "exit 0, not saved\n");
+    EXPECT_EQ(dir.Read("SAVE/4.bis"), "old game");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "/SAVE")) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"4.bis"});
 }
 
 // Files that cannot be used end a start-up from the command line with exit
