@@ -226,6 +226,9 @@ std::vector<SavedLot> SavedLots(const TLotColl& c) {
     return out;
 }
 
+// Kept as designed: a lot read back is made as every lot is made, its volume
+// and cost cut to their integer parts (a lot repriced or partly sold loses
+// the fraction of a coin it had).
 std::unique_ptr<TLot> MakeLot(const SavedLot& l) {
     return std::make_unique<TLot>(l.Num, l.Name, l.VolumeBatch, l.CostBatch, l.TimeKeep, l.CoefWeight);
 }

@@ -219,6 +219,35 @@ TEST(SavedGame, AGameOfAModelInAFolderOfTaskLoads) {
     }
 }
 
+// A fast typist: the number typed at once after the click that opens its
+// box (no pause at all, or a few milliseconds a key) arrives whole, for the
+// save and for the load.
+TEST(SavedGame, ANumberTypedAtOnceAfterTheClickArrivesWhole) {
+    GameDir dir("fast_numbers");
+    auto number = [](GamePlay& p, int pause) {
+        for (uint16_t key : {uint16_t(0x0635), uint16_t(0x0837), play::kEnter}) p.raw().Key(key, pause);  // 5 7
+    };
+    for (int pause : {0, 3}) {
+        SCOPED_TRACE(pause);
+        dir.Remove("SAVE/57.bis");
+        GamePlay p;
+        p.new_game("Иван"_cp).close_window().main_icon(12);
+        ExitMenuIcon(p, 1);
+        number(p, pause);
+        p.close_window();  // " Игра записана успешно."
+        ExitMenuIcon(p, 2);
+        p.quest_yes(layout::kQuest);
+        number(p, pause);
+        p.close_window().close_window();  // the message, the status screen
+        p.main_icon(12);
+        End(p, false);  // a new exit menu: not saved there
+        RunResult r = dir.Run({"/R=1"}, &p.script());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(dir.Exists("SAVE/57.bis"));
+        EXPECT_TRUE(r.Saw("Игра восстановлена успешно."));
+    }
+}
+
 // Under a limit on file sizes a save fails as on a full disk: the game's
 // message, the game on disk as it was, no file left behind, and the game
 // plays on to its end (which asks again, as nothing was saved).
