@@ -312,7 +312,8 @@ void StreetInput(bool& Stop) {
     TGameState& g = Game();
     Stop = false;
     g.furt = false;
-    // Before each command: an insurance payout is announced first.
+    // Before each command an insurance payout is announced; then the game
+    // stands as the exit menu would save it.
     auto ready = [&] {
         if (g.grab > 0) ShowPayoutNotice();
         if (StreetWaits()) StreetWaits()();
