@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -39,7 +40,7 @@ public:
     }
     void Bool(bool& v) { bytes_.push_back(v ? 1 : 0); }
     void Str(std::string& s) {
-        std::size_t n = s.size() < 255 ? s.size() : 255;
+        const std::size_t n = std::min(s.size(), kSavedText);
         bytes_.push_back(char(n));
         bytes_.append(s, 0, n);
     }
@@ -225,6 +226,9 @@ std::vector<SavedLot> SavedLots(const TLotColl& c) {
     return out;
 }
 
+// Kept as designed: a lot read back is made as every lot is made, its volume
+// and cost cut to their integer parts (a lot repriced or partly sold loses
+// the fraction of a coin it had).
 std::unique_ptr<TLot> MakeLot(const SavedLot& l) {
     return std::make_unique<TLot>(l.Num, l.Name, l.VolumeBatch, l.CostBatch, l.TimeKeep, l.CoefWeight);
 }
@@ -384,10 +388,12 @@ bool SameSum(double total, double banks) { return std::fabs(total - banks) <= 0.
 // numbered from 1.
 constexpr std::size_t kKindNameLength = 12;
 
+// A lot's volume and cost are what the catalogue's draws made of them, and
+// a model's ranges may reach below 0 (the default model's computers, cars
+// and antiques can be drawn so, if seldom): any sign is a game's.
 bool PossibleLots(const std::vector<SavedLot>& lots) {
     for (const SavedLot& l : lots)
-        if (l.Num < 1 || l.Name.size() > kKindNameLength || !(l.VolumeBatch >= 0) || !(l.CostBatch >= 0))
-            return false;
+        if (l.Num < 1 || l.Name.size() > kKindNameLength) return false;
     return true;
 }
 
@@ -405,13 +411,13 @@ bool PossibleBank(const SavedCity& c, int today) {
     return c.Credit == 0 || ((due > today || (over && due == today)) && due <= today + YearDate);
 }
 
+// The map's city is -1 once the map was closed before a city was chosen.
+// The payout and the lots' worth are sums of lots' costs, of either sign.
 bool PossibleExtra(const SavedExtra& e) {
     auto city = [](int i) { return i >= 0 && i < kolCity; };
-    if (!city(e.CurCity) || !city(e.SelCity) || e.StreetView < 1 || e.StreetView > kSavedStreetViews) return false;
-    if (e.bankrot < 0 || e.bankrot > 5 || e.Lev < 1 || e.Lev > 4 || !(e.grab >= 0)) return false;
-    for (double v : e.agent_lot)
-        if (!(v >= 0)) return false;
-    return true;
+    if (!city(e.CurCity) || !(e.SelCity == -1 || city(e.SelCity))) return false;
+    if (e.StreetView < 1 || e.StreetView > kSavedStreetViews) return false;
+    return e.bankrot >= 0 && e.bankrot <= 5 && e.Lev >= 1 && e.Lev <= 4;
 }
 
 }  // namespace
@@ -422,8 +428,6 @@ bool PossibleGame(const SavedGame& s) {
     for (double v : {s.Fortune, s.Credit, s.Account, s.Valute, s.Seleng})
         if (!std::isfinite(v)) return false;
     if (!(s.Valute >= 0) || int(s.Lots.size()) > kAgentLots || !PossibleLots(s.Lots)) return false;
-    for (double v : s.agent_lot)
-        if (!(v >= 0)) return false;
     if (s.Extra && !PossibleExtra(*s.Extra)) return false;
     if (!CityRecordsSaved()) return s.Credit >= 0 && s.Account >= 0;
 
@@ -455,7 +459,24 @@ bool Consistent(const SavedGame& s) {
     return recorded == 0 && s.Fortune < 0 && (!s.Extra || s.Extra->bankrot == 5);
 }
 
-bool ModelNameAltered(const SavedGame& s) { return s.Model.find_first_of("/\\") != std::string::npos; }
+bool ModelInTask(const std::string& name) {
+    const bool drive = name.size() >= 2 && name[1] == ':' &&
+                       ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
+    if (drive) return false;
+    for (std::size_t from = 0;;) {
+        const std::size_t end = name.find_first_of("/\\", from);
+        const std::string part = name.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        if (part.empty() || part == "..") return false;
+        if (end == std::string::npos) return true;
+        from = end + 1;
+    }
+}
+
+bool SameModel(const SavedGame& s, const std::string& model) { return s.Model == model.substr(0, kSavedText); }
+
+bool ModelNameAltered(const SavedGame& s, const std::string& model) {
+    return !SameModel(s, model) && !ModelInTask(s.Model);
+}
 
 void RestoreGame(const SavedGame& s, TGameState& g) {
     Pairs(g, s, [](auto& to, const auto& from) { to = from; });

@@ -53,7 +53,7 @@ struct SavedCity {
 constexpr int16_t kSavedStreetViews = 6;
 struct SavedExtra {
     int16_t CurCity = 0;     // the player's city
-    int16_t SelCity = 0;     // the city chosen on the travel map
+    int16_t SelCity = 0;     // the city chosen on the travel map; -1: none
     int16_t StreetView = 5;  // the street view on show (the screens keep it)
     int16_t bankrot = 0;     // the debt countdown
     int16_t Lev = 1;         // the wealth level
@@ -106,12 +106,14 @@ bool ReadGame(const std::string& bytes, SavedGame& out);
 // the year in steps of 5 in years 0..10, or the first day of year 11 once the
 // last year is over; the days since the start to match), a name as the
 // start-up takes it, at most 10 lots carried and 15 stored, lots with a
-// kind's number and name as a catalogue gives them and no negative volume or
-// cost, storage starts between the
+// kind's number and name as a catalogue gives them (their volume and cost of
+// either sign, as a model's draws may make them), storage starts between the
 // start and today, bank days and years of the calendar with any credit due
 // within the year to come, the banks' rates within their draws, no negative
-// deposits, credits, currency or lots' worth, the player's deposits and
-// credit debt those of the six banks, and what our block holds in range.
+// deposits, credits or currency, the player's deposits and credit debt those
+// of the six banks, and what our block holds in range (the map's city -1
+// too: the map closed before a city was chosen). Every game the program
+// writes passes.
 bool PossibleGame(const SavedGame& s);
 
 // The consistency test: the cash equals the cash history of the saved date.
@@ -123,9 +125,22 @@ bool PossibleGame(const SavedGame& s);
 // the last year has no entry and passes.
 bool Consistent(const SavedGame& s);
 
-// The model name of a saved game names a file in TASK: one holding a path
-// separator is an altered file.
-bool ModelNameAltered(const SavedGame& s);
+// A text of the records keeps at most this many characters (its length is
+// one byte).
+constexpr std::size_t kSavedText = 255;
+
+// A model name that names a file inside TASK: no ".." part, no absolute
+// path, no drive, no empty part (folders of TASK are fine, with either
+// separator).
+bool ModelInTask(const std::string& name);
+
+// The saved game's model is the running game's model, as the file holds it.
+bool SameModel(const SavedGame& s, const std::string& model);
+
+// A saved game of another model than the running one whose model name leads
+// out of TASK is an altered file. The running game's own model name is never
+// altered, wherever it leads: it is the name the game itself writes.
+bool ModelNameAltered(const SavedGame& s, const std::string& model);
 
 // Puts a read game into the running one: date, player (name, money, lots,
 // three series 0..719) and each city's warehouse contents and bank accounts;

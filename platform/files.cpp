@@ -3,11 +3,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <string_view>
 #include <vector>
 
@@ -158,6 +160,72 @@ mode_t CreatedMode() {
 #endif
 }
 
+// The names of the game's own temporary files: "~torv." and the six letters
+// or digits mkostemp puts in place of "XXXXXX".
+constexpr std::string_view kTemporaryStem = "~torv.";
+constexpr std::size_t kTemporaryTail = 6;
+
+bool TemporaryName(std::string_view name) {
+    if (name.size() != kTemporaryStem.size() + kTemporaryTail || name.substr(0, kTemporaryStem.size()) != kTemporaryStem)
+        return false;
+    for (char c : name.substr(kTemporaryStem.size()))
+        if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
+    return true;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Every game holds its temporary file locked (flock) from the moment it is
+// made until it has its final name, and the lock goes with the game however
+// it ends. A temporary of ours that is nobody's lock (its writer was killed
+// half way) is taken: locked by us, still a plain file of ours under its
+// name, it is removed. One another game is writing is never touched, nor
+// anything not named like our own, a link, or another user's file.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* d = ::opendir(folder.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        if (!TemporaryName(e->d_name)) continue;
+        const std::string path = folder + "/" + e->d_name;
+        struct stat named {}, opened {};
+        if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid()) continue;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        // Whoever holds the lock on that file may remove or rename it; while
+        // we hold it, the name stays the file's.
+        if (::fstat(fd, &opened) == 0 && SameFile(named, opened) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::lstat(path.c_str(), &named) == 0 && SameFile(named, opened))
+            ::unlink(path.c_str());
+        ::close(fd);
+    }
+    ::closedir(d);
+}
+
+// A new temporary file of ours in the folder, made exclusively (mkostemp
+// never opens a name that is already there, a link among them) and locked;
+// -1 when none can be made.
+int NewTemporary(const std::string& folder, std::string& tmp) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        tmp = folder + "/~torv.XXXXXX";
+        const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            // Another game's clean-up came across the file in the instant
+            // before the lock, and removes it: another name.
+            if (errno == EWOULDBLOCK) {
+                ::close(fd);
+                continue;
+            }
+            return fd;  // a file system without locks: no clean-up can take it either
+        }
+        // Taken for stale and removed in that instant: another name.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
 void SyncFolder(const std::string& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -175,33 +243,39 @@ std::string FolderOf(const std::string& path) {
 }  // namespace
 
 int CreateBeside(const std::string& path, std::string& tmp) {
-    tmp = FolderOf(path) + "/~torv.XXXXXX";
-    // mkostemp creates with O_EXCL: a name already there, a link among them,
-    // is never opened.
-    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    const int fd = NewTemporary(FolderOf(path), tmp);
     if (fd < 0) return -1;
     if (::fchmod(fd, CreatedMode()) != 0) {
-        ::close(fd);
+        // Removed while still locked, so that no clean-up meets it half made.
         ::unlink(tmp.c_str());
+        ::close(fd);
         return -1;
     }
     return fd;
 }
 
 bool WriteFileWhole(const std::string& path, const std::string& bytes) {
+    const std::string folder = FolderOf(path);
+    RemoveStaleTemporaries(folder);
     std::string tmp;
-    int fd = CreateBeside(path, tmp);
+    const int fd = CreateBeside(path, tmp);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes);
     ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    // Renamed while still locked, so that no clean-up takes it for stale;
+    // the bytes are on the disk already, and closing cannot lose them.
     ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    SyncFolder(FolderOf(path));
+    if (!ok) ::unlink(tmp.c_str());
+    ::close(fd);
+    if (!ok) return false;
+    SyncFolder(folder);
     return true;
+}
+
+void FailWritesPastSizeLimit() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 bool WriteDosFileWhole(const std::string& dosPath, const std::string& bytes) {

@@ -37,12 +37,15 @@ ReadResult ReadDosFile(const std::string& dosPath, std::size_t maxBytes, std::st
 
 // Writes a whole file so that nobody ever finds it half written or written by
 // two at once: the bytes go into a new file of a name of its own in the
-// target's folder, created exclusively (never through a link, never one that
-// is already there), flushed to the disk and then renamed over the target; the
+// target's folder ("~torv." and six letters or digits), created exclusively
+// (never through a link, never one that is already there) and locked while it
+// is written, flushed to the disk and then renamed over the target; the
 // folder is flushed after the rename. A crash, a power cut or a second game
 // writing the same name leaves either the old file or a new one, whole. On
 // any failure the new file is removed and the target stays as it was. The new
-// file takes the usual permissions (0666 less the umask).
+// file takes the usual permissions (0666 less the umask). What a game killed
+// while writing left in the folder (a temporary file of ours that no game
+// holds locked) is removed first.
 bool WriteFileWhole(const std::string& path, const std::string& bytes);
 
 // The new file WriteFileWhole writes into: created exclusively in the folder
@@ -50,6 +53,11 @@ bool WriteFileWhole(const std::string& path, const std::string& bytes);
 // descriptor, or -1 when it cannot be created; renamed over path, it takes
 // the place of whatever stood there, a link included, without following it.
 int CreateBeside(const std::string& path, std::string& tmp);
+
+// Under a limit on the size of files (ulimit -f) a write past it fails like
+// one to a full disk, instead of ending the program. Called once as the
+// program starts.
+void FailWritesPastSizeLimit();
 
 // Writes every byte to the open descriptor, through interrupted and partial
 // writes; false when a write fails.

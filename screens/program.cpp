@@ -8,11 +8,14 @@
 #include "screens/program.h"
 #include "toolkit/edition.h"
 #include "screens/monitor.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/process.h"
 #include "platform/start.h"
 
 int RunProgram(int argc, char** argv) {
+    // A save or report past a file size limit fails with the game's message.
+    dos::FailWritesPastSizeLimit();
     std::vector<std::string> args = GameArguments(argc, argv);
     // No output of the run may take a file the game reads or writes.
     gr::ConfigureFromArgs(argc, argv, {RunInputs(ParseCommandLine(args)), GameWrites()});

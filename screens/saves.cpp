@@ -75,8 +75,8 @@ bool LoadGame(const std::string& name, const std::function<void()>& loaded) {
         MessageStr(layout::kMsgAccess, NoAccessText());
         return false;
     }
-    if (ModelNameAltered(s)) RefuseAltered();
-    if (s.Model != Game().Model) {
+    if (ModelNameAltered(s, Game().Model)) RefuseAltered();
+    if (!SameModel(s, Game().Model)) {
         OpenWindow("input", WinSet({}), layout::kLoadError, "Ошибка"_cp,
                    {" ", " Модель этой игры не совпадает с текущей моделью."_cp,
                     "Для загрузки игры из этого файла выйдите из программы,"_cp,

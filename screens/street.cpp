@@ -303,11 +303,22 @@ void ShowStreetView() {
     SetStreetHotAreas();
 }
 
+std::function<void()>& StreetWaits() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void StreetInput(bool& Stop) {
     TGameState& g = Game();
     Stop = false;
     g.furt = false;
-    if (g.grab > 0) ShowPayoutNotice();
+    // Before each command an insurance payout is announced; then the game
+    // stands as the exit menu would save it.
+    auto ready = [&] {
+        if (g.grab > 0) ShowPayoutNotice();
+        if (StreetWaits()) StreetWaits()();
+    };
+    ready();
     ScreenLoop([&](uint8_t ch) {
         switch (ch) {
             case 1: Credits(); break;
@@ -332,7 +343,7 @@ void StreetInput(bool& Stop) {
         }
         SetStreetHotAreas();
         if (Stop || g.furt) return false;
-        if (g.grab > 0) ShowPayoutNotice();
+        ready();
         return true;
     });
 }

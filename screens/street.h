@@ -2,6 +2,7 @@
 // The street screen: the main window's views, their buildings, and the
 // commands of its icon bar.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,3 +39,8 @@ std::string StreetIconPicture(int n);
 // The street screen; returns after a command that used up the week (furt
 // set), or with Stop set when the player ended the game.
 void StreetInput(bool& Stop);
+
+// When set, called whenever the street is about to wait for the player's
+// next command, the game as the exit menu would save it (the soak tests save
+// and load the game there).
+std::function<void()>& StreetWaits();

@@ -353,12 +353,8 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         {"no name", [&] { p.a->Name.clear(); }},
         {"a name of 21 characters", [&] { p.a->Name = std::string(21, 'N'); }},
         {"currency -1", [&] { p.a->Valute = -1; }},
-        {"a carried lot of volume -1e6", [&] { p.carried->VolumeBatch = -1e6; }},
-        {"a carried lot of cost -1", [&] { p.carried->CostBatch = -1; }},
         {"a carried lot of kind 0", [&] { p.carried->Num = 0; }},
         {"a carried lot named by 13 characters", [&] { p.carried->Name = std::string(13, 'N'); }},
-        {"a stored lot of volume -1e6", [&] { p.stored->VolumeBatch = -1e6; }},
-        {"a stored lot of cost -1", [&] { p.stored->CostBatch = -1; }},
         {"stored after today", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = 1230; }},
         {"stored before the start", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = -5; }},
         {"stored between two turns", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = 1101; }},
@@ -381,16 +377,14 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         {"deposits other than the banks'", [&] { p.a->Account += 1; }},
         {"a credit debt other than the banks'", [&] { p.a->Credit -= 1; }},
         {"credits of 1.7e38 in a bank's record", [&] { p.bank4->Credit = 1.7e38; }},
-        {"a lots' worth of -1 in the history", [&] { p.g->agent_lot[10] = -1; }},
-        {"a lots' worth of -1 late in the history", [&] { p.g->agent_lot[750] = -1; }},
         {"the player in city 6", [&] { p.g->CurCity = 6; }},
-        {"the map's city -1", [&] { p.g->SelCity = -1; }},
+        {"the map's city -2", [&] { p.g->SelCity = -2; }},
+        {"the map's city 6", [&] { p.g->SelCity = 6; }},
         {"the street view 0", [&] { view = 0; }},
         {"the street view 7", [&] { view = 7; }},
         {"a countdown of 6 weeks", [&] { p.g->bankrot = 6; }},
         {"level 0", [&] { p.g->Lev = 0; }},
         {"level 5", [&] { p.g->Lev = 5; }},
-        {"a payout of -1", [&] { p.g->grab = -1; }},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -402,6 +396,46 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         ASSERT_TRUE(ReadGame(Bytes(), s));
         c.change();
         EXPECT_FALSE(ReadGame(Bytes(), s)) << c.what;
+    }
+}
+
+// What a running game can come to loads, however odd: the map closed before
+// a city was chosen leaves its city -1, and a model whose ranges reach below
+// 0 draws lots of negative volume or cost (the default model's computers,
+// cars and antiques, seldom), whose worth and insurance payouts follow.
+TEST_F(SavedGames, WhatARunningGameCanHoldLoads) {
+    struct Case {
+        const char* what;
+        std::function<void(TGameState&)> change;
+    };
+    const Case cases[] = {
+        {"the map's city -1", [](TGameState& g) { g.SelCity = -1; }},
+        {"a carried lot of volume -25 and cost -1e6",
+         [](TGameState& g) {
+             g.Agent->LotCollHave->At(0)->VolumeBatch = -25;
+             g.Agent->LotCollHave->At(0)->CostBatch = -1e6;
+         }},
+        {"a stored lot of volume -3 and cost -40",
+         [](TGameState& g) {
+             g.Country->At(2)->Depot->LotColl->At(0)->VolumeBatch = -3;
+             g.Country->At(2)->Depot->LotColl->At(0)->CostBatch = -40;
+         }},
+        {"a lots' worth of -1e6 in the history, early and late",
+         [](TGameState& g) { g.agent_lot[10] = g.agent_lot[750] = -1e6; }},
+        {"a payout of -1e6", [](TGameState& g) { g.grab = -1e6; }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.change(Game());
+        const std::string bytes = Bytes();
+        SavedGame s;
+        if (!ReadGame(bytes, s)) {
+            ADD_FAILURE() << "refused: " << c.what;
+            continue;
+        }
+        EXPECT_TRUE(Consistent(s)) << c.what;
+        RestoreGame(s, Game());
+        EXPECT_EQ(Bytes(), bytes) << c.what;
     }
 }
 
@@ -479,14 +513,34 @@ TEST_F(SavedGames, OwnSavesOfTheEleventhYearAndOfADebtWeekAreAccepted) {
     EXPECT_TRUE(Consistent(s));
 }
 
-TEST_F(SavedGames, AModelNameWithAPathSeparatorIsAltered) {
+// Folders of TASK are fine; a name that leads out of it is altered, unless
+// it is the running game's own model.
+TEST_F(SavedGames, AModelNameLeadingOutOfTaskIsAltered) {
+    const struct {
+        const char* name;
+        bool inTask;
+    } cases[] = {
+        {"default.dat", true},        {"sub\\x.dat", true},       {"sub/deeper\\x.dat", true},
+        {".\\x.dat", true},           {"a..b.dat", true},          {"c.dat:1", true},
+        {"..\\default.dat", false},   {"sub/../../x.dat", false},  {"sub\\..", false},
+        {"/etc/passwd", false},       {"\\x.dat", false},          {"C:x.dat", false},
+        {"c:\\torv\\x.dat", false},   {"sub\\\\x.dat", false},      {"sub\\", false},
+        {"", false},
+    };
     SavedGame s;
     ASSERT_TRUE(ReadGame(Bytes(), s));
-    EXPECT_FALSE(ModelNameAltered(s));
-    for (const char* name : {"../default.dat", "TASK\\default.dat", "/etc/passwd"}) {
-        s.Model = name;
-        EXPECT_TRUE(ModelNameAltered(s)) << name;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ModelInTask(c.name), c.inTask) << c.name;
+        s.Model = c.name;
+        EXPECT_EQ(ModelNameAltered(s, "default.dat"), !c.inTask && s.Model != "default.dat") << c.name;
+        EXPECT_FALSE(ModelNameAltered(s, c.name)) << c.name << ": the running game's own";
     }
+    // A name longer than a record's text is kept as far as the file holds it.
+    Game().Model = "sub\\" + std::string(300, 'm') + ".dat";
+    ASSERT_TRUE(ReadGame(Bytes(), s));
+    EXPECT_EQ(s.Model.size(), kSavedText);
+    EXPECT_TRUE(SameModel(s, Game().Model));
+    EXPECT_FALSE(SameModel(s, "sub\\" + std::string(300, 'n') + ".dat"));
 }
 
 TEST_F(SavedGames, AHandBuiltFileIsReadFieldByField) {

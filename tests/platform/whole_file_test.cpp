@@ -2,8 +2,10 @@
 // process writing the same name at the same moment, links planted in the
 // folder and a write that fails half way never leave anything but the old
 // file or the new one, whole, and never reach outside the folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +106,49 @@ TEST(WholeFile, AWriteThatFailsLeavesTheOldFileAndNothingElse) {
     EXPECT_TRUE(fs::is_directory("SAVE/2.bis"));
     EXPECT_FALSE(dos::WriteDosFileWhole("NOWHERE\\3.bis", "game"));
     EXPECT_EQ(Names("SAVE"), (std::set<std::string>{"1.bis", "2.bis"}));
+}
+
+// A write killed half way (here by the file size limit's signal, as the
+// program was before it ignored it) leaves its temporary file behind; the
+// next write into the folder removes it, and only what is the game's own and
+// no game is writing: a temporary another game holds locked, names merely
+// like ours, a link, a folder stay.
+TEST(WholeFile, ATemporaryLeftByAKilledWriteGoesAtTheNextWrite) {
+    Scratch scratch("whole_file_stale");
+    fs::create_directory("SAVE");
+    fs::create_directory("elsewhere");
+    WriteWholeFile("elsewhere/victim", "victim");
+    ChildResult killed = RunInChild([](const ChildOutput&) {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit lim{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        dos::WriteDosFileWhole("SAVE\\1.bis", Game('k'));
+        return 0;
+    });
+    ASSERT_FALSE(killed.exited);
+    std::set<std::string> left = Names("SAVE");
+    ASSERT_EQ(left.size(), 1u);
+    const std::string stale = *left.begin();
+    ASSERT_EQ(stale.rfind("~torv.", 0), 0u) << stale;
+
+    const std::set<std::string> others = {"~torv.tmp", "~torv.AbC123.bis", "x~torv.AbC123", "~torv.Ab-123",
+                                          "~torv.Link12", "~torv.Fold12", "~torv.Busy12"};
+    for (const char* name : {"~torv.tmp", "~torv.AbC123.bis", "x~torv.AbC123", "~torv.Ab-123"})
+        WriteWholeFile(std::string("SAVE/") + name, "not ours");
+    fs::create_symlink("../elsewhere/victim", "SAVE/~torv.Link12");
+    fs::create_directory("SAVE/~torv.Fold12");
+    // Another game writing its temporary at this moment holds it locked.
+    WriteWholeFile("SAVE/~torv.Busy12", "half a game");
+    const int busy = open("SAVE/~torv.Busy12", O_RDONLY);
+    ASSERT_EQ(flock(busy, LOCK_EX), 0);
+
+    ASSERT_TRUE(dos::WriteDosFileWhole("SAVE\\2.bis", "game"));
+    close(busy);
+    std::set<std::string> expected = others;
+    expected.insert("2.bis");
+    EXPECT_EQ(Names("SAVE"), expected);
+    EXPECT_EQ(ReadWholeFile("SAVE/~torv.Busy12"), "half a game");
+    EXPECT_EQ(ReadWholeFile("elsewhere/victim"), "victim");
 }
 
 }  // namespace

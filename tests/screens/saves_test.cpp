@@ -3,6 +3,7 @@
 // to its final report, Cyrillic names of models and games, and the files
 // refused.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include "platform/cp866.h"
 #include "screens/monitor.h"
 #include "tests/support/game_run.h"
+#include "tests/support/child_process.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/saved_game_bytes.h"
 
@@ -149,6 +152,125 @@ TEST(SavedGame, CyrillicNamesOfModelAndGameOnTheCommandLine) {
     r.intro().close_window();
     RunResult refused = dir.Run({"игра"}, &r.script());
     EXPECT_EQ(refused.exitCode, 1);
+}
+
+// The map opened and closed before a city was chosen leaves the map's city
+// at -1, as the block of the save records it: the game saved so loads, one
+// written by an earlier build (Иван of /R=1, kept as it was written) from
+// the command line and from the exit menu, and one written now.
+TEST(SavedGame, AGameSavedAfterTheMapWasClosedLoads) {
+    GameDir dir("map_closed");
+    dir.Write("SAVE/7.bis", ReadWholeFile(std::filesystem::path(TORV_SOURCE_DIR) / "tests/fuzz/corpus/save/map_closed.bis"));
+    // The message of a game read, then the player's status screen.
+    auto readBack = [](const RunResult& r, const std::string& player) {
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(r.Saw("Игра восстановлена успешно."));
+        EXPECT_TRUE(r.Saw("     " + player + ","));
+    };
+
+    GamePlay cmd = Loaded();
+    cmd.main_icon(12);
+    End(cmd, false);
+    readBack(dir.Run({"7"}, &cmd.script()), "Иван");
+
+    GamePlay menu;
+    menu.new_game("Петр"_cp).close_window().main_icon(12);
+    ExitMenuIcon(menu, 2);
+    menu.quest_yes(layout::kQuest).type("7").key(play::kEnter);
+    menu.close_window().close_window();  // the message, the status screen
+    menu.main_icon(12);
+    End(menu, false);
+    readBack(dir.Run({"/R=3"}, &menu.script()), "Иван");
+
+    GamePlay save;
+    save.new_game("Ольга"_cp).close_window();
+    save.main_icon(8).close_window();  // the map, closed at once
+    save.main_icon(12);
+    Save(save, "8");
+    End(save, true);
+    ASSERT_EQ(dir.Run({"/R=2"}, &save.script()).exitCode, 0);
+    GamePlay load = Loaded();
+    load.main_icon(12);
+    End(load, false);
+    readBack(dir.Run({"8"}, &load.script()), "Ольга");
+}
+
+// A model in a folder of TASK is played by /M= and written into the save as
+// given: the game's own save loads under it, with either separator.
+TEST(SavedGame, AGameOfAModelInAFolderOfTaskLoads) {
+    GameDir dir("model_in_folder");
+    std::filesystem::create_directories(dir.path() + "/TASK/sub");
+    dir.Write("TASK/sub/x.dat", dir.Read("TASK/default.dat"));
+    for (const std::string model : {"sub\\x.dat", "sub/x.dat"}) {
+        SCOPED_TRACE(model);
+        GamePlay p;
+        p.new_game("Иван"_cp).close_window().main_icon(12);
+        Save(p, "9");
+        End(p, true);
+        ASSERT_EQ(dir.Run({"/R=1", "/M=" + model}, &p.script()).exitCode, 0);
+        EXPECT_EQ(dir.Read("SAVE/9.bis").substr(0, 10), SaveBytes().Str(model).str());
+        GamePlay q = Loaded();
+        q.main_icon(12);
+        End(q, false);
+        RunResult r = dir.Run({"/M=" + model, "9"}, &q.script());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(r.Saw("Игра восстановлена успешно."));
+        EXPECT_FALSE(r.Saw("Извините, системные данные"));
+    }
+}
+
+// A fast typist: the number typed at once after the click that opens its
+// box (no pause at all, or a few milliseconds a key) arrives whole, for the
+// save and for the load.
+TEST(SavedGame, ANumberTypedAtOnceAfterTheClickArrivesWhole) {
+    GameDir dir("fast_numbers");
+    auto number = [](GamePlay& p, int pause) {
+        for (uint16_t key : {uint16_t(0x0635), uint16_t(0x0837), play::kEnter}) p.raw().Key(key, pause);  // 5 7
+    };
+    for (int pause : {0, 3}) {
+        SCOPED_TRACE(pause);
+        dir.Remove("SAVE/57.bis");
+        GamePlay p;
+        p.new_game("Иван"_cp).close_window().main_icon(12);
+        ExitMenuIcon(p, 1);
+        number(p, pause);
+        p.close_window();  // " Игра записана успешно."
+        ExitMenuIcon(p, 2);
+        p.quest_yes(layout::kQuest);
+        number(p, pause);
+        p.close_window().close_window();  // the message, the status screen
+        p.main_icon(12);
+        End(p, false);  // a new exit menu: not saved there
+        RunResult r = dir.Run({"/R=1"}, &p.script());
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_TRUE(dir.Exists("SAVE/57.bis"));
+        EXPECT_TRUE(r.Saw("Игра восстановлена успешно."));
+    }
+}
+
+// Under a limit on file sizes a save fails as on a full disk: the game's
+// message, the game on disk as it was, no file left behind, and the game
+// plays on to its end (which asks again, as nothing was saved).
+TEST(SavedGame, ASavePastAFileSizeLimitIsNotSavedAndTheGamePlaysOn) {
+    GameDir dir("size_limit");
+    dir.Write("SAVE/4.bis", "old game");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window().main_icon(12);
+    Save(p, "4");
+    End(p, false);
+    ChildResult c = RunInChild([&](const ChildOutput& out) {
+        // Above what the trace of this game takes, below a saved game.
+        rlimit lim{12000, 12000};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        RunResult r = dir.Run({"/R=1"}, &p.script());
+        out("exit " + std::to_string(r.exitCode) + (r.Saw("Ошибка. Игра не записана.") ? ", not saved" : "") + "\n");
+        return 0;
+    });
+    EXPECT_EQ(c.out, "exit 0, not saved\n");
+    EXPECT_EQ(dir.Read("SAVE/4.bis"), "old game");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "/SAVE")) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"4.bis"});
 }
 
 // Files that cannot be used end a start-up from the command line with exit

@@ -16,8 +16,10 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/saves.h"
 #include "core/state.h"
 #include "market/agent.h"
 #include "market/bank.h"
@@ -27,6 +29,8 @@
 #include "platform/cp866.h"
 #include "platform/headless.h"
 #include "screens/monitor.h"
+#include "screens/screen_state.h"
+#include "screens/street.h"
 #include "screens/turn_screen.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
@@ -46,7 +50,8 @@ long EnvNumber(const char* name, long fallback) {
 // six, a step of a player: an icon of the window bars the game opens, a row
 // of a lot table, the "yes" of a question; and now and then a whole
 // purchase, sale, storing or taking out, so that lots move between the
-// collections.
+// collections, the map opened and closed without a choice, or a few weeks
+// skipped from the status screen, so that games reach their last year.
 GamePlay MonkeyInput(uint32_t seed, long events) {
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
@@ -68,7 +73,7 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
     GamePlay p;
     play::Script& s = p.raw();
     for (long i = 0; i < events; ++i) {
-        const int kind = pick(124);
+        const int kind = pick(128);
         const int row = 1 + pick(6);
         switch (kind) {
             case 120:  // buys an offered lot
@@ -90,6 +95,16 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
                 p.main_icon(7).icon(layout::kBuilding.at(), 2);
                 s.Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, row));
                 p.close_window().close_window();
+                continue;
+            case 124:  // the map opened and closed: no city chosen
+                p.main_icon(8).close_window();
+                continue;
+            case 125:
+            case 126:
+            case 127:  // weeks skipped ("Прошла неделя ..." each), unless a debt is counted down
+                p.main_icon(4);
+                for (int k = 0; k < 3 * row; ++k) p.status_icon(3).close_window();
+                p.close_window();
                 continue;
         }
         if (kind < 55) {
@@ -215,12 +230,167 @@ std::string BrokenInvariants() {
     return out.str();
 }
 
+// The fields of a saved game that differ from another's, by name, one line
+// each (empty: none). rounded: the first game is the running one, whose
+// reals the file holds to the 6-byte form's precision.
+class SavedFields {
+public:
+    explicit SavedFields(bool rounded) : rounded_(rounded) {}
+    std::string Differences(const SavedGame& a, const SavedGame& b) {
+        Field("model", a.Model, b.Model);
+        Field("year", a.CurYear, b.CurYear);
+        Field("day", a.CurDay, b.CurDay);
+        Field("days since the start", a.GlobalTime, b.GlobalTime);
+        Field("name", a.Name, b.Name);
+        Field("cash", a.Fortune, b.Fortune);
+        Field("credit debt", a.Credit, b.Credit);
+        Field("deposits", a.Account, b.Account);
+        Field("currency", a.Valute, b.Valute);
+        Field("Seleng", a.Seleng, b.Seleng);
+        Lots("carried", a.Lots, b.Lots);
+        Series("cash history", a.agent_fortune, b.agent_fortune);
+        Series("credit history", a.agent_credit, b.agent_credit);
+        Series("lots' history", a.agent_lot, b.agent_lot);
+        for (std::size_t i = 0; i < a.Cities.size(); ++i) {
+            const std::string city = "city " + std::to_string(i) + " ";
+            const SavedCity &x = a.Cities[i], &y = b.Cities[i];
+            Field(city + "insured", x.Strach, y.Strach);
+            Lots(city + "stored", x.Lots, y.Lots);
+            Series(city + "storage starts", x.Times, y.Times);
+            Field(city + "bank's assets", x.Aktive, y.Aktive);
+            Field(city + "credit", x.Credit, y.Credit);
+            Field(city + "deposit", x.Account, y.Account);
+            Field(city + "deposit's day", x.AccTime, y.AccTime);
+            Field(city + "credit's day", x.CredTime, y.CredTime);
+            Field(city + "credit's year", x.CredYear, y.CredYear);
+            Field(city + "deposit rate", x.AccProcent, y.AccProcent);
+            Field(city + "credit rate", x.CredProcent, y.CredProcent);
+        }
+        Field("our block", bool(a.Extra), bool(b.Extra));
+        if (!a.Extra || !b.Extra) return out_.str();
+        const SavedExtra &x = *a.Extra, &y = *b.Extra;
+        Field("player's city", x.CurCity, y.CurCity);
+        Field("map's city", x.SelCity, y.SelCity);
+        Field("street view", x.StreetView, y.StreetView);
+        Field("countdown", x.bankrot, y.bankrot);
+        Field("level", x.Lev, y.Lev);
+        Field("crime warning", x.mlev, y.mlev);
+        Field("payout", x.grab, y.grab);
+        Series("deposit history", x.agent_account, y.agent_account);
+        Series("late cash history", x.agent_fortune, y.agent_fortune);
+        Series("late credit history", x.agent_credit, y.agent_credit);
+        Series("late lots' history", x.agent_lot, y.agent_lot);
+        return out_.str();
+    }
+
+private:
+    double Held(double v) const { return rounded_ ? FromReal48(ToReal48(v)) : v; }
+    static std::string Shown(const std::string& s) { return "\"" + cp866::Cp866ToUtf8(s) + "\""; }
+    template <class T>
+    static std::string Shown(const T& v) {
+        std::ostringstream o;
+        o.precision(17);
+        o << +v;
+        return o.str();
+    }
+    template <class T>
+    void Field(const std::string& name, const T& a, const T& b) {
+        if constexpr (std::is_same_v<T, double>) {
+            if (Held(a) != b) out_ << name << ": " << Shown(a) << " saved, " << Shown(b) << " loaded\n";
+        } else if (!(a == b)) {
+            out_ << name << ": " << Shown(a) << " saved, " << Shown(b) << " loaded\n";
+        }
+    }
+    template <class Seq>
+    void Series(const std::string& name, const Seq& a, const Seq& b) {
+        Field(name + " length", a.size(), b.size());
+        for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) Field(name + " " + std::to_string(k), a[k], b[k]);
+    }
+    void Lots(const std::string& name, const std::vector<SavedLot>& a, const std::vector<SavedLot>& b) {
+        Field(name + " lots", a.size(), b.size());
+        for (std::size_t k = 0; k < a.size() && k < b.size(); ++k) {
+            const std::string lot = name + " lot " + std::to_string(k) + " ";
+            Field(lot + "kind", a[k].Num, b[k].Num);
+            Field(lot + "name", a[k].Name, b[k].Name);
+            Field(lot + "volume", a[k].VolumeBatch, b[k].VolumeBatch);
+            Field(lot + "cost", a[k].CostBatch, b[k].CostBatch);
+            Field(lot + "storage fee", a[k].TimeKeep, b[k].TimeKeep);
+            Field(lot + "weighing", a[k].CoefWeight, b[k].CoefWeight);
+        }
+    }
+    bool rounded_;
+    std::ostringstream out_;
+};
+
+// What a file puts into the game: its lots are made as every lot is, their
+// volume and cost the integer parts.
+SavedGame AsLoaded(SavedGame s) {
+    auto made = [](std::vector<SavedLot>& lots) {
+        for (SavedLot& l : lots) {
+            l.VolumeBatch = std::trunc(l.VolumeBatch);
+            l.CostBatch = std::trunc(l.CostBatch);
+        }
+    };
+    made(s.Lots);
+    for (SavedCity& c : s.Cities) made(c.Lots);
+    return s;
+}
+
+// Saves and loads the game as the exit menu does, where the street waits for
+// a command: the file must hold the running game and load as it is, and the
+// game loaded must be the one saved, field by field. Most saves are loaded
+// back at once, some not at all, and now and then a save made earlier is
+// loaded instead (the street then shows that game's view). Returns the
+// faults, empty when none.
+class SaveAndLoad {
+public:
+    explicit SaveAndLoad(uint32_t seed) : rng_(seed) {}
+    int saves = 0, mapClosed = 0, loads = 0, lastYear = 0, countdown = 0;
+
+    std::string Now() {
+        TGameState& g = Game();
+        const int16_t view = Screen().CurPlaceStreet;
+        const std::string bytes = StoreGame(g, view);
+        ++saves;
+        mapClosed += g.SelCity == -1;
+        lastYear += g.CurYear == SumYear - 1;
+        countdown += g.bankrot > 0;
+        SavedGame s;
+        const std::string state = "the game of " + std::to_string(g.CurYear) + "/" + std::to_string(g.CurDay) +
+                                  " in city " + std::to_string(g.CurCity) + ", the map's city " +
+                                  std::to_string(g.SelCity) + ", countdown " + std::to_string(g.bankrot) + ", level " +
+                                  std::to_string(g.Lev) + ", view " + std::to_string(view);
+        if (!ReadGame(bytes, s)) return "a save of " + state + " cannot be read\n";
+        if (!Consistent(s) || ModelNameAltered(s, g.Model)) return "a save of " + state + " is refused as altered\n";
+        if (!SameModel(s, g.Model)) return "a save of " + state + " is of another model\n";
+        const std::string written = SavedFields(true).Differences(CaptureGame(g, view), s);
+        if (!written.empty()) return "a save of " + state + " does not hold the game:\n" + written;
+        if (earlier_.empty() || rng_() % 8 == 0) earlier_ = bytes;
+        const uint32_t r = rng_() % 32;
+        if (r >= 20) return "";
+        const std::string& file = r == 0 ? earlier_ : bytes;
+        SavedGame loaded;
+        ReadGame(file, loaded);
+        RestoreGame(loaded, g);
+        Screen().CurPlaceStreet = loaded.Extra->StreetView;
+        ShowStreetView();
+        ++loads;
+        const std::string back = SavedFields(false).Differences(AsLoaded(loaded), CaptureGame(g, Screen().CurPlaceStreet));
+        return back.empty() ? "" : "a save loaded back differs:\n" + back;
+    }
+
+private:
+    std::mt19937 rng_;
+    std::string earlier_;
+};
+
 struct SoakOutcome {
     int exitCode = -1;
     int weeks = 0;
     int mostLots = 0;   // carried and stored at once, at most
     std::string fault;  // the first broken invariant, with its week
     std::set<std::string> offScreen;  // windows not wholly on the screen
+    int saves = 0, mapClosed = 0, loads = 0, lastYear = 0, countdown = 0;  // saves made, of which ...
 };
 
 // A window that leaves the 640 x 350 screen, as the soak reports it (empty
@@ -246,13 +416,24 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
     });
     AfterTurn() = [&] {
         ++result.weeks;
-        if (rich && result.weeks == 1) Game().Agent->Fortune += 2e8;
+        if (rich && result.weeks == 1) {  // as if the week had brought it
+            TGameState& g = Game();
+            g.Agent->Fortune += 2e8;
+            g.agent_fortune[std::size_t(HistoryIndex(g.CurYear, g.CurDay))] = g.Agent->Fortune;
+        }
         int lots = Game().Agent->LotCollHave->Count();
         for (int c = 0; c < Game().Country->Count(); ++c) lots += Game().Country->At(c)->Depot->LotColl->Count();
         result.mostLots = std::max(result.mostLots, lots);
         if (!result.fault.empty()) return;
         std::string broken = BrokenInvariants();
         if (!broken.empty()) result.fault = "after week " + std::to_string(result.weeks) + ":\n" + broken;
+    };
+    SaveAndLoad saving(seed);
+    StreetWaits() = [&] {
+        if (WinSys().WindowList) return;  // not the street alone
+        std::string fault = saving.Now();
+        if (!fault.empty() && result.fault.empty())
+            result.fault = "in week " + std::to_string(result.weeks) + ": " + fault;
     };
     try {
         std::vector<std::string> args{"/R=" + std::to_string(seed % 30000)};
@@ -265,7 +446,13 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
         result.exitCode = e.code;
     }
     AfterTurn() = nullptr;
+    StreetWaits() = nullptr;
     WatchNewWindows(nullptr);
+    result.saves = saving.saves;
+    result.mapClosed = saving.mapClosed;
+    result.loads = saving.loads;
+    result.lastYear = saving.lastYear;
+    result.countdown = saving.countdown;
     ResetToolkit();
     return result;
 }
@@ -283,13 +470,22 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
     GameDir dir("soak");  // saved games and reports land here
     std::filesystem::current_path(dir.path());
     long weeks = 0;
+    SoakOutcome all;  // the saves of all seeds
     for (long s = first; s < first + seeds; ++s) {
         SCOPED_TRACE("seed " + std::to_string(s));
         SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0);
         weeks += r.weeks;
+        all.saves += r.saves;
+        all.mapClosed += r.mapClosed;
+        all.loads += r.loads;
+        all.lastYear += r.lastYear;
+        all.countdown += r.countdown;
         if (std::getenv("TORV_SOAK_VERBOSE")) {
-            std::printf("seed %ld: %d weeks, year %d, exit %d, up to %d lots held\n", s, r.weeks, Game().CurYear,
-                        r.exitCode, r.mostLots);
+            std::printf(
+                "seed %ld: %d weeks, year %d, exit %d, up to %d lots held; %d saves (%d of the map closed, %d in "
+                "the last year, %d in a countdown), %d loaded back\n",
+                s, r.weeks, Game().CurYear, r.exitCode, r.mostLots, r.saves, r.mapClosed, r.lastYear, r.countdown,
+                r.loads);
             std::fflush(stdout);
         }
         EXPECT_EQ(r.fault, "");
@@ -299,7 +495,9 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "exit code " << r.exitCode << " after week " << r.weeks;
     }
     std::filesystem::current_path(home);
-    std::printf("soak: %ld seeds from %ld, %ld events each, %ld weeks\n", seeds, first, events, weeks);
+    std::printf("soak: %ld seeds from %ld, %ld events each, %ld weeks, %d saves (%d of the map closed, %d in the "
+                "last year, %d in a countdown), %d loaded back\n",
+                seeds, first, events, weeks, all.saves, all.mapClosed, all.lastYear, all.countdown, all.loads);
 }
 
 }  // namespace
