@@ -393,6 +393,42 @@ bool IsPress(uint16_t what) {
            what == evRMouseDbClk || what == evMMouseDown || what == evMMouseDbClk;
 }
 
+// A key whose character is one that types: not Enter, Esc, Backspace, Tab,
+// nor a cursor, editing or function key (those bring no character or a
+// control character).
+bool Types(uint16_t what, uint16_t keys) {
+    const uint8_t c = uint8_t(keys & 0xFF);
+    return what == evKeyDown && c >= 0x20 && c != 0x7F;
+}
+
+bool Passing(const Record& r) {
+    return r.event == 0 || r.event == evLMouseUp || r.event == evRMouseUp || r.event == evMMouseUp;
+}
+
+// The script's records made since the mark and before now, taken with no
+// effect up to the first press (atPress) or all of them. A record taken
+// here takes effect now, so the record after it with no pause counts as
+// made after this look. A release or a plain cursor move made before the
+// mark asks nothing of the game: it is taken on the way, as if when it came
+// due, so that it holds nothing back (a click whose release came with its
+// press). With atPress, a key that types stays, and ends the taking as a
+// press, whether made since the mark or before it.
+bool TakeScriptSince(const InputMark& mark, bool atPress) {
+    Input& in = In();
+    bool pressed = false;
+    while (!(pressed && atPress) && ScriptPending()) {
+        const Record& r = in.script[in.next];
+        const uint64_t due = NextDueUs();
+        const bool made = due > mark.us && due < NowUs();
+        const bool before = due <= mark.us;
+        if (atPress && (made || before) && Types(uint16_t(r.event), uint16_t(r.key))) return true;
+        if (!made && !(before && Passing(r))) break;
+        pressed = IsPress(uint16_t(TakeRecord(made ? NowUs() : due).event)) || pressed;
+    }
+    EndScriptIfDone();
+    return pressed;
+}
+
 }  // namespace
 
 InputMark MarkInput() {
@@ -401,32 +437,34 @@ InputMark MarkInput() {
     return InputMark{NowUs(), uint32_t(in.mouse.size()), uint32_t(in.keys.size())};
 }
 
-bool TakeInputSince(const InputMark& mark, bool toFirstPress) {
+void DropInputSince(const InputMark& mark) {
     Input& in = In();
     Active().Pump();
+    in.mouse.resize(std::min<size_t>(in.mouse.size(), mark.mouse));
+    in.keys.resize(std::min<size_t>(in.keys.size(), mark.keys));
+    TakeScriptSince(mark, false);
+}
+
+bool PressEndsWait(const InputMark& mark) {
+    Input& in = In();
+    Active().Pump();
+    // A character typed before the wait began, still waiting for the game.
+    const size_t ahead = std::min<size_t>(in.keys.size(), mark.keys);
+    for (size_t i = 0; i < ahead; ++i)
+        if (Types(in.keys[i].What, in.keys[i].Keys)) return true;
+    // In each queue, the events since the mark up to its first press go; so
+    // does that press unless it types.
     bool pressed = false;
     for (std::deque<TEvent>* q : {&in.mouse, &in.keys}) {
-        const size_t keep = std::min<size_t>(q->size(), q == &in.mouse ? mark.mouse : mark.keys);
-        for (size_t i = keep; i < q->size(); ++i) pressed = pressed || IsPress((*q)[i].What);
-        q->resize(keep);
+        const auto since = q->begin() + long(std::min<size_t>(q->size(), q == &in.mouse ? mark.mouse : mark.keys));
+        auto kept = std::find_if(since, q->end(), [](const TEvent& e) { return IsPress(e.What); });
+        if (kept != q->end()) {
+            pressed = true;
+            if (!Types(kept->What, kept->Keys)) ++kept;
+        }
+        q->erase(since, kept);
     }
-    // The script's records made since the mark and before now. A record
-    // taken here takes effect now, so the record after it with no pause
-    // counts as made after this look. A release or a plain cursor move made
-    // before the mark asks nothing of the game: it is taken on the way, as
-    // if when it came due, so that it holds nothing back (a click whose
-    // release came with its press).
-    while (!(pressed && toFirstPress) && ScriptPending()) {
-        const Record& r = in.script[in.next];
-        const uint64_t due = NextDueUs();
-        const bool made = due > mark.us && due < NowUs();
-        const bool passing = due <= mark.us && (r.event == 0 || r.event == evLMouseUp || r.event == evRMouseUp ||
-                                                r.event == evMMouseUp);
-        if (!made && !passing) break;
-        pressed = IsPress(uint16_t(TakeRecord(made ? NowUs() : due).event)) || pressed;
-    }
-    EndScriptIfDone();
-    return pressed;
+    return pressed || TakeScriptSince(mark, true);
 }
 
 }  // namespace gr
