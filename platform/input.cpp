@@ -129,11 +129,18 @@ void InputExhausted(bool canIdle) {
 // A window whose caller drew nothing since the last look is only waiting for
 // the player: then (with mayRest) it sleeps until input or up to a second, so
 // that a game standing still wakes about once a second, not every frame. A
-// backend with no player (the virtual clock of /NOVIDEO) keeps to frames.
+// backend with no player (the virtual clock of /NOVIDEO) has nothing to wait
+// for but the script: it goes straight to the script's next record, so that
+// a pause of weeks passes in one step rather than a frame at a time.
 void Idle(bool mayRest = false) {
     const bool drawn = PresentDrawn();
     uint64_t deadline = NextFrameUs();
-    if (mayRest && !drawn && Active().LiveInput()) deadline = NowUs() + kRestUs;
+    if (mayRest && !drawn) {
+        if (Active().LiveInput())
+            deadline = NowUs() + kRestUs;
+        else if (ScriptPending())
+            deadline = NextDueUs();
+    }
     deadline = std::min(deadline, NoticeEndUs());  // a notice goes on time
     if (ScriptPending()) deadline = std::min(deadline, NextDueUs());
     Active().SleepUntilInput(deadline);

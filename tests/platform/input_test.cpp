@@ -81,15 +81,17 @@ TEST(Script, PeekingDoesNotSwallowRecords) {
 }
 
 // A pause too long for an int waits the longest pause instead of wrapping
-// round to none.
-TEST(Script, AHugePauseIsHeldNotWrapped) {
+// round to none; the virtual clock passes it in a step or two, not a frame
+// at a time (which took seconds).
+TEST(Script, AHugePauseIsHeldNotWrappedAndPassedAtOnce) {
     Start();
     gr::testing::LoadScript("h\n10 10 512 2147483648\n");
     TEvent e;
-    for (int i = 0; i < 100; ++i) {
-        gr::GetEvent(e);
-        ASSERT_EQ(e.What, 0) << "delivered after " << gr::testing::NowMs() << " ms";
-    }
+    int empty = 0;
+    for (gr::GetEvent(e); e.What == 0 && empty < 1000; gr::GetEvent(e)) ++empty;
+    EXPECT_EQ(e.What, gr::evMouseMove);
+    EXPECT_EQ(gr::testing::NowMs(), 2147483647u);
+    EXPECT_LE(empty, 2);
 }
 
 // One request takes one event, so the cursor stands where that event put it
