@@ -39,6 +39,7 @@ namespace {
 constexpr size_t kMouseQueue = 16;  // the mouse driver's queue
 constexpr size_t kKeyBuffer = 15;   // the BIOS keyboard buffer
 constexpr uint64_t kDoubleClickUs = 400000;
+constexpr int kDoubleClickPx = 4;  // how far from the first press the second may be
 constexpr uint64_t kTextWaitUs = 40000;
 constexpr uint64_t kRestUs = 1000000;   // the longest sleep of a window waiting for input
 
@@ -54,6 +55,7 @@ struct Input {
     bool dropText = false;
     bool pressed[3] = {false, false, false};
     uint64_t pressUs[3] = {0, 0, 0};
+    TPoint pressAt[3];
     CursorState cursor;
 };
 
@@ -201,7 +203,12 @@ void QueueMouseButton(int button, bool down) {
     if (down) {
         EndNotice();
         const uint64_t now = NowUs();
-        if (in.pressed[button] && now - in.pressUs[button] <= kDoubleClickUs) {
+        // A second press soon after the first and where it was; a quick
+        // click somewhere else (the bank's icon, then its deposit's) is a
+        // click of its own.
+        const TPoint& first = in.pressAt[button];
+        const bool near = std::abs(MousePT.x - first.x) <= kDoubleClickPx && std::abs(MousePT.y - first.y) <= kDoubleClickPx;
+        if (in.pressed[button] && now - in.pressUs[button] <= kDoubleClickUs && near) {
             e.What = uint16_t(base + 2);
             e.Times = 2;
             in.pressed[button] = false;
@@ -210,6 +217,7 @@ void QueueMouseButton(int button, bool down) {
             e.Times = 1;
             in.pressed[button] = true;
             in.pressUs[button] = now;
+            in.pressAt[button] = MousePT;
         }
     } else {
         e.What = uint16_t(base + 1);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "platform/clock.h"
 #include "platform/cp866.h"
@@ -241,8 +242,8 @@ TEST(Queue, TextBecomesKeysWithScanCodes) {
     EXPECT_THROW(dos::ReadKey(), gr::testing::ProgramExit);
 }
 
-// A second press within 400 ms is a double click; the press after a double
-// click starts over.
+// A second press within 400 ms and 4 pixels of the first is a double click;
+// the press after a double click starts over.
 TEST(Mouse, DoubleClicks) {
     Start();
     auto what = [] {
@@ -264,6 +265,17 @@ TEST(Mouse, DoubleClicks) {
     gr::testing::MouseButton(2, true);
     const uint16_t expected[] = {513, 514, 515, 514, 513, 513, 516, 518, 519};
     for (uint16_t w : expected) EXPECT_EQ(what(), w);
+
+    // Soon after, but more than four pixels away: a click of its own; within
+    // four pixels of that one: a double click.
+    gr::testing::AdvanceClock(1000);
+    const std::tuple<int, int, uint16_t> presses[] = {{100, 100, 513}, {105, 100, 513}, {101, 96, 515}};
+    for (const auto& [x, y, w] : presses) {
+        gr::SetCursorPos(x, y);
+        gr::testing::MouseButton(0, true);
+        gr::testing::AdvanceClock(100);
+        EXPECT_EQ(what(), w) << x << "," << y;
+    }
 }
 
 TEST(Clock, FramesDelaysAndIdleWaits) {
