@@ -270,19 +270,32 @@ void KeyNotTyping() {
     In().dropText = true;
 }
 
-void TextTyped(const char* utf8) {
+namespace {
+
+// Each character of the text: the first one the held key's, if a key is
+// held; the others keys of their own (a control character is none).
+void QueueText(std::string_view s) {
     Input& in = In();
-    if (in.dropText) return;
-    std::string_view s(utf8);
     for (size_t i = 0; i < s.size();) {
         int b = cp866::FromUnicode(cp866::DecodeUtf8(s, i));
         if (in.held) {
             in.held = false;  // characters CP866 lacks leave the key without one
             QueueKey(uint16_t(in.heldScan << 8 | (b > 0 ? b : 0)));
-        } else if (b > 0) {
+        } else if (b >= 0x20 && b != 0x7F) {
             QueueKey(uint16_t(b));
         }
     }
+}
+
+}  // namespace
+
+void TextTyped(const char* utf8) {
+    if (!In().dropText) QueueText(utf8);
+}
+
+void TextInserted(const char* utf8) {
+    ReleaseHeld();
+    QueueText(utf8);
 }
 
 void TypingTimeout() {
