@@ -207,7 +207,8 @@ void QueueMouseButton(int button, bool down) {
         // click somewhere else (the bank's icon, then its deposit's) is a
         // click of its own.
         const TPoint& first = in.pressAt[button];
-        const bool near = std::abs(MousePT.x - first.x) <= kDoubleClickPx && std::abs(MousePT.y - first.y) <= kDoubleClickPx;
+        const bool near =
+            std::abs(MousePT.x - first.x) <= kDoubleClickPx && std::abs(MousePT.y - first.y) <= kDoubleClickPx;
         if (in.pressed[button] && now - in.pressUs[button] <= kDoubleClickUs && near) {
             e.What = uint16_t(base + 2);
             e.Times = 2;

@@ -36,7 +36,8 @@ const ways = {
   // A desktop keyboard: a key event that carries its character.
   keys: async (cdp, text) => {
     for (const ch of text) {
-      await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", key: ch, code: codeOf(ch), text: ch, unmodifiedText: ch});
+      await cdp.send("Input.dispatchKeyEvent",
+                     {type: "keyDown", key: ch, code: codeOf(ch), text: ch, unmodifiedText: ch});
       await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", key: ch, code: codeOf(ch)});
     }
   },
@@ -44,9 +45,10 @@ const ways = {
   // character inserted into the focused field.
   android: async (cdp, text) => {
     for (const ch of text) {
-      await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", key: "Unidentified", code: "", windowsVirtualKeyCode: 229});
+      const unnamed = {key: "Unidentified", code: "", windowsVirtualKeyCode: 229};
+      await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", ...unnamed});
       await cdp.send("Input.insertText", {text: ch});
-      await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", key: "Unidentified", code: "", windowsVirtualKeyCode: 229});
+      await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", ...unnamed});
     }
   },
   // A desktop input method: each key it takes (code 229, "Process") grows
@@ -54,9 +56,11 @@ const ways = {
   composed: async (cdp, text) => {
     const chars = Array.from(text);
     for (let i = 1; i <= chars.length; ++i) {
-      await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", key: "Process", code: codeOf(chars[i - 1]), windowsVirtualKeyCode: 229});
-      await cdp.send("Input.imeSetComposition", {text: chars.slice(0, i).join(""), selectionStart: i, selectionEnd: i});
-      await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", key: "Process", code: codeOf(chars[i - 1]), windowsVirtualKeyCode: 229});
+      const taken = {key: "Process", code: codeOf(chars[i - 1]), windowsVirtualKeyCode: 229};
+      await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", ...taken});
+      await cdp.send("Input.imeSetComposition",
+                     {text: chars.slice(0, i).join(""), selectionStart: i, selectionEnd: i});
+      await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", ...taken});
     }
     await cdp.send("Input.insertText", {text});
   },
@@ -64,7 +68,8 @@ const ways = {
   // the character into the field as well.
   both: async (cdp, text) => {
     for (const ch of text) {
-      await cdp.send("Input.dispatchKeyEvent", {type: "keyDown", key: ch, code: "", text: ch, windowsVirtualKeyCode: ch.charCodeAt(0)});
+      await cdp.send("Input.dispatchKeyEvent",
+                     {type: "keyDown", key: ch, code: "", text: ch, windowsVirtualKeyCode: ch.charCodeAt(0)});
       await cdp.send("Input.insertText", {text: ch});
       await cdp.send("Input.dispatchKeyEvent", {type: "keyUp", key: ch, code: ""});
     }
@@ -81,11 +86,17 @@ async function key(cdp, name, vk) {
 // opens the on-screen keyboard again.
 async function press(page, point, phone) {
   if (!phone) return clickGame(page, point);
-  const r = await page.$eval("#screen", (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+  const r = await page.$eval("#screen", (c) => {
+    const b = c.getBoundingClientRect();
+    return [b.left, b.top, b.width, b.height];
+  });
   await page.touchscreen.tap(r[0] + (point[0] + 0.5) * r[2] / 640, r[1] + (point[1] + 0.5) * r[3] / 350);
 }
 async function keyboard(page) {
-  const b = await page.$eval("#keys", (k) => { const x = k.getBoundingClientRect(); return [x.left + x.width / 2, x.top + x.height / 2]; });
+  const b = await page.$eval("#keys", (k) => {
+    const x = k.getBoundingClientRect();
+    return [x.left + x.width / 2, x.top + x.height / 2];
+  });
   await page.touchscreen.tap(b[0], b[1]);
 }
 
