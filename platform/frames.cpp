@@ -144,9 +144,13 @@ void Present() { detail::PresentDrawn(); }
 bool detail::PresentDrawn() {
     NoticeText();  // a notice whose time is up goes
     CursorState& cur = Cursor();
-    bool changed = TakeVideoDirty() || cur.dirty || Fr().force;
+    const bool changed = TakeVideoDirty() || cur.dirty;
     cur.dirty = false;
-    if (!changed || !Active().IsOpen()) return changed;
+    // Without an open window nothing is shown. A whole frame asked for waits
+    // for the window; a backend with no player never opens one, and so owes
+    // none.
+    if (!Active().IsOpen()) return changed || (Fr().force && Active().LiveInput());
+    if (!changed && !Fr().force) return false;
     static std::vector<uint32_t> frame(video::kWidth * video::kHeight);
     ComposeFrame(frame.data(), true);
     if (!Fr().force && frame == Fr().last) return true;  // drawn, but nothing visible changed

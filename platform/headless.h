@@ -57,7 +57,7 @@ void PushText(const std::string& cp866);
 // then queues a mouse event of that kind there.
 void PushMouse(uint16_t what, int x, int y);
 // A button going down or up at the cursor, as the mouse reports it: a second
-// press within 400 ms becomes a double click. button: 0 left, 1 right, 2 middle.
+// press within 400 ms and 4 pixels of the first becomes a double click. button: 0 left, 1 right, 2 middle.
 void MouseButton(int button, bool down);
 
 // Plays a script in the /PLAY format (first line ignored); its first pause

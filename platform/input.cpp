@@ -39,6 +39,7 @@ namespace {
 constexpr size_t kMouseQueue = 16;  // the mouse driver's queue
 constexpr size_t kKeyBuffer = 15;   // the BIOS keyboard buffer
 constexpr uint64_t kDoubleClickUs = 400000;
+constexpr int kDoubleClickPx = 4;  // how far from the first press the second may be
 constexpr uint64_t kTextWaitUs = 40000;
 constexpr uint64_t kRestUs = 1000000;   // the longest sleep of a window waiting for input
 
@@ -54,6 +55,7 @@ struct Input {
     bool dropText = false;
     bool pressed[3] = {false, false, false};
     uint64_t pressUs[3] = {0, 0, 0};
+    TPoint pressAt[3];
     CursorState cursor;
 };
 
@@ -129,11 +131,18 @@ void InputExhausted(bool canIdle) {
 // A window whose caller drew nothing since the last look is only waiting for
 // the player: then (with mayRest) it sleeps until input or up to a second, so
 // that a game standing still wakes about once a second, not every frame. A
-// backend with no player (the virtual clock of /NOVIDEO) keeps to frames.
+// backend with no player (the virtual clock of /NOVIDEO) has nothing to wait
+// for but the script: it goes straight to the script's next record, so that
+// a pause of weeks passes in one step rather than a frame at a time.
 void Idle(bool mayRest = false) {
     const bool drawn = PresentDrawn();
     uint64_t deadline = NextFrameUs();
-    if (mayRest && !drawn && Active().LiveInput()) deadline = NowUs() + kRestUs;
+    if (mayRest && !drawn) {
+        if (Active().LiveInput())
+            deadline = NowUs() + kRestUs;
+        else if (ScriptPending())
+            deadline = NextDueUs();
+    }
     deadline = std::min(deadline, NoticeEndUs());  // a notice goes on time
     if (ScriptPending()) deadline = std::min(deadline, NextDueUs());
     Active().SleepUntilInput(deadline);
@@ -194,7 +203,13 @@ void QueueMouseButton(int button, bool down) {
     if (down) {
         EndNotice();
         const uint64_t now = NowUs();
-        if (in.pressed[button] && now - in.pressUs[button] <= kDoubleClickUs) {
+        // A second press soon after the first and where it was; a quick
+        // click somewhere else (the bank's icon, then its deposit's) is a
+        // click of its own.
+        const TPoint& first = in.pressAt[button];
+        const bool near =
+            std::abs(MousePT.x - first.x) <= kDoubleClickPx && std::abs(MousePT.y - first.y) <= kDoubleClickPx;
+        if (in.pressed[button] && now - in.pressUs[button] <= kDoubleClickUs && near) {
             e.What = uint16_t(base + 2);
             e.Times = 2;
             in.pressed[button] = false;
@@ -203,6 +218,7 @@ void QueueMouseButton(int button, bool down) {
             e.Times = 1;
             in.pressed[button] = true;
             in.pressUs[button] = now;
+            in.pressAt[button] = MousePT;
         }
     } else {
         e.What = uint16_t(base + 1);
@@ -255,19 +271,32 @@ void KeyNotTyping() {
     In().dropText = true;
 }
 
-void TextTyped(const char* utf8) {
+namespace {
+
+// Each character of the text: the first one the held key's, if a key is
+// held; the others keys of their own (a control character is none).
+void QueueText(std::string_view s) {
     Input& in = In();
-    if (in.dropText) return;
-    std::string_view s(utf8);
     for (size_t i = 0; i < s.size();) {
         int b = cp866::FromUnicode(cp866::DecodeUtf8(s, i));
         if (in.held) {
             in.held = false;  // characters CP866 lacks leave the key without one
             QueueKey(uint16_t(in.heldScan << 8 | (b > 0 ? b : 0)));
-        } else if (b > 0) {
+        } else if (b >= 0x20 && b != 0x7F) {
             QueueKey(uint16_t(b));
         }
     }
+}
+
+}  // namespace
+
+void TextTyped(const char* utf8) {
+    if (!In().dropText) QueueText(utf8);
+}
+
+void TextInserted(const char* utf8) {
+    ReleaseHeld();
+    QueueText(utf8);
 }
 
 void TypingTimeout() {
@@ -393,6 +422,42 @@ bool IsPress(uint16_t what) {
            what == evRMouseDbClk || what == evMMouseDown || what == evMMouseDbClk;
 }
 
+// A key whose character is one that types: not Enter, Esc, Backspace, Tab,
+// nor a cursor, editing or function key (those bring no character or a
+// control character).
+bool Types(uint16_t what, uint16_t keys) {
+    const uint8_t c = uint8_t(keys & 0xFF);
+    return what == evKeyDown && c >= 0x20 && c != 0x7F;
+}
+
+bool Passing(const Record& r) {
+    return r.event == 0 || r.event == evLMouseUp || r.event == evRMouseUp || r.event == evMMouseUp;
+}
+
+// The script's records made since the mark and before now, taken with no
+// effect up to the first press (atPress) or all of them. A record taken
+// here takes effect now, so the record after it with no pause counts as
+// made after this look. A release or a plain cursor move made before the
+// mark asks nothing of the game: it is taken on the way, as if when it came
+// due, so that it holds nothing back (a click whose release came with its
+// press). With atPress, a key that types stays, and ends the taking as a
+// press, whether made since the mark or before it.
+bool TakeScriptSince(const InputMark& mark, bool atPress) {
+    Input& in = In();
+    bool pressed = false;
+    while (!(pressed && atPress) && ScriptPending()) {
+        const Record& r = in.script[in.next];
+        const uint64_t due = NextDueUs();
+        const bool made = due > mark.us && due < NowUs();
+        const bool before = due <= mark.us;
+        if (atPress && (made || before) && Types(uint16_t(r.event), uint16_t(r.key))) return true;
+        if (!made && !(before && Passing(r))) break;
+        pressed = IsPress(uint16_t(TakeRecord(made ? NowUs() : due).event)) || pressed;
+    }
+    EndScriptIfDone();
+    return pressed;
+}
+
 }  // namespace
 
 InputMark MarkInput() {
@@ -401,32 +466,34 @@ InputMark MarkInput() {
     return InputMark{NowUs(), uint32_t(in.mouse.size()), uint32_t(in.keys.size())};
 }
 
-bool TakeInputSince(const InputMark& mark, bool toFirstPress) {
+void DropInputSince(const InputMark& mark) {
     Input& in = In();
     Active().Pump();
+    in.mouse.resize(std::min<size_t>(in.mouse.size(), mark.mouse));
+    in.keys.resize(std::min<size_t>(in.keys.size(), mark.keys));
+    TakeScriptSince(mark, false);
+}
+
+bool PressEndsWait(const InputMark& mark) {
+    Input& in = In();
+    Active().Pump();
+    // A character typed before the wait began, still waiting for the game.
+    const size_t ahead = std::min<size_t>(in.keys.size(), mark.keys);
+    for (size_t i = 0; i < ahead; ++i)
+        if (Types(in.keys[i].What, in.keys[i].Keys)) return true;
+    // In each queue, the events since the mark up to its first press go; so
+    // does that press unless it types.
     bool pressed = false;
     for (std::deque<TEvent>* q : {&in.mouse, &in.keys}) {
-        const size_t keep = std::min<size_t>(q->size(), q == &in.mouse ? mark.mouse : mark.keys);
-        for (size_t i = keep; i < q->size(); ++i) pressed = pressed || IsPress((*q)[i].What);
-        q->resize(keep);
+        const auto since = q->begin() + long(std::min<size_t>(q->size(), q == &in.mouse ? mark.mouse : mark.keys));
+        auto kept = std::find_if(since, q->end(), [](const TEvent& e) { return IsPress(e.What); });
+        if (kept != q->end()) {
+            pressed = true;
+            if (!Types(kept->What, kept->Keys)) ++kept;
+        }
+        q->erase(since, kept);
     }
-    // The script's records made since the mark and before now. A record
-    // taken here takes effect now, so the record after it with no pause
-    // counts as made after this look. A release or a plain cursor move made
-    // before the mark asks nothing of the game: it is taken on the way, as
-    // if when it came due, so that it holds nothing back (a click whose
-    // release came with its press).
-    while (!(pressed && toFirstPress) && ScriptPending()) {
-        const Record& r = in.script[in.next];
-        const uint64_t due = NextDueUs();
-        const bool made = due > mark.us && due < NowUs();
-        const bool passing = due <= mark.us && (r.event == 0 || r.event == evLMouseUp || r.event == evRMouseUp ||
-                                                r.event == evMMouseUp);
-        if (!made && !passing) break;
-        pressed = IsPress(uint16_t(TakeRecord(made ? NowUs() : due).event)) || pressed;
-    }
-    EndScriptIfDone();
-    return pressed;
+    return pressed || TakeScriptSince(mark, true);
 }
 
 }  // namespace gr

@@ -53,22 +53,33 @@ extern TPoint MousePT;
 void GetEvent(TEvent& e);
 
 // Input made while the game runs something the player would otherwise wait
-// through (a scrolling text, an animation): MarkInput notes the moment it
-// starts; TakeInputSince then takes the events made since that moment (the
-// window's events queued since, and the script records that came due after
-// the mark and before now), with no effect, and tells whether a key or a
-// button press was among them; toFirstPress stops taking script records at
-// the first press. Input made before the mark stays queued, in order, so a
-// script record due by then holds the records after it back, unless it is a
-// release or a plain cursor move, which is taken on the way. Never sleeps
-// and never ends a headless run. Screenshot records are still taken as they
+// through (a scrolling text, an animation). MarkInput notes the moment it
+// starts. Input made before the mark stays queued, in order, so a script
+// record due by then holds the records after it back, unless it is a
+// release or a plain cursor move, which is taken on the way. Neither call
+// sleeps or ends a headless run; screenshot records are still taken as they
 // come.
+//
+// DropInputSince takes the events made since the mark (the window's events
+// queued since, and the script records that came due after the mark and
+// before now) with no effect: what the player does while a window slides in
+// or a menu unrolls is lost on purpose.
+//
+// PressEndsWait tells whether the player has pressed a key or a button since
+// the mark, or typed a character before it that still waits, and so ends
+// the wait (a text scrolling by). A key that types a character (a letter, a
+// digit, a sign, the space) stays in place, with everything after it, for
+// what follows the wait: the amount typed as an advert scrolls reaches the
+// entry box whole. Any other first press (Esc, Enter, a click) only ends the
+// wait and is taken with no effect, as are the moves and releases before
+// it; what comes after it stays.
 struct InputMark {
     uint64_t us = 0;
     uint32_t mouse = 0, keys = 0;
 };
 InputMark MarkInput();
-bool TakeInputSince(const InputMark& mark, bool toFirstPress);
+void DropInputSince(const InputMark& mark);
+bool PressEndsWait(const InputMark& mark);
 
 }  // namespace gr
 

@@ -95,6 +95,10 @@ void KeyStruck(uint8_t scan, uint8_t ch);  // a key that does not type, now
 void KeyTyping(uint8_t scan, uint8_t ch);   // waits for its text; ch if none comes
 void KeyNotTyping();                        // a key the platform keeps; its text is dropped
 void TextTyped(const char* utf8);
+// Text that comes of no key the game saw (a page's text field: a phone's
+// on-screen keyboard, an input method's composition): every character a key
+// of its own, whatever key came before.
+void TextInserted(const char* utf8);
 void TypingTimeout();                       // queues a held key whose text is late
 uint64_t TypingDeadline();                  // when that happens; far away when nothing waits
 

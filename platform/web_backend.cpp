@@ -12,7 +12,8 @@
 //
 // Keys: the DOM's `code` gives the BIOS scan code, its `key` the character
 // typed in any keyboard layout, converted to CP866. A phone's on-screen
-// keyboard types into the page's text field instead (torv_web_text).
+// keyboard and an input method type into the page's text field instead
+// (torv_web_text): their key events (key code 229) are not the game's.
 //
 // Waiting gives the browser back its thread (ASYNCIFY): the game's loops stay
 // as they are, and an input event ends the wait early.
@@ -182,6 +183,9 @@ bool OneCharacter(const char* key) {
 
 EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     if (e->metaKey) return EM_FALSE;  // the system's and the browser's shortcuts
+    // A key an input method or an on-screen keyboard is working with: what it
+    // types comes as the text field's text.
+    if (e->keyCode == 229) return EM_FALSE;
     // On-screen keyboards name no key for Enter, Backspace and the like: their
     // key stands in, spelt as the code would be.
     const std::string_view code(*e->code ? e->code : e->key);
@@ -196,7 +200,7 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     if (!known) {
         // A key the table does not know that types a character all the same.
         if (!OneCharacter(e->key) || e->ctrlKey || e->altKey) return EM_FALSE;
-        TextTyped(e->key);
+        TextInserted(e->key);
         torv_js_wake();
         return EM_TRUE;
     }
@@ -274,9 +278,10 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
 }  // namespace
 
 // Text from the page's own text field (a phone's on-screen keyboard types
-// there without key events that name the character).
+// there without key events that name the character, an input method
+// composes there), whatever key came before it.
 extern "C" EMSCRIPTEN_KEEPALIVE void torv_web_text(const char* utf8) {
-    if (gOpen && LiveInputEnabled()) TextTyped(utf8);
+    if (gOpen && LiveInputEnabled()) TextInserted(utf8);
     torv_js_wake();
 }
 

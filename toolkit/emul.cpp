@@ -53,10 +53,10 @@ InputHold HoldInput() {
     return h;
 }
 
-bool HeldInputEnds(const InputHold& hold) { return hold.live && gr::TakeInputSince(hold.mark, true); }
+bool HeldInputEnds(const InputHold& hold) { return hold.live && gr::PressEndsWait(hold.mark); }
 
 void DropHeldInput(const InputHold& hold) {
-    if (hold.live) gr::TakeInputSince(hold.mark, false);
+    if (hold.live) gr::DropInputSince(hold.mark);
 }
 
 uint16_t EMUL_PROC() {

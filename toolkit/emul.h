@@ -57,12 +57,15 @@ void EmulUnread(uint16_t code);
 void EmulForgetUnread();
 std::optional<uint16_t> EmulTakeUnread();
 
-// Input the player makes while a text scrolls or a window animates is not
-// kept for later. HoldInput marks the start; HeldInputEnds tells whether a
-// key or a button has been pressed since, and drops everything made since
-// (that press included); DropHeldInput only drops it. Input made before the
-// hold stays queued. While recorded input plays (the demo's), the recording
-// is the only player: nothing ends a hold and nothing is dropped.
+// Input the player makes while a window animates is not kept for later, and
+// a press ends a scrolling text. HoldInput marks the start; HeldInputEnds
+// tells whether a key or a button has been pressed since (or a character
+// typed ahead still waits): a key that types stays, with what follows it,
+// for the entry box or window after the text, any other press is taken
+// without effect (gr::PressEndsWait). DropHeldInput drops everything made
+// since the mark. Input made before the hold stays queued. While recorded
+// input plays (the demo's), the recording is the only player: nothing ends
+// a hold and nothing is dropped.
 struct InputHold {
     gr::InputMark mark;
     bool live = false;

@@ -35,8 +35,10 @@ void MessageStr(int X, int Y, const std::string& S);
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q);
 // Scrolls S through the screen rectangle from right to left in font FontId;
 // returns true when the text has left it, false as soon as the player
-// presses a key or a button (that press, and whatever else was made while
-// the text scrolled, is taken without effect).
+// presses a key or a button. A key that types (or one typed before the text
+// began and still waiting) goes on to what follows, so that an amount typed
+// as the advert scrolls reaches its entry box whole; Esc, Enter or a click
+// only ends the text.
 bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom);
 
 // Line chart in the current window: Max 0 computes the scale (with 20 %

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "platform/clock.h"
 #include "platform/cp866.h"
@@ -81,15 +82,17 @@ TEST(Script, PeekingDoesNotSwallowRecords) {
 }
 
 // A pause too long for an int waits the longest pause instead of wrapping
-// round to none.
-TEST(Script, AHugePauseIsHeldNotWrapped) {
+// round to none; the virtual clock passes it in a step or two, not a frame
+// at a time (which took seconds).
+TEST(Script, AHugePauseIsHeldNotWrappedAndPassedAtOnce) {
     Start();
     gr::testing::LoadScript("h\n10 10 512 2147483648\n");
     TEvent e;
-    for (int i = 0; i < 100; ++i) {
-        gr::GetEvent(e);
-        ASSERT_EQ(e.What, 0) << "delivered after " << gr::testing::NowMs() << " ms";
-    }
+    int empty = 0;
+    for (gr::GetEvent(e); e.What == 0 && empty < 1000; gr::GetEvent(e)) ++empty;
+    EXPECT_EQ(e.What, gr::evMouseMove);
+    EXPECT_EQ(gr::testing::NowMs(), 2147483647u);
+    EXPECT_LE(empty, 2);
 }
 
 // One request takes one event, so the cursor stands where that event put it
@@ -239,8 +242,8 @@ TEST(Queue, TextBecomesKeysWithScanCodes) {
     EXPECT_THROW(dos::ReadKey(), gr::testing::ProgramExit);
 }
 
-// A second press within 400 ms is a double click; the press after a double
-// click starts over.
+// A second press within 400 ms and 4 pixels of the first is a double click;
+// the press after a double click starts over.
 TEST(Mouse, DoubleClicks) {
     Start();
     auto what = [] {
@@ -262,6 +265,17 @@ TEST(Mouse, DoubleClicks) {
     gr::testing::MouseButton(2, true);
     const uint16_t expected[] = {513, 514, 515, 514, 513, 513, 516, 518, 519};
     for (uint16_t w : expected) EXPECT_EQ(what(), w);
+
+    // Soon after, but more than four pixels away: a click of its own; within
+    // four pixels of that one: a double click.
+    gr::testing::AdvanceClock(1000);
+    const std::tuple<int, int, uint16_t> presses[] = {{100, 100, 513}, {105, 100, 513}, {101, 96, 515}};
+    for (const auto& [x, y, w] : presses) {
+        gr::SetCursorPos(x, y);
+        gr::testing::MouseButton(0, true);
+        gr::testing::AdvanceClock(100);
+        EXPECT_EQ(what(), w) << x << "," << y;
+    }
 }
 
 TEST(Clock, FramesDelaysAndIdleWaits) {

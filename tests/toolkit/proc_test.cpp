@@ -203,32 +203,63 @@ TEST_F(Ticker, EmptyTextOnlyPauses) {
     EXPECT_EQ(Screen(), before);
 }
 
-// A key or a click ends the text at once and is taken; what the player made
-// while it scrolled is dropped, what came before it stays for later.
-TEST_F(Ticker, AKeyOrAClickEndsItAndWhatWasMadeMeanwhileIsDropped) {
+// A press ends the text at once. A key that types stays for what follows,
+// with everything made after it; Esc, Enter or a click is taken. What came
+// before the text stays queued, and a character typed before it ends it too.
+TEST_F(Ticker, APressEndsItAndAKeyThatTypesGoesOn) {
     const std::string text = "Мы заставим Ваши деньги работать на Вас !"_cp;
-    gr::testing::PushKey(play::kEnter);  // before the text: kept
-    int steps = 0;
-    EffLib().OnStep = [&] {
-        if (++steps != 30) return;
-        for (int i = 0; i < 3; ++i) gr::testing::PushKey(play::kEsc);
-        gr::testing::PushMouse(gr::evLMouseDown, 200, 200);
+    struct Case {
+        const char* what;
+        std::vector<uint16_t> before, during;  // keys queued before the text, and at its 30th frame
+        bool click;                            // a click at the 30th frame too
+        int frames;                            // the frames the text was drawn
+        std::vector<uint16_t> left;            // the keys left for what follows
     };
-    EXPECT_FALSE(ScrollStr(text, 1, 110, 300, 460, 325));
-    EffLib().OnStep = nullptr;
-    EXPECT_EQ(steps, 30);
-    EXPECT_EQ(gr::testing::QueuedEvents(), 1u);
-    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);  // the Enter
+    const std::vector<Case> cases = {
+        {"a digit, then more", {}, {'5', '0', '0'}, false, 30, {'5', '0', '0'}},
+        {"Esc, then digits", {}, {play::kEsc, '5', '0'}, false, 30, {'5', '0'}},
+        {"a click and a letter", {}, {'x'}, true, 30, {'x'}},
+        {"Enter and a click", {}, {play::kEnter}, true, 30, {}},
+        {"Enter waiting from before, a digit", {play::kEnter}, {'7'}, false, 30, {play::kEnter, '7'}},
+        {"a digit typed ahead", {'4'}, {}, false, 1, {'4'}},
+    };
+    for (const Case& c : cases) {
+        for (uint16_t k : c.before) gr::testing::PushKey(k);
+        int steps = 0;
+        EffLib().OnStep = [&] {
+            if (++steps != 30) return;
+            for (uint16_t k : c.during) gr::testing::PushKey(k);
+            if (c.click) gr::testing::PushMouse(gr::evLMouseDown, 200, 200);
+        };
+        EXPECT_FALSE(ScrollStr(text, 1, 110, 300, 460, 325)) << c.what;
+        EffLib().OnStep = nullptr;
+        EXPECT_EQ(steps, c.frames) << c.what;
+        std::vector<uint16_t> left;
+        while (gr::testing::QueuedEvents() > 0) left.push_back(dos::ReadKey());
+        EXPECT_EQ(left, c.left) << c.what;
+    }
 
     // Scripted: the key made half a second in ends it within a frame; the
     // click after it is the next input.
     Script().Key(play::kEsc, 500).Click(300, 200).Play();
-    const uint64_t t0 = gr::testing::NowMs();
+    uint64_t t0 = gr::testing::NowMs();
     EXPECT_FALSE(ScrollStr(text, 1, 110, 300, 460, 325));
     EXPECT_GE(gr::testing::NowMs(), t0 + 500);
     EXPECT_LE(gr::testing::NowMs(), t0 + 500 + 17);
     EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);
     EXPECT_EQ(gr::MousePT.x, 300);
+
+    // A digit half a second in, or one due as the text begins: the digits
+    // come next, all of them.
+    for (int pause : {500, 0}) {
+        Script().Key('3', pause).Key('0').Key('0', 200).Play();
+        t0 = gr::testing::NowMs();
+        EXPECT_FALSE(ScrollStr(text, 1, 110, 300, 460, 325)) << pause;
+        EXPECT_LE(gr::testing::NowMs(), t0 + pause + 17) << pause;
+        std::string typed;
+        for (int i = 0; i < 3; ++i) typed += char(dos::ReadKey());
+        EXPECT_EQ(typed, "300") << pause;
+    }
 
     // A mouse movement ends nothing.
     Script().Move(100, 100, 200).Play();
