@@ -87,7 +87,7 @@ void DrawAgencyFace(const AgencyFace& f, int curCity) {
     for (int k = 1; k <= kolCity; ++k)
         PutBMP(dc, kAgencyCoats.x + kAgencyCoatStep * (k - 1), f.Y(kAgencyCoats.y), std::to_string(k) + ".bmp", true);
     gr::SetLineColor(dc, kYellow);
-    const layout::Area frame = layout::kAgencyCoatFrame;
+    const gr::Rect frame = layout::kAgencyCoatFrame;
     gr::Rectangle(dc, frame.left + kAgencyCoatStep * curCity, f.Y(frame.top), frame.right + kAgencyCoatStep * curCity,
                   f.Y(frame.bottom));
 
@@ -106,7 +106,7 @@ void DrawAgencyFace(const AgencyFace& f, int curCity) {
     gr::SetTextCharExtra(dc, 0);
     gr::SelectObject(dc, oldFont);
 
-    auto box = [&f](layout::Area a, gr::Colour c) { FillBar(a.left, f.Y(a.top), a.right, f.Y(a.bottom), c); };
+    auto box = [&f](gr::Rect a, gr::Colour c) { FillBar(a.left, f.Y(a.top), a.right, f.Y(a.bottom), c); };
     box(layout::kAgencyLegendOffer, kLightGrey);
     box(layout::kAgencyLegendBid, kOrange);
     box(layout::kAgencyLegendRate, kDarkRed);
@@ -134,7 +134,7 @@ public:
     void Show() const {
         strArr rows = Rows();
         Clear();
-        List(&Ocean, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.w, kAgencyGoods.h, Page().Rows(), &rows);
+        List(&Ocean, kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.width(), kAgencyGoods.height(), Page().Rows(), &rows);
     }
     // The player's choice of a good (its number from 1), the page turned as
     // often as asked; 0 when the menu was left without a choice.
@@ -142,7 +142,7 @@ public:
         for (;;) {
             const TAgencyPage page = Page();
             strArr rows = Rows();
-            const int r = Menu(&Ocean, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.w, kAgencyGoods.h, page.Rows(), &rows);
+            const int r = Menu(&Ocean, kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.width(), kAgencyGoods.height(), page.Rows(), &rows);
             if (r == 0) return 0;
             if (const int good = page.GoodAt(r)) return good;
             page_ += page.back && r == 1 ? -1 : 1;
@@ -167,8 +167,8 @@ private:
         WinPtr w = CurrentWindow();
         gr::Handle brush = gr::CreateSolidBrush(gr::Colour(w->BackGrWindow));
         gr::Handle old = gr::SelectObject(w->DCR, brush);
-        gr::Bar(w->DCR, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.x + kAgencyGoods.w,
-                kAgencyGoods.y + layout::kMenuRowHeight * AgencyListRows(static_cast<int>(names_.size())) + 2);
+        gr::Bar(w->DCR, kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.left + kAgencyGoods.width(),
+                kAgencyGoods.top + layout::kMenuRowHeight * AgencyListRows(static_cast<int>(names_.size())) + 2);
         gr::SelectObject(w->DCR, old);
         gr::DeleteObject(brush);
     }
@@ -263,7 +263,7 @@ void AnalyticsAgency() {
     const int top = layout::AgencyWindowY(rows);
     const AgencyFace face{top - layout::kAgencyTop};
     OpenWindow("compute", WinSet({SYSTEM_MENU}),
-               layout::Rect{layout::kAgencyX, top, layout::kAgencyWidth, layout::AgencyWindowHeight(rows)},
+               layout::Place(layout::kAgencyX, top, layout::kAgencyWidth, layout::AgencyWindowHeight(rows)),
                "Анализ. 1000 монет за один товар"_cp, {}, TwoPageSave);
     SetIcons(4);
     DrawCurrentWindow();

@@ -239,7 +239,7 @@ void InBank(TAgent& a) {
                 std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
                 for (const HelpIcon& i : HelpColumn("b", 4, 6, help.HelpColumnX)) icons.push_back(i);
                 icons.push_back({"menub7.bmp", help.HelpTransferX, 80});
-                HelpWindow("info", {help.HelpX, layout::kHelpBank.y, help.HelpWidth, layout::kHelpBank.h}, help.Help, icons);
+                HelpWindow("info", layout::Place(help.HelpX, layout::kHelpBank.top, help.HelpWidth, layout::kHelpBank.height()), help.Help, icons);
                 break;
             }
             default: break;

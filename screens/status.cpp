@@ -46,7 +46,7 @@ void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
     const int n = lots.Count();
     if (!SelectWindow("lot")) {
-        OpenWindow("lot", WinSet({}), {layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)},
+        OpenWindow("lot", WinSet({}), layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)),
                    Edition().Lots.Title,
                    LotWindowText(n));
         DrawCurrentWindow();
@@ -129,10 +129,10 @@ void HistoryGraph() {
 
     HistoryChart h = SampleHistory(Game());
     double max = h.Max;
-    const layout::Rect p = layout::kHistoryPlot;
-    Graphics(&h.F, p.x, p.y, p.w, p.h, true, kWhite, kBlack, max);
-    Graphics(&h.C, p.x, p.y - 1, p.w, p.h, false, kYellow, kBlack, max);
-    Graphics(&h.L, p.x, p.y - 2, p.w, p.h, false, kBlue, kBlack, max);
-    AbsGraphics(&h.P, p.x, p.y - 3, p.w, p.h, false, kGreen, kRed, kBlack, max);
+    const gr::Rect p = layout::kHistoryPlot;
+    Graphics(&h.F, p.left, p.top, p.width(), p.height(), true, kWhite, kBlack, max);
+    Graphics(&h.C, p.left, p.top - 1, p.width(), p.height(), false, kYellow, kBlack, max);
+    Graphics(&h.L, p.left, p.top - 2, p.width(), p.height(), false, kBlue, kBlack, max);
+    AbsGraphics(&h.P, p.left, p.top - 3, p.width(), p.height(), false, kGreen, kRed, kBlack, max);
     WaitWindowClosed();
 }

@@ -195,7 +195,7 @@ namespace {
 
 // One list of the exchange in a window of its own, until it is closed.
 void ShowLots(const std::string& key, const std::string& title, const TLotColl& coll) {
-    OpenWindow(key, WinSet({}), {layout::kStockList.x, layout::kStockList.y, layout::kStockList.w, Edition().Stock.ListHeight},
+    OpenWindow(key, WinSet({}), layout::Place(layout::kStockList.left, layout::kStockList.top, layout::kStockList.width(), Edition().Stock.ListHeight),
                title, LotTableHead());
     DrawCurrentWindow();
     int n = 0;

@@ -47,7 +47,7 @@ void Enter(Building b) {
 }
 
 struct HotArea {
-    layout::Area area;
+    gr::Rect area;
     Building building;
 };
 
@@ -72,11 +72,11 @@ void Walk(int step) {
     using layout::kStreetScroll;
     pcxFileDisplay(StreetPicture(g.CurPlaceStreet), layout::kStreetPicture.x, layout::kStreetPicture.y, 1, 0);
     if (step < 0)
-        effPushLeft(kStreetScroll.x, kStreetScroll.y, kStreetScroll.w, kStreetScroll.h, kStreetScroll.x + SCRX,
-                    kStreetScroll.y + SCRY, 40, 0);
+        effPushLeft(kStreetScroll.left, kStreetScroll.top, kStreetScroll.width(), kStreetScroll.height(), kStreetScroll.left + SCRX,
+                    kStreetScroll.top + SCRY, 40, 0);
     else
-        effPushRight(kStreetScroll.x, kStreetScroll.y, kStreetScroll.w, kStreetScroll.h, kStreetScroll.x + SCRX,
-                     kStreetScroll.y + SCRY, 40, 0);
+        effPushRight(kStreetScroll.left, kStreetScroll.top, kStreetScroll.width(), kStreetScroll.height(), kStreetScroll.left + SCRX,
+                     kStreetScroll.top + SCRY, 40, 0);
     gr::ShowCursor(true);
     gr::SetCursor(hDefaultCursor());
 }
@@ -96,7 +96,7 @@ void SwitchSound() {
 
 void Credits() {
     const auto& w = Edition().Street;
-    OpenWindow("vikra", WinSet({}), {layout::kCredits.x, layout::kCredits.y, layout::kCreditsWidth, w.CreditsHeight}, "\"Торвел\", "_cp + version(), CreditsLines(),
+    OpenWindow("vikra", WinSet({}), layout::Place(layout::kCredits.x, layout::kCredits.y, layout::kCreditsWidth, w.CreditsHeight), "\"Торвел\", "_cp + version(), CreditsLines(),
                w.CreditsSave);
     DrawCurrentWindow();
 }
@@ -278,8 +278,8 @@ std::vector<std::string> CreditsLines() {
 void OpenMainWindow() {
     WindowRec& main = MAIN();
     using layout::kMain;
-    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.x), uint16_t(kMain.y), uint16_t(kMain.w),
-                 uint16_t(kMain.h),
+    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.left), uint16_t(kMain.top), uint16_t(kMain.width()),
+                 uint16_t(kMain.height()),
                  "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
                  EmptyProc, PCXSave);
     for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];

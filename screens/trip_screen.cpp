@@ -78,7 +78,7 @@ std::string MapStatus(int16_t Sel, int16_t t) {
 // The map dialog: false when the map was closed without a trip confirmed.
 bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     using layout::kMap;
-    NewWindow("map", WinSet({SYSTEM_MENU}), uint16_t(kMap.x), uint16_t(kMap.y), uint16_t(kMap.w), uint16_t(kMap.h), "Выберите город и тип транспорта"_cp, hDefaultFont(),
+    NewWindow("map", WinSet({SYSTEM_MENU}), uint16_t(kMap.left), uint16_t(kMap.top), uint16_t(kMap.width()), uint16_t(kMap.height()), "Выберите город и тип транспорта"_cp, hDefaultFont(),
               Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "map.bmp", EmptyProc,
               TwoPageSave);
     SetIcons(6);
@@ -90,7 +90,7 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     int16_t t = -1;
     bool Ready = false;
     Insure = false;
-    std::array<gr::TRect, kolCity> areas;
+    std::array<gr::Rect, kolCity> areas;
     for (int i = 0; i < kolCity; ++i)
         SetHotArea(areas[size_t(i)], layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y));
     PutPicture(CoorCity[size_t(Cur)].x - 7, CoorCity[size_t(Cur)].y - 6, "town.bmp");

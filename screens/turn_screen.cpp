@@ -138,7 +138,7 @@ void FinalPicture() {
     ShowScene("final.pcx", 0, 0, 0, 1);
     gr::Handle dc = Screen().Dscreen;
     gr::SelectObject(dc, gr::Handle(CurrentWindow()->TitleFont));
-    gr::SetViewPort(dc, 0, 0, layout::kScreen.w, layout::kScreen.h, true);
+    gr::SetViewPort(dc, 0, 0, layout::kScreen.width(), layout::kScreen.height(), true);
     gr::SetBkMode(dc, gr::Opaque);
     gr::SetTextColor(dc, 0);
     gr::SetBkColor(dc, 0xFFFFFF);

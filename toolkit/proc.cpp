@@ -182,10 +182,10 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::OutTextXY(dc, 20, 40, Q);
 
-    gr::TRect yes, no;
+    gr::Rect yes, no;
     gr::SetRect(yes, 30, 60, 140, 80);
     gr::SetRect(no, 160, 60, 270, 80);
-    for (gr::TRect* b : {&yes, &no}) {
+    for (gr::Rect* b : {&yes, &no}) {
         gr::SelectObject(dc, shadow);
         gr::FrameRect(dc, *b, 2, 2);
         gr::OffsetRect(*b, -2, -2);
@@ -203,7 +203,7 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     for (;;) {
         const uint16_t code = EMUL_PROC();
         if (code == 0) continue;
-        gr::TPoint p = gr::MousePT;
+        gr::Point p = gr::MousePT;
         p.x = static_cast<int16_t>(p.x - X);
         p.y = static_cast<int16_t>(p.y - Y);
         const bool onYes = gr::PtInRect(yes, p), onNo = gr::PtInRect(no, p);
@@ -310,7 +310,7 @@ void Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Ga
     Handle fill = gr::CreateSolidBrush(FillColor);
     Handle frame = gr::CreateSolidBrush(FrameColor);
     for (int k = 1; k <= Count; ++k) {
-        gr::TRect r;
+        gr::Rect r;
         gr::SetRect(r, X + (k - 1) * (BarW + Gap), Y + H - rnd(a[First + k - 1] / Max * H), X + k * BarW + (k - 1) * Gap,
                     Y + H);
         gr::SelectObject(dc, fill);

@@ -102,7 +102,7 @@ struct Box {
         gr::SelectObject(mem, back);
         gr::Bar(mem, 0, 0, Wid, height);
         gr::SelectObject(mem, frame);
-        gr::TRect r;
+        gr::Rect r;
         gr::SetRect(r, 0, 0, Wid, height);
         gr::FrameRect(mem, r, 2, 1);
         gr::SetBkMode(mem, gr::Transparent);
@@ -174,13 +174,13 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
 
     // The box as drawn, in screen coordinates (the work area is the context's
     // viewport), and only as far as the work area shows it.
-    gr::TRect view, R;
+    gr::Rect view, R;
     gr::GetViewPort(dc, view);
     const int left = view.left + UX, top = view.top + UY;
     gr::SetRect(R, std::max<int>(left, view.left), std::max<int>(top, view.top), std::min<int>(left + Wid, view.right),
                 std::min<int>(top + box.height, view.bottom));
     // The line under the mouse, 0-based; -1 on the frame above and below the lines.
-    auto line = [&](gr::TPoint p) {
+    auto line = [&](gr::Point p) {
         const int dy = p.y - top - 1;
         return dy >= 0 && dy < Step * box.txtW ? dy / box.txtW : -1;
     };
@@ -188,7 +188,7 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
         gr::PatBlt(dc, UX + 3, UY + 1 + sel * box.txtW, Wid - 6, box.txtW, gr::DstInvert);
     };
 
-    gr::TPoint P = gr::MousePT;
+    gr::Point P = gr::MousePT;
     int Sel = line(P);
     if (Sel < 0) Sel = 0;
     uint16_t made = 0;  // the Esc or the click that ends the menu

@@ -30,7 +30,6 @@
 #include "toolkit/efflib.h"
 #include "toolkit/mtextcol.h"
 
-using gr::TRect;
 
 constexpr int MaxMenu = 14;      // icon slots of an icon bar
 constexpr int kolWinProc = 10;   // hot rectangles of a work area
@@ -75,7 +74,7 @@ using WinPtr = WindowRec*;
 // A handler takes the window; an empty handler is skipped.
 using MsWindProc = std::function<void(WinPtr)>;
 using WindProcArr = OneBased<MsWindProc, kolWinProc>;
-using WindRectArr = OneBased<TRect, kolWinProc>;
+using WindRectArr = OneBased<gr::Rect, kolWinProc>;
 inline const WindProcArr EmptyProc{};
 
 // How and where the screen under a window is kept.
@@ -90,8 +89,7 @@ struct WindowRec {
     uint16_t DCR = 0;     // drawing context; viewport = work area once drawn
     uint16_t WinNum = 0;  // open windows at creation + 1
     uint16_t X = 0, Y = 0;
-    uint16_t H = 0;  // width
-    uint16_t L = 0;  // height
+    uint16_t Width = 0, Height = 0;
     uint16_t F = 3;  // frame unit; the frame is 2F wide
     uint16_t MsX = 0, MsY = 0;
     uint16_t Ix = 0, Iy = 0;
@@ -106,12 +104,12 @@ struct WindowRec {
     std::string Descriptor;  // up to 40 characters
     uint16_t HPos = 0, VPos = 0;
     uint16_t SMSelect = 0;  // icon slot clicked, 0 if none
-    TRect ZTmp;
-    TRect ZTopLeft, ZTopRight, ZBottomLeft, ZBottomRight, ZUp, ZDn, ZLeft, ZRight, ZWinMenu,
+    gr::Rect ZTmp;
+    gr::Rect ZTopLeft, ZTopRight, ZBottomLeft, ZBottomRight, ZUp, ZDn, ZLeft, ZRight, ZWinMenu,
         ZMinimize, ZMaximize, ZHLeft, ZHRight, ZVUp, ZVDn, ZHSlid, ZVSlid;
-    TRect ZWork;     // work area, screen coordinates
-    TRect ZMain;     // whole window
-    TRect ZSysMenu;  // icon bar
+    gr::Rect ZWork;     // work area, screen coordinates
+    gr::Rect ZMain;     // whole window
+    gr::Rect ZSysMenu;  // icon bar
     WindRectArr ZUserProc;  // hot rectangles of the work area, screen coordinates
     WindProcArr MsWorkProc;
     MsWindProc MsWinMenu, MsSysMenu, MsScrollProc, MsMove, MsLeft, MsLeftDcl, MsRight,
@@ -147,7 +145,7 @@ struct WindowSystem {
     uint16_t hDefaultCursor = 0;
     OneBased<uint16_t, MaxMenu> IcnHnd;  // IcnHnd[i] = i
     uint16_t hWCol1 = 0, hWCol3 = 0, hWCol4 = 0, hWhCol = 0, hDGCol = 0, hBlack = 0;
-    TRect ClipCur;
+    gr::Rect ClipCur;
 
     WindowSystem() = default;
     WindowSystem(const WindowSystem&) = delete;
@@ -166,12 +164,12 @@ inline uint16_t hDefaultCursor() { return WinSys().hDefaultCursor; }
 inline uint16_t CurHnd(int i) { return WinSys().CurHnd[i]; }
 
 void InitWinSystem();
-void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H, uint16_t L,
+void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
                   const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
                   int32_t ColTitle, int32_t ColTitleText, const std::string& PicName = "",
                   const WindProcArr& Procs = EmptyProc, uint8_t TypeSave = PCXSave);
-uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H,
-                   uint16_t L, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
+uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width,
+                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
                    int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText,
                    const std::string& PicName = "", const WindProcArr& Procs = EmptyProc,
                    uint8_t TypeSave = PCXSave);

@@ -22,7 +22,7 @@ int TickerDrawings(const RunResult& r) { return int(r.Texts("style of our bank."
 void EnterBank(GamePlay& p) { p.new_game("Иван"_cp).close_window().main_icon(6); }
 
 // The credit command, which shows the bank's information first.
-void Credit(GamePlay& p) { p.icon(layout::kBuilding.at(), 3); }
+void Credit(GamePlay& p) { p.icon(layout::kBuilding.origin(), 3); }
 
 TEST(Answering, AKeyEndsTheBankAdvertWithinAFrameAndTheNextKeysAct) {
     GameDir dir("answering_advert");
@@ -69,8 +69,8 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(2).main_icon(2);
-    p.click(layout::Middle(layout::kOfficeHouse)).close_window();  // the first visit, its slogan run whole
-    p.click(layout::Middle(layout::kOfficeHouse)).raw().Key(play::kEsc, 500);
+    p.click(layout::kOfficeHouse.centre()).close_window();  // the first visit, its slogan run whole
+    p.click(layout::kOfficeHouse.centre()).raw().Key(play::kEsc, 500);
     p.close_window();
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 3) << r.err;
@@ -98,8 +98,8 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
 namespace {
 
 // The windows of the screens, where the game opens them.
-void ExchangeIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
-void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
+void ExchangeIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
+void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
 void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyTop}, k); }
 
 // Offered lot `row` bought on the exchange (with /R=1 the fourth is cement,
@@ -107,7 +107,7 @@ void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyT
 void BuyOffer(GamePlay& p, int row) {
     p.main_icon(11);
     ExchangeIcon(p, 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, row));
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
     p.quest_yes(layout::kQuest);
     p.close_window().close_window();
 }
@@ -141,7 +141,7 @@ void TakeOut(GamePlay& p) {
     BuyOffer(p, 4);
     p.main_icon(7);
     DepotIcon(p, 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
     p.close_window();
     DepotIcon(p, 2);
 }

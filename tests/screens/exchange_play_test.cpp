@@ -20,21 +20,21 @@ namespace {
 const char* kSeed = "/R=3";
 
 // The exchange window and its windows.
-void StockIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
+void StockIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
 
 TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
     GameDir dir("exchange_trade");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(3).click(layout::Middle(layout::kStockHouse)).shot();                         // 1 the exchange, entered by its building
+    p.main_icon(3).click(layout::kStockHouse.centre()).shot();                         // 1 the exchange, entered by its building
     StockIcon(p, 1);
     p.shot();                                                      // 2 the offers
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));
     p.quest_yes(layout::kQuest).shot();                                  // 3 bought: the cash line is 72660.00
     p.close_window();
     StockIcon(p, 2);
     p.shot();                                                      // 4 the buyers and the player's lots
-    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest).shot();                                  // 5 the buyers' price asked
     p.quest_yes(layout::kSaleQuest).shot();                                    // 6 sold, before the windows close
     p.click(300, 200);                                             // the selling windows' last look
@@ -63,11 +63,11 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11);
     StockIcon(p, 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));  // 27340
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));  // 27340
     p.quest_yes(layout::kQuest).close_window();
     StockIcon(p, 3);
     p.shot();                                                    // 1 the clearance window
-    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest);
     p.click(200, 300);                                           // its last look; the last lot gone, it closes
     StockIcon(p, 3);
@@ -80,7 +80,7 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.screenshots.size(), 2u);
     // The help window's title bar is over the exchange's icons.
-    const int x = layout::kHelp.x + 135, y = layout::kHelp.y + 10;
+    const int x = layout::kHelp.left + 135, y = layout::kHelp.top + 10;
     EXPECT_NE(LoadShot(r.screenshots[1]).At(x, y), LoadShot(r.screenshots[0]).At(x, y));
     // 100000 - 27340 + 13670, less the week's 500.
     EXPECT_NE(dir.Read("6.txt").find("│ Наличных денег            │ 85830             │"_cp), std::string::npos)
@@ -97,10 +97,10 @@ TEST(Exchange, TheLastBuyerServedIsTold) {
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11);
     StockIcon(p, 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 4));
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 4));
     p.quest_yes(layout::kQuest).close_window();
     StockIcon(p, 2);
-    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
     p.close_window();  // the message
     RunResult r = dir.Run({"/R=31"}, &p.script());

@@ -56,23 +56,23 @@ void Script::Save(const std::string& path) const {
 void Script::Play() const { gr::testing::LoadScript(Text()); }
 
 namespace {
-gr::TPoint Pt(layout::Point p) { return gr::TPoint{int16_t(p.x), int16_t(p.y)}; }
+gr::Point Pt(gr::Point p) { return gr::Point{int16_t(p.x), int16_t(p.y)}; }
 }  // namespace
 
 // The window manager's geometry is the layout's.
-gr::TPoint IconPoint(int X, int Y, int k) { return Pt(layout::IconPoint({X, Y}, k)); }
-gr::TPoint QuestYes(int X, int Y) { return Pt(layout::QuestYes({X, Y})); }
-gr::TPoint QuestNo(int X, int Y) { return Pt(layout::QuestNo({X, Y})); }
-gr::TPoint WorkOrigin(int X, int Y, bool iconBar) { return Pt(layout::WorkOrigin({X, Y}, iconBar)); }
-gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+gr::Point IconPoint(int X, int Y, int k) { return Pt(layout::IconPoint({X, Y}, k)); }
+gr::Point QuestYes(int X, int Y) { return Pt(layout::QuestYes({X, Y})); }
+gr::Point QuestNo(int X, int Y) { return Pt(layout::QuestNo({X, Y})); }
+gr::Point WorkOrigin(int X, int Y, bool iconBar) { return Pt(layout::WorkOrigin({X, Y}, iconBar)); }
+gr::Point MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
     return Pt(layout::MenuRow({X, Y}, UX, UY, Wid, r, iconBar, rowHeight));
 }
-gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+gr::Point MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
     return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, 0));
 }
-gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+gr::Point MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
     return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1));
 }
-gr::TPoint CloseButton(int X, int Y, bool iconBar) { return Pt(layout::CloseButton({X, Y}, iconBar)); }
+gr::Point CloseButton(int X, int Y, bool iconBar) { return Pt(layout::CloseButton({X, Y}, iconBar)); }
 
 }  // namespace play

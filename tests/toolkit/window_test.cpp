@@ -30,7 +30,7 @@ TEST_F(Windows, CommandCodesFromClicksAndKeys) {
         int cmd;
         bool stillOpen;
     };
-    const gr::TPoint work{250, 150};
+    const gr::Point work{250, 150};
     std::vector<Case> cases = {
         {"icon 1", Script().Click(play::IconPoint(100, 50, 1)), 1, true},
         {"icon 3", Script().Click(play::IconPoint(100, 50, 3)), 3, true},
@@ -197,7 +197,7 @@ TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
     EXPECT_EQ(w->ZWork.bottom, 320);
     EXPECT_EQ(w->Ix, 33 * 0 + 15);
     DrawCurrentWindow();
-    auto eq = [](const TRect& r, int l, int t, int rt, int b) {
+    auto eq = [](const gr::Rect& r, int l, int t, int rt, int b) {
         return r.left == l && r.top == t && r.right == rt && r.bottom == b;
     };
     EXPECT_TRUE(eq(w->ZWork, 46, 20 + 6 + 17 + 37, 540 - 6 - 19, 320 - 6 - 19));
@@ -206,14 +206,14 @@ TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
     EXPECT_TRUE(eq(w->ZVSlid, 540 - 23, 20 + 33 + 45, 540 - 8, 20 + 33 + 60));
     EXPECT_TRUE(eq(w->ZHSlid, 40 + 25, 320 - 23, 40 + 40, 320 - 8));
     EXPECT_TRUE(eq(w->ZMain, 40, 20, 540, 320));
-    gr::TRect v;
+    gr::Rect v;
     gr::GetViewPort(w->DCR, v);
     EXPECT_TRUE(eq(v, 46, 80, 515, 295));
     // A plain window has none of the bars' rectangles.
     Open("p", WinSet({EMPTY_SPACE}), 10, 10, 200, 100);
     WinPtr p = CurrentWindow();
     EXPECT_TRUE(eq(p->ZWork, 16, 33, 204, 104));
-    for (const TRect* r : {&p->ZSysMenu, &p->ZWinMenu, &p->ZMaximize, &p->ZMinimize, &p->ZHLeft, &p->ZVSlid})
+    for (const gr::Rect* r : {&p->ZSysMenu, &p->ZWinMenu, &p->ZMaximize, &p->ZMinimize, &p->ZHLeft, &p->ZVSlid})
         EXPECT_TRUE(eq(*r, 0, 0, 0, 0));
     EXPECT_EQ(p->WinNum, 2);
     EXPECT_EQ(p->Ix, 33 * 1 + 15);

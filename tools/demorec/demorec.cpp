@@ -23,7 +23,7 @@
 
 namespace {
 
-using layout::Point;
+using gr::Point;
 
 Point Icon(Point w, int k) { return layout::IconPoint(w, k); }
 Point Close(Point w, bool iconBar = false) { return layout::CloseButton(w, iconBar); }
@@ -71,11 +71,11 @@ private:
 };
 
 // The windows the play goes through, where the game opens them.
-constexpr Point kMain = layout::kMain.at(), kBank = layout::kBuilding.at(), kBankInfo = layout::kBankInfo.at(),
-                kCredit = layout::kDemoCredit.at(), kStock = layout::kBuilding.at(), kOffers = layout::kOffers.at(),
-                kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest, kMine = layout::kMine.at(),
-                kStatus = layout::kStatus.at(), kLots = layout::kLots, kChart = layout::kHistoryChart.at(),
-                kMap = layout::kMap.at(), kWelcome = layout::kWelcome.at(), kGreeting = layout::kGreeting.at();
+constexpr Point kMain = layout::kMain.origin(), kBank = layout::kBuilding.origin(), kBankInfo = layout::kBankInfo.origin(),
+                kCredit = layout::kDemoCredit.origin(), kStock = layout::kBuilding.origin(), kOffers = layout::kOffers.origin(),
+                kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest, kMine = layout::kMine.origin(),
+                kStatus = layout::kStatus.origin(), kLots = layout::kLots, kChart = layout::kHistoryChart.origin(),
+                kMap = layout::kMap.origin(), kWelcome = layout::kWelcome.origin(), kGreeting = layout::kGreeting.origin();
 // The agency stands higher for a longer catalogue: the default model's is of
 // fourteen goods.
 const Point kAgency{layout::kAgencyX, layout::AgencyWindowY(AgencyListRows(14))};

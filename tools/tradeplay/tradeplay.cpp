@@ -41,7 +41,7 @@ namespace {
 
 // ---- The script -------------------------------------------------------------------
 
-using Pt = layout::Point;
+using Pt = gr::Point;
 
 std::string gScript = "X Y Event Pause Key\n";
 
@@ -59,8 +59,8 @@ Pt NoOf(Pt quest) { return layout::QuestNo(quest); }
 using layout::LotRow;
 
 // The windows the trader goes through, where the game opens them.
-constexpr Pt kStreet = layout::kMain.at(), kStock = layout::kBuilding.at(), kOffers = layout::kOffers.at(),
-             kMine = layout::kMine.at(), kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest;
+constexpr Pt kStreet = layout::kMain.origin(), kStock = layout::kBuilding.origin(), kOffers = layout::kOffers.origin(),
+             kMine = layout::kMine.origin(), kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest;
 constexpr int kStockIcon = 11;            // the exchange on the street's icon bar
 constexpr int kOffersUY = layout::kLotRowsBelowText, kMineUY = layout::kLotRowsBelowHead;
 constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its window
