@@ -118,10 +118,10 @@ void DrawCityKey(int rows) {
     gr::SetBkMode(w->DCR, gr::Transparent);
     gr::SetTextJustify(w->DCR, gr::LeftText, gr::TopText);
     gr::SetTextColor(w->DCR, kBlack);
-    int y = 10 + 12 * rows + 4;
+    int y = kAgencyGoods.top + wm::kMenuRowHeight * rows + 4;
     for (const std::string& line : CityKeyLines(30, "Города:")) {
-        gr::OutTextXY(w->DCR, 10, y, line);
-        y += 12;
+        gr::OutTextXY(w->DCR, kAgencyGoods.left, y, line);
+        y += layout::kTextLineHeight;
     }
 }
 
@@ -168,7 +168,7 @@ private:
         gr::Handle brush = gr::CreateSolidBrush(gr::Colour(w->BackGrWindow));
         gr::Handle old = gr::SelectObject(w->DCR, brush);
         gr::Bar(w->DCR, kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.left + kAgencyGoods.width(),
-                kAgencyGoods.top + layout::kMenuRowHeight * AgencyListRows(static_cast<int>(names_.size())) + 2);
+                kAgencyGoods.top + wm::kMenuRowHeight * AgencyListRows(static_cast<int>(names_.size())) + 2);
         gr::SelectObject(w->DCR, old);
         gr::DeleteObject(brush);
     }
@@ -209,8 +209,9 @@ void PriceFigures(const AgencyFace& f, const arr& a) {
         const int city = bar / 2, bid = bar % 2;
         const double price = a[1 + city + bid * kolCity];
         if (price <= 0) continue;
-        gr::OutTextXY(dc, kAgencyChart.left + 8 + 42 * city + 16 * bid, f.Y(kAgencyChart.top + 84 - 12 * (bar % 3)),
-                     RndText(price));
+        const int bars = layout::kAgencyPriceBarWidth, line = layout::kTextLineHeight;
+        gr::OutTextXY(dc, kAgencyChart.left + bars / 2 + kAgencyCoatStep * city + bars * bid,
+                      f.Y(kAgencyChart.top + layout::kAgencyPriceBarsHeight - line / 2 - line * (bar % 3)), RndText(price));
     }
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::SetBkMode(dc, gr::Transparent);
@@ -222,7 +223,8 @@ void BankChart(const AgencyFace& f, const std::string& title, ChartValues a, gr:
     MessageWindow("compute", title);
     PayForInformation(*Game().Agent);
     double max = 0;
-    Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(layout::kAgencyBankBarsTop), 32, 100, 10, bars, kBlack, max);
+    Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(layout::kAgencyBankBarsTop), layout::kAgencyBankBarWidth,
+          layout::kAgencyBankBarsHeight, layout::kAgencyBankBarGap, bars, kBlack, max);
     BarFigures(f, a);
 }
 
@@ -240,9 +242,11 @@ void GoodsPrices(const AgencyFace& f, const TCountry& country, GoodsList& goods)
         PayForInformation(*Game().Agent);
         ChartValues a = PriceChart(country, static_cast<int16_t>(good));
         double max = PriceChartMax(a);
-        Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(kAgencyChart.top), 16, 90, 26, kLightGrey, kBlack, max);
-        Gisto(&a, kolCity + 1, kolCity, kAgencyChart.left + 16, f.Y(kAgencyChart.top), 16, 90, 26, kOrange, kBlack,
-              max);
+        using layout::kAgencyPriceBarWidth, layout::kAgencyPriceBarsHeight, layout::kAgencyPriceBarGap;
+        Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(kAgencyChart.top), kAgencyPriceBarWidth, kAgencyPriceBarsHeight,
+              kAgencyPriceBarGap, kLightGrey, kBlack, max);
+        Gisto(&a, kolCity + 1, kolCity, kAgencyChart.left + kAgencyPriceBarWidth, f.Y(kAgencyChart.top),
+              kAgencyPriceBarWidth, kAgencyPriceBarsHeight, kAgencyPriceBarGap, kOrange, kBlack, max);
         PriceFigures(f, a);
     }
 }

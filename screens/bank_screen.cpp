@@ -171,7 +171,7 @@ void MoveMoney(TAgent& a, bool outward) {
             continue;
         }
         OpenWindow(
-            "ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
+            "ni", WinSet({}), layout::kTransferDone, "Информация"_cp,
             {outward ? e.Bank.TransferredTo +
                            g.Country->At(c)->Name
                      : "Деньги переведены на Ваш счет в нашем банке"_cp,

@@ -59,7 +59,7 @@ void Bill(const TakeOutBill& bill) {
                {" ", "     Количество товара - "_cp + IntText(bill.Volume), " ",
                 "     Плата за хранение - "_cp + IntText(bill.Fee)});
     DrawCurrentWindow();
-    PutPicture(1, 1, "menu17.bmp");
+    PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, "menu17.bmp");
     WaitWindowClosed();
 }
 

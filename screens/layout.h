@@ -1,15 +1,17 @@
 #pragma once
 // Where everything stands on the 640 x 350 screen: the windows the game
 // opens, the corners of its message boxes, questions and number entries, the
-// hot areas of the pictures, the window manager's command codes, and where a
-// click on a window's icon, close button, question button or menu row lands.
-// The screens open their windows from here, and every tool and test that
-// clicks takes its points from here, so a window moved here is moved for all.
+// hot areas of the pictures and the window manager's command codes. The
+// screens open their windows from here, and every tool and test that clicks
+// takes its windows from here, so a window moved here is moved for all; where
+// a click on a window's icon, close button, question button or menu row lands
+// inside it, the toolkit answers (toolkit/geometry.h).
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/rect.h"
+#include "toolkit/geometry.h"
 
 namespace layout {
 
@@ -24,35 +26,6 @@ constexpr gr::Rect Place(int x, int y, int width, int height) { return gr::Rect:
 inline constexpr uint8_t kCmdNone = 0;      // nothing happened
 inline constexpr uint8_t kCmdStatus = 128;  // the right button: the player's status
 inline constexpr uint8_t kCmdClosed = 255;  // the current window has been closed
-
-// ---- Where a click lands in a window at (X, Y) -----------------------------------------
-// A frame of 2 * 3 pixels, a title bar of 17 and an icon bar of 37; icons 43
-// apart; a question's buttons 130 apart; a menu's box takes the first pixel
-// row of its frame, its rows 12 high.
-
-inline constexpr int kMenuRowHeight = 12;
-
-// Icon k (1-based, counted among the shown icons) of the window's icon bar.
-constexpr gr::Point IconPoint(gr::Point w, int k) { return {w.x + 24 + 43 * (k - 1), w.y + 25}; }
-// The buttons of a question box at q.
-constexpr gr::Point QuestYes(gr::Point q) { return {q.x + 83, q.y + 68}; }
-constexpr gr::Point QuestNo(gr::Point q) { return {q.x + 213, q.y + 68}; }
-// The top-left corner of the work area: inside the frame and the title bar,
-// and below the icon bar when there is one.
-constexpr gr::Point WorkOrigin(gr::Point w, bool iconBar) { return {w.x + 6, w.y + 6 + 17 + (iconBar ? 37 : 0)}; }
-// The window-menu (close) button.
-constexpr gr::Point CloseButton(gr::Point w, bool iconBar) { return {w.x + 13, w.y + (iconBar ? 33 : 0) + 15}; }
-// Pixel row dy (0-based) of row r (1-based) of a menu box at (ux, uy) of the
-// work area, wid wide, at the box's middle.
-constexpr gr::Point MenuRowPixel(gr::Point w, int ux, int uy, int wid, int r, bool iconBar, int rowHeight, int dy) {
-    const gr::Point work = WorkOrigin(w, iconBar);
-    return {work.x + ux + wid / 2, work.y + uy + 1 + rowHeight * (r - 1) + dy};
-}
-// The middle of row r as drawn: a click anywhere on a drawn row chooses it.
-constexpr gr::Point MenuRow(gr::Point w, int ux, int uy, int wid, int r, bool iconBar, int rowHeight = kMenuRowHeight) {
-    return MenuRowPixel(w, ux, uy, wid, r, iconBar, rowHeight, rowHeight / 2);
-}
-
 
 // ---- The main window and the street -----------------------------------------------------
 
@@ -96,6 +69,8 @@ inline constexpr gr::Point kMapScene{8, 91};
 constexpr gr::Point CityPoint(int cx, int cy) { return {cx + 7, cy + 91}; }
 constexpr gr::Rect CityHotArea(int cx, int cy) { return {cx - 24, cy + 58, cx + 36, cy + 88}; }
 inline constexpr int kCityHotAreaShift = 16;
+// The mark of the player's city in the map's work area.
+constexpr gr::Point TownMark(int cx, int cy) { return {cx - 7, cy - 6}; }
 inline constexpr gr::Rect kTariffs = Place(100, 50, 450, 290);
 inline constexpr gr::Rect kWelcome = Place(90, 70, 420, 130);
 
@@ -156,7 +131,7 @@ constexpr int AgencyWindowHeight(int goods) { return 12 * std::max(9, goods - 1)
 inline constexpr gr::Rect kAgencyGoods = Place(10, 10, 200, 200);
 // Row r of that list, the window at w.
 constexpr gr::Point AgencyGoodRow(gr::Point w, int r) {
-    return MenuRow(w, kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.width(), r, true);
+    return wm::MenuRow(w, true, kAgencyGoods.origin(), kAgencyGoods.width(), r);
 }
 // Its face on the screen, where it stands with the window at kAgencyTop (a
 // window moved up takes its face along): the cities' coats of arms in a
@@ -167,6 +142,10 @@ inline constexpr int kAgencyCoatStep = 42;
 inline constexpr gr::Rect kAgencyCoatFrame{327, 227, 364, 263};  // the first city's
 inline constexpr gr::Rect kAgencyChart{330, 130, 582, 220};
 inline constexpr int kAgencyBankBarsTop = 120;
+// The banks' bars, and the offers' and bids' bars side by side under the
+// coats of arms.
+inline constexpr int kAgencyBankBarWidth = 32, kAgencyBankBarsHeight = 100, kAgencyBankBarGap = 10;
+inline constexpr int kAgencyPriceBarWidth = 16, kAgencyPriceBarsHeight = 90, kAgencyPriceBarGap = 26;
 inline constexpr gr::Point kAgencyFigures{347, 214};  // the first city's, centred
 // The legend under the coats of arms: its lines, and the coloured boxes
 // over the black ones of its text.
@@ -175,6 +154,29 @@ inline constexpr gr::Rect kAgencyLegendOffer{410, 269, 418, 281};
 inline constexpr gr::Rect kAgencyLegendBid{502, 268, 510, 281};
 inline constexpr gr::Rect kAgencyLegendRate{558, 269, 566, 281};
 constexpr int AgencyWindowY(int goods) { return std::min(kAgencyTop, kScreen.height() - AgencyWindowHeight(goods)); }
+
+// ---- Pictures and text inside windows -----------------------------------------------------
+// Places in a window's work area.
+inline constexpr gr::Point kWorkPicture{1, 1};     // a notice's picture, in its corner
+inline constexpr gr::Point kStatusFortune{1, 37};  // the status screen's pictures
+inline constexpr gr::Point kStatusDollars{1, 74};
+// The history chart's legend: a line every 10 pixels in black, each word
+// again in its curve's colour one pixel up and left of it.
+inline constexpr gr::Point kHistoryLegend{6, 6};
+inline constexpr int kHistoryLegendStep = 10;
+// The tariffs' table: the transports' pictures over their columns, 70
+// apart after the names' room; a city a row, 33 high, its coat of arms
+// first, its name and its fares 10 rows lower.
+inline constexpr int kTariffNames = 100;
+inline constexpr int kTariffColumnStep = 70;
+inline constexpr int kTariffPicturesTop = 5;
+inline constexpr int kTariffCoatX = 5, kTariffNameX = 45;
+inline constexpr int kTariffRowTop = 35, kTariffRowStep = 33, kTariffTextDrop = 10;
+inline constexpr int kTariffFiguresX = kTariffNames + 170;  // the middle of the fares' line
+// A window text line, as the text writes them.
+inline constexpr int kTextLineHeight = 12;
+// The x of the icons' columns in the street's help.
+inline constexpr int kStreetHelpColumns[] = {10, 200, 400};
 
 // ---- Lot tables -----------------------------------------------------------------------
 // The header is window text at x 4 in 8-pixel characters, and a box writes
@@ -191,7 +193,7 @@ inline constexpr int kLotRowsBelowHead = 33;
 inline constexpr int kLotRowsDepotInfo = 40;
 // Row r of a lot table's menu whose rows stand at top of the work area of a
 // window without an icon bar at w.
-constexpr gr::Point LotRow(gr::Point w, int top, int r) { return MenuRow(w, kLotRowsX, top, kLotRowsWidth, r, false); }
+constexpr gr::Point LotRow(gr::Point w, int top, int r) { return wm::MenuRow(w, false, {kLotRowsX, top}, kLotRowsWidth, r); }
 inline constexpr int kLotRowsShown = 16;  // the player's lots window lists at most these
 
 // ---- Message boxes, questions, entries, help windows: their top-left corners -----------------

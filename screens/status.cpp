@@ -40,7 +40,7 @@ std::vector<std::string> LotWindowText(int lots) {
 
 namespace {
 
-void CityPicture() { PutPicture(1, 1, std::to_string(Game().CurCity + 1) + ".bmp"); }
+void CityPicture() { PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, std::to_string(Game().CurCity + 1) + ".bmp"); }
 
 void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
@@ -110,22 +110,25 @@ void HistoryGraph() {
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, kBlack);
-    gr::OutTextXY(dc, 6, 6, "Наличность       Прибыль"_cp);
-    gr::OutTextXY(dc, 6, 16, "Долг банку       Убытки"_cp);
+    const gr::Point at = layout::kHistoryLegend;
+    const int step = layout::kHistoryLegendStep;
+    gr::OutTextXY(dc, at.x, at.y, "Наличность       Прибыль"_cp);
+    gr::OutTextXY(dc, at.x, at.y + step, "Долг банку       Убытки"_cp);
     const std::string& lotsWord = Edition().Lots.Legend;
-    gr::OutTextXY(dc, 6, 26, lotsWord);
-    auto label = [dc](int x, int y, gr::Colour c, const std::string& s) {
+    gr::OutTextXY(dc, at.x, at.y + 2 * step, lotsWord);
+    // Each word in colour one pixel up and left of its black shadow.
+    auto label = [dc, at, step](int x, int line, gr::Colour c, const std::string& s) {
         gr::SetTextColor(dc, c);
-        gr::OutTextXY(dc, x, y, s);
+        gr::OutTextXY(dc, x - 1, at.y - 1 + line * step, s);
     };
-    label(5, 5, kWhite, "Наличность"_cp);
-    label(5, 15, kYellow, "Долг банку"_cp);
-    label(5, 25, kBlue, lotsWord);
-    // The second column sits one pixel up and left of its black shadow, where
-    // the black line's text puts it in the window's font.
-    const int column = 6 + gr::TextWidth(dc, "Наличность       "_cp) - 1;
-    label(column, 5, kGreen, "Прибыль"_cp);
-    label(column, 15, kRed, "Убытки"_cp);
+    label(at.x, 0, kWhite, "Наличность"_cp);
+    label(at.x, 1, kYellow, "Долг банку"_cp);
+    label(at.x, 2, kBlue, lotsWord);
+    // The second column's shadow is where the black line's text puts it in
+    // the window's font.
+    const int column = at.x + gr::TextWidth(dc, "Наличность       "_cp);
+    label(column, 0, kGreen, "Прибыль"_cp);
+    label(column, 1, kRed, "Убытки"_cp);
 
     HistoryChart h = SampleHistory(Game());
     double max = h.Max;

@@ -209,7 +209,7 @@ void ShowLots(const std::string& key, const std::string& title, const TLotColl& 
 void PutInfo(TStock& stock) {
     if (SelectWindow("lotin")) return;
     OpenWindow(
-        "lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100,
+        "lotin", WinSet({SYSTEM_MENU}), layout::kStockInfo,
         Edition().Stock.InfoTitle,
         {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
     SetIcons(2);

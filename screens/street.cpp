@@ -207,8 +207,8 @@ int HelpWindowAt(const HelpBook& book, int page) {
     };
     show(page);
     int asked = page;
-    const int footerTop = w->ZWork.top + w->MarkY + 12 * rows;
-    gr::SetRect(w->ZUserProc[1], w->ZWork.left, int16_t(footerTop), w->ZWork.right, int16_t(footerTop + 12));
+    const int footerTop = w->ZWork.top + w->MarkY + layout::kTextLineHeight * rows;
+    gr::SetRect(w->ZUserProc[1], w->ZWork.left, footerTop, w->ZWork.right, footerTop + layout::kTextLineHeight);
     w->MsWorkProc[1] = [&](WinPtr) { asked = (page + 1) % book.count(); };
     w->MsKey = [&](WinPtr, uint16_t key) {
         if ((key & 0xFF) == ' ') asked = (page + 1) % book.count();
@@ -229,9 +229,10 @@ int HelpWindowAt(const HelpBook& book, int page) {
 }
 
 void StreetHelp() {
-    HelpBook book{HelpColumn("1", 1, 4, 10), GuidePages(kGuideColumns, kGuideRows)};
-    for (const HelpIcon& i : HelpColumn("1", 5, 8, 200)) book.icons.push_back(i);
-    for (const HelpIcon& i : HelpColumn("1", 9, 12, 400)) book.icons.push_back(i);
+    const auto& x = layout::kStreetHelpColumns;
+    HelpBook book{HelpColumn("1", 1, 4, x[0]), GuidePages(kGuideColumns, kGuideRows)};
+    for (const HelpIcon& i : HelpColumn("1", 5, 8, x[1])) book.icons.push_back(i);
+    for (const HelpIcon& i : HelpColumn("1", 9, 12, x[2])) book.icons.push_back(i);
     for (int page = 0; page >= 0;) page = HelpWindowAt(book, page);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/video.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
+#include "toolkit/geometry.h"
 #include "toolkit/mtextcol.h"
 #include "toolkit/ubmp.h"
 
@@ -182,17 +183,14 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::OutTextXY(dc, 20, 40, Q);
 
-    gr::Rect yes, no;
-    gr::SetRect(yes, 30, 60, 140, 80);
-    gr::SetRect(no, 160, 60, 270, 80);
-    for (gr::Rect* b : {&yes, &no}) {
+    const gr::Rect yes = wm::QuestButton(true), no = wm::QuestButton(false);
+    for (const gr::Rect& b : {yes, no}) {
         gr::SelectObject(dc, shadow);
-        gr::FrameRect(dc, *b, 2, 2);
-        gr::OffsetRect(*b, -2, -2);
+        gr::FrameRect(dc, b.offset(2, 2), 2, 2);
         gr::SelectObject(dc, face);
-        gr::Bar(dc, b->left, b->top, b->right, b->bottom);
+        gr::BarRect(dc, b);
         gr::SelectObject(dc, edge);
-        gr::FrameRect(dc, *b, 1, 1);
+        gr::FrameRect(dc, b, 1, 1);
     }
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, P[WinText]);
@@ -203,10 +201,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     for (;;) {
         const uint16_t code = EMUL_PROC();
         if (code == 0) continue;
-        gr::Point p = gr::MousePT;
-        p.x = static_cast<int16_t>(p.x - X);
-        p.y = static_cast<int16_t>(p.y - Y);
-        const bool onYes = gr::PtInRect(yes, p), onNo = gr::PtInRect(no, p);
+        const gr::Point p{gr::MousePT.x - X, gr::MousePT.y - Y};
+        const bool onYes = yes.contains(p), onNo = no.contains(p);
         gr::SetCursor(onYes || onNo ? ws.CurHnd[10] : ws.CurHnd[1]);
         if (code == gr::evLMouseDown && (onYes || onNo)) {
             result = onYes;

@@ -6,6 +6,7 @@
 #include "platform/cp866.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
+#include "toolkit/geometry.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -96,7 +97,7 @@ struct Box {
         mem = gr::CreateDC();
         gr::SelectObject(mem, font);
         txtW = gr::TextHeight(mem, "W");
-        height = Step * txtW + 2;
+        height = Step * txtW + 2 * wm::kMenuFrameTop;
         bitmap = gr::CreateCompatibleBitmap(mem, Wid, height);
         gr::SelectObject(mem, bitmap);
         gr::SelectObject(mem, back);
@@ -110,7 +111,7 @@ struct Box {
         gr::SetBkColor(mem, (*Pal)[WinBack]);
         gr::SetTextJustify(mem, gr::LeftText, gr::TopText);
         for (int i = 1; i <= Step; ++i)
-            gr::OutTextXY(mem, 9, 1 + (i - 1) * txtW, S ? S->Line(i) : std::string());
+            gr::OutTextXY(mem, wm::kMenuTextX, wm::kMenuFrameTop + (i - 1) * txtW, S ? S->Line(i) : std::string());
     }
     ~Box() {
         gr::DeleteObject(mem);
@@ -181,11 +182,11 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
                 std::min<int>(top + box.height, view.bottom));
     // The line under the mouse, 0-based; -1 on the frame above and below the lines.
     auto line = [&](gr::Point p) {
-        const int dy = p.y - top - 1;
+        const int dy = p.y - top - wm::kMenuFrameTop;
         return dy >= 0 && dy < Step * box.txtW ? dy / box.txtW : -1;
     };
     auto invert = [&](int sel) {
-        gr::PatBlt(dc, UX + 3, UY + 1 + sel * box.txtW, Wid - 6, box.txtW, gr::DstInvert);
+        gr::PatBlt(dc, UX + 3, UY + wm::kMenuFrameTop + sel * box.txtW, Wid - 6, box.txtW, gr::DstInvert);
     };
 
     gr::Point P = gr::MousePT;

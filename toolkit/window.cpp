@@ -20,9 +20,9 @@ WindowWatcher gWatcher;
 
 using gr::Handle;
 
-constexpr int kTitle = 17;    // title bar height
-constexpr int kIconBar = 37;  // icon bar height
-constexpr int kBar = 19;      // scroll bar width
+constexpr int kTitle = wm::kTitleHeight;
+constexpr int kIconBar = wm::kIconBarHeight;
+constexpr int kBar = wm::kScrollBarWidth;
 
 void Fill(Handle dc, Handle brush, int l, int t, int r, int b) {
     gr::SelectObject(dc, brush);
@@ -41,16 +41,14 @@ void Frame(Handle dc, Handle brush, const gr::Rect& r, int w, int h) {
     gr::FrameRect(dc, r, w, h);
 }
 
-int IconBarHeight(const WindowRec& w) { return InSet(w.WinTyp, SYSTEM_MENU) ? kIconBar : 0; }
-int HBarHeight(const WindowRec& w) { return InSet(w.WinTyp, HORISONTAL_CONTROL) ? kBar : 0; }
-int VBarWidth(const WindowRec& w) { return InSet(w.WinTyp, VERTICAL_CONTROL) ? kBar : 0; }
+int IconBarHeight(const WindowRec& w) { return wm::IconBarHeight(w.WinTyp); }
+int HBarHeight(const WindowRec& w) { return wm::HBarHeight(w.WinTyp); }
+int VBarWidth(const WindowRec& w) { return wm::VBarWidth(w.WinTyp); }
+
+gr::Rect Placement(const WindowRec& w) { return gr::Rect::FromXYWH(w.X, w.Y, w.Width, w.Height); }
 
 // The work area in screen coordinates.
-gr::Rect WorkArea(const WindowRec& w) {
-    const int f2 = 2 * w.F;
-    return gr::Rect{w.X + f2, w.Y + f2 + kTitle + IconBarHeight(w), w.X + w.Width - f2 - VBarWidth(w),
-                w.Y + w.Height - f2 - HBarHeight(w)};
-}
+gr::Rect WorkArea(const WindowRec& w) { return wm::WorkArea(Placement(w), w.WinTyp); }
 
 // The hot rectangles of the frame, by the window's geometry.
 void SetHotRects(WindowRec& w) {
@@ -64,7 +62,7 @@ void SetHotRects(WindowRec& w) {
     w.ZBottomRight = gr::Rect{X + W - 25, Y + T - 4, X + W, Y + T};
     w.ZLeft = gr::Rect{X, Y + 30, X + 4, Y + T - 30};
     w.ZRight = gr::Rect{X + W - 4, Y + 30, X + W, Y + T - 30};
-    w.ZWinMenu = gr::Rect{X + 6, Y + t + 9, X + 21, Y + t + 21};
+    w.ZWinMenu = wm::CloseBox({X, Y}, t != 0);
     w.ZMaximize = gr::Rect{X + W - 40, Y + t + 9, X + W - 25, Y + t + 21};
     w.ZMinimize = gr::Rect{X + W - 23, Y + t + 9, X + W - 8, Y + t + 21};
     w.ZHLeft = gr::Rect{X + 8, Y + T - 23, X + 23, Y + T - 8};
@@ -312,7 +310,7 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
     w.Height = Height;
     w.Ix = static_cast<uint16_t>(33 * ws.MaxWindow + 15);
     w.Iy = 8;
-    w.F = 3;
+    w.F = wm::kFrameUnit;
     w.Title = Title.substr(0, 60);
     w.HPos = w.VPos = 0;
     w.BackGrFrame = ColFrame;
@@ -438,19 +436,18 @@ void DrawSystemMenu(const WindowRec& W) {
     gr::Rect saved;
     gr::GetViewPort(dc, saved);
     gr::SetViewPort(dc, 0, 0, video::kWidth, video::kHeight, true);
-    int limit = 2 * W.F + 48;
-    int k = 0;
+    int k = 1;
     for (int i = 1; i <= MaxMenu; ++i) {
-        if (W.UsMenu[i] != 0 && W.Width > limit) {
+        if (W.UsMenu[i] != 0 && wm::IconFits(W.Width, k)) {
             gr::Colour oldText = gr::SetTextColor(dc, gr::RGB(255, 255, 255));
             gr::Colour oldBk = gr::SetBkColor(dc, gr::RGB(255, 255, 255));
             std::string file = W.IconPicture ? W.IconPicture(W.UsMenu[i]) : std::string();
             if (file.empty()) file = MenuIconName(W, W.UsMenu[i]);
-            PutBMP(dc, W.X + 9 + 43 * k, W.Y + 9, file, true);
+            const gr::Point at = wm::IconPicture({W.X, W.Y}, k);
+            PutBMP(dc, at.x, at.y, file, true);
             gr::SetTextColor(dc, oldText);
             gr::SetBkColor(dc, oldBk);
             ++k;
-            limit += 39;
         }
     }
     gr::SetViewPort(dc, saved.left, saved.top, saved.right, saved.bottom, true);
@@ -460,14 +457,11 @@ namespace {
 
 // The slot (1..14) of the icon shown under p, 0 if none.
 uint16_t IconSlotAt(const WindowRec& w, gr::Point p) {
-    int limit = 2 * w.F + 48;
-    int k = 0;
+    int k = 1;
     for (int i = 1; i <= MaxMenu; ++i) {
-        if (w.UsMenu[i] != 0 && w.Width > limit) {
-            const int x = w.X + 2 * w.F + 1 + 43 * k, y = w.Y + 2 * w.F + 2;
-            if (gr::PtInRect(gr::Rect{x, y, x + 35, y + 35}, p)) return static_cast<uint16_t>(i);
+        if (w.UsMenu[i] != 0 && wm::IconFits(w.Width, k)) {
+            if (wm::IconBox({w.X, w.Y}, k).contains(p)) return static_cast<uint16_t>(i);
             ++k;
-            limit += 39;
         }
     }
     return 0;

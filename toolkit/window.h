@@ -28,34 +28,15 @@
 #include "platform/rect.h"
 #include "toolkit/arrays.h"
 #include "toolkit/efflib.h"
+#include "toolkit/geometry.h"
 #include "toolkit/mtextcol.h"
 
-
-constexpr int MaxMenu = 14;      // icon slots of an icon bar
 constexpr int kolWinProc = 10;   // hot rectangles of a work area
-constexpr int SmallButton = 15;  // frame button size
-constexpr int LargeButton = 33;  // icon-bar button size
 
 // Background save modes.
 constexpr uint8_t PCXSave = 0;      // compressed picture in memory
 constexpr uint8_t BMPSave = 1;      // nothing is saved or restored
 constexpr uint8_t TwoPageSave = 2;  // the whole screen in the second page
-
-enum WinType : uint8_t {
-    EMPTY_SPACE = 0,         // no frame buttons; Esc and outside clicks do not close
-    SYSTEM_MENU = 1,         // icon bar, 37 pixels high
-    HORISONTAL_CONTROL = 2,  // horizontal scroll bar, 19 pixels
-    VERTICAL_CONTROL = 3,    // vertical scroll bar, 19 pixels
-};
-
-// A set of WinType in one byte, bit n for member n.
-using WinTypeSet = uint8_t;
-constexpr WinTypeSet WinSet(std::initializer_list<WinType> members) {
-    WinTypeSet s = 0;
-    for (WinType m : members) s = static_cast<WinTypeSet>(s | (1u << m));
-    return s;
-}
-constexpr bool InSet(WinTypeSet s, WinType m) { return (s >> m) & 1u; }
 
 enum CursorStatus : uint8_t {
     InMain, InWork, InUpLeft, InUpRight, InDnLeft, InDnRight, InUp, InDn, InLeft, InRight,

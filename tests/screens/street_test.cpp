@@ -67,7 +67,7 @@ std::vector<uint8_t> IconPixels(int x, int y) {
 // help window puts beside "Вкл/выкл. звук" while the sound is on.
 TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     ASSERT_FALSE(sound_flag());
-    const int iconX = 9 + 43 * 4, iconY = 9;
+    const int iconX = wm::IconPicture(layout::kMain.origin(), 5).x, iconY = wm::IconPicture(layout::kMain.origin(), 5).y;
     const std::vector<uint8_t> silent = IconPixels(iconX, iconY);
     play::Script help;
     help.Click(MainIcon(13));

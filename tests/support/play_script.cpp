@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/headless.h"
-#include "screens/layout.h"
+#include "toolkit/geometry.h"
 
 namespace play {
 
@@ -55,24 +55,22 @@ void Script::Save(const std::string& path) const {
 
 void Script::Play() const { gr::testing::LoadScript(Text()); }
 
-namespace {
-gr::Point Pt(gr::Point p) { return gr::Point{int16_t(p.x), int16_t(p.y)}; }
-}  // namespace
-
-// The window manager's geometry is the layout's.
-gr::Point IconPoint(int X, int Y, int k) { return Pt(layout::IconPoint({X, Y}, k)); }
-gr::Point QuestYes(int X, int Y) { return Pt(layout::QuestYes({X, Y})); }
-gr::Point QuestNo(int X, int Y) { return Pt(layout::QuestNo({X, Y})); }
-gr::Point WorkOrigin(int X, int Y, bool iconBar) { return Pt(layout::WorkOrigin({X, Y}, iconBar)); }
+// The toolkit's own geometry: where it draws and hit-tests.
+gr::Point IconPoint(int X, int Y, int k) { return wm::IconPoint({X, Y}, k); }
+gr::Point QuestYes(int X, int Y) { return wm::QuestYes({X, Y}); }
+gr::Point QuestNo(int X, int Y) { return wm::QuestNo({X, Y}); }
+gr::Point WorkOrigin(int X, int Y, bool iconBar) { return wm::WorkOrigin({X, Y}, iconBar); }
 gr::Point MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRow({X, Y}, UX, UY, Wid, r, iconBar, rowHeight));
+    return wm::MenuRow({X, Y}, iconBar, {UX, UY}, Wid, r, rowHeight);
 }
 gr::Point MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, 0));
+    return {MenuRow(X, Y, UX, UY, Wid, r, iconBar, rowHeight).x,
+            wm::MenuRowBox({X, Y}, iconBar, {UX, UY}, Wid, r, rowHeight).top};
 }
 gr::Point MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1));
+    return {MenuRow(X, Y, UX, UY, Wid, r, iconBar, rowHeight).x,
+            wm::MenuRowBox({X, Y}, iconBar, {UX, UY}, Wid, r, rowHeight).bottom - 1};
 }
-gr::Point CloseButton(int X, int Y, bool iconBar) { return Pt(layout::CloseButton({X, Y}, iconBar)); }
+gr::Point CloseButton(int X, int Y, bool iconBar) { return wm::CloseButton({X, Y}, iconBar); }
 
 }  // namespace play

@@ -12,30 +12,26 @@
 #include "screens/layout.h"
 
 namespace play {
-// The helpers of play_script.h for a window or box where the game opens it.
-inline gr::Point IconPoint(gr::Point w, int k) { return IconPoint(w.x, w.y, k); }
-inline gr::Point QuestYes(gr::Point q) { return QuestYes(q.x, q.y); }
-inline gr::Point QuestNo(gr::Point q) { return QuestNo(q.x, q.y); }
-inline gr::Point WorkOrigin(gr::Point w, bool iconBar) { return WorkOrigin(w.x, w.y, iconBar); }
-inline gr::Point CloseButton(gr::Point w, bool iconBar) { return CloseButton(w.x, w.y, iconBar); }
-inline gr::Point MenuRow(gr::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12) {
-    return MenuRow(w.x, w.y, UX, UY, Wid, r, iconBar, rowHeight);
+// The toolkit's points for a window or box where the game opens it: icon k
+// (or a screen's command), a question's buttons, the work area, the close
+// button.
+using wm::CloseButton;
+using wm::IconPoint;
+using wm::QuestNo;
+using wm::QuestYes;
+using wm::WorkOrigin;
+inline gr::Point MenuRow(gr::Point w, int UX, int UY, int Wid, int r, bool iconBar) {
+    return wm::MenuRow(w, iconBar, {UX, UY}, Wid, r);
 }
 // Row r of a lot table's menu whose rows stand at top of the work area of a
 // window without an icon bar at w (top: layout::kLotRowsBelowText or
 // kLotRowsBelowHead), and its first pixel row.
-inline gr::Point LotRow(gr::Point w, int top, int r) {
-    const gr::Point p = layout::LotRow(w, top, r);
-    return {int16_t(p.x), int16_t(p.y)};
-}
+using layout::LotRow;
 inline gr::Point LotRowTop(gr::Point w, int top, int r) {
     return MenuRowTop(w.x, w.y, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
 }
 // Row r of the analytics agency's list of goods, the window's top at y.
-inline gr::Point AgencyGoodRow(int y, int r) {
-    const gr::Point p = layout::AgencyGoodRow({layout::kAgencyX, y}, r);
-    return {int16_t(p.x), int16_t(p.y)};
-}
+inline gr::Point AgencyGoodRow(int y, int r) { return layout::AgencyGoodRow({layout::kAgencyX, y}, r); }
 }  // namespace play
 
 class GamePlay {

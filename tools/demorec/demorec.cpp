@@ -4,7 +4,8 @@
 //
 //     demorec DEMO.REC
 //
-// The points follow from the windows' geometry (screens/layout.h). The
+// The windows stand where screens/layout.h puts them, the points inside them
+// where the toolkit draws them (toolkit/geometry.h). The
 // cursor glides between the points in short moves, so that a watcher can
 // follow it; the pauses leave time to read.
 //
@@ -20,14 +21,15 @@
 #include "market/world.h"
 #include "platform/input.h"
 #include "screens/layout.h"
+#include "toolkit/geometry.h"
 
 namespace {
 
 using gr::Point;
 
-Point Icon(Point w, int k) { return layout::IconPoint(w, k); }
-Point Close(Point w, bool iconBar = false) { return layout::CloseButton(w, iconBar); }
-Point Yes(Point q) { return layout::QuestYes(q); }
+Point Icon(Point w, int k) { return wm::IconPoint(w, k); }
+Point Close(Point w, bool iconBar = false) { return wm::CloseButton(w, iconBar); }
+Point Yes(Point q) { return wm::QuestYes(q); }
 using layout::LotRow;
 Point City(int i) { return layout::CityPoint(CoorCity[std::size_t(i)].x, CoorCity[std::size_t(i)].y); }
 

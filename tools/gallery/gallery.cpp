@@ -136,7 +136,7 @@ void Gallery() {
     MessageStr(layout::kMsgLong.x, layout::kMsgLong.y, "Сожалеем, но на сегодня торги закончены."_cp);
     Keep("02_message");
 
-    const gr::Point yes = layout::QuestYes(layout::kQuestHigh);
+    const gr::Point yes = wm::QuestYes(layout::kQuestHigh);
     Script().Move(yes.x, yes.y).Shot().Click(yes.x, yes.y).Play();
     Quest(&Ocean, layout::kQuestHigh.x, layout::kQuestHigh.y, "   Вы покупаете эту партию за 60000 монет ?"_cp);
     Keep("03_question");
@@ -166,7 +166,7 @@ void Gallery() {
     {
         WinPtr w = CurrentWindow();
         // The mouse on the middle of line 2.
-        const gr::Point row = layout::MenuRow({w->X, w->Y}, kLotX, layout::kLotRowsBelowText, kLotWid, 2, false);
+        const gr::Point row = wm::MenuRow({w->X, w->Y}, false, {kLotX, layout::kLotRowsBelowText}, kLotWid, 2);
         Script().Move(row.x, row.y).Shot().Key(kEsc).Play();
         Menu(&Ocean, kLotX, layout::kLotRowsBelowText, kLotWid, kLotHei, rows.size(), &rows);
         Keep("06_menu_lot_table");

@@ -12,10 +12,9 @@
 // The game is played here by the rules the screens call (the purchase, the
 // sale with its question for each buyer, the clearance, the weekly turn with
 // its messages), so the script meets in the real game exactly the windows
-// written for it. The points follow from the windows' geometry: icon k of a
-// window at (X, Y) at (X + 24 + 43 (k - 1), Y + 25), a question's buttons at
-// (X + 83, Y + 68) and (X + 213, Y + 68), row r of a lot menu at the middle of
-// the row as drawn.
+// written for it. The windows stand where the screens' layout puts them, and
+// the points inside them (an icon, a question's buttons, a row of a lot
+// menu) are where the toolkit draws and hit-tests them.
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +35,7 @@
 #include "platform/cp866.h"
 #include "platform/input.h"
 #include "screens/layout.h"
+#include "toolkit/geometry.h"
 
 namespace {
 
@@ -53,9 +53,9 @@ void Key(int code) { gScript += "-1 -1 " + std::to_string(gr::evKeyDown) + " 0 "
 constexpr int kEscKey = 283, kEnterKey = 7181;
 void Esc() { Key(kEscKey); }
 
-Pt IconOf(Pt win, int k) { return layout::IconPoint(win, k); }
-Pt YesOf(Pt quest) { return layout::QuestYes(quest); }
-Pt NoOf(Pt quest) { return layout::QuestNo(quest); }
+Pt IconOf(Pt win, int k) { return wm::IconPoint(win, k); }
+Pt YesOf(Pt quest) { return wm::QuestYes(quest); }
+Pt NoOf(Pt quest) { return wm::QuestNo(quest); }
 using layout::LotRow;
 
 // The windows the trader goes through, where the game opens them.
