@@ -345,7 +345,7 @@ void increase() {
 std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int x) {
     std::vector<HelpIcon> out;
     for (int n = first; n <= last; ++n)
-        out.push_back({"menu" + c + std::to_string(n) + ".bmp", x, 10 + 35 * (n - first)});
+        out.push_back({IconFile(c, n), x, 10 + 35 * (n - first)});
     return out;
 }
 

@@ -61,8 +61,8 @@ struct HelpIcon {
     std::string file;
     int x = 10, y = 10;
 };
-// Icons first..last of the icon set of key letter c ("menu" + c + n + ".bmp")
-// in a column at x, from y = 10, 35 apart.
+// Icons first..last of the icon set c (IconFile) in a column at x, from
+// y = 10, 35 apart.
 std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int x = 10);
 void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const std::vector<std::string>& Lines,
                 const std::vector<HelpIcon>& Icons, uint8_t TypeSave = PCXSave);

@@ -165,9 +165,10 @@ bool ReadGStr(PalPtr Pal, std::string& SIn) { return ReadLine(Pal, SIn, false); 
 
 bool ReadGNum(PalPtr Pal, std::string& SIn) { return ReadLine(Pal, SIn, true); }
 
-uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
+namespace {
+
+uint16_t MenuIn(WindowRec* w, PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
     WindowSystem& ws = WinSys();
-    WinPtr w = ws.CurrentWindow;
     const Handle dc = w->DCR;
     gr::SetCursor(ws.CurHnd[4]);
     Box box(Pal, Wid, Step, S, static_cast<Handle>(w->TitleFont));
@@ -223,8 +224,25 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
     return static_cast<uint16_t>(Sel + 1);
 }
 
-void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
-    WinPtr w = CurrentWindow();
+void ListIn(const WindowRec* w, PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
     Box box(Pal, Wid, Step, S, static_cast<Handle>(w->TitleFont));
     box.Unroll(w->DCR, Ux, Uy, Wid, k);
+}
+
+}  // namespace
+
+uint16_t Menu(const Window& w, PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
+    return MenuIn(&w.Rec(), Pal, UX, UY, Wid, K, Step, S);
+}
+
+uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
+    return MenuIn(CurrentWindow(), Pal, UX, UY, Wid, K, Step, S);
+}
+
+void List(const Window& w, PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
+    ListIn(&w.Rec(), Pal, Ux, Uy, Wid, k, Step, S);
+}
+
+void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
+    ListIn(CurrentWindow(), Pal, Ux, Uy, Wid, k, Step, S);
 }

@@ -1,6 +1,8 @@
 #include "toolkit/window.h"
 
+#include <exception>
 #include <new>
+#include <utility>
 
 #include "platform/handle.h"
 #include "platform/input.h"
@@ -349,6 +351,8 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     w->NextWindow = ws.WindowList;
     ws.WindowList = w;
     w->Descriptor = Descriptor.substr(0, 40);
+    w->IconSet = w->Descriptor.substr(0, 1);
+    w->Serial = ++ws.Opened;
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow + 1);
     ws.CurrentWindow = w;
     if (gWatcher) gWatcher(*w);
@@ -426,9 +430,10 @@ void MessageFrame(const WindowRec& W, const std::string& S) {
         for (int c : {6, 7, 9}) DrawControl(W, c);
 }
 
+std::string IconFile(const std::string& set, int n) { return "menu" + set + std::to_string(n) + ".bmp"; }
+
 std::string MenuIconName(const WindowRec& W, int n) {
-    std::string letter = W.DCR == WinSys().MAIN.DCR ? std::string("1") : W.Descriptor.substr(0, 1);
-    return "menu" + letter + std::to_string(n) + ".bmp";
+    return IconFile(W.DCR == WinSys().MAIN.DCR ? std::string("1") : W.IconSet, n);
 }
 
 void DrawSystemMenu(const WindowRec& W) {
@@ -536,16 +541,30 @@ void DeleteWindow() {
     if (handedOn) EmulUnread(*handedOn);
 }
 
-bool SelectWindow(const std::string& Descriptor) {
-    WindowSystem& ws = WinSys();
-    WinPtr p = ws.WindowList;
+namespace {
+
+WinPtr FindWindow(const std::string& Descriptor) {
+    WinPtr p = WinSys().WindowList;
     while (p && p->Descriptor != Descriptor) p = p->NextWindow;
-    if (!p) return false;
+    return p;
+}
+
+// To the top of the stack and current, and drawn.
+void Raise(WinPtr p) {
+    WindowSystem& ws = WinSys();
     Unlink(p);
     p->NextWindow = ws.WindowList;
     ws.WindowList = p;
     ws.CurrentWindow = p;
     DrawWindow(p);
+}
+
+}  // namespace
+
+bool SelectWindow(const std::string& Descriptor) {
+    WinPtr p = FindWindow(Descriptor);
+    if (!p) return false;
+    Raise(p);
     return true;
 }
 
@@ -685,4 +704,115 @@ bool WinMonitor(uint8_t& Cmd) {
         }
         if (ws.CurrentWindow->Done) return true;
     }
+}
+
+// ---- Window objects ----------------------------------------------------------------------
+
+Window::Window(WinPtr rec, gr::Rect placement)
+    : rec_(rec), serial_(rec->Serial), placement_(placement), exceptions_(std::uncaught_exceptions()) {}
+
+Window::Window(Window&& other) noexcept
+    : rec_(std::exchange(other.rec_, nullptr)),
+      serial_(other.serial_),
+      placement_(other.placement_),
+      exceptions_(other.exceptions_) {}
+
+Window& Window::operator=(Window&& other) noexcept {
+    if (this != &other) {
+        Close();
+        rec_ = std::exchange(other.rec_, nullptr);
+        serial_ = other.serial_;
+        placement_ = other.placement_;
+        exceptions_ = other.exceptions_;
+    }
+    return *this;
+}
+
+Window::~Window() {
+    // On the program's way out the windows stay as they are.
+    if (std::uncaught_exceptions() <= exceptions_) Close();
+}
+
+bool Window::IsOpen() const {
+    if (!rec_) return false;
+    for (WinPtr p = WinSys().WindowList; p; p = p->NextWindow)
+        if (p == rec_ && p->Serial == serial_) return true;
+    return false;
+}
+
+gr::Point Window::IconPoint(int k) const { return wm::IconPoint(placement_.origin(), k); }
+
+gr::Point Window::WorkOrigin() const { return wm::WorkArea(placement_, rec_->WinTyp).origin(); }
+
+void Window::Draw() {
+    if (IsOpen()) DrawWindow(rec_);
+}
+
+void Window::BringForward() {
+    if (IsOpen()) Raise(rec_);
+}
+
+void Window::Close() {
+    if (!IsOpen()) return;
+    const WindowSystem& ws = WinSys();
+    if (ws.WindowList != rec_ || ws.CurrentWindow != rec_) Raise(rec_);
+    DeleteWindow();
+    rec_ = nullptr;
+}
+
+void Window::SetLine(int i, const std::string& text) { *rec_->TextCol->At(i) = text; }
+
+void Window::SetLines(const std::vector<std::string>& lines) {
+    rec_->TextCol = std::make_unique<TStrColl>(static_cast<int>(lines.size()), 1);
+    for (const std::string& l : lines) rec_->TextCol->Insert(l);
+}
+
+void Window::AddClickArea(gr::Rect area, std::function<void()> f) {
+    for (int i = 1; i <= kolWinProc; ++i) {
+        if (rec_->MsWorkProc[i]) continue;
+        rec_->ZUserProc[i] = area;
+        rec_->MsWorkProc[i] = [f = std::move(f)](WinPtr) { f(); };
+        return;
+    }
+}
+
+void Window::OnKey(std::function<void(uint16_t key)> f) {
+    rec_->MsKey = [f = std::move(f)](WinPtr, uint16_t key) { f(key); };
+}
+
+void Window::SetIconPicture(std::function<std::string(int n)> f) { rec_->IconPicture = std::move(f); }
+
+uint16_t Window::Dc() const { return rec_->DCR; }
+
+WindowEvent Window::NextEvent(int& icon) {
+    uint8_t cmd = 0;
+    WinMonitor(cmd);
+    icon = 0;
+    switch (cmd) {
+        case 0: return WindowEvent::None;
+        case 128: return WindowEvent::Status;
+        case 255: return WindowEvent::Closed;
+        default: icon = cmd; return WindowEvent::Command;
+    }
+}
+
+Window WindowManager::Open(const WindowSpec& spec) {
+    const gr::Rect r = spec.placement;
+    NewWindow(spec.key, spec.type, uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()),
+              spec.title, WinSys().hDefaultFont, spec.colours.frame, spec.colours.inner, spec.colours.titleBar,
+              spec.colours.titleText, "", EmptyProc, spec.save);
+    WinPtr rec = WinSys().CurrentWindow;
+    rec->IconSet = spec.iconSet;
+    for (int i = 1; i <= MaxMenu; ++i) rec->UsMenu[i] = uint16_t(i <= spec.icons ? i : 0);
+    Window w(rec, r);
+    if (!spec.lines.empty()) w.SetLines(spec.lines);
+    return w;
+}
+
+std::optional<Window> WindowManager::OpenOnce(const WindowSpec& spec) {
+    if (WinPtr open = FindWindow(spec.key)) {
+        Raise(open);
+        return std::nullopt;
+    }
+    return Open(spec);
 }
