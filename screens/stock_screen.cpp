@@ -171,22 +171,22 @@ void Clearance(TAgent& a) {
 }  // namespace
 
 void InStock(TAgent& a) {
-    OpenWindow("stock", WinSet({SYSTEM_MENU}), layout::kBuilding, "Биржа"_cp, {});
-    SetIcons(4);
-    DrawCurrentWindow();
+    WindowManager windows;
+    Window stock = windows.Open({.key = "stock", .type = WinSet({SYSTEM_MENU}), .placement = layout::kBuilding,
+                                 .title = "Биржа"_cp, .iconSet = "s", .icons = 4});
+    stock.Draw();
     ShowScene("stock.pcx", layout::kBuildingScene);
-    InstitutionLoop("stock", [&](uint8_t cmd) {
-        switch (cmd) {
-            case 1: Buy(a); break;
-            case 2: Sell(a); break;
-            case 3: Clearance(a); break;
-            case 4:
+    RunWindow<ExchangeCommand>(stock, [&](ExchangeCommand c) {
+        switch (c) {
+            case ExchangeCommand::Buy: Buy(a); break;
+            case ExchangeCommand::Sell: Sell(a); break;
+            case ExchangeCommand::Clearance: Clearance(a); break;
+            case ExchangeCommand::Help:
                 HelpWindow("info", layout::kHelp,
                            {" ", " ", "      покупка товаров"_cp, " ", " ", "      продажа товаров"_cp, " ", " ",
                             "      распродажа"_cp},
                            HelpColumn("s", 1, 3));
                 break;
-            default: break;
         }
     });
 }
@@ -207,20 +207,18 @@ void ShowLots(const std::string& key, const std::string& title, const TLotColl& 
 }  // namespace
 
 void PutInfo(TStock& stock) {
-    if (SelectWindow("lotin")) return;
-    OpenWindow(
-        "lotin", WinSet({SYSTEM_MENU}), layout::kStockInfo,
-        Edition().Stock.InfoTitle,
-        {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
-    SetIcons(2);
-    DrawCurrentWindow();
-    uint8_t cmd = 0;
+    WindowManager windows;
+    std::optional<Window> info = windows.OpenOnce(
+        {.key = "lotin", .type = WinSet({SYSTEM_MENU}), .placement = layout::kStockInfo,
+         .title = Edition().Stock.InfoTitle,
+         .lines = {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp},
+         .iconSet = "l", .icons = 2});
+    if (!info) return;
+    info->Draw();
+    WindowInput<StockInfoCommand> in;
     do {
-        WinMonitor(cmd);
-        switch (cmd) {
-            case 1: ShowLots("lothave", "Имеются лоты"_cp, *stock.LotCollHave); break;
-            case 2: ShowLots("lotdemand", "Требуются лоты"_cp, *stock.LotCollDemand); break;
-            default: break;
-        }
-    } while (cmd != layout::kCmdClosed);
+        in = info->Next<StockInfoCommand>();
+        if (in.Is(StockInfoCommand::Offered)) ShowLots("lothave", "Имеются лоты"_cp, *stock.LotCollHave);
+        if (in.Is(StockInfoCommand::Wanted)) ShowLots("lotdemand", "Требуются лоты"_cp, *stock.LotCollDemand);
+    } while (in.event != WindowEvent::Closed);
 }

@@ -9,6 +9,11 @@ class TAgent;
 // there is none or a debt.
 std::string CashLine(double fortune);
 
+// The exchange's commands, numbered as its icons stand.
+enum class ExchangeCommand { Buy = 1, Sell, Clearance, Help };
+// Those of the exchange information window: the offered lots, the wanted lots.
+enum class StockInfoCommand { Offered = 1, Wanted };
+
 // The exchange screen of the player's city (TAgent.InStock), until the
 // player closes it.
 void InStock(TAgent& a);

@@ -11,6 +11,7 @@
 
 #include "market/lot.h"
 #include "platform/cp866.h"
+#include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
@@ -26,7 +27,7 @@ const std::string kMedicine = "Медикаменты";
 
 // The exchange, and its buy window.
 void BuyOffer(GamePlay& p, int row) {
-    p.icon(layout::kBuilding.origin(), 1);
+    p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
     p.quest_yes(layout::kQuest);
 }
@@ -99,7 +100,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
              p.new_game("Иван"_cp).close_window();
              p.main_icon(11);
              BuyOffer(p, 2);
-             p.close_window().icon(layout::kBuilding.origin(), 2);
+             p.close_window().icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
              return p;
@@ -111,7 +112,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(layout::kBuilding.origin(), 3);
+             p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest);
              return p;
@@ -211,7 +212,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
         {"buy refused",
          [] {
              GamePlay p = AtTheExchange();
-             p.icon(layout::kBuilding.origin(), 1);
+             p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
              p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));
              p.quest_no(layout::kQuest);
              p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
@@ -225,7 +226,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
              BuyOffer(p, 2);
              p.close_window();
              BuyOffer(p, 4);
-             p.close_window().icon(layout::kBuilding.origin(), 2);
+             p.close_window().icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
@@ -235,7 +236,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(layout::kBuilding.origin(), 3);
+             p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));

@@ -20,19 +20,19 @@ namespace {
 const char* kSeed = "/R=3";
 
 // The exchange window and its windows.
-void StockIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
+void StockIcon(GamePlay& p, ExchangeCommand c) { p.icon(layout::kBuilding.origin(), c); }
 
 TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
     GameDir dir("exchange_trade");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(3).click(layout::kStockHouse.centre()).shot();                         // 1 the exchange, entered by its building
-    StockIcon(p, 1);
+    StockIcon(p, ExchangeCommand::Buy);
     p.shot();                                                      // 2 the offers
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));
     p.quest_yes(layout::kQuest).shot();                                  // 3 bought: the cash line is 72660.00
     p.close_window();
-    StockIcon(p, 2);
+    StockIcon(p, ExchangeCommand::Sell);
     p.shot();                                                      // 4 the buyers and the player's lots
     p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest).shot();                                  // 5 the buyers' price asked
@@ -62,17 +62,17 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11);
-    StockIcon(p, 1);
+    StockIcon(p, ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));  // 27340
     p.quest_yes(layout::kQuest).close_window();
-    StockIcon(p, 3);
+    StockIcon(p, ExchangeCommand::Clearance);
     p.shot();                                                    // 1 the clearance window
     p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest);
     p.click(200, 300);                                           // its last look; the last lot gone, it closes
-    StockIcon(p, 3);
+    StockIcon(p, ExchangeCommand::Clearance);
     p.close_window();                                            // "У вас нет товара для продажи !"
-    StockIcon(p, 4);
+    StockIcon(p, ExchangeCommand::Help);
     p.shot().close_window();                                     // 2 the help
     p.close_window();
     p.report_and_end('6');
@@ -96,10 +96,10 @@ TEST(Exchange, TheLastBuyerServedIsTold) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11);
-    StockIcon(p, 1);
+    StockIcon(p, ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 4));
     p.quest_yes(layout::kQuest).close_window();
-    StockIcon(p, 2);
+    StockIcon(p, ExchangeCommand::Sell);
     p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
     p.close_window();  // the message

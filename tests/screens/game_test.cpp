@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
@@ -267,7 +268,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     auto toOffers = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
         p.main_icon(11).shot();   // the exchange
-        p.icon(layout::kBuilding.origin(), 1).shot();  // the offers
+        p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy).shot();  // the offers
     };
     GamePlay look;
     toOffers(look);

@@ -177,7 +177,8 @@ protected:
 
 TEST_F(LotTables, TheExchangesTablesLineUp) {
     play::Script s;
-    for (int icon = 1; icon <= 3; ++icon) ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), icon));  // buy, sell, clear
+    for (ExchangeCommand c : {ExchangeCommand::Buy, ExchangeCommand::Sell, ExchangeCommand::Clearance})
+        ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), c));
     s.Key(play::kEsc);
     s.Play();
     InStock(agent());
@@ -190,10 +191,9 @@ TEST_F(LotTables, TheExchangesTablesLineUp) {
 }
 
 TEST_F(LotTables, TheExchangeInformationsTablesLineUp) {
-    // The information window's icons: the offered lots, the wanted lots.
     play::Script s;
-    for (int icon = 1; icon <= 2; ++icon)
-        s.Click(play::IconPoint(layout::kStockInfo.origin(), icon)).Screenshot().Key(play::kEsc);
+    for (StockInfoCommand c : {StockInfoCommand::Offered, StockInfoCommand::Wanted})
+        s.Click(play::IconPoint(layout::kStockInfo.origin(), c)).Screenshot().Key(play::kEsc);
     s.Key(play::kEsc);
     s.Play();
     PutInfo(*agent().Place->Stock);

@@ -28,6 +28,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
+#include "screens/stock_screen.h"
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
 #include "screens/street.h"
@@ -78,12 +79,12 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         const int row = 1 + pick(6);
         switch (kind) {
             case 120:  // buys an offered lot
-                p.main_icon(11).icon(layout::kBuilding.origin(), 1);
+                p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
                 s.Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
                 p.quest_yes(layout::kQuest).close_window().close_window();
                 continue;
             case 121:  // sells one of the player's lots to the buyers
-                p.main_icon(11).icon(layout::kBuilding.origin(), 2);
+                p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
                 s.Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, row));
                 p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest).close_window().close_window();
                 continue;

@@ -13,6 +13,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/rect.h"
+#include "screens/stock_screen.h"
 #include "screens/monitor.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
@@ -217,7 +218,7 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     GameDir dir("trip_lost_lot");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11).icon(layout::kBuilding.origin(), 1);
+    p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
     p.quest_yes(layout::kQuest).close_window().close_window();  // bought; the week used up
     p.main_icon(8);

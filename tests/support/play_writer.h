@@ -7,6 +7,7 @@
 // The click positions follow the geometry of the game's windows.
 
 #include <string>
+#include <type_traits>
 
 #include "play_script.h"
 #include "screens/layout.h"
@@ -42,8 +43,13 @@ public:
     GamePlay& intro();
     // Icon k of the main window's icon bar (the street).
     GamePlay& main_icon(int k);
-    // Icon k of the icon bar of a window at w.
+    // Icon k of the icon bar of a window at w, or the icon of a screen's command.
     GamePlay& icon(gr::Point w, int k);
+    template <typename Command>
+        requires std::is_enum_v<Command>
+    GamePlay& icon(gr::Point w, Command c) {
+        return icon(w, static_cast<int>(c));
+    }
     // The buttons of a question box at q.
     GamePlay& quest_yes(gr::Point q);
     GamePlay& quest_no(gr::Point q);

@@ -21,6 +21,7 @@
 #include "market/world.h"
 #include "platform/input.h"
 #include "screens/layout.h"
+#include "screens/stock_screen.h"
 #include "toolkit/geometry.h"
 
 namespace {
@@ -28,6 +29,7 @@ namespace {
 using gr::Point;
 
 Point Icon(Point w, int k) { return wm::IconPoint(w, k); }
+Point Icon(Point w, ExchangeCommand c) { return wm::IconPoint(w, c); }
 Point Close(Point w, bool iconBar = false) { return wm::CloseButton(w, iconBar); }
 Point Yes(Point q) { return wm::QuestYes(q); }
 using layout::LotRow;
@@ -100,7 +102,7 @@ void Play(Recording& r) {
 
     // The exchange: the first lot offered bought.
     r.Click(Icon(kMain, 11), 1500);
-    r.Click(Icon(kStock, 1), 2000);
+    r.Click(Icon(kStock, ExchangeCommand::Buy), 2000);
     r.Click(LotRow(kOffers, layout::kLotRowsBelowText, 1), 5000);
     r.Click(Yes(kQuestion), 1800);
     r.Click(Close(kOffers), 4000);
@@ -123,7 +125,7 @@ void Play(Recording& r) {
 
     // Тамбург's exchange buys the lot.
     r.Click(Icon(kMain, 11), 1500);
-    r.Click(Icon(kStock, 2), 2000);
+    r.Click(Icon(kStock, ExchangeCommand::Sell), 2000);
     r.Click(LotRow(kMine, layout::kLotRowsBelowHead, 1), 5000);
     r.Click(Yes(kQuestion), 1500);
     r.Click(Yes(kSaleQuestion), 3500);

@@ -35,6 +35,7 @@
 #include "platform/cp866.h"
 #include "platform/input.h"
 #include "screens/layout.h"
+#include "screens/stock_screen.h"
 #include "toolkit/geometry.h"
 
 namespace {
@@ -54,6 +55,7 @@ constexpr int kEscKey = 283, kEnterKey = 7181;
 void Esc() { Key(kEscKey); }
 
 Pt IconOf(Pt win, int k) { return wm::IconPoint(win, k); }
+Pt IconOf(Pt win, ExchangeCommand c) { return wm::IconPoint(win, c); }
 Pt YesOf(Pt quest) { return wm::QuestYes(quest); }
 Pt NoOf(Pt quest) { return wm::QuestNo(quest); }
 using layout::LotRow;
@@ -89,7 +91,7 @@ bool MayPutLots() { return CanPutLotsOnExchange(Player()) == LotsOnExchange::All
 
 // Offered lot k bought: the offers, its row, yes; the offers closed.
 bool Buy(int k) {
-    Click(IconOf(kStock, 1));
+    Click(IconOf(kStock, ExchangeCommand::Buy));
     Click(LotRow(kOffers, kOffersUY, k + 1));
     Click(YesOf(kQuestion));
     const bool bought = BuyOffered(Player(), k) == Purchase::Bought;
@@ -101,7 +103,7 @@ bool Buy(int k) {
 // The player's lot i offered to the buyers: each buyer of its kind is asked
 // about in turn, and only buyer j is accepted.
 double SellInto(int i, int j) {
-    Click(IconOf(kStock, 2));
+    Click(IconOf(kStock, ExchangeCommand::Sell));
     Click(LotRow(kMine, kMineUY, i + 1));
     Click(YesOf(kQuestion));
     double cash = 0;
@@ -116,7 +118,7 @@ double SellInto(int i, int j) {
 
 // The player's lot i cleared at half its cost.
 void Clear(int i) {
-    Click(IconOf(kStock, 3));
+    Click(IconOf(kStock, ExchangeCommand::Clearance));
     Click(LotRow(kMine, kMineUY, i + 1));
     Click(YesOf(kQuestion));
     ClearOwnLot(Player(), i);
