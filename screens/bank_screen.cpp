@@ -187,6 +187,14 @@ namespace {
 TBankCounter* gCounter = nullptr;
 }  // namespace
 
+void TBankCounter::TakeCredit(TAgent& a, TBank& bank, double& Cash) { ::TakeCredit(a, bank, Cash); }
+void TBankCounter::PutAccount(TAgent& a, TBank& bank, double& Amount) { ::PutAccount(a, bank, Amount); }
+void TBankCounter::GetAccount(TAgent& a, TBank& bank, double& Amount) { ::GetAccount(a, bank, Amount); }
+void TBankCounter::BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money) { ::BuyDoll(a, bank, Units, Money); }
+void TBankCounter::SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
+    ::SaleDoll(a, bank, Units, Money);
+}
+
 TBankCounter& BankCounter() {
     static TBankCounter full;
     return gCounter ? *gCounter : full;
