@@ -15,7 +15,7 @@
 #include "screens/agency_screen.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"

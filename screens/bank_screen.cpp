@@ -10,7 +10,7 @@
 #include "screens/office_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/mtextcol.h"
 #include "toolkit/proc.h"
 

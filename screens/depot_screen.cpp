@@ -13,7 +13,7 @@
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 namespace {
 

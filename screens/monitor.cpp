@@ -14,7 +14,7 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/start.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"

@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 

@@ -7,7 +7,7 @@
 // its own, so a test that starts a fresh game (NewGame, the toolkit reset)
 // builds a fresh session over it.
 
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/window.h"
 
 struct TGameState;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "toolkit/format.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "core/state.h"
 #include "screens/windows.h"
 #include "market/world.h"
@@ -53,7 +53,8 @@ void LotList() {
     }
     if (n > 0) {
         strArr rows(layout::kLotRowsShown);
-        for (int k = 0; k < n && k < layout::kLotRowsShown; ++k) rows[k + 1] = lots.At(k)->PutInfo(int16_t(k));
+        const LotTable table(Edition().LotTable);
+        for (int k = 0; k < n && k < layout::kLotRowsShown; ++k) rows[k + 1] = table.Row(*lots.At(k));
         ListLotRows(layout::kLotRowsBelowHead, rows, std::min(n, layout::kLotRowsShown));
     }
     WaitWindowClosed();

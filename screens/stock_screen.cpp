@@ -9,11 +9,11 @@
 #include "market/stock.h"
 #include "platform/cp866.h"
 #include "toolkit/proc.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 std::string CashLine(double fortune) {
     return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") +
-           Edition().Stock.CashTail;
+           Edition().Exchange.CashTail;
 }
 
 namespace {
@@ -75,7 +75,7 @@ void Buy(TAgent& a) {
 bool AskToSell(int, const TLot& wanted) {
     return Quest(layout::kSaleQuest,
                  "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) +
-                     Edition().Stock.SaleTail);
+                     Edition().Exchange.SaleTail);
 }
 
 // Both tables of a sale as it left them, "lotin" the current window again:
@@ -97,7 +97,7 @@ void Sell(TAgent& a) {
     int n = 0, m = 0;
     strArr wanted = LotRows(*stock.LotCollDemand, n);
     if (n == 0) {
-        MessageStr(layout::kMsg, Edition().Stock.NoBuyers);
+        MessageStr(layout::kMsg, Edition().Exchange.NoBuyers);
         return;
     }
     OpenWindow("lotout", WinSet({EMPTY_SPACE}), layout::kWanted, "На бирже имеются покупатели на лоты"_cp,
@@ -122,7 +122,7 @@ void Sell(TAgent& a) {
         int k = ChooseLotRow(layout::kLotRowsBelowHead, mine, m);
         if (k > 0) {
             // Whatever the answer, the next click on a row acts at once.
-            if (!Quest(layout::kQuest, Edition().Stock.SellQuestion)) continue;
+            if (!Quest(layout::kQuest, Edition().Exchange.SellQuestion)) continue;
             double cash = 0;
             if (!SellOwnLot(a, k - 1, cash, AskToSell)) {
                 MessageStr(layout::kMsgBank, "Сделка не состоялась."_cp);
@@ -137,7 +137,7 @@ void Sell(TAgent& a) {
     } while (cmd != layout::kCmdClosed && m != 0 && n != 0);
     // The buyers are gone while the player still has lots to sell (the last
     // lot sold ends the sale without a word).
-    if (n == 0 && m > 0) MessageStr(layout::kMsg, Edition().Stock.NoMoreBuyers);
+    if (n == 0 && m > 0) MessageStr(layout::kMsg, Edition().Exchange.NoMoreBuyers);
     // Whichever of the two the player has not closed.
     for (const char* key : {"lotin", "lotout"})
         if (SelectWindow(key)) DeleteWindow();
@@ -153,7 +153,7 @@ void Clearance(TAgent& a) {
         DrawCurrentWindow();
         mine = LotRows(*a.LotCollHave, m);
         int k = ChooseLotRow(layout::kLotRowsBelowHead, mine, m);
-        if (k > 0 && !Quest(layout::kQuest, Edition().Stock.ClearQuestion)) continue;
+        if (k > 0 && !Quest(layout::kQuest, Edition().Exchange.ClearQuestion)) continue;
         if (k > 0) {
             ClearOwnLot(a, k - 1);
             increase();
@@ -195,7 +195,7 @@ namespace {
 
 // One list of the exchange in a window of its own, until it is closed.
 void ShowLots(const std::string& key, const std::string& title, const TLotColl& coll) {
-    OpenWindow(key, WinSet({}), layout::Place(layout::kStockList.left, layout::kStockList.top, layout::kStockList.width(), Edition().Stock.ListHeight),
+    OpenWindow(key, WinSet({}), layout::Place(layout::kStockList.left, layout::kStockList.top, layout::kStockList.width(), Edition().Exchange.ListHeight),
                title, LotTableHead());
     DrawCurrentWindow();
     int n = 0;
@@ -210,7 +210,7 @@ void PutInfo(TStock& stock) {
     WindowManager windows;
     std::optional<Window> info = windows.OpenOnce(
         {.key = "lotin", .type = WinSet({SYSTEM_MENU}), .placement = layout::kStockInfo,
-         .title = Edition().Stock.InfoTitle,
+         .title = Edition().Exchange.InfoTitle,
          .lines = {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp},
          .iconSet = "l", .icons = 2});
     if (!info) return;

@@ -24,7 +24,7 @@
 #include "screens/screen_loop.h"
 #include "screens/trip_screen.h"
 #include "screens/turn_screen.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 namespace {
 

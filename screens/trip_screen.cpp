@@ -18,7 +18,7 @@
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window.h"
 

@@ -18,7 +18,7 @@
 #include "screens/screen_state.h"
 #include "screens/status.h"
 #include "screens/windows.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 

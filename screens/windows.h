@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "market/lot.h"
+#include "screens/lot_table.h"
 #include "screens/layout.h"
 #include "toolkit/proc.h"
 #include "toolkit/rwlib.h"

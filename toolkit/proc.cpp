@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/edition.h"
 #include "toolkit/random.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
@@ -25,6 +24,9 @@
 namespace {
 
 std::unique_ptr<ProcState> gProc;
+const DialogWords* gWords = nullptr;
+
+const DialogWords& Words() { return gWords ? *gWords : FullDialogWords(); }
 
 using gr::Handle;
 
@@ -86,6 +88,13 @@ int PointY(int Y, int H, double v, double Max) { return Y + H - rnd(v / Max * H)
 
 }  // namespace
 
+const DialogWords& FullDialogWords() {
+    static const DialogWords full{.NumberEntryTitle = "Наберите число на клавиатуре"_cp, .QuestWidth = 460};
+    return full;
+}
+
+void SetDialogWords(const DialogWords& words) { gWords = &words; }
+
 ProcState& Proc() {
     if (!gProc) gProc = std::make_unique<ProcState>();
     return *gProc;
@@ -100,7 +109,7 @@ bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
 }
 
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {
-    return EntryBox(X, Y, Prompt, S, Edition().NumberEntryTitle, true);
+    return EntryBox(X, Y, Prompt, S, Words().NumberEntryTitle, true);
 }
 
 namespace {
@@ -166,7 +175,7 @@ void MessageStr(int X, int Y, const std::string& S) {
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     WindowSystem& ws = WinSys();
     const PaletteType& P = *Pal;
-    const int width = Edition().QuestWidth;
+    const int width = Words().QuestWidth;
     NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame],
               P[DeskTop], P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
