@@ -24,8 +24,11 @@ strArr LotTable::Rows(const TLotColl& coll) const {
 }
 
 void LotTable::Show(const Window& w, int top, const strArr& rows) const {
-    if (rows.size() > 0)
-        List(w, &Ocean, layout::kLotRowsX, top, layout::kLotRowsWidth, layout::kLotRowsHeight, rows.size(), &rows);
+    if (rows.size() > 0) ShowBox(w, top, rows);
+}
+
+void LotTable::ShowBox(const Window& w, int top, const strArr& rows) const {
+    List(w, &Ocean, layout::kLotRowsX, top, layout::kLotRowsWidth, layout::kLotRowsHeight, rows.size(), &rows);
 }
 
 int LotTable::Choose(const Window& w, int top, const strArr& rows) const {

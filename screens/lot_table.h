@@ -29,6 +29,8 @@ public:
     // from (the row chosen, 1-based, or 0).
     void Show(const Window& w, int top, const strArr& rows) const;
     int Choose(const Window& w, int top, const strArr& rows) const;
+    // Shown even when there are none: the empty box.
+    void ShowBox(const Window& w, int top, const strArr& rows) const;
 
 private:
     const LotTableTexts& t_;

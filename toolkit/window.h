@@ -273,7 +273,12 @@ public:
     uint16_t Dc() const;
     WindowRec& Rec() const { return *rec_; }
 
-    // One round of the window loop, this window on top.
+    // One round of the window loop, this window on top: what happened, and
+    // for a window of icons, the command of the icon chosen.
+    WindowEvent Next() {
+        int icon = 0;
+        return NextEvent(icon);
+    }
     template <typename Command>
     WindowInput<Command> Next() {
         int icon = 0;
