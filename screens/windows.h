@@ -1,5 +1,9 @@
 #pragma once
-// Small helpers the game's screens share on top of the window manager.
+// Small helpers the game's screens share on top of the window manager. Those
+// that open or draw into "the current window" (OpenWindow, SetWindowLines,
+// SetIcons, PutPicture, the lot rows' helpers) are being replaced by the
+// Window objects (toolkit/window.h) and the lot table (screens/lot_table.h),
+// a screen at a time.
 
 #include <string>
 #include <vector>
