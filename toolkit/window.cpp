@@ -796,23 +796,23 @@ WindowEvent Window::NextEvent(int& icon) {
     }
 }
 
-Window WindowManager::Open(const WindowSpec& spec) {
-    const gr::Rect r = spec.placement;
-    NewWindow(spec.key, spec.type, uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()),
-              spec.title, WinSys().hDefaultFont, spec.colours.frame, spec.colours.inner, spec.colours.titleBar,
-              spec.colours.titleText, "", EmptyProc, spec.save);
+Window WindowManager::Open(const WindowSetup& setup) {
+    const gr::Rect r = setup.placement;
+    NewWindow(setup.key, setup.type, uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()),
+              setup.title, WinSys().hDefaultFont, setup.colours.frame, setup.colours.inner, setup.colours.titleBar,
+              setup.colours.titleText, "", EmptyProc, setup.save);
     WinPtr rec = WinSys().CurrentWindow;
-    rec->IconSet = spec.iconSet;
-    for (int i = 1; i <= MaxMenu; ++i) rec->UsMenu[i] = uint16_t(i <= spec.icons ? i : 0);
+    rec->IconSet = setup.iconSet;
+    for (int i = 1; i <= MaxMenu; ++i) rec->UsMenu[i] = uint16_t(i <= setup.icons ? i : 0);
     Window w(rec, r);
-    if (!spec.lines.empty()) w.SetLines(spec.lines);
+    if (!setup.lines.empty()) w.SetLines(setup.lines);
     return w;
 }
 
-std::optional<Window> WindowManager::OpenOnce(const WindowSpec& spec) {
-    if (WinPtr open = FindWindow(spec.key)) {
+std::optional<Window> WindowManager::OpenOnce(const WindowSetup& setup) {
+    if (WinPtr open = FindWindow(setup.key)) {
         Raise(open);
         return std::nullopt;
     }
-    return Open(spec);
+    return Open(setup);
 }

@@ -208,7 +208,7 @@ inline constexpr WindowColours kStandardColours{int32_t(Ocean[WinFrame]), int32_
 // What a window opens with. Its key is the rules' name for it: the window
 // manager brings a window of a key already open forward instead of opening
 // it twice (WindowManager::OpenOnce).
-struct WindowSpec {
+struct WindowSetup {
     std::string key{};
     WinTypeSet type = 0;
     gr::Rect placement{};
@@ -305,8 +305,8 @@ private:
 class WindowManager {
 public:
     // Opened on top of the others; not drawn yet.
-    Window Open(const WindowSpec& spec);
-    // The same, unless a window of the spec's key is open: that one is
+    Window Open(const WindowSetup& setup);
+    // The same, unless a window of the setup's key is open: that one is
     // brought forward instead, and there is nothing new.
-    std::optional<Window> OpenOnce(const WindowSpec& spec);
+    std::optional<Window> OpenOnce(const WindowSetup& setup);
 };

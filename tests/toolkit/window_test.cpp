@@ -319,7 +319,7 @@ TEST_F(Windows, OpeningAndClosingAreRecordedWithTheTitles) {
 
 enum class Cmd { First = 1, Second, Third };
 
-WindowSpec Spec(const std::string& key, const std::string& title, gr::Rect at, int icons = 0) {
+WindowSetup Plain(const std::string& key, const std::string& title, gr::Rect at, int icons = 0) {
     return {.key = key, .type = WinSet({SYSTEM_MENU}), .placement = at, .title = title, .iconSet = "s", .icons = icons};
 }
 
@@ -330,10 +330,10 @@ TEST_F(Windows, AWindowObjectClosesItsOwnWindowOnce) {
     WindowManager windows;
     const auto empty = Screen();
     {
-        Window under = windows.Open(Spec("a", "Нижнее"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+        Window under = windows.Open(Plain("a", "Нижнее"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
         under.Draw();
         {
-            Window top = windows.Open(Spec("b", "Верхнее"_cp, gr::Rect::FromXYWH(100, 120, 300, 150)));
+            Window top = windows.Open(Plain("b", "Верхнее"_cp, gr::Rect::FromXYWH(100, 120, 300, 150)));
             top.Draw();
             EXPECT_EQ(top.Width(), 300);
             EXPECT_EQ(top.Height(), 150);
@@ -345,7 +345,7 @@ TEST_F(Windows, AWindowObjectClosesItsOwnWindowOnce) {
         EXPECT_TRUE(under.IsOpen());
         EXPECT_EQ(CurrentWindow(), &under.Rec());
         // A window opened anew in the freed record is another window.
-        Window again = windows.Open(Spec("b", "Верхнее"_cp, gr::Rect::FromXYWH(100, 120, 300, 150)));
+        Window again = windows.Open(Plain("b", "Верхнее"_cp, gr::Rect::FromXYWH(100, 120, 300, 150)));
         again.Close();
         EXPECT_FALSE(again.IsOpen());
         EXPECT_TRUE(under.IsOpen());
@@ -365,9 +365,9 @@ TEST_F(Windows, AWindowClosedFromUnderAnotherComesForwardFirst) {
     OpenMain();
     WindowManager windows;
     const auto empty = Screen();
-    Window a = windows.Open(Spec("a", "Первое"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+    Window a = windows.Open(Plain("a", "Первое"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
     a.Draw();
-    Window b = windows.Open(Spec("b", "Второе"_cp, gr::Rect::FromXYWH(150, 100, 300, 150)));
+    Window b = windows.Open(Plain("b", "Второе"_cp, gr::Rect::FromXYWH(150, 100, 300, 150)));
     b.Draw();
     gr::testing::ClearTrace();
     a.Close();
@@ -383,14 +383,14 @@ TEST_F(Windows, AWindowClosedFromUnderAnotherComesForwardFirst) {
 TEST_F(Windows, OpenOnceBringsTheOpenWindowForward) {
     OpenMain();
     WindowManager windows;
-    Window a = windows.Open(Spec("lotin", "Биржевая информация"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+    Window a = windows.Open(Plain("lotin", "Биржевая информация"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
     a.Draw();
-    Window b = windows.Open(Spec("other", "Другое"_cp, gr::Rect::FromXYWH(150, 100, 300, 150)));
+    Window b = windows.Open(Plain("other", "Другое"_cp, gr::Rect::FromXYWH(150, 100, 300, 150)));
     b.Draw();
-    EXPECT_FALSE(windows.OpenOnce(Spec("lotin", "Биржевая информация"_cp, gr::Rect::FromXYWH(110, 110, 450, 100))));
+    EXPECT_FALSE(windows.OpenOnce(Plain("lotin", "Биржевая информация"_cp, gr::Rect::FromXYWH(110, 110, 450, 100))));
     EXPECT_EQ(CurrentWindow(), &a.Rec());
     EXPECT_EQ(WinSys().MaxWindow, 2);
-    std::optional<Window> c = windows.OpenOnce(Spec("new", "Новое"_cp, gr::Rect::FromXYWH(10, 10, 200, 100)));
+    std::optional<Window> c = windows.OpenOnce(Plain("new", "Новое"_cp, gr::Rect::FromXYWH(10, 10, 200, 100)));
     ASSERT_TRUE(c);
     EXPECT_EQ(CurrentWindow(), &c->Rec());
 }
