@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr const char* kIcons = "s";  // menus1.bmp .. menus4.bmp
+constexpr const char* kIcons = "s";      // menus1.bmp .. menus4.bmp
+constexpr const char* kInfoIcons = "l";  // the information's menul1.bmp, menul2.bmp
 
 }  // namespace
 
@@ -192,7 +193,7 @@ void Exchange::PutInfo(TStock& stock) {
                                                               .placement = layout::kStockInfo,
                                                               .title = t_.InfoTitle,
                                                               .lines = t_.InfoLines,
-                                                              .iconSet = "l",
+                                                              .iconSet = kInfoIcons,
                                                               .icons = 2});
     if (!info) return;
     info->Draw();
