@@ -4,7 +4,7 @@
 
 #include "core/saves.h"
 #include "platform/cp866.h"
-#include "toolkit/edition.h"
+#include "market/edition_rules.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -66,7 +66,7 @@ bool SavedGameName(const std::string& name) {
 std::vector<std::string> RunInputs(const CommandLine& c) {
     std::vector<std::string> files = {"TASK\\" + c.model, "adr.dat"};
     if (SavedGameName(c.gameName)) files.push_back(GameFileName(c.gameName));
-    if (!Edition().Start.RecordedInput.empty()) files.push_back(Edition().Start.RecordedInput);
+    if (!EditionRules().RecordedInput.empty()) files.push_back(EditionRules().RecordedInput);
     return files;
 }
 
@@ -74,7 +74,7 @@ std::vector<std::string> GameWrites() { return {"final.txt", "#.txt", GameFileNa
 
 bool AsksForKeyList(const std::vector<std::string>& args) { return !args.empty() && args[0] == "?"; }
 
-const std::vector<std::string>& KeyList() { return Edition().Start.KeyList; }
+const std::vector<std::string>& KeyList() { return EditionRules().KeyList; }
 
 void SeedRandom(int16_t N) {
     if (N == 0) {

@@ -9,7 +9,7 @@
 #include "market/bank.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
-#include "toolkit/edition.h"
+#include "market/edition_rules.h"
 
 SummaryFigures CurrentFigures() {
     const TGameState& g = Game();
@@ -45,7 +45,7 @@ std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind)
     static const std::string totalLabel = "│ Общая сумма               │ "_cp;
     std::vector<std::string> lines;
     lines.push_back(" " + DateText(f.curDay, f.curYear) + YearWord() + ", модель - "_cp + f.model);
-    if (Edition().Report.FinalBlankLine && kind == SummaryKind::FinalReport) lines.push_back(" ");
+    if (EditionRules().FinalBlankLine && kind == SummaryKind::FinalReport) lines.push_back(" ");
     if (kind == SummaryKind::ExitMenu)
         lines.push_back("┌───────────────────────────────────────────────┐"_cp);
     else
@@ -55,7 +55,7 @@ std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind)
     lines.push_back(row(cashLabel.c_str(), cash < 0 ? "0" : IntText(cash)));
     lines.push_back(row(accountLabel.c_str(), IntText(f.account)));
     lines.push_back(row(creditLabel.c_str(), IntText(f.credit)));
-    const std::string& currency = kind == SummaryKind::ExitMenu ? Edition().Report.ExitMenuCurrency : currencyFinal;
+    const std::string& currency = kind == SummaryKind::ExitMenu ? EditionRules().ExitMenuCurrency : currencyFinal;
     lines.push_back(row(currency.c_str(), Fix2(f.valute)));
     lines.push_back("├───────────────────────────┼───────────────────┤"_cp);
     lines.push_back(row(totalLabel.c_str(), IntText(total)));

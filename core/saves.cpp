@@ -12,7 +12,7 @@
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/depot.h"
-#include "toolkit/edition.h"
+#include "market/edition_rules.h"
 #include "market/world.h"
 #include "platform/files.h"
 
@@ -267,7 +267,7 @@ double FromReal48(const Real48& r) {
     return (r[5] & 0x80) ? -v : v;
 }
 
-bool CityRecordsSaved() { return Edition().SaveCities; }
+bool CityRecordsSaved() { return EditionRules().SaveCities; }
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "market/world.h"
 #include "market/agent.h"
 #include "platform/cp866.h"
-#include "toolkit/edition.h"
+#include "market/edition_rules.h"
 
 std::string CountdownText(int weeksLeft) {
     return "Срок выплаты долга истекает через "_cp + NumText(weeksLeft) +
@@ -88,7 +88,7 @@ TurnEnd RunTurn(TurnUi& ui, bool quiet) {
 
     // The cities' week; the demo's markets, banks and warehouses stand still.
     double due = 0, interest = 0, fromAccount = 0;
-    if (!Edition().StillMarkets) g.Country->Analysis(due, interest, fromAccount);
+    if (!EditionRules().StillMarkets) g.Country->Analysis(due, interest, fromAccount);
     std::vector<TNotice> notices = std::move(g.Notices);
     g.Notices.clear();
     for (const TNotice& n : notices) ui.Notice(n);

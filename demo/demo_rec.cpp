@@ -86,11 +86,11 @@ DemoRecording::DemoRecording(const std::string& dosPath) {
     Seed = HeaderSeed(bytes);
 }
 
-gr::TPoint ClampedTarget(int x, int y, const gr::TRect& clip) {
+gr::Point ClampedTarget(int x, int y, const gr::Rect& clip) {
     const int left = std::max(0, int(clip.left)), top = std::max(0, int(clip.top));
-    const int right = std::max(left, std::min(layout::kScreen.w, int(clip.right)) - 1);
-    const int bottom = std::max(top, std::min(layout::kScreen.h, int(clip.bottom)) - 1);
-    return gr::TPoint{int16_t(std::clamp(x, left, right)), int16_t(std::clamp(y, top, bottom))};
+    const int right = std::max(left, std::min(layout::kScreen.width(), int(clip.right)) - 1);
+    const int bottom = std::max(top, std::min(layout::kScreen.height(), int(clip.bottom)) - 1);
+    return gr::Point{int16_t(std::clamp(x, left, right)), int16_t(std::clamp(y, top, bottom))};
 }
 
 std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
@@ -98,8 +98,8 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
     gr::SetCursor(hDefaultCursor());
     gr::ShowCursor(true);
     const DemoRecord r = rec.Take();
-    const gr::TPoint target = ClampedTarget(r.X, r.Y, WinSys().ClipCur);
-    gr::TPoint at;
+    const gr::Point target = ClampedTarget(r.X, r.Y, WinSys().ClipCur);
+    gr::Point at;
     gr::GetCursorPos(at);
     while (at.x != target.x || at.y != target.y) {
         const int x = at.x + (at.x < target.x) - (at.x > target.x);

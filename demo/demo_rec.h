@@ -44,7 +44,7 @@ private:
 
 // The target brought into the confinement rectangle, as close as the cursor
 // can go (the rectangle's right and bottom are outside it).
-gr::TPoint ClampedTarget(int x, int y, const gr::TRect& clip);
+gr::Point ClampedTarget(int x, int y, const gr::Rect& clip);
 
 // One step of the recorded EMUL_PROC: the cursor walked to the record's
 // target a pixel a step on each axis, the pause, a waiting key read (Esc ends

@@ -31,11 +31,11 @@ TEdition MakeDemoEdition() {
         " savegame - Загрузить записанную игру из файла SAVE\\savegame",
         "",
     };
-    start.KeyList.assign(std::begin(kKeys), std::end(kKeys));
+    e.Rules.KeyList.assign(std::begin(kKeys), std::end(kKeys));
     start.NoDisplay = "Для запуска программы нужен EGA или VGA дисплей с 256 Кб памяти...";
     start.CheckFreeMemory = false;
     start.CommIntro = false;
-    start.RecordedInput = kDemoRecFile;
+    e.Rules.RecordedInput = kDemoRecFile;
     start.PlayerName = "Копилов Р.Д."_cp;
     start.GreetingEnd = "!";
     start.Greeting = {" ",
@@ -53,30 +53,31 @@ TEdition MakeDemoEdition() {
                             " ",
                             "             \"Купцовия\" !"_cp};
 
-    e.StillMarkets = true;
-    e.SaveCities = false;
-    e.YearWord = "-го года"_cp;
-    e.Report.FinalBlankLine = true;
-    e.Report.ExitMenuCurrency = "│ В твердой валюте          │ "_cp;
+    e.Rules.StillMarkets = true;
+    e.Rules.SaveCities = false;
+    e.Rules.YearWord = "-го года"_cp;
+    e.Rules.FinalBlankLine = true;
+    e.Rules.ExitMenuCurrency = "│ В твердой валюте          │ "_cp;
     e.Report.AdvertHead = "     Принимаются заказы на размещение рекламы. т. "_cp;
     e.Report.AdvertTail = "      ";
-    e.NumberEntryTitle = "Введите число с клавиатуры"_cp;
-    e.QuestWidth = 400;
+    e.Dialogs.NumberEntryTitle = "Введите число с клавиатуры"_cp;
+    e.Dialogs.QuestWidth = 400;
 
     // Lots are called goods; the head has a narrower quantity and a wider
     // total.
+    auto& table = e.LotTable;
+    table.Head = {"┌──────────────┬────────┬───────┬─────────────┐"_cp,
+                  "│ Наименование │Цена ед │Кол-во │ Общая сумма │"_cp,
+                  "└──────────────┴────────┴───────┴─────────────┘"_cp};
+    table.Volume = 7;
+    table.Total = 13;
     auto& lots = e.Lots;
-    lots.Head = {"┌──────────────┬────────┬───────┬─────────────┐"_cp,
-                 "│ Наименование │Цена ед │Кол-во │ Общая сумма │"_cp,
-                 "└──────────────┴────────┴───────┴─────────────┘"_cp};
-    lots.Volume = 7;
-    lots.Total = 13;
     lots.None = "У вас нет товаров"_cp;
     lots.Title = "Ваши товары"_cp;
     lots.Help = "      Ваши товары"_cp;
     lots.Legend = "Товар"_cp;
 
-    auto& stock = e.Stock;
+    auto& stock = e.Exchange;
     stock.InfoTitle = " Биржевая информация "_cp;
     stock.CashTail = " наличных денег "_cp;
     stock.SaleTail = " за шт. ?"_cp;
@@ -87,10 +88,10 @@ TEdition MakeDemoEdition() {
     stock.ListHeight = 180;
 
     auto& bank = e.Bank;
-    bank.NoCredit = "Вы не пользуетесь кредитом."_cp;
-    bank.CreditDate = "Дата погашения кредита-"_cp;
-    bank.AccountRate = "Процент по счету  "_cp;
-    bank.NoAccount = "Вы не имеете счета в нашем банке."_cp;
+    e.Rules.BankInfo = {.NoCredit = "Вы не пользуетесь кредитом."_cp,
+                        .CreditDate = "Дата погашения кредита-"_cp,
+                        .AccountRate = "Процент по счету  "_cp,
+                        .NoAccount = "Вы не имеете счета в нашем банке."_cp};
     bank.TransferMinimum = "Минимальная сумма - 1 млн."_cp;
     bank.SendTo = "Пересылать деньги в г."_cp;
     bank.SendFrom = "Пересылать деньги из г."_cp;

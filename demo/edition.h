@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 class TAgent;
 class TBank;

@@ -8,7 +8,7 @@
 #include "market/model.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "toolkit/edition.h"
+#include "market/edition_rules.h"
 #include "toolkit/format.h"
 #include "toolkit/random.h"
 
@@ -75,16 +75,16 @@ std::vector<std::string> BankInfoLines(const TBank& bank) {
     return {
         "Процент за кредит "_cp + Fix2(bank.CredProcent) + ".",
         credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp
-               : Edition().Bank.NoCredit,
-        credit ? Edition().Bank.CreditDate +
+               : EditionRules().BankInfo.NoCredit,
+        credit ? EditionRules().BankInfo.CreditDate +
                      DateText(bank.CredTime, bank.CredYear) + YearWord()
                : " ",
         " ",
         "Курс валюты - "_cp + Fix2(bank.DollCost),
         " ",
-        Edition().Bank.AccountRate + Fix2(bank.AccProcent) + ".",
+        EditionRules().BankInfo.AccountRate + Fix2(bank.AccProcent) + ".",
         bank.Account > 0 ? "На счету "_cp + Fix2(bank.Account)
-                         : Edition().Bank.NoAccount,
+                         : EditionRules().BankInfo.NoAccount,
     };
 }
 

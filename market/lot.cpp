@@ -7,7 +7,6 @@
 #include "toolkit/random.h"
 #include "market/market_state.h"
 #include "platform/cp866.h"
-#include "toolkit/edition.h"
 
 TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep,
            int16_t ACoefWeight)
@@ -17,25 +16,6 @@ TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost,
       Name(AName),
       VolumeBatch(std::trunc(AVolume)),
       CostBatch(std::trunc(ACost)) {}
-
-std::string TLot::PutInfo(int16_t) const {
-    // A sold-out lot (volume 0) is never listed; its unit price would be shown as 0.
-    double unit = VolumeBatch != 0 ? CostBatch / VolumeBatch : 0;
-    // The columns of LotTableHead, the name's less the header's leading blank.
-    const auto& w = Edition().Lots;
-    const std::string bar = "│"_cp;
-    return PadRight(Name, w.Name) + bar + PadLeft(RndText(unit), w.Unit) + bar +
-           PadLeft(RndText(VolumeBatch), w.Volume) + bar + PadLeft(RndText(CostBatch), w.Total);
-}
-
-const std::vector<std::string>& LotTableHead() { return Edition().Lots.Head; }
-
-int16_t FillLotLines(const TLotColl& coll, std::vector<std::string>& lines) {
-    int16_t n = int16_t(coll.Count());
-    if (int(lines.size()) < n) lines.resize(n);
-    for (int16_t k = 0; k < n; ++k) lines[k] = coll.At(k)->PutInfo(k);
-    return n;
-}
 
 double LotsCost(const TLotColl& coll) {
     double sum = 0;

@@ -1,5 +1,5 @@
 #pragma once
-// Lots: batches of one kind of goods, their display line, and how a lot is made
+// Lots: batches of one kind of goods, their unit price, and how a lot is made
 // up and priced from the goods catalogue.
 
 #include <cstdint>
@@ -17,10 +17,8 @@ public:
     TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep,
          int16_t ACoefWeight);
 
-    // The row of the lot tables: name, unit price, volume, total cost, in the
-    // columns of LotTableHead where the screens stand it under the head. The
-    // row number does not change the text.
-    std::string PutInfo(int16_t row) const;
+    // The price of one unit; 0 for a sold-out lot (volume 0), which no table lists.
+    double UnitPrice() const { return VolumeBatch != 0 ? CostBatch / VolumeBatch : 0; }
 
     int16_t Num;
     int16_t TimeKeep;
@@ -32,12 +30,6 @@ public:
 
 // Every collection of lots; its capacity is a rule of the game.
 using TLotColl = TCollection<TLot>;
-
-// The three header lines above the rows of every lot table.
-const std::vector<std::string>& LotTableHead();
-
-// Lines 0..Count-1 := the display lines of the lots; returns Count.
-int16_t FillLotLines(const TLotColl& coll, std::vector<std::string>& lines);
 
 // The sum of CostBatch over a collection (0 when empty).
 double LotsCost(const TLotColl& coll);

@@ -5,7 +5,7 @@
 #include "market/depot.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
-#include "toolkit/edition.h"
+#include "market/edition_rules.h"
 #include "toolkit/random.h"
 
 const std::array<std::string, 6>& NameCity() {
@@ -36,7 +36,7 @@ std::string DateText(int curDay, int curYear) {
     return Mon_Name()[curDay / 30] + " " + NumText(curYear + 1991);
 }
 
-std::string YearWord() { return Edition().YearWord; }
+std::string YearWord() { return EditionRules().YearWord; }
 
 TCity::TCity(const std::string& name, int16_t x, int16_t y) : Name(name), XS(x), YS(y) {
     double capacity = GeneratVar(VolumeLow, VolumeHigh);

@@ -84,7 +84,7 @@ struct Bitmap {
 };
 
 struct Context {
-    TRect vp{0, 0, video::kWidth, video::kHeight};
+    Rect vp{0, 0, video::kWidth, video::kHeight};
     bool clip = false;
     Handle brush = 0;
     Colour brushColour = RGB(255, 255, 255);
@@ -473,7 +473,7 @@ void SetViewPort(Handle dc, int x1, int y1, int x2, int y2, bool clip) {
     }
 }
 
-void GetViewPort(Handle dc, TRect& r) {
+void GetViewPort(Handle dc, Rect& r) {
     if (Context* c = DC(dc)) r = c->vp;
 }
 
@@ -487,7 +487,7 @@ void Bar(Handle dc, int x1, int y1, int x2, int y2) {
     t.Done();
 }
 
-void BarRect(Handle dc, const TRect& r) { Bar(dc, r.left, r.top, r.right, r.bottom); }
+void BarRect(Handle dc, const Rect& r) { Bar(dc, r.left, r.top, r.right, r.bottom); }
 
 namespace {
 
@@ -498,7 +498,7 @@ struct Block {
 
 // The four blocks of a frame, as FrameRect fills them, clipped to the target.
 // False for an empty frame.
-bool FrameBlocks(const Target& t, const TRect& r, int w, int h, int col, std::vector<Block>& out) {
+bool FrameBlocks(const Target& t, const Rect& r, int w, int h, int col, std::vector<Block>& out) {
     if (r.right <= r.left || r.bottom <= r.top) return false;
     w = std::clamp(w, 0, (r.right - r.left + 1) / 2);
     h = std::clamp(h, 0, (r.bottom - r.top + 1) / 2);
@@ -590,7 +590,7 @@ void DrawFrames(const Target& t, const std::vector<std::pair<const FrameRing*, i
 
 }  // namespace
 
-void FrameRect(Handle dc, const TRect& r, int w, int h) {
+void FrameRect(Handle dc, const Rect& r, int w, int h) {
     Context* c = DC(dc);
     if (!c) return;
     const Target t = TargetOf(*c);
@@ -1012,21 +1012,16 @@ void SetTextCharExtra(Handle dc, int extra) {
 
 // ---- Rectangles -------------------------------------------------------------------------------
 
-void SetRect(TRect& r, int left, int top, int right, int bottom) {
-    r.left = int16_t(left);
-    r.top = int16_t(top);
-    r.right = int16_t(right);
-    r.bottom = int16_t(bottom);
-}
+void SetRect(Rect& r, int left, int top, int right, int bottom) { r = Rect{left, top, right, bottom}; }
 
-void SetRectEmpty(TRect& r) { r = TRect{}; }
+void SetRectEmpty(Rect& r) { r = Rect{}; }
 
-void CopyRect(TRect& dst, const TRect& src) { dst = src; }
+void CopyRect(Rect& dst, const Rect& src) { dst = src; }
 
-void OffsetRect(TRect& r, int dx, int dy) { SetRect(r, r.left + dx, r.top + dy, r.right + dx, r.bottom + dy); }
+void OffsetRect(Rect& r, int dx, int dy) { SetRect(r, r.left + dx, r.top + dy, r.right + dx, r.bottom + dy); }
 
-void InflateRect(TRect& r, int dx, int dy) { SetRect(r, r.left - dx, r.top - dy, r.right + dx, r.bottom + dy); }
+void InflateRect(Rect& r, int dx, int dy) { SetRect(r, r.left - dx, r.top - dy, r.right + dx, r.bottom + dy); }
 
-bool PtInRect(const TRect& r, TPoint p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+bool PtInRect(const Rect& r, Point p) { return r.contains(p); }
 
 }  // namespace gr

@@ -31,7 +31,7 @@
 
 namespace gr {
 
-TPoint MousePT;
+Point MousePT;
 
 namespace detail {
 namespace {
@@ -159,7 +159,7 @@ CursorState& Cursor() { return In().cursor; }
 void ResetInput() {
     Input& in = In();
     in = Input{};
-    MousePT = TPoint{int16_t(in.cursor.x), int16_t(in.cursor.y)};
+    MousePT = Point{in.cursor.x, in.cursor.y};
 }
 
 void MoveCursor(int x, int y) {
@@ -172,7 +172,7 @@ void MoveCursor(int x, int y) {
     if (x != c.x || y != c.y) c.dirty = true;
     c.x = x;
     c.y = y;
-    MousePT = TPoint{int16_t(x), int16_t(y)};
+    MousePT = Point{x, y};
 }
 
 bool LiveInputEnabled() { return Active().LiveInput() && !In().scriptActive; }
@@ -378,12 +378,12 @@ void SetCursor(Handle cursor) {
     c.visible = true;
 }
 
-void ClipCursor(const TRect* r) {
+void ClipCursor(const Rect* r) {
     CursorState& c = Cursor();
     if (r)
         c.clip = *r;
     else
-        c.clip = TRect{0, 0, video::kWidth, video::kHeight};
+        c.clip = Rect{0, 0, video::kWidth, video::kHeight};
     MoveCursor(c.x, c.y);
 }
 
@@ -392,7 +392,7 @@ void SetCursorPos(int x, int y) {
     if (LiveInputEnabled()) Active().Warp(Cursor().x, Cursor().y);
 }
 
-void GetCursorPos(TPoint& p) { p = TPoint{int16_t(Cursor().x), int16_t(Cursor().y)}; }
+void GetCursorPos(Point& p) { p = Point{Cursor().x, Cursor().y}; }
 
 // ---- Events ------------------------------------------------------------------------------
 

@@ -13,7 +13,7 @@ namespace gr {
 struct TEvent {
     uint16_t What = 0;
     uint16_t Keys = 0;
-    TPoint Where;
+    Point Where;
     uint16_t Times = 0;
 };
 
@@ -36,12 +36,12 @@ enum : uint16_t {
 
 void ShowCursor(bool on);           // no counting
 void SetCursor(Handle cursor);      // also makes a hidden cursor visible
-void ClipCursor(const TRect* r);    // nullptr: the whole screen
+void ClipCursor(const Rect* r);    // nullptr: the whole screen
 void SetCursorPos(int x, int y);    // kept inside the confinement, right and bottom excluded
-void GetCursorPos(TPoint& p);
+void GetCursorPos(Point& p);
 
 // The mouse position, renewed on every mouse event (and by SetCursorPos).
-extern TPoint MousePT;
+extern Point MousePT;
 
 // ---- Events ---------------------------------------------------------------------------
 

@@ -72,7 +72,7 @@ struct CursorState {
     int x = 320, y = 175;
     bool visible = false;
     Handle shape = 0;
-    TRect clip{0, 0, 640, 350};
+    Rect clip{0, 0, 640, 350};
     bool dirty = true;  // needs showing
 };
 CursorState& Cursor();

@@ -70,16 +70,16 @@ void DeleteObject(Handle& h);                       // frees h (context, brush, 
 // ---- Viewport -----------------------------------------------------------------
 
 void SetViewPort(Handle dc, int x1, int y1, int x2, int y2, bool clip);
-void GetViewPort(Handle dc, TRect& r);
+void GetViewPort(Handle dc, Rect& r);
 
 // ---- Drawing --------------------------------------------------------------------
 
 void Bar(Handle dc, int x1, int y1, int x2, int y2);     // fill with the selected brush
-void BarRect(Handle dc, const TRect& r);
-void FrameRect(Handle dc, const TRect& r, int w, int h); // border w wide left/right, h top/bottom, selected brush
+void BarRect(Handle dc, const Rect& r);
+void FrameRect(Handle dc, const Rect& r, int w, int h); // border w wide left/right, h top/bottom, selected brush
 // One frame of FrameRects: as FrameRect(dc, r, w, h) with the brush selected.
 struct FrameRing {
-    TRect r;
+    Rect r;
     int w = 1, h = 1;
     Handle brush = 0;
 };

@@ -15,7 +15,7 @@
 #include "screens/agency_screen.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"
@@ -87,7 +87,7 @@ void DrawAgencyFace(const AgencyFace& f, int curCity) {
     for (int k = 1; k <= kolCity; ++k)
         PutBMP(dc, kAgencyCoats.x + kAgencyCoatStep * (k - 1), f.Y(kAgencyCoats.y), std::to_string(k) + ".bmp", true);
     gr::SetLineColor(dc, kYellow);
-    const layout::Area frame = layout::kAgencyCoatFrame;
+    const gr::Rect frame = layout::kAgencyCoatFrame;
     gr::Rectangle(dc, frame.left + kAgencyCoatStep * curCity, f.Y(frame.top), frame.right + kAgencyCoatStep * curCity,
                   f.Y(frame.bottom));
 
@@ -106,7 +106,7 @@ void DrawAgencyFace(const AgencyFace& f, int curCity) {
     gr::SetTextCharExtra(dc, 0);
     gr::SelectObject(dc, oldFont);
 
-    auto box = [&f](layout::Area a, gr::Colour c) { FillBar(a.left, f.Y(a.top), a.right, f.Y(a.bottom), c); };
+    auto box = [&f](gr::Rect a, gr::Colour c) { FillBar(a.left, f.Y(a.top), a.right, f.Y(a.bottom), c); };
     box(layout::kAgencyLegendOffer, kLightGrey);
     box(layout::kAgencyLegendBid, kOrange);
     box(layout::kAgencyLegendRate, kDarkRed);
@@ -118,10 +118,10 @@ void DrawCityKey(int rows) {
     gr::SetBkMode(w->DCR, gr::Transparent);
     gr::SetTextJustify(w->DCR, gr::LeftText, gr::TopText);
     gr::SetTextColor(w->DCR, kBlack);
-    int y = 10 + 12 * rows + 4;
+    int y = kAgencyGoods.top + wm::kMenuRowHeight * rows + 4;
     for (const std::string& line : CityKeyLines(30, "Города:")) {
-        gr::OutTextXY(w->DCR, 10, y, line);
-        y += 12;
+        gr::OutTextXY(w->DCR, kAgencyGoods.left, y, line);
+        y += layout::kTextLineHeight;
     }
 }
 
@@ -134,7 +134,7 @@ public:
     void Show() const {
         strArr rows = Rows();
         Clear();
-        List(&Ocean, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.w, kAgencyGoods.h, Page().Rows(), &rows);
+        List(&Ocean, kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.width(), kAgencyGoods.height(), Page().Rows(), &rows);
     }
     // The player's choice of a good (its number from 1), the page turned as
     // often as asked; 0 when the menu was left without a choice.
@@ -142,7 +142,7 @@ public:
         for (;;) {
             const TAgencyPage page = Page();
             strArr rows = Rows();
-            const int r = Menu(&Ocean, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.w, kAgencyGoods.h, page.Rows(), &rows);
+            const int r = Menu(&Ocean, kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.width(), kAgencyGoods.height(), page.Rows(), &rows);
             if (r == 0) return 0;
             if (const int good = page.GoodAt(r)) return good;
             page_ += page.back && r == 1 ? -1 : 1;
@@ -167,8 +167,8 @@ private:
         WinPtr w = CurrentWindow();
         gr::Handle brush = gr::CreateSolidBrush(gr::Colour(w->BackGrWindow));
         gr::Handle old = gr::SelectObject(w->DCR, brush);
-        gr::Bar(w->DCR, kAgencyGoods.x, kAgencyGoods.y, kAgencyGoods.x + kAgencyGoods.w,
-                kAgencyGoods.y + layout::kMenuRowHeight * AgencyListRows(static_cast<int>(names_.size())) + 2);
+        gr::Bar(w->DCR, kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.left + kAgencyGoods.width(),
+                kAgencyGoods.top + wm::kMenuRowHeight * AgencyListRows(static_cast<int>(names_.size())) + 2);
         gr::SelectObject(w->DCR, old);
         gr::DeleteObject(brush);
     }
@@ -209,8 +209,9 @@ void PriceFigures(const AgencyFace& f, const arr& a) {
         const int city = bar / 2, bid = bar % 2;
         const double price = a[1 + city + bid * kolCity];
         if (price <= 0) continue;
-        gr::OutTextXY(dc, kAgencyChart.left + 8 + 42 * city + 16 * bid, f.Y(kAgencyChart.top + 84 - 12 * (bar % 3)),
-                     RndText(price));
+        const int bars = layout::kAgencyPriceBarWidth, line = layout::kTextLineHeight;
+        gr::OutTextXY(dc, kAgencyChart.left + bars / 2 + kAgencyCoatStep * city + bars * bid,
+                      f.Y(kAgencyChart.top + layout::kAgencyPriceBarsHeight - line / 2 - line * (bar % 3)), RndText(price));
     }
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::SetBkMode(dc, gr::Transparent);
@@ -222,7 +223,8 @@ void BankChart(const AgencyFace& f, const std::string& title, ChartValues a, gr:
     MessageWindow("compute", title);
     PayForInformation(*Game().Agent);
     double max = 0;
-    Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(layout::kAgencyBankBarsTop), 32, 100, 10, bars, kBlack, max);
+    Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(layout::kAgencyBankBarsTop), layout::kAgencyBankBarWidth,
+          layout::kAgencyBankBarsHeight, layout::kAgencyBankBarGap, bars, kBlack, max);
     BarFigures(f, a);
 }
 
@@ -240,9 +242,11 @@ void GoodsPrices(const AgencyFace& f, const TCountry& country, GoodsList& goods)
         PayForInformation(*Game().Agent);
         ChartValues a = PriceChart(country, static_cast<int16_t>(good));
         double max = PriceChartMax(a);
-        Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(kAgencyChart.top), 16, 90, 26, kLightGrey, kBlack, max);
-        Gisto(&a, kolCity + 1, kolCity, kAgencyChart.left + 16, f.Y(kAgencyChart.top), 16, 90, 26, kOrange, kBlack,
-              max);
+        using layout::kAgencyPriceBarWidth, layout::kAgencyPriceBarsHeight, layout::kAgencyPriceBarGap;
+        Gisto(&a, 1, kolCity, kAgencyChart.left, f.Y(kAgencyChart.top), kAgencyPriceBarWidth, kAgencyPriceBarsHeight,
+              kAgencyPriceBarGap, kLightGrey, kBlack, max);
+        Gisto(&a, kolCity + 1, kolCity, kAgencyChart.left + kAgencyPriceBarWidth, f.Y(kAgencyChart.top),
+              kAgencyPriceBarWidth, kAgencyPriceBarsHeight, kAgencyPriceBarGap, kOrange, kBlack, max);
         PriceFigures(f, a);
     }
 }
@@ -263,7 +267,7 @@ void AnalyticsAgency() {
     const int top = layout::AgencyWindowY(rows);
     const AgencyFace face{top - layout::kAgencyTop};
     OpenWindow("compute", WinSet({SYSTEM_MENU}),
-               layout::Rect{layout::kAgencyX, top, layout::kAgencyWidth, layout::AgencyWindowHeight(rows)},
+               layout::Place(layout::kAgencyX, top, layout::kAgencyWidth, layout::AgencyWindowHeight(rows)),
                "Анализ. 1000 монет за один товар"_cp, {}, TwoPageSave);
     SetIcons(4);
     DrawCurrentWindow();

@@ -8,8 +8,8 @@
 namespace {
 
 void PutPictures() {
-    PutPicture(1, 37, "fortune.bmp");
-    PutPicture(1, 74, "dollars.bmp");
+    PutPicture(layout::kStatusFortune.x, layout::kStatusFortune.y, "fortune.bmp");
+    PutPicture(layout::kStatusDollars.x, layout::kStatusDollars.y, "dollars.bmp");
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "screens/office_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/mtextcol.h"
 #include "toolkit/proc.h"
 
@@ -171,7 +171,7 @@ void MoveMoney(TAgent& a, bool outward) {
             continue;
         }
         OpenWindow(
-            "ni", WinSet({}), 70, 70, 550, 70, "Информация"_cp,
+            "ni", WinSet({}), layout::kTransferDone, "Информация"_cp,
             {outward ? e.Bank.TransferredTo +
                            g.Country->At(c)->Name
                      : "Деньги переведены на Ваш счет в нашем банке"_cp,
@@ -186,6 +186,14 @@ void MoveMoney(TAgent& a, bool outward) {
 namespace {
 TBankCounter* gCounter = nullptr;
 }  // namespace
+
+void TBankCounter::TakeCredit(TAgent& a, TBank& bank, double& Cash) { ::TakeCredit(a, bank, Cash); }
+void TBankCounter::PutAccount(TAgent& a, TBank& bank, double& Amount) { ::PutAccount(a, bank, Amount); }
+void TBankCounter::GetAccount(TAgent& a, TBank& bank, double& Amount) { ::GetAccount(a, bank, Amount); }
+void TBankCounter::BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money) { ::BuyDoll(a, bank, Units, Money); }
+void TBankCounter::SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
+    ::SaleDoll(a, bank, Units, Money);
+}
 
 TBankCounter& BankCounter() {
     static TBankCounter full;
@@ -239,7 +247,7 @@ void InBank(TAgent& a) {
                 std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
                 for (const HelpIcon& i : HelpColumn("b", 4, 6, help.HelpColumnX)) icons.push_back(i);
                 icons.push_back({"menub7.bmp", help.HelpTransferX, 80});
-                HelpWindow("info", {help.HelpX, layout::kHelpBank.y, help.HelpWidth, layout::kHelpBank.h}, help.Help, icons);
+                HelpWindow("info", layout::Place(help.HelpX, layout::kHelpBank.top, help.HelpWidth, layout::kHelpBank.height()), help.Help, icons);
                 break;
             }
             default: break;

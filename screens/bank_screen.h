@@ -4,6 +4,8 @@
 // player at the bank (market/bank.h) decide and move the money, and shows the
 // answer; the amounts come back for the bank screen's sound.
 
+#include "screens/bank_counter.h"
+
 class TAgent;
 class TBank;
 
@@ -26,20 +28,4 @@ void BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money);
 // Currency sold: the units and the money.
 void SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money);
 
-// The services of a bank's counter, as the bank screen calls them: the
-// dialogs above. An edition that serves less puts a counter of its own in
-// their place at its start (the demo's is in demo/).
-class TBankCounter {
-public:
-    virtual ~TBankCounter() = default;
-    virtual void TakeCredit(TAgent& a, TBank& bank, double& Cash) { ::TakeCredit(a, bank, Cash); }
-    virtual void PutAccount(TAgent& a, TBank& bank, double& Amount) { ::PutAccount(a, bank, Amount); }
-    virtual void GetAccount(TAgent& a, TBank& bank, double& Amount) { ::GetAccount(a, bank, Amount); }
-    virtual void BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money) { ::BuyDoll(a, bank, Units, Money); }
-    virtual void SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money) { ::SaleDoll(a, bank, Units, Money); }
-};
-
-// The counter the bank screen uses (the full game's until one is set); the
-// counter must outlive its use.
-TBankCounter& BankCounter();
-void SetBankCounter(TBankCounter& counter);
+// The bank's counter the bank screen serves through: screens/bank_counter.h.

@@ -13,7 +13,7 @@
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void Bill(const TakeOutBill& bill) {
                {" ", "     Количество товара - "_cp + IntText(bill.Volume), " ",
                 "     Плата за хранение - "_cp + IntText(bill.Fee)});
     DrawCurrentWindow();
-    PutPicture(1, 1, "menu17.bmp");
+    PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, "menu17.bmp");
     WaitWindowClosed();
 }
 
@@ -131,7 +131,7 @@ void InDepot(TAgent& a) {
             case 2: TakeOutDialog(a, depot); break;
             case 3: InsuranceDialog(a, depot); break;
             case 4:
-                HelpWindow("info", {layout::kHelpDepot.x, layout::kHelpDepot.y, Edition().Depot.HelpWidth, layout::kHelpDepot.h},
+                HelpWindow("info", layout::Place(layout::kHelpDepot.left, layout::kHelpDepot.top, Edition().Depot.HelpWidth, layout::kHelpDepot.height()),
                            {" ", " ", "      положить товар на склад"_cp, " ", " ", "      взять товар со склада"_cp,
                             " ", " ", "      застраховать товары на складе"_cp},
                            HelpColumn("d", 1, 3));
@@ -146,7 +146,7 @@ void PutInfo(TDepot& depot) {
     int n = 0;
     strArr rows = LotRows(*depot.LotColl, n);
     const auto& e = Edition().Depot;
-    OpenWindow("depin", WinSet({}), {layout::kDepotInfo.x, layout::kDepotInfo.y, e.InfoWidth, layout::kDepotInfo.h}, "Информация о складе"_cp,
+    OpenWindow("depin", WinSet({}), layout::Place(layout::kDepotInfo.left, layout::kDepotInfo.top, e.InfoWidth, layout::kDepotInfo.height()), "Информация о складе"_cp,
                {e.FreeSpace + Fix2(depot.Volume) + e.Places, FeeRateLine(depot, true), n > 0 ? e.Goods : e.NoGoods});
     DrawCurrentWindow();
     ListLotRows(layout::kLotRowsDepotInfo, rows, n);

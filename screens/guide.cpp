@@ -10,7 +10,7 @@
 #include "market/travel.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/start.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/proc.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
@@ -88,11 +88,11 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     // The intro pictures.
     gr::ShowCursor(false);
     if (Edition().Start.CommIntro) {
-        pcxFileDisplay("comm.pcx", 0, 0, 0, 1);
+        pcxFileDisplay("comm.pcx", layout::kScreen.left, layout::kScreen.top, 0, 1);
         dos::Delay(3000);
-        pcxFileDisplay("rekl.pcx", 0, 0, 0, 1);
+        pcxFileDisplay("rekl.pcx", layout::kScreen.left, layout::kScreen.top, 0, 1);
     } else {
-        pcxFileDisplay("rekl.pcx", 0, 0, 0, 0);
+        pcxFileDisplay("rekl.pcx", layout::kScreen.left, layout::kScreen.top, 0, 0);
     }
     gr::SetCursor(hDefaultCursor());
     gr::ShowCursor(true);

@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 
@@ -46,7 +46,7 @@ namespace {
 void CentredLines(gr::Handle font, const std::vector<std::pair<int, std::string>>& at, int x) {
     gr::Handle dc = gr::CreateDC();
     gr::SelectObject(dc, font);
-    gr::SetViewPort(dc, 0, 0, layout::kScreen.w, layout::kScreen.h, true);
+    gr::SetViewPort(dc, layout::kScreen.left, layout::kScreen.top, layout::kScreen.right, layout::kScreen.bottom, true);
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetBkColor(dc, kBlue);
     gr::SetTextColor(dc, kWhite);

@@ -6,7 +6,7 @@
 
 #include "core/cmdline.h"
 #include "screens/program.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "screens/monitor.h"
 #include "platform/files.h"
 #include "platform/input.h"

@@ -14,7 +14,7 @@
 #include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/proc.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/window.h"
 
 namespace {

@@ -21,3 +21,17 @@ void InstitutionLoop(const std::string& key, const std::function<void(uint8_t cm
         return true;
     });
 }
+
+void RunWindowIcons(Window& w, const std::function<void(int icon)>& command) {
+    for (;;) {
+        const WindowInput<int> in = w.Next<int>();
+        switch (in.event) {
+            case WindowEvent::Command: command(in.command); break;
+            case WindowEvent::Status: PlayerStatus(); break;
+            case WindowEvent::Closed:
+                if (!w.IsOpen()) return;
+                break;
+            case WindowEvent::None: break;
+        }
+    }
+}

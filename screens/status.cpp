@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "toolkit/format.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "core/state.h"
 #include "screens/windows.h"
 #include "market/world.h"
@@ -40,20 +40,21 @@ std::vector<std::string> LotWindowText(int lots) {
 
 namespace {
 
-void CityPicture() { PutPicture(1, 1, std::to_string(Game().CurCity + 1) + ".bmp"); }
+void CityPicture() { PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, std::to_string(Game().CurCity + 1) + ".bmp"); }
 
 void LotList() {
     const TLotColl& lots = *Game().Agent->LotCollHave;
     const int n = lots.Count();
     if (!SelectWindow("lot")) {
-        OpenWindow("lot", WinSet({}), {layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)},
+        OpenWindow("lot", WinSet({}), layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)),
                    Edition().Lots.Title,
                    LotWindowText(n));
         DrawCurrentWindow();
     }
     if (n > 0) {
         strArr rows(layout::kLotRowsShown);
-        for (int k = 0; k < n && k < layout::kLotRowsShown; ++k) rows[k + 1] = lots.At(k)->PutInfo(int16_t(k));
+        const LotTable table(Edition().LotTable);
+        for (int k = 0; k < n && k < layout::kLotRowsShown; ++k) rows[k + 1] = table.Row(*lots.At(k));
         ListLotRows(layout::kLotRowsBelowHead, rows, std::min(n, layout::kLotRowsShown));
     }
     WaitWindowClosed();
@@ -110,29 +111,32 @@ void HistoryGraph() {
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, kBlack);
-    gr::OutTextXY(dc, 6, 6, "Наличность       Прибыль"_cp);
-    gr::OutTextXY(dc, 6, 16, "Долг банку       Убытки"_cp);
+    const gr::Point at = layout::kHistoryLegend;
+    const int step = layout::kHistoryLegendStep;
+    gr::OutTextXY(dc, at.x, at.y, "Наличность       Прибыль"_cp);
+    gr::OutTextXY(dc, at.x, at.y + step, "Долг банку       Убытки"_cp);
     const std::string& lotsWord = Edition().Lots.Legend;
-    gr::OutTextXY(dc, 6, 26, lotsWord);
-    auto label = [dc](int x, int y, gr::Colour c, const std::string& s) {
+    gr::OutTextXY(dc, at.x, at.y + 2 * step, lotsWord);
+    // Each word in colour one pixel up and left of its black shadow.
+    auto label = [dc, at, step](int x, int line, gr::Colour c, const std::string& s) {
         gr::SetTextColor(dc, c);
-        gr::OutTextXY(dc, x, y, s);
+        gr::OutTextXY(dc, x - 1, at.y - 1 + line * step, s);
     };
-    label(5, 5, kWhite, "Наличность"_cp);
-    label(5, 15, kYellow, "Долг банку"_cp);
-    label(5, 25, kBlue, lotsWord);
-    // The second column sits one pixel up and left of its black shadow, where
-    // the black line's text puts it in the window's font.
-    const int column = 6 + gr::TextWidth(dc, "Наличность       "_cp) - 1;
-    label(column, 5, kGreen, "Прибыль"_cp);
-    label(column, 15, kRed, "Убытки"_cp);
+    label(at.x, 0, kWhite, "Наличность"_cp);
+    label(at.x, 1, kYellow, "Долг банку"_cp);
+    label(at.x, 2, kBlue, lotsWord);
+    // The second column's shadow is where the black line's text puts it in
+    // the window's font.
+    const int column = at.x + gr::TextWidth(dc, "Наличность       "_cp);
+    label(column, 0, kGreen, "Прибыль"_cp);
+    label(column, 1, kRed, "Убытки"_cp);
 
     HistoryChart h = SampleHistory(Game());
     double max = h.Max;
-    const layout::Rect p = layout::kHistoryPlot;
-    Graphics(&h.F, p.x, p.y, p.w, p.h, true, kWhite, kBlack, max);
-    Graphics(&h.C, p.x, p.y - 1, p.w, p.h, false, kYellow, kBlack, max);
-    Graphics(&h.L, p.x, p.y - 2, p.w, p.h, false, kBlue, kBlack, max);
-    AbsGraphics(&h.P, p.x, p.y - 3, p.w, p.h, false, kGreen, kRed, kBlack, max);
+    const gr::Rect p = layout::kHistoryPlot;
+    Graphics(&h.F, p.left, p.top, p.width(), p.height(), true, kWhite, kBlack, max);
+    Graphics(&h.C, p.left, p.top - 1, p.width(), p.height(), false, kYellow, kBlack, max);
+    Graphics(&h.L, p.left, p.top - 2, p.width(), p.height(), false, kBlue, kBlack, max);
+    AbsGraphics(&h.P, p.left, p.top - 3, p.width(), p.height(), false, kGreen, kRed, kBlack, max);
     WaitWindowClosed();
 }

@@ -1,226 +1,216 @@
 #include "screens/stock_screen.h"
 
-#include "toolkit/format.h"
-#include "screens/screen_loop.h"
-#include "core/state.h"
-#include "screens/windows.h"
-#include "market/world.h"
 #include "market/agent.h"
 #include "market/stock.h"
-#include "platform/cp866.h"
+#include "market/world.h"
+#include "screens/layout.h"
+#include "screens/screen_loop.h"
+#include "screens/session.h"
+#include "screens/windows.h"
+#include "toolkit/format.h"
 #include "toolkit/proc.h"
-#include "toolkit/edition.h"
-
-std::string CashLine(double fortune) {
-    return "Вы имеете "_cp + (fortune > 0 ? Fix2(fortune) : "0.00") +
-           Edition().Stock.CashTail;
-}
 
 namespace {
 
-// Selling and clearance need lots to put on the exchange, and no more than
-// eight of them; otherwise the player is told why.
-bool MayPutLots(const TAgent& a) {
-    switch (CanPutLotsOnExchange(a)) {
-        case LotsOnExchange::Allowed: return true;
-        case LotsOnExchange::NoLots: MessageStr(layout::kMsg, "У вас нет товара для продажи !"_cp); break;
-        case LotsOnExchange::TooMany: MessageStr(layout::kMsgLong, "На бирже Вы можете выставить не более 8 лотов !"_cp); break;
-    }
-    return false;
-}
-
-// The purchase window as the deal left it: the cash line and the offers
-// still there.
-void ShowOffers(const TAgent& a, const strArr& rows, int n) {
-    *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
-    DrawCurrentWindow();
-    ListLotRows(layout::kLotRowsBelowText, rows, n);
-}
-
-void Buy(TAgent& a) {
-    TStock& stock = *a.Place->Stock;
-    int n = 0;
-    strArr rows = LotRows(*stock.LotCollHave, n);
-    if (n == 0) {
-        MessageStr(layout::kMsg, "Нет предложений."_cp);
-        return;
-    }
-    OpenWindow("lotin", WinSet({}), layout::kOffers, "Предлагается к продаже лоты"_cp,
-               WithLotHead({CashLine(a.Fortune)}));
-    uint8_t cmd = 0;
-    do {
-        *CurrentWindow()->TextCol->At(0) = CashLine(a.Fortune);
-        DrawCurrentWindow();
-        int k = ChooseLotRow(layout::kLotRowsBelowText, rows, n);
-        // Refused, the offers are chosen from again at once.
-        if (k > 0 && !Quest(layout::kQuest, " Вы покупаете этот лот?"_cp)) continue;
-        if (k > 0) {
-            switch (BuyOffered(a, k - 1)) {
-                case Purchase::Bought: decrease(); break;
-                case Purchase::NoRoom: MessageStr(layout::kMsgLong, "Сожалеем, но на сегодня торги закончены."_cp); break;
-                case Purchase::NoMoney: MessageStr(layout::kMsg, "Сделка не состоялась."_cp); break;
-            }
-            rows = LotRows(*stock.LotCollHave, n);
-            // Offers left: drawn and chosen from again at once, so that the
-            // player's next click on a row asks. The empty table waits.
-            if (n > 0) continue;
-            ShowOffers(a, rows, n);
-        }
-        WinMonitor(cmd);
-    } while (cmd != layout::kCmdClosed && n != 0);
-    if (n == 0 && cmd != layout::kCmdClosed) DeleteWindow();
-}
-
-// Each buyer of the kind is offered to the player in turn.
-bool AskToSell(int, const TLot& wanted) {
-    return Quest(layout::kSaleQuest,
-                 "Вы хотите продать партию по "_cp + Fix2(wanted.CostBatch / wanted.VolumeBatch) +
-                     Edition().Stock.SaleTail);
-}
-
-// Both tables of a sale as it left them, "lotin" the current window again:
-// the buyers still wanting goods and the lots the player still has. True
-// when both have rows left, to be drawn and chosen from again at once.
-bool SaleTablesLeft(const TAgent& a, strArr& wanted, int& n, strArr& mine, int& m) {
-    wanted = LotRows(*a.Place->Stock->LotCollDemand, n);
-    mine = LotRows(*a.LotCollHave, m);
-    if (n > 0 && m > 0) return true;
-    SelectWindow("lotout");
-    ListLotRows(layout::kLotRowsBelowHead, wanted, n);
-    SelectWindow("lotin");
-    ListLotRows(layout::kLotRowsBelowHead, mine, m);
-    return false;
-}
-
-void Sell(TAgent& a) {
-    TStock& stock = *a.Place->Stock;
-    int n = 0, m = 0;
-    strArr wanted = LotRows(*stock.LotCollDemand, n);
-    if (n == 0) {
-        MessageStr(layout::kMsg, Edition().Stock.NoBuyers);
-        return;
-    }
-    OpenWindow("lotout", WinSet({EMPTY_SPACE}), layout::kWanted, "На бирже имеются покупатели на лоты"_cp,
-               LotTableHead());
-    DrawCurrentWindow();
-    ListLotRows(layout::kLotRowsBelowHead, wanted, n);
-    strArr mine = LotRows(*a.LotCollHave, m);
-    if (!MayPutLots(a)) {
-        DeleteWindow();
-        return;
-    }
-    OpenWindow("lotin", WinSet({}), layout::kMine, "Вы имеете лоты"_cp, LotTableHead());
-    DrawCurrentWindow();
-    uint8_t cmd = 0;
-    do {
-        SelectWindow("lotout");
-        wanted = LotRows(*stock.LotCollDemand, n);
-        List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &wanted);
-        SelectWindow("lotin");
-        mine = LotRows(*a.LotCollHave, m);
-        if (n == 0) break;
-        int k = ChooseLotRow(layout::kLotRowsBelowHead, mine, m);
-        if (k > 0) {
-            // Whatever the answer, the next click on a row acts at once.
-            if (!Quest(layout::kQuest, Edition().Stock.SellQuestion)) continue;
-            double cash = 0;
-            if (!SellOwnLot(a, k - 1, cash, AskToSell)) {
-                MessageStr(layout::kMsgBank, "Сделка не состоялась."_cp);
-                continue;
-            }
-            increase();
-            if (SaleTablesLeft(a, wanted, n, mine, m)) continue;
-            // The last buyer served: the player is told at once, below.
-            if (n == 0 && m > 0) break;
-        }
-        WinMonitor(cmd);
-    } while (cmd != layout::kCmdClosed && m != 0 && n != 0);
-    // The buyers are gone while the player still has lots to sell (the last
-    // lot sold ends the sale without a word).
-    if (n == 0 && m > 0) MessageStr(layout::kMsg, Edition().Stock.NoMoreBuyers);
-    // Whichever of the two the player has not closed.
-    for (const char* key : {"lotin", "lotout"})
-        if (SelectWindow(key)) DeleteWindow();
-}
-
-void Clearance(TAgent& a) {
-    int m = 0;
-    strArr mine = LotRows(*a.LotCollHave, m);
-    if (!MayPutLots(a)) return;
-    OpenWindow("lotin", WinSet({}), layout::kMine, "Распродажа Ваших товаров"_cp, LotTableHead());
-    uint8_t cmd = 0;
-    do {
-        DrawCurrentWindow();
-        mine = LotRows(*a.LotCollHave, m);
-        int k = ChooseLotRow(layout::kLotRowsBelowHead, mine, m);
-        if (k > 0 && !Quest(layout::kQuest, Edition().Stock.ClearQuestion)) continue;
-        if (k > 0) {
-            ClearOwnLot(a, k - 1);
-            increase();
-            mine = LotRows(*a.LotCollHave, m);
-            if (m > 0) continue;  // chosen from again at once
-            // The last lot cleared leaves the table empty at once.
-            DrawCurrentWindow();
-            ListLotRows(layout::kLotRowsBelowHead, mine, m);
-        }
-        WinMonitor(cmd);
-    } while (cmd != layout::kCmdClosed && m != 0);
-    if (cmd != layout::kCmdClosed) DeleteWindow();
-}
+constexpr const char* kIcons = "s";      // menus1.bmp .. menus4.bmp
+constexpr const char* kInfoIcons = "l";  // the information's menul1.bmp, menul2.bmp
 
 }  // namespace
 
-void InStock(TAgent& a) {
-    OpenWindow("stock", WinSet({SYSTEM_MENU}), layout::kBuilding, "Биржа"_cp, {});
-    SetIcons(4);
-    DrawCurrentWindow();
+Exchange::Exchange(Session& session)
+    : session_(session), t_(session.Texts().Exchange), table_(session.Texts().LotTable) {}
+
+std::string Exchange::CashLine(double fortune) const {
+    return t_.CashHead + (fortune > 0 ? Fix2(fortune) : "0.00") + t_.CashTail;
+}
+
+void Exchange::InStock(TAgent& a) {
+    Window stock = session_.Windows().Open({.key = "stock", .type = WinSet({SYSTEM_MENU}), .placement = layout::kBuilding,
+                                            .title = t_.Title, .iconSet = kIcons, .icons = 4});
+    stock.Draw();
     ShowScene("stock.pcx", layout::kBuildingScene);
-    InstitutionLoop("stock", [&](uint8_t cmd) {
-        switch (cmd) {
-            case 1: Buy(a); break;
-            case 2: Sell(a); break;
-            case 3: Clearance(a); break;
-            case 4:
-                HelpWindow("info", layout::kHelp,
-                           {" ", " ", "      покупка товаров"_cp, " ", " ", "      продажа товаров"_cp, " ", " ",
-                            "      распродажа"_cp},
-                           HelpColumn("s", 1, 3));
-                break;
-            default: break;
+    RunWindow<ExchangeCommand>(stock, [&](ExchangeCommand c) {
+        switch (c) {
+            case ExchangeCommand::Buy: Buy(a); break;
+            case ExchangeCommand::Sell: Sell(a); break;
+            case ExchangeCommand::Clearance: Clearance(a); break;
+            case ExchangeCommand::Help: HelpWindow("info", layout::kHelp, t_.Help, HelpColumn(kIcons, 1, 3)); break;
         }
     });
 }
 
-namespace {
-
-// One list of the exchange in a window of its own, until it is closed.
-void ShowLots(const std::string& key, const std::string& title, const TLotColl& coll) {
-    OpenWindow(key, WinSet({}), {layout::kStockList.x, layout::kStockList.y, layout::kStockList.w, Edition().Stock.ListHeight},
-               title, LotTableHead());
-    DrawCurrentWindow();
-    int n = 0;
-    strArr rows = LotRows(coll, n);
-    List(&Ocean, layout::kLotRowsX, layout::kLotRowsBelowHead, layout::kLotRowsWidth, layout::kLotRowsHeight, n, &rows);
-    WaitWindowClosed();
+// Selling and clearance need lots to put on the exchange, and no more than
+// eight of them; otherwise the player is told why.
+bool Exchange::MayPutLots(const TAgent& a) {
+    switch (CanPutLotsOnExchange(a)) {
+        case LotsOnExchange::Allowed: return true;
+        case LotsOnExchange::NoLots: MessageStr(layout::kMsg, t_.NoGoods); break;
+        case LotsOnExchange::TooMany: MessageStr(layout::kMsgLong, t_.TooManyLots); break;
+    }
+    return false;
 }
 
-}  // namespace
+void Exchange::Buy(TAgent& a) {
+    TStock& stock = *a.Place->Stock;
+    strArr rows = table_.Rows(*stock.LotCollHave);
+    if (rows.size() == 0) {
+        MessageStr(layout::kMsg, t_.NoOffers);
+        return;
+    }
+    Window offers = session_.Windows().Open({.key = "lotin", .placement = layout::kOffers, .title = t_.OffersTitle,
+                                             .lines = table_.WithHead({CashLine(a.Fortune)})});
+    WindowEvent event = WindowEvent::None;
+    do {
+        offers.SetLine(0, CashLine(a.Fortune));
+        offers.Draw();
+        const int k = table_.Choose(offers, layout::kLotRowsBelowText, rows);
+        // Refused, the offers are chosen from again at once.
+        if (k > 0 && !Quest(layout::kQuest, t_.BuyQuestion)) continue;
+        if (k > 0) {
+            switch (BuyOffered(a, k - 1)) {
+                case Purchase::Bought: session_.MoneyOut(); break;
+                case Purchase::NoRoom: MessageStr(layout::kMsgLong, t_.NoRoom); break;
+                case Purchase::NoMoney: MessageStr(layout::kMsg, t_.NoDeal); break;
+            }
+            rows = table_.Rows(*stock.LotCollHave);
+            // Offers left: drawn and chosen from again at once, so that the
+            // player's next click on a row asks. The empty table waits, the
+            // cash line as the deal left it.
+            if (rows.size() > 0) continue;
+            offers.SetLine(0, CashLine(a.Fortune));
+            offers.Draw();
+        }
+        event = offers.Next();
+    } while (event != WindowEvent::Closed && rows.size() != 0);
+    // The window goes with the last offer, unless the player has closed it.
+}
+
+void Exchange::Sell(TAgent& a) {
+    TStock& stock = *a.Place->Stock;
+    strArr wanted = table_.Rows(*stock.LotCollDemand);
+    if (wanted.size() == 0) {
+        MessageStr(layout::kMsg, t_.NoBuyers);
+        return;
+    }
+    Window buyers = session_.Windows().Open({.key = "lotout", .type = WinSet({EMPTY_SPACE}), .placement = layout::kWanted,
+                                             .title = t_.WantedTitle, .lines = table_.Head()});
+    buyers.Draw();
+    table_.Show(buyers, layout::kLotRowsBelowHead, wanted);
+    strArr mine = table_.Rows(*a.LotCollHave);
+    if (!MayPutLots(a)) return;
+    Window lots = session_.Windows().Open(
+        {.key = "lotin", .placement = layout::kMine, .title = t_.MineTitle, .lines = table_.Head()});
+    lots.Draw();
+    // Each buyer of the kind is offered to the player in turn.
+    const auto askToSell = [this](int, const TLot& buyer) {
+        return Quest(layout::kSaleQuest, t_.SaleHead + Fix2(buyer.CostBatch / buyer.VolumeBatch) + t_.SaleTail);
+    };
+    // Both tables as a sale left them, the player's lots in front: true when
+    // both have rows left, to be drawn and chosen from again at once.
+    const auto tablesLeft = [&] {
+        wanted = table_.Rows(*stock.LotCollDemand);
+        mine = table_.Rows(*a.LotCollHave);
+        if (wanted.size() > 0 && mine.size() > 0) return true;
+        buyers.BringForward();
+        table_.Show(buyers, layout::kLotRowsBelowHead, wanted);
+        lots.BringForward();
+        table_.Show(lots, layout::kLotRowsBelowHead, mine);
+        return false;
+    };
+    WindowEvent event = WindowEvent::None;
+    do {
+        buyers.BringForward();
+        wanted = table_.Rows(*stock.LotCollDemand);
+        table_.Show(buyers, layout::kLotRowsBelowHead, wanted);
+        lots.BringForward();
+        mine = table_.Rows(*a.LotCollHave);
+        const int k = table_.Choose(lots, layout::kLotRowsBelowHead, mine);
+        if (k > 0) {
+            // Whatever the answer, the next click on a row acts at once.
+            if (!Quest(layout::kQuest, t_.SellQuestion)) continue;
+            double cash = 0;
+            if (!SellOwnLot(a, k - 1, cash, askToSell)) {
+                MessageStr(layout::kMsgBank, t_.NoDeal);
+                continue;
+            }
+            session_.MoneyIn();
+            if (tablesLeft()) continue;
+            // The last buyer served: the player is told at once, below.
+            if (wanted.size() == 0 && mine.size() > 0) break;
+        }
+        event = lots.Next();
+    } while (event != WindowEvent::Closed && mine.size() != 0 && wanted.size() != 0);
+    // The buyers are gone while the player still has lots to sell (the last
+    // lot sold ends the sale without a word).
+    if (wanted.size() == 0 && mine.size() > 0) MessageStr(layout::kMsg, t_.NoMoreBuyers);
+    // Whichever of the two the player has not closed, each drawn once more
+    // as it comes forward to close.
+    for (Window* w : {&lots, &buyers}) {
+        w->BringForward();
+        w->Close();
+    }
+}
+
+void Exchange::Clearance(TAgent& a) {
+    if (!MayPutLots(a)) return;
+    Window lots = session_.Windows().Open(
+        {.key = "lotin", .placement = layout::kMine, .title = t_.ClearanceTitle, .lines = table_.Head()});
+    WindowEvent event = WindowEvent::None;
+    strArr mine;
+    do {
+        lots.Draw();
+        mine = table_.Rows(*a.LotCollHave);
+        const int k = table_.Choose(lots, layout::kLotRowsBelowHead, mine);
+        if (k > 0 && !Quest(layout::kQuest, t_.ClearQuestion)) continue;
+        if (k > 0) {
+            ClearOwnLot(a, k - 1);
+            session_.MoneyIn();
+            mine = table_.Rows(*a.LotCollHave);
+            if (mine.size() > 0) continue;  // chosen from again at once
+            // The last lot cleared leaves the table empty at once.
+            lots.Draw();
+        }
+        event = lots.Next();
+    } while (event != WindowEvent::Closed && mine.size() != 0);
+}
+
+// One list of the exchange in a window of its own, until it is closed.
+void Exchange::ShowList(const std::string& key, const std::string& title, const TLotColl& coll) {
+    const gr::Rect at = layout::kStockList;
+    Window list = session_.Windows().Open({.key = key,
+                                           .placement = layout::Place(at.left, at.top, at.width(), t_.ListHeight),
+                                           .title = title,
+                                           .lines = table_.Head()});
+    list.Draw();
+    table_.ShowBox(list, layout::kLotRowsBelowHead, table_.Rows(coll));
+    while (list.Next() != WindowEvent::Closed) {
+    }
+}
+
+void Exchange::PutInfo(TStock& stock) {
+    std::optional<Window> info = session_.Windows().OpenOnce({.key = "lotin",
+                                                              .type = WinSet({SYSTEM_MENU}),
+                                                              .placement = layout::kStockInfo,
+                                                              .title = t_.InfoTitle,
+                                                              .lines = t_.InfoLines,
+                                                              .iconSet = kInfoIcons,
+                                                              .icons = 2});
+    if (!info) return;
+    info->Draw();
+    WindowInput<StockInfoCommand> in;
+    do {
+        in = info->Next<StockInfoCommand>();
+        if (in.Is(StockInfoCommand::Offered)) ShowList("lothave", t_.OfferedTitle, *stock.LotCollHave);
+        if (in.Is(StockInfoCommand::Wanted)) ShowList("lotdemand", t_.WantedListTitle, *stock.LotCollDemand);
+    } while (in.event != WindowEvent::Closed);
+}
+
+void InStock(TAgent& a) {
+    Session session;
+    Exchange(session).InStock(a);
+}
 
 void PutInfo(TStock& stock) {
-    if (SelectWindow("lotin")) return;
-    OpenWindow(
-        "lotin", WinSet({SYSTEM_MENU}), 110, 110, 450, 100,
-        Edition().Stock.InfoTitle,
-        {"Вы хотите получить информацию о предлагаемых лотах,"_cp, "или о лотах, на которые есть покупатели ?"_cp});
-    SetIcons(2);
-    DrawCurrentWindow();
-    uint8_t cmd = 0;
-    do {
-        WinMonitor(cmd);
-        switch (cmd) {
-            case 1: ShowLots("lothave", "Имеются лоты"_cp, *stock.LotCollHave); break;
-            case 2: ShowLots("lotdemand", "Требуются лоты"_cp, *stock.LotCollDemand); break;
-            default: break;
-        }
-    } while (cmd != layout::kCmdClosed);
+    Session session;
+    Exchange(session).PutInfo(stock);
 }

@@ -24,7 +24,7 @@
 #include "screens/screen_loop.h"
 #include "screens/trip_screen.h"
 #include "screens/turn_screen.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ void Enter(Building b) {
 }
 
 struct HotArea {
-    layout::Area area;
+    gr::Rect area;
     Building building;
 };
 
@@ -72,11 +72,11 @@ void Walk(int step) {
     using layout::kStreetScroll;
     pcxFileDisplay(StreetPicture(g.CurPlaceStreet), layout::kStreetPicture.x, layout::kStreetPicture.y, 1, 0);
     if (step < 0)
-        effPushLeft(kStreetScroll.x, kStreetScroll.y, kStreetScroll.w, kStreetScroll.h, kStreetScroll.x + SCRX,
-                    kStreetScroll.y + SCRY, 40, 0);
+        effPushLeft(kStreetScroll.left, kStreetScroll.top, kStreetScroll.width(), kStreetScroll.height(), kStreetScroll.left + SCRX,
+                    kStreetScroll.top + SCRY, 40, 0);
     else
-        effPushRight(kStreetScroll.x, kStreetScroll.y, kStreetScroll.w, kStreetScroll.h, kStreetScroll.x + SCRX,
-                     kStreetScroll.y + SCRY, 40, 0);
+        effPushRight(kStreetScroll.left, kStreetScroll.top, kStreetScroll.width(), kStreetScroll.height(), kStreetScroll.left + SCRX,
+                     kStreetScroll.top + SCRY, 40, 0);
     gr::ShowCursor(true);
     gr::SetCursor(hDefaultCursor());
 }
@@ -96,7 +96,7 @@ void SwitchSound() {
 
 void Credits() {
     const auto& w = Edition().Street;
-    OpenWindow("vikra", WinSet({}), {layout::kCredits.x, layout::kCredits.y, layout::kCreditsWidth, w.CreditsHeight}, "\"Торвел\", "_cp + version(), CreditsLines(),
+    OpenWindow("vikra", WinSet({}), layout::Place(layout::kCredits.x, layout::kCredits.y, layout::kCreditsWidth, w.CreditsHeight), "\"Торвел\", "_cp + version(), CreditsLines(),
                w.CreditsSave);
     DrawCurrentWindow();
 }
@@ -207,8 +207,8 @@ int HelpWindowAt(const HelpBook& book, int page) {
     };
     show(page);
     int asked = page;
-    const int footerTop = w->ZWork.top + w->MarkY + 12 * rows;
-    gr::SetRect(w->ZUserProc[1], w->ZWork.left, int16_t(footerTop), w->ZWork.right, int16_t(footerTop + 12));
+    const int footerTop = w->ZWork.top + w->MarkY + layout::kTextLineHeight * rows;
+    gr::SetRect(w->ZUserProc[1], w->ZWork.left, footerTop, w->ZWork.right, footerTop + layout::kTextLineHeight);
     w->MsWorkProc[1] = [&](WinPtr) { asked = (page + 1) % book.count(); };
     w->MsKey = [&](WinPtr, uint16_t key) {
         if ((key & 0xFF) == ' ') asked = (page + 1) % book.count();
@@ -229,9 +229,10 @@ int HelpWindowAt(const HelpBook& book, int page) {
 }
 
 void StreetHelp() {
-    HelpBook book{HelpColumn("1", 1, 4, 10), GuidePages(kGuideColumns, kGuideRows)};
-    for (const HelpIcon& i : HelpColumn("1", 5, 8, 200)) book.icons.push_back(i);
-    for (const HelpIcon& i : HelpColumn("1", 9, 12, 400)) book.icons.push_back(i);
+    const auto& x = layout::kStreetHelpColumns;
+    HelpBook book{HelpColumn("1", 1, 4, x[0]), GuidePages(kGuideColumns, kGuideRows)};
+    for (const HelpIcon& i : HelpColumn("1", 5, 8, x[1])) book.icons.push_back(i);
+    for (const HelpIcon& i : HelpColumn("1", 9, 12, x[2])) book.icons.push_back(i);
     for (int page = 0; page >= 0;) page = HelpWindowAt(book, page);
 }
 
@@ -278,8 +279,8 @@ std::vector<std::string> CreditsLines() {
 void OpenMainWindow() {
     WindowRec& main = MAIN();
     using layout::kMain;
-    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.x), uint16_t(kMain.y), uint16_t(kMain.w),
-                 uint16_t(kMain.h),
+    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.left), uint16_t(kMain.top), uint16_t(kMain.width()),
+                 uint16_t(kMain.height()),
                  "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
                  EmptyProc, PCXSave);
     for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];

@@ -18,7 +18,7 @@
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window.h"
 
@@ -32,18 +32,20 @@ constexpr gr::Colour kMapRed = gr::RGB(127, 0, 0);  // the map's own colour unde
 // arms, the tariffs' columns further right under their transports.
 void ShowTariffs(int16_t Cur) {
     TGameState& g = Game();
-    constexpr int kNames = 100;  // the room the names take before the columns
     OpenWindow("cost", WinSet({}), layout::kTariffs, "Стоимость проезда"_cp, {});
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
-    for (int t = 0; t < 3; ++t) PutPicture(kNames + 70 * (t + 1), 5, "menum" + NumText(t + 1) + ".bmp");
+    using namespace layout;
+    for (int t = 0; t < 3; ++t)
+        PutPicture(kTariffNames + kTariffColumnStep * (t + 1), kTariffPicturesTop, "menum" + NumText(t + 1) + ".bmp");
     gr::SelectObject(w->DCR, w->TitleFont);
     gr::SetBkMode(w->DCR, gr::Transparent);
     gr::SetTextColor(w->DCR, kBlack);
     for (int i = 0; i < kolCity; ++i) {
-        PutPicture(5, 33 * i + 35, NumText(i + 1) + ".bmp");
+        const int top = kTariffRowTop + kTariffRowStep * i;
+        PutPicture(kTariffCoatX, top, NumText(i + 1) + ".bmp");
         gr::SetTextJustify(w->DCR, gr::LeftText, gr::TopText);
-        gr::OutTextXY(w->DCR, 45, 33 * i + 45, NameCity()[size_t(i)]);
+        gr::OutTextXY(w->DCR, kTariffNameX, top + kTariffTextDrop, NameCity()[size_t(i)]);
         gr::SetTextJustify(w->DCR, gr::CenterText, gr::TopText);
         std::string line;
         if (i == Cur) {
@@ -56,7 +58,7 @@ void ShowTariffs(int16_t Cur) {
                 line += PadRight(IntText(Pass + Bag), 8);
             }
         }
-        gr::OutTextXY(w->DCR, kNames + 170, 33 * i + 45, line);
+        gr::OutTextXY(w->DCR, kTariffFiguresX, top + kTariffTextDrop, line);
     }
     WaitWindowClosed();
 }
@@ -78,7 +80,7 @@ std::string MapStatus(int16_t Sel, int16_t t) {
 // The map dialog: false when the map was closed without a trip confirmed.
 bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     using layout::kMap;
-    NewWindow("map", WinSet({SYSTEM_MENU}), uint16_t(kMap.x), uint16_t(kMap.y), uint16_t(kMap.w), uint16_t(kMap.h), "Выберите город и тип транспорта"_cp, hDefaultFont(),
+    NewWindow("map", WinSet({SYSTEM_MENU}), uint16_t(kMap.left), uint16_t(kMap.top), uint16_t(kMap.width()), uint16_t(kMap.height()), "Выберите город и тип транспорта"_cp, hDefaultFont(),
               Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "map.bmp", EmptyProc,
               TwoPageSave);
     SetIcons(6);
@@ -90,10 +92,11 @@ bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
     int16_t t = -1;
     bool Ready = false;
     Insure = false;
-    std::array<gr::TRect, kolCity> areas;
+    std::array<gr::Rect, kolCity> areas;
     for (int i = 0; i < kolCity; ++i)
         SetHotArea(areas[size_t(i)], layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y));
-    PutPicture(CoorCity[size_t(Cur)].x - 7, CoorCity[size_t(Cur)].y - 6, "town.bmp");
+    const gr::Point town = layout::TownMark(CoorCity[size_t(Cur)].x, CoorCity[size_t(Cur)].y);
+    PutPicture(town.x, town.y, "town.bmp");
     gr::Handle mark = gr::CreateDC();
     auto drawMark = [&](gr::Colour c) {
         gr::SetLineColor(mark, c);
@@ -159,7 +162,7 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     OpenWindow("welcome", WinSet({}), layout::kWelcome, e.Welcome + city.Name,
                {" ", e.Greeting + city.Name, " ", e.Costs, e.Fare + IntText(Pass), e.Baggage + IntText(Bag)});
     DrawCurrentWindow();
-    PutPicture(1, 1, NumText(g.CurCity + 1) + ".bmp");
+    PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, NumText(g.CurCity + 1) + ".bmp");
     WaitWindowClosed();
 
     OpenColouredWindow("bad", WinSet({}), layout::kNotice, "Криминальная хроника"_cp, {" "},
@@ -178,7 +181,7 @@ void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
     }
     if (risks.Event()) {
         DrawCurrentWindow();
-        PutPicture(1, 1, "crime.bmp");
+        PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, "crime.bmp");
         WaitWindowClosed();
     } else {
         DeleteWindow();

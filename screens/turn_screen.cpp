@@ -18,7 +18,7 @@
 #include "screens/screen_state.h"
 #include "screens/status.h"
 #include "screens/windows.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 
@@ -57,7 +57,7 @@ public:
                             "        внимание криминальных элементов."_cp},
                            int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), 0x000000FF, int32_t(Ocean[TitleText]));
         DrawCurrentWindow();
-        PutPicture(1, 1, "crime.bmp");
+        PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, "crime.bmp");
     }
 
     void Congratulation() override {
@@ -135,10 +135,10 @@ bool FinalReport() {
 
 void FinalPicture() {
     TGameState& g = Game();
-    ShowScene("final.pcx", 0, 0, 0, 1);
+    ShowScene("final.pcx", layout::kScreen.left, layout::kScreen.top, 0, 1);
     gr::Handle dc = Screen().Dscreen;
     gr::SelectObject(dc, gr::Handle(CurrentWindow()->TitleFont));
-    gr::SetViewPort(dc, 0, 0, layout::kScreen.w, layout::kScreen.h, true);
+    gr::SetViewPort(dc, layout::kScreen.left, layout::kScreen.top, layout::kScreen.right, layout::kScreen.bottom, true);
     gr::SetBkMode(dc, gr::Opaque);
     gr::SetTextColor(dc, 0);
     gr::SetBkColor(dc, 0xFFFFFF);
@@ -155,6 +155,6 @@ void ShowDisaster(double value) {
                         "         товар стоимостью "_cp + Fix2(value) + " монет."_cp},
                        int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), int32_t(kBlue), int32_t(Ocean[TitleText]));
     DrawCurrentWindow();
-    PutPicture(1, 1, "tornado.bmp");
+    PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, "tornado.bmp");
     WaitWindowClosed();
 }

@@ -23,10 +23,10 @@ void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, i
     if (!lines.empty()) SetWindowLines(lines);
 }
 
-void OpenColouredWindow(const std::string& key, WinTypeSet type, layout::Rect r, const std::string& title,
+void OpenColouredWindow(const std::string& key, WinTypeSet type, gr::Rect r, const std::string& title,
                         const std::vector<std::string>& lines, int32_t frame, int32_t inner, int32_t titleBar,
                         int32_t titleText, uint8_t save) {
-    OpenColouredWindow(key, type, r.x, r.y, r.w, r.h, title, lines, frame, inner, titleBar, titleText, save);
+    OpenColouredWindow(key, type, r.left, r.top, r.width(), r.height(), title, lines, frame, inner, titleBar, titleText, save);
 }
 
 void SetWindowLines(const std::vector<std::string>& lines) {
@@ -41,9 +41,9 @@ void OpenWindow(const std::string& key, WinTypeSet type, int x, int y, int w, in
                        int32_t(Ocean[ActTitle]), int32_t(Ocean[TitleText]), save);
 }
 
-void OpenWindow(const std::string& key, WinTypeSet type, layout::Rect r, const std::string& title,
+void OpenWindow(const std::string& key, WinTypeSet type, gr::Rect r, const std::string& title,
                 const std::vector<std::string>& lines, uint8_t save) {
-    OpenWindow(key, type, r.x, r.y, r.w, r.h, title, lines, save);
+    OpenWindow(key, type, r.left, r.top, r.width(), r.height(), title, lines, save);
 }
 
 void SetIcons(int n) {

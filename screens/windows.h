@@ -1,10 +1,15 @@
 #pragma once
-// Small helpers the game's screens share on top of the window manager.
+// Small helpers the game's screens share on top of the window manager. Those
+// that open or draw into "the current window" (OpenWindow, SetWindowLines,
+// SetIcons, PutPicture, the lot rows' helpers) are being replaced by the
+// Window objects (toolkit/window.h) and the lot table (screens/lot_table.h),
+// a screen at a time.
 
 #include <string>
 #include <vector>
 
 #include "market/lot.h"
+#include "screens/lot_table.h"
 #include "screens/layout.h"
 #include "toolkit/proc.h"
 #include "toolkit/rwlib.h"
@@ -19,7 +24,7 @@ void WaitWindowClosed();
 void OpenWindow(const std::string& key, WinTypeSet type, int x, int y, int w, int h, const std::string& title,
                 const std::vector<std::string>& lines, uint8_t save = PCXSave);
 
-void OpenWindow(const std::string& key, WinTypeSet type, layout::Rect r, const std::string& title,
+void OpenWindow(const std::string& key, WinTypeSet type, gr::Rect r, const std::string& title,
                 const std::vector<std::string>& lines, uint8_t save = PCXSave);
 
 // The same with the four colours given (frame, inner area, title bar, title text).
@@ -27,26 +32,26 @@ void OpenColouredWindow(const std::string& key, WinTypeSet type, int x, int y, i
                         const std::string& title, const std::vector<std::string>& lines, int32_t frame,
                         int32_t inner, int32_t titleBar, int32_t titleText, uint8_t save = PCXSave);
 
-void OpenColouredWindow(const std::string& key, WinTypeSet type, layout::Rect r, const std::string& title,
+void OpenColouredWindow(const std::string& key, WinTypeSet type, gr::Rect r, const std::string& title,
                         const std::vector<std::string>& lines, int32_t frame, int32_t inner, int32_t titleBar,
                         int32_t titleText, uint8_t save = PCXSave);
 
 // The toolkit's boxes at a corner of the layout.
-inline void MessageStr(layout::Point p, const std::string& text) { MessageStr(p.x, p.y, text); }
-inline bool Quest(layout::Point p, const std::string& q) { return Quest(&Ocean, p.x, p.y, q); }
-inline bool SelectNum(layout::Point p, const std::string& prompt, std::string& s) {
+inline void MessageStr(gr::Point p, const std::string& text) { MessageStr(p.x, p.y, text); }
+inline bool Quest(gr::Point p, const std::string& q) { return Quest(&Ocean, p.x, p.y, q); }
+inline bool SelectNum(gr::Point p, const std::string& prompt, std::string& s) {
     return SelectNum(p.x, p.y, prompt, s);
 }
-inline void HelpWindow(const std::string& key, layout::Rect r, const std::vector<std::string>& lines,
+inline void HelpWindow(const std::string& key, gr::Rect r, const std::vector<std::string>& lines,
                        const std::vector<HelpIcon>& icons) {
-    HelpWindow(key, r.x, r.y, r.w, r.h, lines, icons);
+    HelpWindow(key, r.left, r.top, r.width(), r.height(), lines, icons);
 }
 // Gives the current window these text lines in place of its own; drawn with
 // the window next time.
 void SetWindowLines(const std::vector<std::string>& lines);
 
 // A hot area of the layout as a window's user rectangle.
-inline void SetHotArea(gr::TRect& r, layout::Area a) { gr::SetRect(r, a.left, a.top, a.right, a.bottom); }
+inline void SetHotArea(gr::Rect& r, gr::Rect a) { r = a; }
 
 // Icons 1..n in the current window's icon bar.
 void SetIcons(int n);
@@ -57,7 +62,7 @@ void PutPicture(int x, int y, const std::string& file);
 // Shows a full-screen or scene picture with the cursor hidden, then shows the
 // default cursor again.
 void ShowScene(const std::string& file, int x, int y, int page, int setPal);
-inline void ShowScene(const std::string& file, layout::Point p) { ShowScene(file, p.x, p.y, 0, 0); }
+inline void ShowScene(const std::string& file, gr::Point p) { ShowScene(file, p.x, p.y, 0, 0); }
 
 // Waits for a button press or its keyboard equivalent.
 void WaitButton();

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/edition.h"
 #include "toolkit/random.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
@@ -18,12 +17,16 @@
 #include "platform/video.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
+#include "toolkit/geometry.h"
 #include "toolkit/mtextcol.h"
 #include "toolkit/ubmp.h"
 
 namespace {
 
 std::unique_ptr<ProcState> gProc;
+const DialogWords* gWords = nullptr;
+
+const DialogWords& Words() { return gWords ? *gWords : FullDialogWords(); }
 
 using gr::Handle;
 
@@ -85,6 +88,13 @@ int PointY(int Y, int H, double v, double Max) { return Y + H - rnd(v / Max * H)
 
 }  // namespace
 
+const DialogWords& FullDialogWords() {
+    static const DialogWords full{.NumberEntryTitle = "Наберите число на клавиатуре"_cp, .QuestWidth = 460};
+    return full;
+}
+
+void SetDialogWords(const DialogWords& words) { gWords = &words; }
+
 ProcState& Proc() {
     if (!gProc) gProc = std::make_unique<ProcState>();
     return *gProc;
@@ -99,7 +109,7 @@ bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
 }
 
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {
-    return EntryBox(X, Y, Prompt, S, Edition().NumberEntryTitle, true);
+    return EntryBox(X, Y, Prompt, S, Words().NumberEntryTitle, true);
 }
 
 namespace {
@@ -165,7 +175,7 @@ void MessageStr(int X, int Y, const std::string& S) {
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     WindowSystem& ws = WinSys();
     const PaletteType& P = *Pal;
-    const int width = Edition().QuestWidth;
+    const int width = Words().QuestWidth;
     NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame],
               P[DeskTop], P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
@@ -182,17 +192,14 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::OutTextXY(dc, 20, 40, Q);
 
-    gr::TRect yes, no;
-    gr::SetRect(yes, 30, 60, 140, 80);
-    gr::SetRect(no, 160, 60, 270, 80);
-    for (gr::TRect* b : {&yes, &no}) {
+    const gr::Rect yes = wm::QuestButton(true), no = wm::QuestButton(false);
+    for (const gr::Rect& b : {yes, no}) {
         gr::SelectObject(dc, shadow);
-        gr::FrameRect(dc, *b, 2, 2);
-        gr::OffsetRect(*b, -2, -2);
+        gr::FrameRect(dc, b.offset(2, 2), 2, 2);
         gr::SelectObject(dc, face);
-        gr::Bar(dc, b->left, b->top, b->right, b->bottom);
+        gr::BarRect(dc, b);
         gr::SelectObject(dc, edge);
-        gr::FrameRect(dc, *b, 1, 1);
+        gr::FrameRect(dc, b, 1, 1);
     }
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, P[WinText]);
@@ -203,10 +210,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     for (;;) {
         const uint16_t code = EMUL_PROC();
         if (code == 0) continue;
-        gr::TPoint p = gr::MousePT;
-        p.x = static_cast<int16_t>(p.x - X);
-        p.y = static_cast<int16_t>(p.y - Y);
-        const bool onYes = gr::PtInRect(yes, p), onNo = gr::PtInRect(no, p);
+        const gr::Point p{gr::MousePT.x - X, gr::MousePT.y - Y};
+        const bool onYes = yes.contains(p), onNo = no.contains(p);
         gr::SetCursor(onYes || onNo ? ws.CurHnd[10] : ws.CurHnd[1]);
         if (code == gr::evLMouseDown && (onYes || onNo)) {
             result = onYes;
@@ -310,7 +315,7 @@ void Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Ga
     Handle fill = gr::CreateSolidBrush(FillColor);
     Handle frame = gr::CreateSolidBrush(FrameColor);
     for (int k = 1; k <= Count; ++k) {
-        gr::TRect r;
+        gr::Rect r;
         gr::SetRect(r, X + (k - 1) * (BarW + Gap), Y + H - rnd(a[First + k - 1] / Max * H), X + k * BarW + (k - 1) * Gap,
                     Y + H);
         gr::SelectObject(dc, fill);
@@ -349,7 +354,7 @@ void increase() {
 std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int x) {
     std::vector<HelpIcon> out;
     for (int n = first; n <= last; ++n)
-        out.push_back({"menu" + c + std::to_string(n) + ".bmp", x, 10 + 35 * (n - first)});
+        out.push_back({IconFile(c, n), x, 10 + 35 * (n - first)});
     return out;
 }
 

@@ -33,6 +33,16 @@ bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S);
 void MessageStr(int X, int Y, const std::string& S);
 // A yes/no question; true for "Да". It cannot be cancelled.
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q);
+
+// The edition's words and sizes of these dialogs: the number entry's title
+// and the question box's width. The full game's until others are set (once,
+// as the edition is chosen; they must outlive their use).
+struct DialogWords {
+    std::string NumberEntryTitle;
+    int QuestWidth = 460;
+};
+const DialogWords& FullDialogWords();
+void SetDialogWords(const DialogWords& words);
 // Scrolls S through the screen rectangle from right to left in font FontId;
 // returns true when the text has left it, false as soon as the player
 // presses a key or a button. A key that types (or one typed before the text
@@ -63,8 +73,8 @@ struct HelpIcon {
     std::string file;
     int x = 10, y = 10;
 };
-// Icons first..last of the icon set of key letter c ("menu" + c + n + ".bmp")
-// in a column at x, from y = 10, 35 apart.
+// Icons first..last of the icon set c (IconFile) in a column at x, from
+// y = 10, 35 apart.
 std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int x = 10);
 void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const std::vector<std::string>& Lines,
                 const std::vector<HelpIcon>& Icons, uint8_t TypeSave = PCXSave);

@@ -6,6 +6,7 @@
 #include "platform/cp866.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
+#include "toolkit/geometry.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -96,13 +97,13 @@ struct Box {
         mem = gr::CreateDC();
         gr::SelectObject(mem, font);
         txtW = gr::TextHeight(mem, "W");
-        height = Step * txtW + 2;
+        height = Step * txtW + 2 * wm::kMenuFrameTop;
         bitmap = gr::CreateCompatibleBitmap(mem, Wid, height);
         gr::SelectObject(mem, bitmap);
         gr::SelectObject(mem, back);
         gr::Bar(mem, 0, 0, Wid, height);
         gr::SelectObject(mem, frame);
-        gr::TRect r;
+        gr::Rect r;
         gr::SetRect(r, 0, 0, Wid, height);
         gr::FrameRect(mem, r, 2, 1);
         gr::SetBkMode(mem, gr::Transparent);
@@ -110,7 +111,7 @@ struct Box {
         gr::SetBkColor(mem, (*Pal)[WinBack]);
         gr::SetTextJustify(mem, gr::LeftText, gr::TopText);
         for (int i = 1; i <= Step; ++i)
-            gr::OutTextXY(mem, 9, 1 + (i - 1) * txtW, S ? S->Line(i) : std::string());
+            gr::OutTextXY(mem, wm::kMenuTextX, wm::kMenuFrameTop + (i - 1) * txtW, S ? S->Line(i) : std::string());
     }
     ~Box() {
         gr::DeleteObject(mem);
@@ -164,9 +165,10 @@ bool ReadGStr(PalPtr Pal, std::string& SIn) { return ReadLine(Pal, SIn, false); 
 
 bool ReadGNum(PalPtr Pal, std::string& SIn) { return ReadLine(Pal, SIn, true); }
 
-uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
+namespace {
+
+uint16_t MenuIn(WindowRec* w, PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
     WindowSystem& ws = WinSys();
-    WinPtr w = ws.CurrentWindow;
     const Handle dc = w->DCR;
     gr::SetCursor(ws.CurHnd[4]);
     Box box(Pal, Wid, Step, S, static_cast<Handle>(w->TitleFont));
@@ -174,21 +176,21 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
 
     // The box as drawn, in screen coordinates (the work area is the context's
     // viewport), and only as far as the work area shows it.
-    gr::TRect view, R;
+    gr::Rect view, R;
     gr::GetViewPort(dc, view);
     const int left = view.left + UX, top = view.top + UY;
     gr::SetRect(R, std::max<int>(left, view.left), std::max<int>(top, view.top), std::min<int>(left + Wid, view.right),
                 std::min<int>(top + box.height, view.bottom));
     // The line under the mouse, 0-based; -1 on the frame above and below the lines.
-    auto line = [&](gr::TPoint p) {
-        const int dy = p.y - top - 1;
+    auto line = [&](gr::Point p) {
+        const int dy = p.y - top - wm::kMenuFrameTop;
         return dy >= 0 && dy < Step * box.txtW ? dy / box.txtW : -1;
     };
     auto invert = [&](int sel) {
-        gr::PatBlt(dc, UX + 3, UY + 1 + sel * box.txtW, Wid - 6, box.txtW, gr::DstInvert);
+        gr::PatBlt(dc, UX + 3, UY + wm::kMenuFrameTop + sel * box.txtW, Wid - 6, box.txtW, gr::DstInvert);
     };
 
-    gr::TPoint P = gr::MousePT;
+    gr::Point P = gr::MousePT;
     int Sel = line(P);
     if (Sel < 0) Sel = 0;
     uint16_t made = 0;  // the Esc or the click that ends the menu
@@ -222,8 +224,25 @@ uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr
     return static_cast<uint16_t>(Sel + 1);
 }
 
-void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
-    WinPtr w = CurrentWindow();
+void ListIn(const WindowRec* w, PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
     Box box(Pal, Wid, Step, S, static_cast<Handle>(w->TitleFont));
     box.Unroll(w->DCR, Ux, Uy, Wid, k);
+}
+
+}  // namespace
+
+uint16_t Menu(const Window& w, PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
+    return MenuIn(&w.Rec(), Pal, UX, UY, Wid, K, Step, S);
+}
+
+uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S) {
+    return MenuIn(CurrentWindow(), Pal, UX, UY, Wid, K, Step, S);
+}
+
+void List(const Window& w, PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
+    ListIn(&w.Rec(), Pal, Ux, Uy, Wid, k, Step, S);
+}
+
+void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S) {
+    ListIn(CurrentWindow(), Pal, Ux, Uy, Wid, k, Step, S);
 }

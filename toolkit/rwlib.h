@@ -68,10 +68,15 @@ bool ReadGNum(PalPtr Pal, std::string& SIn);
 // Returns the line chosen (1..Step), 0 for Esc or a click outside; that Esc
 // or click is then given back to the input (EmulUnread), for the window loop
 // that follows. Input made while the box unrolls is dropped.
+// Drawn in window w's work area; the form without a window draws into the
+// current one and is being replaced by it.
+class Window;
+uint16_t Menu(const Window& w, PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S);
 uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S);
 
 // The same box, drawn without interaction (input made while it unrolls is
 // dropped).
+void List(const Window& w, PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S);
 void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S);
 
 struct RwLibState {

@@ -23,7 +23,7 @@ void ShowText(const TStrColl* Col) {
     if (!w || !Col) return;
     const gr::Handle dc = w->DCR;
     const int h = gr::TextHeight(dc, "W");
-    gr::TRect v;
+    gr::Rect v;
     gr::GetViewPort(dc, v);
     const int vw = v.right - v.left;
     const int vh = v.bottom - v.top;

@@ -1,6 +1,8 @@
 #include "toolkit/window.h"
 
+#include <exception>
 #include <new>
+#include <utility>
 
 #include "platform/handle.h"
 #include "platform/input.h"
@@ -20,15 +22,9 @@ WindowWatcher gWatcher;
 
 using gr::Handle;
 
-constexpr int kTitle = 17;    // title bar height
-constexpr int kIconBar = 37;  // icon bar height
-constexpr int kBar = 19;      // scroll bar width
-
-TRect Rect(int l, int t, int r, int b) {
-    TRect z;
-    gr::SetRect(z, l, t, r, b);
-    return z;
-}
+constexpr int kTitle = wm::kTitleHeight;
+constexpr int kIconBar = wm::kIconBarHeight;
+constexpr int kBar = wm::kScrollBarWidth;
 
 void Fill(Handle dc, Handle brush, int l, int t, int r, int b) {
     gr::SelectObject(dc, brush);
@@ -42,45 +38,43 @@ void FillColour(Handle dc, gr::Colour c, int l, int t, int r, int b) {
     gr::DeleteObject(brush);
 }
 
-void Frame(Handle dc, Handle brush, const TRect& r, int w, int h) {
+void Frame(Handle dc, Handle brush, const gr::Rect& r, int w, int h) {
     gr::SelectObject(dc, brush);
     gr::FrameRect(dc, r, w, h);
 }
 
-int IconBarHeight(const WindowRec& w) { return InSet(w.WinTyp, SYSTEM_MENU) ? kIconBar : 0; }
-int HBarHeight(const WindowRec& w) { return InSet(w.WinTyp, HORISONTAL_CONTROL) ? kBar : 0; }
-int VBarWidth(const WindowRec& w) { return InSet(w.WinTyp, VERTICAL_CONTROL) ? kBar : 0; }
+int IconBarHeight(const WindowRec& w) { return wm::IconBarHeight(w.WinTyp); }
+int HBarHeight(const WindowRec& w) { return wm::HBarHeight(w.WinTyp); }
+int VBarWidth(const WindowRec& w) { return wm::VBarWidth(w.WinTyp); }
+
+gr::Rect Placement(const WindowRec& w) { return gr::Rect::FromXYWH(w.X, w.Y, w.Width, w.Height); }
 
 // The work area in screen coordinates.
-TRect WorkArea(const WindowRec& w) {
-    const int f2 = 2 * w.F;
-    return Rect(w.X + f2, w.Y + f2 + kTitle + IconBarHeight(w), w.X + w.H - f2 - VBarWidth(w),
-                w.Y + w.L - f2 - HBarHeight(w));
-}
+gr::Rect WorkArea(const WindowRec& w) { return wm::WorkArea(Placement(w), w.WinTyp); }
 
 // The hot rectangles of the frame, by the window's geometry.
 void SetHotRects(WindowRec& w) {
-    const int X = w.X, Y = w.Y, W = w.H, T = w.L;
+    const int X = w.X, Y = w.Y, W = w.Width, T = w.Height;
     const int t = InSet(w.WinTyp, SYSTEM_MENU) ? LargeButton : 0;
-    w.ZTopLeft = Rect(X, Y, X + 30, Y + 4);
-    w.ZUp = Rect(X + 50, Y, X + W - 50, Y + 4);
-    w.ZTopRight = Rect(X + W - 25, Y, X + W, Y + 4);
-    w.ZBottomLeft = Rect(X, Y + T - 4, X + 30, Y + T);
-    w.ZDn = Rect(X + 50, Y + T - 4, X + W - 50, Y + T);
-    w.ZBottomRight = Rect(X + W - 25, Y + T - 4, X + W, Y + T);
-    w.ZLeft = Rect(X, Y + 30, X + 4, Y + T - 30);
-    w.ZRight = Rect(X + W - 4, Y + 30, X + W, Y + T - 30);
-    w.ZWinMenu = Rect(X + 6, Y + t + 9, X + 21, Y + t + 21);
-    w.ZMaximize = Rect(X + W - 40, Y + t + 9, X + W - 25, Y + t + 21);
-    w.ZMinimize = Rect(X + W - 23, Y + t + 9, X + W - 8, Y + t + 21);
-    w.ZHLeft = Rect(X + 8, Y + T - 23, X + 23, Y + T - 8);
-    w.ZHRight = Rect(X + W - 23, Y + T - 23, X + W - 8, Y + T - 8);
-    w.ZHSlid = Rect(X + w.HPos + 25, Y + T - 23, X + w.HPos + 40, Y + T - 8);
-    w.ZVUp = Rect(X + W - 23, Y + t + 26, X + W - 8, Y + t + 38);
-    w.ZVDn = Rect(X + W - 23, Y + T - 40, X + W - 8, Y + T - 25);
-    w.ZVSlid = Rect(X + W - 23, Y + t + w.VPos + 45, X + W - 8, Y + t + w.VPos + 60);
-    w.ZSysMenu = Rect(X + 8, Y + 8, X + W - 8, Y + 41);
-    w.ZMain = Rect(X, Y, X + W, Y + T);
+    w.ZTopLeft = gr::Rect{X, Y, X + 30, Y + 4};
+    w.ZUp = gr::Rect{X + 50, Y, X + W - 50, Y + 4};
+    w.ZTopRight = gr::Rect{X + W - 25, Y, X + W, Y + 4};
+    w.ZBottomLeft = gr::Rect{X, Y + T - 4, X + 30, Y + T};
+    w.ZDn = gr::Rect{X + 50, Y + T - 4, X + W - 50, Y + T};
+    w.ZBottomRight = gr::Rect{X + W - 25, Y + T - 4, X + W, Y + T};
+    w.ZLeft = gr::Rect{X, Y + 30, X + 4, Y + T - 30};
+    w.ZRight = gr::Rect{X + W - 4, Y + 30, X + W, Y + T - 30};
+    w.ZWinMenu = wm::CloseBox({X, Y}, t != 0);
+    w.ZMaximize = gr::Rect{X + W - 40, Y + t + 9, X + W - 25, Y + t + 21};
+    w.ZMinimize = gr::Rect{X + W - 23, Y + t + 9, X + W - 8, Y + t + 21};
+    w.ZHLeft = gr::Rect{X + 8, Y + T - 23, X + 23, Y + T - 8};
+    w.ZHRight = gr::Rect{X + W - 23, Y + T - 23, X + W - 8, Y + T - 8};
+    w.ZHSlid = gr::Rect{X + w.HPos + 25, Y + T - 23, X + w.HPos + 40, Y + T - 8};
+    w.ZVUp = gr::Rect{X + W - 23, Y + t + 26, X + W - 8, Y + t + 38};
+    w.ZVDn = gr::Rect{X + W - 23, Y + T - 40, X + W - 8, Y + T - 25};
+    w.ZVSlid = gr::Rect{X + W - 23, Y + t + w.VPos + 45, X + W - 8, Y + t + w.VPos + 60};
+    w.ZSysMenu = gr::Rect{X + 8, Y + 8, X + W - 8, Y + 41};
+    w.ZMain = gr::Rect{X, Y, X + W, Y + T};
 }
 
 // Empties the hot rectangles the window's set does without.
@@ -104,7 +98,7 @@ void EmptyUnused(WindowRec& w) {
 }
 
 void EmptyAll(WindowRec& w) {
-    for (TRect* r : {&w.ZTopLeft, &w.ZTopRight, &w.ZBottomLeft, &w.ZBottomRight, &w.ZUp, &w.ZDn,
+    for (gr::Rect* r : {&w.ZTopLeft, &w.ZTopRight, &w.ZBottomLeft, &w.ZBottomRight, &w.ZUp, &w.ZDn,
                      &w.ZLeft, &w.ZRight, &w.ZWinMenu, &w.ZMinimize, &w.ZMaximize, &w.ZHLeft,
                      &w.ZHRight, &w.ZVUp, &w.ZVDn, &w.ZHSlid, &w.ZVSlid, &w.ZWork, &w.ZMain,
                      &w.ZSysMenu})
@@ -112,7 +106,7 @@ void EmptyAll(WindowRec& w) {
 }
 
 void SetWorkViewport(const WindowRec& w) {
-    TRect v = WorkArea(w);
+    gr::Rect v = WorkArea(w);
     gr::SetViewPort(w.DCR, v.left, v.top, v.right, v.bottom, true);
 }
 
@@ -120,8 +114,8 @@ void DrawFrame(WindowRec& w) {
     WindowSystem& ws = WinSys();
     const Handle dc = w.DCR;
     const int F = w.F, s = IconBarHeight(w), h = HBarHeight(w), v = VBarWidth(w);
-    const int W = w.H, L = w.L;
-    TRect r = Rect(0, 0, W, L);
+    const int W = w.Width, L = w.Height;
+    gr::Rect r = gr::Rect{0, 0, W, L};
     // The frame's colour goes where nothing drawn after it covers it: the
     // ring around the window's inside, which is filled whole below.
     // The nested frames go in one call: the screen gets their sides at once.
@@ -137,20 +131,20 @@ void DrawFrame(WindowRec& w) {
     gr::InflateRect(r, -1, -1);
     // The bars filled below cover the inside but for the work area: where
     // the work area is not empty only that gets the window's colour.
-    TRect work = Rect(r.left, r.top + s + kTitle, r.right - v, r.bottom - h);
+    gr::Rect work = gr::Rect{r.left, r.top + s + kTitle, r.right - v, r.bottom - h};
     if (work.left >= work.right || work.top >= work.bottom) work = r;
     FillColour(dc, gr::Colour(w.BackGrWindow), work.left, work.top, work.right, work.bottom);
     if (s) {
         Fill(dc, ws.hDGCol, 2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar);
-        Frame(dc, ws.hBlack, Rect(2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar), 1, 1);
+        Frame(dc, ws.hBlack, gr::Rect{2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar}, 1, 1);
     }
     if (h) {
-        TRect b = Rect(2 * F, L - 2 * F - kBar, W - 2 * F, L - 2 * F);
+        gr::Rect b = gr::Rect{2 * F, L - 2 * F - kBar, W - 2 * F, L - 2 * F};
         Fill(dc, ws.hDGCol, b.left, b.top, b.right, b.bottom);
         Frame(dc, ws.hBlack, b, 1, 1);
     }
     if (v) {
-        TRect b = Rect(W - 2 * F - kBar, 2 * F + s + kTitle, W - 2 * F, L - 2 * F - h);
+        gr::Rect b = gr::Rect{W - 2 * F - kBar, 2 * F + s + kTitle, W - 2 * F, L - 2 * F - h};
         Fill(dc, ws.hDGCol, b.left, b.top, b.right, b.bottom);
         Frame(dc, ws.hBlack, b, 1, 1);
     }
@@ -187,8 +181,8 @@ void DrawControl(const WindowRec& w, int code) {
     WindowSystem& ws = WinSys();
     const Handle dc = w.DCR;
     const int F = w.F, s = IconBarHeight(w);
-    const int W = w.H, L = w.L;
-    TRect saved;
+    const int W = w.Width, L = w.Height;
+    gr::Rect saved;
     gr::GetViewPort(dc, saved);
     gr::SetViewPort(dc, w.X + 2 * F, w.Y + 2 * F, w.X + W - 2 * F, w.Y + L - 2 * F, true);
     int x = 0, y = 0;
@@ -207,7 +201,7 @@ void DrawControl(const WindowRec& w, int code) {
         case 1: {
             // The window-menu button: a white bar with a dark outline.
             Fill(dc, ws.hWhCol, x + 3, y + 6, x + 12, y + 9);
-            Frame(dc, ws.hWCol4, Rect(x + 2, y + 5, x + 13, y + 10), 1, 1);
+            Frame(dc, ws.hWCol4, gr::Rect{x + 2, y + 5, x + 13, y + 10}, 1, 1);
             break;
         }
         case 4: DrawArrow(dc, x, y, Arrow::Left); break;
@@ -284,7 +278,7 @@ void InitWinSystem() {
 
 // ---- Creating ------------------------------------------------------------------------
 
-void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H, uint16_t L,
+void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
                   const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
                   int32_t ColTitle, int32_t ColTitleText, const std::string& /*PicName*/,
                   const WindProcArr& Procs, uint8_t TypeSave) {
@@ -314,11 +308,11 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
 
     w.X = X;
     w.Y = Y;
-    w.H = H;
-    w.L = L;
+    w.Width = Width;
+    w.Height = Height;
     w.Ix = static_cast<uint16_t>(33 * ws.MaxWindow + 15);
     w.Iy = 8;
-    w.F = 3;
+    w.F = wm::kFrameUnit;
     w.Title = Title.substr(0, 60);
     w.HPos = w.VPos = 0;
     w.BackGrFrame = ColFrame;
@@ -329,22 +323,22 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
 
     gr::TraceWindowOpened(w.Title);
     w.DCR = gr::CreateDC();
-    gr::SetViewPort(w.DCR, X, Y, X + H, Y + L, true);
+    gr::SetViewPort(w.DCR, X, Y, X + Width, Y + Height, true);
     gr::SelectObject(w.DCR, TitleFont);
     w.TitleFont = static_cast<int16_t>(TitleFont);
     gr::SetTextJustify(w.DCR, gr::CenterText, gr::TopText);
 
-    if (!IsMain(w)) SaveFon(W, X, Y, H, L);
+    if (!IsMain(w)) SaveFon(W, X, Y, Width, Height);
 
     SetHotRects(w);
-    w.ZWork = Rect(X, Y, X + H, Y + L);
+    w.ZWork = gr::Rect{X, Y, X + Width, Y + Height};
     EmptyUnused(w);
 }
 
 void WatchNewWindows(WindowWatcher f) { gWatcher = std::move(f); }
 
-uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t H,
-                   uint16_t L, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
+uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width,
+                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
                    int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText, const std::string& PicName,
                    const WindProcArr& Procs, uint8_t TypeSave) {
     WindowSystem& ws = WinSys();
@@ -352,11 +346,13 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     if (!w) dos::RuntimeError(203);
     // What was handed on to the window under this one waits for it.
     w->HandedOn = EmulTakeUnread();
-    CreateWindow(w, WinTyp, X, Y, H, L, Title, TitleFont, ColFrame, ColWindow, ColTitle, ColTitleText,
+    CreateWindow(w, WinTyp, X, Y, Width, Height, Title, TitleFont, ColFrame, ColWindow, ColTitle, ColTitleText,
                  PicName, Procs, TypeSave);
     w->NextWindow = ws.WindowList;
     ws.WindowList = w;
     w->Descriptor = Descriptor.substr(0, 40);
+    w->IconSet = w->Descriptor.substr(0, 1);
+    w->Serial = ++ws.Opened;
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow + 1);
     ws.CurrentWindow = w;
     if (gWatcher) gWatcher(*w);
@@ -374,13 +370,13 @@ void DrawWindow(WinPtr W) {
     WindowRec& w = *W;
     if (w.Closed) {
         EmptyAll(w);
-        w.ZMain = Rect(w.Ix, w.Iy, w.Ix + 32, w.Iy + 32);
+        w.ZMain = gr::Rect{w.Ix, w.Iy, w.Ix + 32, w.Iy + 32};
         w.ZWork = w.ZMain;
         return;
     }
     TextShow().Wrx = 4;
     TextShow().Wry = 4;
-    gr::SetViewPort(w.DCR, w.X, w.Y, w.X + w.H, w.Y + w.L, true);
+    gr::SetViewPort(w.DCR, w.X, w.Y, w.X + w.Width, w.Y + w.Height, true);
     DrawFrame(w);
     MessageFrame(w, w.Title);
     SetHotRects(w);
@@ -414,7 +410,7 @@ void MessageFrame(const WindowRec& W, const std::string& S) {
     WindowSystem& ws = WinSys();
     const Handle dc = W.DCR;
     const int F = W.F;
-    TRect v;
+    gr::Rect v;
     gr::GetViewPort(dc, v);
     const int vw = v.right - v.left;
     gr::SetViewPort(dc, v.left, v.top - kTitle, v.right, v.bottom - F, true);
@@ -434,29 +430,29 @@ void MessageFrame(const WindowRec& W, const std::string& S) {
         for (int c : {6, 7, 9}) DrawControl(W, c);
 }
 
+std::string IconFile(const std::string& set, int n) { return "menu" + set + std::to_string(n) + ".bmp"; }
+
 std::string MenuIconName(const WindowRec& W, int n) {
-    std::string letter = W.DCR == WinSys().MAIN.DCR ? std::string("1") : W.Descriptor.substr(0, 1);
-    return "menu" + letter + std::to_string(n) + ".bmp";
+    return IconFile(W.DCR == WinSys().MAIN.DCR ? std::string("1") : W.IconSet, n);
 }
 
 void DrawSystemMenu(const WindowRec& W) {
     const Handle dc = W.DCR;
-    TRect saved;
+    gr::Rect saved;
     gr::GetViewPort(dc, saved);
     gr::SetViewPort(dc, 0, 0, video::kWidth, video::kHeight, true);
-    int limit = 2 * W.F + 48;
-    int k = 0;
+    int k = 1;
     for (int i = 1; i <= MaxMenu; ++i) {
-        if (W.UsMenu[i] != 0 && W.H > limit) {
+        if (W.UsMenu[i] != 0 && wm::IconFits(W.Width, k)) {
             gr::Colour oldText = gr::SetTextColor(dc, gr::RGB(255, 255, 255));
             gr::Colour oldBk = gr::SetBkColor(dc, gr::RGB(255, 255, 255));
             std::string file = W.IconPicture ? W.IconPicture(W.UsMenu[i]) : std::string();
             if (file.empty()) file = MenuIconName(W, W.UsMenu[i]);
-            PutBMP(dc, W.X + 9 + 43 * k, W.Y + 9, file, true);
+            const gr::Point at = wm::IconPicture({W.X, W.Y}, k);
+            PutBMP(dc, at.x, at.y, file, true);
             gr::SetTextColor(dc, oldText);
             gr::SetBkColor(dc, oldBk);
             ++k;
-            limit += 39;
         }
     }
     gr::SetViewPort(dc, saved.left, saved.top, saved.right, saved.bottom, true);
@@ -465,15 +461,12 @@ void DrawSystemMenu(const WindowRec& W) {
 namespace {
 
 // The slot (1..14) of the icon shown under p, 0 if none.
-uint16_t IconSlotAt(const WindowRec& w, gr::TPoint p) {
-    int limit = 2 * w.F + 48;
-    int k = 0;
+uint16_t IconSlotAt(const WindowRec& w, gr::Point p) {
+    int k = 1;
     for (int i = 1; i <= MaxMenu; ++i) {
-        if (w.UsMenu[i] != 0 && w.H > limit) {
-            const int x = w.X + 2 * w.F + 1 + 43 * k, y = w.Y + 2 * w.F + 2;
-            if (gr::PtInRect(Rect(x, y, x + 35, y + 35), p)) return static_cast<uint16_t>(i);
+        if (w.UsMenu[i] != 0 && wm::IconFits(w.Width, k)) {
+            if (wm::IconBox({w.X, w.Y}, k).contains(p)) return static_cast<uint16_t>(i);
             ++k;
-            limit += 39;
         }
     }
     return 0;
@@ -548,16 +541,30 @@ void DeleteWindow() {
     if (handedOn) EmulUnread(*handedOn);
 }
 
-bool SelectWindow(const std::string& Descriptor) {
-    WindowSystem& ws = WinSys();
-    WinPtr p = ws.WindowList;
+namespace {
+
+WinPtr FindWindow(const std::string& Descriptor) {
+    WinPtr p = WinSys().WindowList;
     while (p && p->Descriptor != Descriptor) p = p->NextWindow;
-    if (!p) return false;
+    return p;
+}
+
+// To the top of the stack and current, and drawn.
+void Raise(WinPtr p) {
+    WindowSystem& ws = WinSys();
     Unlink(p);
     p->NextWindow = ws.WindowList;
     ws.WindowList = p;
     ws.CurrentWindow = p;
     DrawWindow(p);
+}
+
+}  // namespace
+
+bool SelectWindow(const std::string& Descriptor) {
+    WinPtr p = FindWindow(Descriptor);
+    if (!p) return false;
+    Raise(p);
     return true;
 }
 
@@ -575,7 +582,7 @@ void MessageWindow(const std::string& Descriptor, const std::string& Msg) {
 CursorStatus GetCursorStatus() {
     WindowSystem& ws = WinSys();
     WinPtr w = ws.CurrentWindow;
-    const gr::TPoint p = gr::MousePT;
+    const gr::Point p = gr::MousePT;
     CursorStatus status;
     uint16_t cursor = ws.CurHnd[1];
     if (!w || !gr::PtInRect(w->ZMain, p)) {
@@ -615,7 +622,7 @@ void CloseByUser(uint8_t& Cmd) {
     }
 }
 
-bool OnIcon(const WindowRec& w, gr::TPoint p) {
+bool OnIcon(const WindowRec& w, gr::Point p) {
     return !w.Closed && gr::PtInRect(w.ZSysMenu, p) && IconSlotAt(w, p) != 0;
 }
 
@@ -697,4 +704,115 @@ bool WinMonitor(uint8_t& Cmd) {
         }
         if (ws.CurrentWindow->Done) return true;
     }
+}
+
+// ---- Window objects ----------------------------------------------------------------------
+
+Window::Window(WinPtr rec, gr::Rect placement)
+    : rec_(rec), serial_(rec->Serial), placement_(placement), exceptions_(std::uncaught_exceptions()) {}
+
+Window::Window(Window&& other) noexcept
+    : rec_(std::exchange(other.rec_, nullptr)),
+      serial_(other.serial_),
+      placement_(other.placement_),
+      exceptions_(other.exceptions_) {}
+
+Window& Window::operator=(Window&& other) noexcept {
+    if (this != &other) {
+        Close();
+        rec_ = std::exchange(other.rec_, nullptr);
+        serial_ = other.serial_;
+        placement_ = other.placement_;
+        exceptions_ = other.exceptions_;
+    }
+    return *this;
+}
+
+Window::~Window() {
+    // On the program's way out the windows stay as they are.
+    if (std::uncaught_exceptions() <= exceptions_) Close();
+}
+
+bool Window::IsOpen() const {
+    if (!rec_) return false;
+    for (WinPtr p = WinSys().WindowList; p; p = p->NextWindow)
+        if (p == rec_ && p->Serial == serial_) return true;
+    return false;
+}
+
+gr::Point Window::IconPoint(int k) const { return wm::IconPoint(placement_.origin(), k); }
+
+gr::Point Window::WorkOrigin() const { return wm::WorkArea(placement_, rec_->WinTyp).origin(); }
+
+void Window::Draw() {
+    if (IsOpen()) DrawWindow(rec_);
+}
+
+void Window::BringForward() {
+    if (IsOpen()) Raise(rec_);
+}
+
+void Window::Close() {
+    if (!IsOpen()) return;
+    const WindowSystem& ws = WinSys();
+    if (ws.WindowList != rec_ || ws.CurrentWindow != rec_) Raise(rec_);
+    DeleteWindow();
+    rec_ = nullptr;
+}
+
+void Window::SetLine(int i, const std::string& text) { *rec_->TextCol->At(i) = text; }
+
+void Window::SetLines(const std::vector<std::string>& lines) {
+    rec_->TextCol = std::make_unique<TStrColl>(static_cast<int>(lines.size()), 1);
+    for (const std::string& l : lines) rec_->TextCol->Insert(l);
+}
+
+void Window::AddClickArea(gr::Rect area, std::function<void()> f) {
+    for (int i = 1; i <= kolWinProc; ++i) {
+        if (rec_->MsWorkProc[i]) continue;
+        rec_->ZUserProc[i] = area;
+        rec_->MsWorkProc[i] = [f = std::move(f)](WinPtr) { f(); };
+        return;
+    }
+}
+
+void Window::OnKey(std::function<void(uint16_t key)> f) {
+    rec_->MsKey = [f = std::move(f)](WinPtr, uint16_t key) { f(key); };
+}
+
+void Window::SetIconPicture(std::function<std::string(int n)> f) { rec_->IconPicture = std::move(f); }
+
+uint16_t Window::Dc() const { return rec_->DCR; }
+
+WindowEvent Window::NextEvent(int& icon) {
+    uint8_t cmd = 0;
+    WinMonitor(cmd);
+    icon = 0;
+    switch (cmd) {
+        case 0: return WindowEvent::None;
+        case 128: return WindowEvent::Status;
+        case 255: return WindowEvent::Closed;
+        default: icon = cmd; return WindowEvent::Command;
+    }
+}
+
+Window WindowManager::Open(const WindowSetup& setup) {
+    const gr::Rect r = setup.placement;
+    NewWindow(setup.key, setup.type, uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()),
+              setup.title, WinSys().hDefaultFont, setup.colours.frame, setup.colours.inner, setup.colours.titleBar,
+              setup.colours.titleText, "", EmptyProc, setup.save);
+    WinPtr rec = WinSys().CurrentWindow;
+    rec->IconSet = setup.iconSet;
+    for (int i = 1; i <= MaxMenu; ++i) rec->UsMenu[i] = uint16_t(i <= setup.icons ? i : 0);
+    Window w(rec, r);
+    if (!setup.lines.empty()) w.SetLines(setup.lines);
+    return w;
+}
+
+std::optional<Window> WindowManager::OpenOnce(const WindowSetup& setup) {
+    if (WinPtr open = FindWindow(setup.key)) {
+        Raise(open);
+        return std::nullopt;
+    }
+    return Open(setup);
 }

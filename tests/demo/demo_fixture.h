@@ -3,7 +3,7 @@
 // start-up makes one; the full edition is back after each test.
 #include "tests/core/game_fixture.h"
 #include "demo/edition.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 class DemoGame : public GameFixture {
 protected:

@@ -129,8 +129,8 @@ TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     GamePlay p;
     p.intro().close_window();
     p.main_icon(6);
-    for (int k : {1, 2, 4, 5}) p.icon(layout::kBuilding.at(), k).close_window();
-    for (int n = 0; n < 2; ++n) p.icon(layout::kBuilding.at(), 3).close_window();
+    for (int k : {1, 2, 4, 5}) p.icon(layout::kBuilding.origin(), k).close_window();
+    for (int n = 0; n < 2; ++n) p.icon(layout::kBuilding.origin(), 3).close_window();
     p.close_window();  // the week passes
     p.report_and_end('5');
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -148,8 +148,8 @@ TEST(DemoSaves, ADemoGameRestoresInTheDemoOnlyAndTheFullGameRefusesIt) {
     GameDir dir = DemoDir("demo_saves", false);
     GamePlay p;
     p.intro().close_window();
-    p.main_icon(6).icon(layout::kBuilding.at(), 3).close_window().close_window();  // a loan, a week
-    p.main_icon(12).icon(layout::kExit.at(), 1).type("7").key(play::kEnter).close_window();
+    p.main_icon(6).icon(layout::kBuilding.origin(), 3).close_window().close_window();  // a loan, a week
+    p.main_icon(12).icon(layout::kExit.origin(), 1).type("7").key(play::kEnter).close_window();
     p.close_window().close_window();
     RunResult saved = dir.Run({"/R=1"}, &p.script());
     ASSERT_TRUE(saved.Saw(" Игра записана успешно")) << saved.err;

@@ -22,7 +22,8 @@
 #include "tests/screens/headless_screen.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
+#include "screens/lot_table.h"
 
 namespace {
 
@@ -173,7 +174,7 @@ std::vector<std::string> Markets() {
     for (int c = 0; c < country.Count(); ++c) {
         const TCity& city = *country.At(c);
         for (const TLotColl* coll : {city.Stock->LotCollHave.get(), city.Stock->LotCollDemand.get()}) {
-            for (const TLot* l : *coll) out.push_back(l->PutInfo(0));
+            for (const TLot* l : *coll) out.push_back(LotTable(Edition().LotTable).Row(*l));
             out.push_back("|");
         }
         out.push_back(std::to_string(city.Bank->Aktive) + " " + std::to_string(city.Bank->DollCost));

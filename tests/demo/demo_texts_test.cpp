@@ -8,12 +8,13 @@
 #include "core/report.h"
 #include "market/bank.h"
 #include "market/lot.h"
+#include "screens/lot_table.h"
 #include "platform/cp866.h"
 #include "screens/guide.h"
 #include "screens/office_screen.h"
 #include "tests/demo/demo_fixture.h"
 #include "demo/edition.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ std::vector<std::size_t> Bars(const std::string& cp866Line, const std::string& b
 }
 
 TEST_P(EachEdition, TheLotRowsSeparatorsStandUnderTheHeads) {
-    const std::vector<std::string>& head = LotTableHead();
+    const LotTable table(Edition().LotTable);
+    const std::vector<std::string>& head = table.Head();
     ASSERT_EQ(head.size(), 3u);
     std::vector<std::size_t> columns = Bars(head[1], "│"_cp);
     ASSERT_EQ(columns.size(), 5u);
@@ -40,7 +42,7 @@ TEST_P(EachEdition, TheLotRowsSeparatorsStandUnderTheHeads) {
     // blank), without the outer bars.
     columns = {columns[1] - 2, columns[2] - 2, columns[3] - 2};
     for (const TLot& lot : {TLot(1, "Сахар"_cp, 407, 36219, 1, 1), TLot(2, "Антиквариат"_cp, 7, 2657237, 1, 1)})
-        EXPECT_EQ(Bars(lot.PutInfo(0), "│"_cp), columns) << cp866::Cp866ToUtf8(lot.PutInfo(0));
+        EXPECT_EQ(Bars(table.Row(lot), "│"_cp), columns) << cp866::Cp866ToUtf8(table.Row(lot));
     // The head's corners and tees stand over its bars.
     const std::vector<std::size_t> bars = Bars(head[1], "│"_cp);
     EXPECT_EQ(Bars(head[0], "┬"_cp), std::vector<std::size_t>(bars.begin() + 1, bars.end() - 1));
@@ -59,8 +61,9 @@ protected:
 };
 
 TEST_F(DemoTexts, TheDemosLotTable) {
-    EXPECT_EQ(LotTableHead()[1], "│ Наименование │Цена ед │Кол-во │ Общая сумма │"_cp);
-    EXPECT_EQ(TLot(1, "Сахар"_cp, 407, 36219, 1, 1).PutInfo(0), "Сахар        │      89│    407│        36219"_cp);
+    const LotTable table(Edition().LotTable);
+    EXPECT_EQ(table.Head()[1], "│ Наименование │Цена ед │Кол-во │ Общая сумма │"_cp);
+    EXPECT_EQ(table.Row(TLot(1, "Сахар"_cp, 407, 36219, 1, 1)), "Сахар        │      89│    407│        36219"_cp);
 }
 
 TEST_F(DemoTexts, TheSummarysDateLineAndCurrencyRow) {

@@ -22,6 +22,7 @@
 #include "market/depot.h"
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/lot_table.h"
 
 namespace {
 

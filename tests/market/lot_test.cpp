@@ -1,4 +1,4 @@
-// Lots: the display line, making a lot from the catalogue, repricing.
+// Lots: the unit price, making a lot from the catalogue, repricing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,32 +12,6 @@
 
 namespace {
 
-TEST(LotLine, ColumnsOfTheLotTable) {
-    struct Case {
-        std::string name;
-        double volume, cost;
-        std::string line;
-    } cases[] = {
-        {"Сахар"_cp, 120, 3000, "Сахар        │      25│     120│        3000"_cp},
-        {"Медикаменты1"_cp, 1, 5, "Медикаменты1 │       5│       1│           5"_cp},
-        {"Медикаменты12"_cp, 1, 5, "Медикаменты12│       5│       1│           5"_cp},
-        {"Медикаменты123"_cp, 1, 5, "Медикаменты123│       5│       1│           5"_cp},  // shown in full
-        {"Кофе"_cp, 2, 25, "Кофе         │      13│       2│          25"_cp},  // 12.5 rounds up
-        {"Кофе"_cp, 10, 123456789012.0, "Кофе         │12345678901│      10│123456789012"_cp},  // the price widens
-    };
-    for (const Case& c : cases) {
-        TLot lot(1, c.name, c.volume, c.cost, 0, 1);
-        EXPECT_EQ(lot.PutInfo(3), c.line) << cp866::Cp866ToUtf8(c.line);
-    }
-    TLot normal(1, "Сахар"_cp, 120, 3000, 0, 1);
-    EXPECT_EQ(normal.PutInfo(0).size(), 44u);  // one byte per character
-    TLot negative(1, "Кофе"_cp, 2, 25, 0, 1);
-    negative.CostBatch = -25;
-    EXPECT_EQ(negative.PutInfo(0), "Кофе         │     -13│       2│         -25"_cp);
-    TLot soldOut(1, "Кофе"_cp, 0, 0, 0, 1);
-    EXPECT_EQ(soldOut.PutInfo(0), "Кофе         │       0│       0│           0"_cp);
-}
-
 TEST(LotLine, InitKeepsIntegerParts) {
     TLot lot(3, "Чай"_cp, 10.7, 35.31, 90, 1);
     EXPECT_DOUBLE_EQ(lot.VolumeBatch, 10);
@@ -47,16 +21,14 @@ TEST(LotLine, InitKeepsIntegerParts) {
     EXPECT_EQ(lot.CoefWeight, 1);
 }
 
-TEST(LotLine, FillLotLinesAndTotal) {
+TEST(LotLine, UnitPriceAndTotal) {
     TLotColl coll(10, 1);
     coll.Insert(std::make_unique<TLot>(1, "А"_cp, 2, 100, 0, 1));
     coll.Insert(std::make_unique<TLot>(2, "Б"_cp, 3, 50, 0, 0));
-    std::vector<std::string> lines;
-    EXPECT_EQ(FillLotLines(coll, lines), 2);
-    EXPECT_EQ(lines[1], coll.At(1)->PutInfo(1));
+    EXPECT_DOUBLE_EQ(coll.At(0)->UnitPrice(), 50);
+    EXPECT_DOUBLE_EQ(TLot(1, "А"_cp, 0, 0, 0, 1).UnitPrice(), 0);  // sold out
     EXPECT_DOUBLE_EQ(LotsCost(coll), 150);
     TLotColl empty(10, 1);
-    EXPECT_EQ(FillLotLines(empty, lines), 0);
     EXPECT_DOUBLE_EQ(LotsCost(empty), 0);
 }
 

@@ -63,7 +63,7 @@ TEST(Drawing, BarAndFrameExcludeRightAndBottom) {
     EXPECT_EQ(video::GetPixel(5, 3), 0);
 
     video::Reset();
-    gr::TRect r;
+    gr::Rect r;
     gr::SetRect(r, 0, 0, 8, 6);
     gr::FrameRect(dc, r, 2, 1);
     EXPECT_EQ(Picture(0, 0, 9, 7),
@@ -141,7 +141,7 @@ TEST(Drawing, NestedFramesInOneCallMatchFramesOneByOne) {
                                           gr::CreateSolidBrush(gr::RGB(192, 192, 192)),
                                           gr::CreateSolidBrush(gr::RGB(255, 255, 0))};
                 std::vector<gr::FrameRing> rings;
-                gr::TRect r;
+                gr::Rect r;
                 gr::SetRect(r, x, 5, x + 90, 70);
                 rings.push_back({r, 2 * f, 2 * f, brushes[0]});
                 rings.push_back({r, 1, 1, brushes[1]});
@@ -235,7 +235,7 @@ TEST(Drawing, ViewportOriginAndClipping) {
     EXPECT_EQ(video::GetPixel(100, 50), 15);
     EXPECT_EQ(video::GetPixel(109, 59), 15);
     EXPECT_EQ(video::GetPixel(110, 55), 0);
-    gr::TRect v;
+    gr::Rect v;
     gr::GetViewPort(dc, v);
     EXPECT_EQ(v.left, 100);
     EXPECT_EQ(v.bottom, 60);
@@ -747,7 +747,7 @@ TEST(Bmp, CopiedAgainAfterDrawingShowsTheDrawing) {
         {"frame",
          [](Handle m, Handle) {
              Brush(m, gr::RGB(0, 255, 0));
-             gr::TRect r;
+             gr::Rect r;
              gr::SetRect(r, 1, 1, 30, 9);
              gr::FrameRect(m, r, 2, 1);
          }},
@@ -845,11 +845,11 @@ TEST(Cursor, ComposedOverThePictureOnly) {
     gr::ShowCursor(false);
     EXPECT_EQ(gr::testing::ScreenRgb(true), without);
     // Confined: right and bottom excluded.
-    gr::TRect clip;
+    gr::Rect clip;
     gr::SetRect(clip, 1, 1, 638, 350);
     gr::ClipCursor(&clip);
     gr::SetCursorPos(700, 400);
-    gr::TPoint p;
+    gr::Point p;
     gr::GetCursorPos(p);
     EXPECT_EQ(p.x, 637);
     EXPECT_EQ(p.y, 349);

@@ -115,7 +115,7 @@ TEST(Script, OneEventPerRequest) {
 
 TEST(Script, PositionsAreKeptInsideTheConfinement) {
     Start();
-    gr::TRect clip;
+    gr::Rect clip;
     gr::SetRect(clip, 1, 1, 638, 350);
     gr::ClipCursor(&clip);
     gr::testing::LoadScript("h\n0 0 513 0\n900 900 513 0\n");

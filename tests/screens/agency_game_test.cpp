@@ -22,9 +22,9 @@ void AgencyGood(GamePlay& p, int r) { p.raw().Click(play::AgencyGoodRow(layout::
 // Ends the game through the exit menu, writing the report to <n>.txt first.
 void ReportAndEnd(GamePlay& p, const std::string& n) {
     p.main_icon(12);
-    p.icon(layout::kExit.at(), 3);
+    p.icon(layout::kExit.origin(), 3);
     p.type(n).key(play::kEnter);
-    p.icon(layout::kExit.at(), 4);
+    p.icon(layout::kExit.origin(), 4);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
 }
 
@@ -109,7 +109,7 @@ TEST(Agency, EveryChartAndThePostOffice) {
     p.shot().close_window();                       // 4 the help
     p.close_window();
     p.main_icon(9).shot();                         // 5 the post office
-    p.icon(layout::kPostOffice.at(), 2).shot().close_window();       // 6 the second city's information
+    p.icon(layout::kPostOffice.origin(), 2).shot().close_window();       // 6 the second city's information
     p.close_window();
     ReportAndEnd(p, "4");
     RunResult r = dir.Run({"/R=1"}, &p.script());

@@ -73,8 +73,8 @@ protected:
     }
 };
 
-gr::TPoint AgencyIcon(int k) { return play::IconPoint({layout::kAgencyX, layout::kAgencyTop}, k); }
-gr::TPoint GoodRow(int r) { return play::AgencyGoodRow(layout::kAgencyTop, r); }
+gr::Point AgencyIcon(int k) { return play::IconPoint({layout::kAgencyX, layout::kAgencyTop}, k); }
+gr::Point GoodRow(int r) { return play::AgencyGoodRow(layout::kAgencyTop, r); }
 
 TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     // Exactly the fee buys the credit rates and leaves nothing.
@@ -87,7 +87,7 @@ TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     EXPECT_EQ(CurrentWindow()->Descriptor, "compute");
     // The sixth city's 180 reaches 100 / 1.2 pixels up from the base at 220,
     // the first city's 30 a sixth of that: both in the legend's dark red.
-    const layout::Point legend = layout::Middle(layout::kAgencyLegendRate);
+    const gr::Point legend = layout::kAgencyLegendRate.centre();
     const uint32_t rateColour = Pixel(legend.x, legend.y);
     const int left = layout::kAgencyChart.left, step = layout::kAgencyCoatStep;
     EXPECT_EQ(Pixel(left + 5 * step + 16, 140), rateColour);
@@ -156,7 +156,7 @@ TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
     // On the scale 15 * 1.1 over the chart's 90 rows: the offer 9 rises 49
     // pixels, the bid 15 82, its top below the title bar (the work area
     // starts at 130).
-    const layout::Point offers = layout::Middle(layout::kAgencyLegendOffer), bids = layout::Middle(layout::kAgencyLegendBid);
+    const gr::Point offers = layout::kAgencyLegendOffer.centre(), bids = layout::kAgencyLegendBid.centre();
     const uint32_t grey = Pixel(offers.x, offers.y), orange = Pixel(bids.x, bids.y);
     // The first city's offer and bid, side by side on the chart's base.
     const int offer = layout::kAgencyChart.left + 8, bid = offer + 16, base = layout::kAgencyChart.bottom;
@@ -259,7 +259,7 @@ TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
                 EXPECT_FALSE(Agency(s));
                 const WindowRec& w = *CurrentWindow();
                 EXPECT_EQ(w.Descriptor, "compute");
-                EXPECT_LE(w.Y + w.L, 350);
+                EXPECT_LE(w.Y + w.Height, 350);
                 Seen seen{gr::testing::Trace()};
                 EXPECT_EQ(seen.Texts().back(), "good" + std::to_string(c.catalogue));  // the title
             }
@@ -272,7 +272,7 @@ TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
 TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     cash() = 1000;
     play::Script s;
-    s.Click(play::IconPoint(layout::kPostOffice.at(), 1)).Key(play::kEsc);  // the message
+    s.Click(play::IconPoint(layout::kPostOffice.origin(), 1)).Key(play::kEsc);  // the message
     s.Key(play::kEsc);                                    // and the post office closed
     EXPECT_TRUE(Post(s));
     EXPECT_DOUBLE_EQ(cash(), 1000);
@@ -281,7 +281,7 @@ TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     // The city's window first, the fee once it has been closed.
     cash() = 1001;
     play::Script t;
-    t.Click(play::IconPoint(layout::kPostOffice.at(), 2));
+    t.Click(play::IconPoint(layout::kPostOffice.origin(), 2));
     EXPECT_FALSE(Post(t));
     EXPECT_EQ(CurrentWindow()->Descriptor, "vcity");
     EXPECT_NE(CurrentWindow()->Title.find(NameCity()[1]), std::string::npos);
@@ -291,7 +291,7 @@ TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     SetUp();
     cash() = 1001;
     play::Script u;
-    u.Click(play::IconPoint(layout::kPostOffice.at(), 2)).Key(play::kEsc).Key(play::kEsc);
+    u.Click(play::IconPoint(layout::kPostOffice.origin(), 2)).Key(play::kEsc).Key(play::kEsc);
     EXPECT_TRUE(Post(u));
     EXPECT_DOUBLE_EQ(cash(), 1);
 }

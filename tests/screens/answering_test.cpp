@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
@@ -22,7 +23,7 @@ int TickerDrawings(const RunResult& r) { return int(r.Texts("style of our bank."
 void EnterBank(GamePlay& p) { p.new_game("Иван"_cp).close_window().main_icon(6); }
 
 // The credit command, which shows the bank's information first.
-void Credit(GamePlay& p) { p.icon(layout::kBuilding.at(), 3); }
+void Credit(GamePlay& p) { p.icon(layout::kBuilding.origin(), 3); }
 
 TEST(Answering, AKeyEndsTheBankAdvertWithinAFrameAndTheNextKeysAct) {
     GameDir dir("answering_advert");
@@ -69,8 +70,8 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(2).main_icon(2);
-    p.click(layout::Middle(layout::kOfficeHouse)).close_window();  // the first visit, its slogan run whole
-    p.click(layout::Middle(layout::kOfficeHouse)).raw().Key(play::kEsc, 500);
+    p.click(layout::kOfficeHouse.centre()).close_window();  // the first visit, its slogan run whole
+    p.click(layout::kOfficeHouse.centre()).raw().Key(play::kEsc, 500);
     p.close_window();
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 3) << r.err;
@@ -98,16 +99,16 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
 namespace {
 
 // The windows of the screens, where the game opens them.
-void ExchangeIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
-void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
+void ExchangeIcon(GamePlay& p, ExchangeCommand c) { p.icon(layout::kBuilding.origin(), c); }
+void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
 void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyTop}, k); }
 
 // Offered lot `row` bought on the exchange (with /R=1 the fourth is cement,
 // 976 units for 30391); leaving it uses up the week.
 void BuyOffer(GamePlay& p, int row) {
     p.main_icon(11);
-    ExchangeIcon(p, 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, row));
+    ExchangeIcon(p, ExchangeCommand::Buy);
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
     p.quest_yes(layout::kQuest);
     p.close_window().close_window();
 }
@@ -126,14 +127,14 @@ void Esc(GamePlay& p) { p.close_window(); }
 // The exchange's offers, opened by its icon (the pointer stays on it).
 void Offers(GamePlay& p) {
     p.main_icon(11);
-    ExchangeIcon(p, 1);
+    ExchangeIcon(p, ExchangeCommand::Buy);
 }
 
 // A lot bought, then the exchange's icon k (sale, clearance).
-void WithALot(GamePlay& p, int k) {
+void WithALot(GamePlay& p, ExchangeCommand c) {
     BuyOffer(p, 4);
     p.main_icon(11);
-    ExchangeIcon(p, k);
+    ExchangeIcon(p, c);
 }
 
 // A lot bought and stored, then the warehouse's lots to take out.
@@ -141,7 +142,7 @@ void TakeOut(GamePlay& p) {
     BuyOffer(p, 4);
     p.main_icon(7);
     DepotIcon(p, 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
     p.close_window();
     DepotIcon(p, 2);
 }
@@ -156,13 +157,13 @@ void AgencyGoods(GamePlay& p) {
 TEST(Answering, OneEscLeavesEachListAndAClickOnAnIconActs) {
     const std::vector<ListCase> cases = {
         {"the exchange's offers, the pointer on the icon", Offers, Esc, {"close Предлагается к продаже лоты"}},
-        {"the exchange's buyers and the player's lots", [](GamePlay& p) { WithALot(p, 2); }, Esc,
+        {"the exchange's buyers and the player's lots", [](GamePlay& p) { WithALot(p, ExchangeCommand::Sell); }, Esc,
          {"close Вы имеете лоты", "close На бирже имеются покупатели на лоты"}},
-        {"the clearance", [](GamePlay& p) { WithALot(p, 3); }, Esc, {"close Распродажа Ваших товаров"}},
+        {"the clearance", [](GamePlay& p) { WithALot(p, ExchangeCommand::Clearance); }, Esc, {"close Распродажа Ваших товаров"}},
         {"the warehouse's lots to take out", TakeOut, Esc,
          {"open Возьмите товар со склада", "close Возьмите товар со склада"}},
         {"the agency's goods after a good charted", AgencyGoods, Esc, {"close Анализ. 1000 монет за один товар"}},
-        {"an icon of the exchange outside its offers", Offers, [](GamePlay& p) { ExchangeIcon(p, 4); },
+        {"an icon of the exchange outside its offers", Offers, [](GamePlay& p) { ExchangeIcon(p, ExchangeCommand::Help); },
          {"close Предлагается к продаже лоты", "open Помощь"}},
         {"an icon of the warehouse outside its lots to take out", TakeOut, [](GamePlay& p) { DepotIcon(p, 4); },
          {"close Возьмите товар со склада", "open Помощь"}},

@@ -25,7 +25,7 @@ std::string ReportValue(const std::string& report, const std::string& label) {
 // The report of the exit menu to <n>.txt; the menu is closed again.
 void Report(GamePlay& p, const std::string& n) {
     p.main_icon(12);
-    p.icon(layout::kExit.at(), 3);
+    p.icon(layout::kExit.origin(), 3);
     p.type(n).key(play::kEnter);
     p.close_window();
 }
@@ -34,13 +34,13 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     GameDir dir("bank_credit");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.raw().Click(play::IconPoint(layout::kMain.at(), 6));
+    p.raw().Click(play::IconPoint(layout::kMain.origin(), 6));
     p.shot();                                    // 1 the bank screen
     p.click(layout::kBankCounterClick).shot().close_window();     // 2 the information window from the picture
-    p.icon(layout::kBuilding.at(), 3).shot();                     // 3 the offer of 100000
+    p.icon(layout::kBuilding.origin(), 3).shot();                     // 3 the offer of 100000
     p.key(play::kEnter).shot().close_window();   // 4 the credit granted
-    p.icon(layout::kBuilding.at(), 6).shot();                     // 5 the transfer window
-    p.icon(layout::kTransfer.at(), 2).shot().close_window();     // 6 no million in the deposit
+    p.icon(layout::kBuilding.origin(), 6).shot();                     // 5 the transfer window
+    p.icon(layout::kTransfer.origin(), 2).shot().close_window();     // 6 no million in the deposit
     p.close_window();
     p.close_window();                            // leaving the bank uses up the week
     Report(p, "1");
@@ -54,7 +54,7 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     p.close_window();
     Report(p, "2");
     p.main_icon(12);
-    p.icon(layout::kExit.at(), 4);
+    p.icon(layout::kExit.origin(), 4);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;

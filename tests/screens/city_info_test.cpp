@@ -52,11 +52,11 @@ protected:
 // window and then the city's leaves the street.
 TEST_F(InstitutionWindows, TheCityWindowOpensTheExchangesTwoLists) {
     play::Script s;
-    s.Click(play::IconPoint(layout::kCityInfo.at(), 3));
-    s.Click(play::IconPoint(layout::kStockInfo.at(), 1)).Screenshot().Key(play::kEsc);  // the offered lots
-    s.Click(play::IconPoint(layout::kStockInfo.at(), 2)).Screenshot().Key(play::kEsc);  // the wanted lots
+    s.Click(play::IconPoint(layout::kCityInfo.origin(), 3));
+    s.Click(play::IconPoint(layout::kStockInfo.origin(), 1)).Screenshot().Key(play::kEsc);  // the offered lots
+    s.Click(play::IconPoint(layout::kStockInfo.origin(), 2)).Screenshot().Key(play::kEsc);  // the wanted lots
     s.Key(play::kEsc);                                                    // the exchange information
-    s.Click(play::IconPoint(layout::kCityInfo.at(), 4)).Screenshot().Key(play::kEsc);    // the help
+    s.Click(play::IconPoint(layout::kCityInfo.origin(), 4)).Screenshot().Key(play::kEsc);    // the help
     s.Key(play::kEsc);                                                    // the city window
     TCity& city = *Game().Country->At(Game().CurCity);
     std::vector<Shot> shots = Run(s, [&] { PutInfo(city); });

@@ -11,6 +11,7 @@
 
 #include "market/lot.h"
 #include "platform/cp866.h"
+#include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
@@ -26,8 +27,8 @@ const std::string kMedicine = "Медикаменты";
 
 // The exchange, and its buy window.
 void BuyOffer(GamePlay& p, int row) {
-    p.icon(layout::kBuilding.at(), 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, row));
+    p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
     p.quest_yes(layout::kQuest);
 }
 
@@ -46,8 +47,8 @@ GamePlay WithLots() {
 
 // The warehouse from the street; row 1 of its store window.
 void StoreFirst(GamePlay& p) {
-    p.icon(layout::kBuilding.at(), 1);
-    p.raw().Click(play::LotRow(layout::kDepotStore.at(), layout::kLotRowsBelowText, 1));
+    p.icon(layout::kBuilding.origin(), 1);
+    p.raw().Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 1));
 }
 
 // The texts drawn since the window with this title was last drawn; none if
@@ -99,8 +100,8 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
              p.new_game("Иван"_cp).close_window();
              p.main_icon(11);
              BuyOffer(p, 2);
-             p.close_window().icon(layout::kBuilding.at(), 2);
-             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.close_window().icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
+             p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
              return p;
          },
@@ -111,8 +112,8 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(layout::kBuilding.at(), 3);
-             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
+             p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest);
              return p;
          },
@@ -137,8 +138,8 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
              p.close_window();
              StoreFirst(p);  // the Медикаменты, row 1 now
              p.close_window();
-             p.icon(layout::kBuilding.at(), 2);
-             p.raw().Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, 1));
+             p.icon(layout::kBuilding.origin(), 2);
+             p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
              p.close_window();  // the bill
              return p;
          },
@@ -149,7 +150,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(6).icon(layout::kBuilding.at(), 2);
+             p.main_icon(6).icon(layout::kBuilding.origin(), 2);
              p.type("50000").key(play::kEnter);  // the message "Вы положили на счет 50000" then waits
              return p;
          },
@@ -160,7 +161,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(6).icon(layout::kBuilding.at(), 3);
+             p.main_icon(6).icon(layout::kBuilding.origin(), 3);
              p.key(play::kEnter);  // the offer of 100000 taken; the grant's window then waits
              return p;
          },
@@ -204,17 +205,17 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
          [] {
              GamePlay p = AtTheExchange();
              BuyOffer(p, 2);
-             p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+             p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
              return p;
          },
          "open Вопрос"},
         {"buy refused",
          [] {
              GamePlay p = AtTheExchange();
-             p.icon(layout::kBuilding.at(), 1);
-             p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));
+             p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+             p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));
              p.quest_no(layout::kQuest);
-             p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+             p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
              return p;
          },
          "open Вопрос"},
@@ -225,20 +226,20 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
              BuyOffer(p, 2);
              p.close_window();
              BuyOffer(p, 4);
-             p.close_window().icon(layout::kBuilding.at(), 2);
-             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.close_window().icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
+             p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
-             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              return p;
          },
          "open Вопрос"},
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(layout::kBuilding.at(), 3);
-             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
+             p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest);
-             p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+             p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              return p;
          },
          "open Вопрос"},
@@ -248,7 +249,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
              GamePlay p = WithLots();
              p.main_icon(7);
              StoreFirst(p);
-             p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+             p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
              return p;
          },
          "open Укажите товар для хранения",
@@ -261,10 +262,10 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
              p.close_window();
              StoreFirst(p);
              p.close_window();
-             p.icon(layout::kBuilding.at(), 2);
-             p.raw().Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, 1));
+             p.icon(layout::kBuilding.origin(), 2);
+             p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
              p.close_window();  // the bill
-             p.raw().Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, 1));
+             p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
              return p;
          },
          "open Счет за хранение товара"},

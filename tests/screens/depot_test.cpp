@@ -12,13 +12,13 @@
 namespace {
 
 // The warehouse screen's window, with an icon bar.
-void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
+void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
 
 // Buys offered lot `row` on the exchange; leaving it uses up the week.
 void BuyOffer(GamePlay& p, int row) {
     p.main_icon(11);
-    p.icon(layout::kBuilding.at(), 1);
-    p.raw().Click(play::LotRow(layout::kDepotStore.at(), layout::kLotRowsBelowText, row));
+    p.icon(layout::kBuilding.origin(), 1);
+    p.raw().Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, row));
     p.quest_yes(layout::kQuest);
     p.close_window().close_window();
 }
@@ -26,14 +26,14 @@ void BuyOffer(GamePlay& p, int row) {
 // The exit menu's report to <name>.txt, and back to the street.
 void Report(GamePlay& p, const std::string& name) {
     p.main_icon(12);
-    p.icon(layout::kExit.at(), 3);
+    p.icon(layout::kExit.origin(), 3);
     p.type(name).key(play::kEnter);
     p.close_window();
 }
 
 void EndGame(GamePlay& p) {
     p.main_icon(12);
-    p.icon(layout::kExit.at(), 4);
+    p.icon(layout::kExit.origin(), 4);
     p.quest_no(layout::kSaveQuest);
     p.click(layout::kPastPicture);
 }
@@ -59,7 +59,7 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     p.main_icon(7).shot();                                          // 1 the warehouse
     DepotIcon(p, 1);
     p.shot();                                                       // 2 choosing the lot to store
-    p.raw().Click(play::LotRow(layout::kDepotStore.at(), layout::kLotRowsBelowText, 1));
+    p.raw().Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 1));
     p.close_window();                                               // nothing left to store
     DepotIcon(p, 4);
     p.shot().close_window();                                        // 3 the help window
@@ -71,7 +71,7 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     p.main_icon(7);
     DepotIcon(p, 2);
     p.shot();                                                       // 4 choosing the lot to take out
-    p.raw().Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, 1));
+    p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
     p.shot().close_window();                                        // 5 the bill
     p.shot().close_window().shot().close_window();                  // 6, 7 the emptied list, the warehouse
     Report(p, "2");
@@ -95,7 +95,7 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     Report(p, "0");                                                // carried at half its cost
     p.main_icon(7);                                                // the warehouse: stored
     DepotIcon(p, 1);
-    p.raw().Click(play::MenuRow(layout::kDepotStore.at(), 7, layout::kLotRowsBelowText, 370, 1, false));
+    p.raw().Click(play::MenuRow(layout::kDepotStore.origin(), 7, layout::kLotRowsBelowText, 370, 1, false));
     p.close_window();
     DepotIcon(p, 3);                                               // and insured for 5000
     p.quest_yes(layout::kDepotInsure).close_window();

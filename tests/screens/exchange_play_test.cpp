@@ -4,10 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "market/world.h"
+#include "screens/edition.h"
+#include "screens/session.h"
+#include "tests/screens/headless_screen.h"
+#include "tests/support/seen.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
@@ -20,21 +27,21 @@ namespace {
 const char* kSeed = "/R=3";
 
 // The exchange window and its windows.
-void StockIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
+void StockIcon(GamePlay& p, ExchangeCommand c) { p.icon(layout::kBuilding.origin(), c); }
 
 TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
     GameDir dir("exchange_trade");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(3).click(layout::Middle(layout::kStockHouse)).shot();                         // 1 the exchange, entered by its building
-    StockIcon(p, 1);
+    p.main_icon(3).click(layout::kStockHouse.centre()).shot();                         // 1 the exchange, entered by its building
+    StockIcon(p, ExchangeCommand::Buy);
     p.shot();                                                      // 2 the offers
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));
     p.quest_yes(layout::kQuest).shot();                                  // 3 bought: the cash line is 72660.00
     p.close_window();
-    StockIcon(p, 2);
+    StockIcon(p, ExchangeCommand::Sell);
     p.shot();                                                      // 4 the buyers and the player's lots
-    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest).shot();                                  // 5 the buyers' price asked
     p.quest_yes(layout::kSaleQuest).shot();                                    // 6 sold, before the windows close
     p.click(300, 200);                                             // the selling windows' last look
@@ -62,17 +69,17 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11);
-    StockIcon(p, 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 2));  // 27340
+    StockIcon(p, ExchangeCommand::Buy);
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));  // 27340
     p.quest_yes(layout::kQuest).close_window();
-    StockIcon(p, 3);
+    StockIcon(p, ExchangeCommand::Clearance);
     p.shot();                                                    // 1 the clearance window
-    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest);
     p.click(200, 300);                                           // its last look; the last lot gone, it closes
-    StockIcon(p, 3);
+    StockIcon(p, ExchangeCommand::Clearance);
     p.close_window();                                            // "У вас нет товара для продажи !"
-    StockIcon(p, 4);
+    StockIcon(p, ExchangeCommand::Help);
     p.shot().close_window();                                     // 2 the help
     p.close_window();
     p.report_and_end('6');
@@ -80,7 +87,7 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     ASSERT_EQ(r.screenshots.size(), 2u);
     // The help window's title bar is over the exchange's icons.
-    const int x = layout::kHelp.x + 135, y = layout::kHelp.y + 10;
+    const int x = layout::kHelp.left + 135, y = layout::kHelp.top + 10;
     EXPECT_NE(LoadShot(r.screenshots[1]).At(x, y), LoadShot(r.screenshots[0]).At(x, y));
     // 100000 - 27340 + 13670, less the week's 500.
     EXPECT_NE(dir.Read("6.txt").find("│ Наличных денег            │ 85830             │"_cp), std::string::npos)
@@ -96,11 +103,11 @@ TEST(Exchange, TheLastBuyerServedIsTold) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(11);
-    StockIcon(p, 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 4));
+    StockIcon(p, ExchangeCommand::Buy);
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 4));
     p.quest_yes(layout::kQuest).close_window();
-    StockIcon(p, 2);
-    p.raw().Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, 1));
+    StockIcon(p, ExchangeCommand::Sell);
+    p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest);
     p.close_window();  // the message
     RunResult r = dir.Run({"/R=31"}, &p.script());
@@ -121,9 +128,98 @@ TEST(Exchange, TheLastBuyerServedIsTold) {
 namespace {
 
 TEST(Exchange, TheCashLineShowsNoDebt) {
-    EXPECT_EQ(CashLine(1234.5), "Вы имеете 1234.50  наличных денег."_cp);
-    EXPECT_EQ(CashLine(0), "Вы имеете 0.00  наличных денег."_cp);
-    EXPECT_EQ(CashLine(-250), "Вы имеете 0.00  наличных денег."_cp);
+    Session session;
+    const Exchange exchange(session);
+    EXPECT_EQ(exchange.CashLine(1234.5), "Вы имеете 1234.50  наличных денег."_cp);
+    EXPECT_EQ(exchange.CashLine(0), "Вы имеете 0.00  наличных денег."_cp);
+    EXPECT_EQ(exchange.CashLine(-250), "Вы имеете 0.00  наличных денег."_cp);
+}
+
+}  // namespace
+
+namespace {
+
+// Every word of the exchange comes from its table: with each text of it
+// replaced by "#" and the entry's name, the screens show the names, and none
+// of the full game's words, wherever a player goes in the exchange and its
+// information window.
+class ExchangeWords : public HeadlessScreen {
+protected:
+    void SetUp() override {
+        HeadlessScreen::SetUp();
+        OpenHeadlessGame(3);
+        named_ = FullEdition();
+        named_.Exchange.Visit([this](const char* name, auto& entry) {
+            using T = std::decay_t<decltype(entry)>;
+            if constexpr (std::is_same_v<T, std::string>) {
+                words_.push_back(entry);
+                entry = std::string("#") + name;
+            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+                for (const std::string& line : entry)
+                    if (line.find_first_not_of(' ') != std::string::npos) words_.push_back(line);
+                entry = {std::string("#") + name};
+            }
+        });
+        SetEdition(named_);
+    }
+    void TearDown() override {
+        SetEdition(FullEdition());
+        HeadlessScreen::TearDown();
+    }
+    TEdition named_;
+    std::vector<std::string> words_;  // CP866
+};
+
+TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
+    const gr::Point stock = layout::kBuilding.origin();
+    play::Script s;
+    // Bought: the second offer (27340 of 100000).
+    s.Click(play::IconPoint(stock, ExchangeCommand::Buy))
+        .Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2))
+        .Click(play::QuestYes(layout::kQuest))
+        .Key(play::kEsc);
+    // Offered to the buyer of its kind, who is refused.
+    s.Click(play::IconPoint(stock, ExchangeCommand::Sell))
+        .Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1))
+        .Click(play::QuestYes(layout::kQuest))
+        .Click(play::QuestNo(layout::kSaleQuest))
+        .Key(play::kEsc)
+        .Key(play::kEsc);
+    // Cleared, then nothing left to clear.
+    s.Click(play::IconPoint(stock, ExchangeCommand::Clearance))
+        .Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1))
+        .Click(play::QuestYes(layout::kQuest))
+        .Key(play::kEsc);
+    s.Click(play::IconPoint(stock, ExchangeCommand::Clearance)).Key(play::kEsc);
+    s.Click(play::IconPoint(stock, ExchangeCommand::Help)).Key(play::kEsc).Key(play::kEsc);
+    // The information window and its two lists.
+    s.Click(play::IconPoint(layout::kStockInfo.origin(), StockInfoCommand::Offered))
+        .Key(play::kEsc)
+        .Click(play::IconPoint(layout::kStockInfo.origin(), StockInfoCommand::Wanted))
+        .Key(play::kEsc)
+        .Key(play::kEsc);
+    s.Play();
+    Session session;
+    Exchange exchange(session);
+    TAgent& a = *Game().Agent;
+    exchange.InStock(a);
+    exchange.PutInfo(*a.Place->Stock);
+
+    const Seen seen{gr::testing::Trace()};
+    std::vector<std::string> names;
+    for (const std::string& t : seen.Texts())
+        for (std::size_t at = t.find('#'); at != std::string::npos; at = t.find('#', at + 1)) {
+            std::size_t end = at + 1;
+            while (end < t.size() && std::isalpha(static_cast<unsigned char>(t[end]))) ++end;
+            if (std::find(names.begin(), names.end(), t.substr(at, end - at)) == names.end())
+                names.push_back(t.substr(at, end - at));
+        }
+    EXPECT_EQ(names, (std::vector<std::string>{"#Title", "#OffersTitle", "#CashHead", "#CashTail", "#BuyQuestion",
+                                               "#WantedTitle", "#MineTitle", "#SellQuestion", "#SaleHead",
+                                               "#SaleTail", "#NoDeal", "#ClearanceTitle", "#ClearQuestion",
+                                               "#NoGoods", "#Help", "#InfoTitle", "#InfoLines", "#OfferedTitle",
+                                               "#WantedListTitle"}));
+    for (const std::string& word : words_) EXPECT_FALSE(seen.Saw(cp866::Cp866ToUtf8(word))) << cp866::Cp866ToUtf8(word);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
@@ -44,7 +45,7 @@ long Figure(const RunResult& r, const std::string& label) {
 }
 
 // The exit menu: icon k.
-void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.at(), k); }
+void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.origin(), k); }
 
 // Ends the game from the street: exit menu, "end the game", no saving, and
 // a click past the final picture.
@@ -267,7 +268,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     auto toOffers = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
         p.main_icon(11).shot();   // the exchange
-        p.icon(layout::kBuilding.at(), 1).shot();  // the offers
+        p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy).shot();  // the offers
     };
     GamePlay look;
     toOffers(look);
@@ -284,7 +285,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
 
     GamePlay p;
     toOffers(p);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, int(row) + 1));
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, int(row) + 1));
     p.shot().quest_yes(layout::kQuest);                                   // the question
     p.shot().close_window();                                        // after buying
     p.close_window();                                               // leaving uses up the week
@@ -327,10 +328,10 @@ TEST(Street, WalkingAndTheBuildingsOfEachView) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     for (int k = 0; k < 5; ++k) p.main_icon(2);   // 5 -> 4 -> 3 -> 2 -> 1 -> 6
-    p.click(layout::Middle(layout::kStockHouse)).shot().close_window();       // 1 the exchange
-    p.main_icon(3).click(layout::Middle(layout::kStockHouse)).shot();         // 2 view 1: nothing there
+    p.click(layout::kStockHouse.centre()).shot().close_window();       // 1 the exchange
+    p.main_icon(3).click(layout::kStockHouse.centre()).shot();         // 2 view 1: nothing there
     for (int k = 0; k < 5; ++k) p.main_icon(3);   // 1 -> 2 -> ... -> 6
-    p.click(layout::Middle(layout::kStockHouse)).shot().close_window();       // 3 the exchange again
+    p.click(layout::kStockHouse.centre()).shot().close_window();       // 3 the exchange again
     p.right_click(300, 200).shot().close_window(); // 4 the status screen
     p.main_icon(5).close_window();                 // sound on
     p.main_icon(5).close_window();                 // and off
@@ -433,12 +434,12 @@ TEST(ExitMenu, TheReportsFileIsToldAndAskedAgainWhenItCannotBeWritten) {
         c.make(fs::path(dir.path()) / "7.txt");
         GamePlay p;
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(12).icon(layout::kExit.at(), 3);
+        p.main_icon(12).icon(layout::kExit.origin(), 3);
         p.type("7").key(play::kEnter);
         p.close_window();  // the message
         p.type("8").key(play::kEnter);
         p.close_window();  // the message
-        p.icon(layout::kExit.at(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+        p.icon(layout::kExit.origin(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
         RunResult r = dir.Run({"/R=1"}, &p.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Отчет не записан в файл 7.txt",

@@ -15,7 +15,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 namespace {
 

@@ -34,7 +34,7 @@ constexpr int kLine = 12;  // the height of a text line and of a table row
 // header's words, where its rows' box stands and how many rows it has.
 struct Table {
     const char* what;
-    layout::Rect win;  // where the game opens the table's window
+    gr::Rect win;  // where the game opens the table's window
     int headLine;
     int UY, rows;
 };
@@ -82,8 +82,8 @@ std::string Xs(const std::vector<int>& xs) {
 void ExpectLinedUp(const Shot& shot, const Table& t) {
     SCOPED_TRACE(t.what);
     ASSERT_FALSE(shot.Empty());
-    const gr::TPoint work = play::WorkOrigin(t.win.x, t.win.y, false);
-    const int workRight = t.win.x + t.win.w - (work.x - t.win.x);  // the frame is as wide on both sides
+    const gr::Point work = play::WorkOrigin(t.win.left, t.win.top, false);
+    const int workRight = t.win.left + t.win.width() - (work.x - t.win.left);  // the frame is as wide on both sides
 
     // The header's words line (window text starts 4 pixels down, a line every
     // 12): its five separators, all inside the work area.
@@ -96,7 +96,7 @@ void ExpectLinedUp(const Shot& shot, const Table& t) {
 
     for (int r = 1; r <= t.rows; ++r) {
         SCOPED_TRACE("row " + std::to_string(r));
-        const int y = play::LotRowTop(t.win.at(), t.UY, r).y;
+        const int y = play::LotRowTop(t.win.origin(), t.UY, r).y;
         std::vector<int> separators;
         std::vector<Run> frame;
         for (Run run : Strokes(shot, y, work.x, workRight)) {
@@ -155,7 +155,7 @@ protected:
 
     // Each menu is shot with the mouse away from it, so that no row is
     // highlighted; one Esc closes its window.
-    static void ShootMenu(play::Script& s, gr::TPoint icon) {
+    static void ShootMenu(play::Script& s, gr::Point icon) {
         s.Click(icon).Move(630, 340).Screenshot().Key(play::kEsc);
     }
 
@@ -177,7 +177,8 @@ protected:
 
 TEST_F(LotTables, TheExchangesTablesLineUp) {
     play::Script s;
-    for (int icon = 1; icon <= 3; ++icon) ShootMenu(s, play::IconPoint(layout::kBuilding.at(), icon));  // buy, sell, clear
+    for (ExchangeCommand c : {ExchangeCommand::Buy, ExchangeCommand::Sell, ExchangeCommand::Clearance})
+        ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), c));
     s.Key(play::kEsc);
     s.Play();
     InStock(agent());
@@ -190,10 +191,9 @@ TEST_F(LotTables, TheExchangesTablesLineUp) {
 }
 
 TEST_F(LotTables, TheExchangeInformationsTablesLineUp) {
-    // The information window's icons: the offered lots, the wanted lots.
     play::Script s;
-    for (int icon = 1; icon <= 2; ++icon)
-        s.Click(play::IconPoint(layout::kStockInfo.at(), icon)).Screenshot().Key(play::kEsc);
+    for (StockInfoCommand c : {StockInfoCommand::Offered, StockInfoCommand::Wanted})
+        s.Click(play::IconPoint(layout::kStockInfo.origin(), c)).Screenshot().Key(play::kEsc);
     s.Key(play::kEsc);
     s.Play();
     PutInfo(*agent().Place->Stock);
@@ -205,17 +205,17 @@ TEST_F(LotTables, TheExchangeInformationsTablesLineUp) {
 
 TEST_F(LotTables, TheStatusScreensListLinesUp) {
     play::Script s;
-    s.Click(play::IconPoint(layout::kStatus.at(), 1)).Screenshot().Key(play::kEsc).Key(play::kEsc);
+    s.Click(play::IconPoint(layout::kStatus.origin(), 1)).Screenshot().Key(play::kEsc).Key(play::kEsc);
     s.Play();
     Monitor().PutInfo();
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 1u);
-    ExpectLinedUp(shots[0], {"the lot list", {layout::kLots.x, layout::kLots.y, layout::kLotsWidth, 0}, 1, layout::kLotRowsBelowHead, 3});
+    ExpectLinedUp(shots[0], {"the lot list", layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, 0), 1, layout::kLotRowsBelowHead, 3});
 }
 
 TEST_F(LotTables, TheWarehousesTablesLineUp) {
     play::Script s;
-    for (int icon = 1; icon <= 2; ++icon) ShootMenu(s, play::IconPoint(layout::kBuilding.at(), icon));  // store, take out
+    for (int icon = 1; icon <= 2; ++icon) ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), icon));  // store, take out
     s.Key(play::kEsc);
     s.Play();
     InDepot(agent());

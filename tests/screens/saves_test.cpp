@@ -21,7 +21,7 @@
 
 namespace {
 
-void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.at(), k); }
+void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.origin(), k); }
 
 // The exit menu's report to the file number.txt.
 void Report(GamePlay& p, const std::string& number) {
@@ -314,7 +314,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(8);  // Тамбург by train
-    p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y)).icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).close_window();
+    p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y)).icon(layout::kMap.origin(), 2).quest_yes(layout::kQuest).close_window();
     p.main_icon(3).main_icon(3);  // from view 5 to 6 and on to 1
     p.main_icon(12);
     Save(p, "5");
@@ -324,7 +324,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     ASSERT_TRUE(first.Saw("Добро пожаловать в г. Тамбург"));
 
     GamePlay q = Loaded();
-    q.click(layout::Middle(layout::kBankHouse)).close_window();  // the bank of view 1
+    q.click(layout::kBankHouse.centre()).close_window();  // the bank of view 1
     q.main_icon(12);
     End(q, false);
     RunResult second = dir.Run({"/R=2", "5"}, &q.script());
@@ -342,7 +342,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     GameDir dir("countdown_kept");
     auto into_debt = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(6).icon(layout::kBuilding.at(), 2).type("100000").key(play::kEnter).close_window();
+        p.main_icon(6).icon(layout::kBuilding.origin(), 2).type("100000").key(play::kEnter).close_window();
         p.close_window();                  // the bank: the week is used up
         p.close_window().close_window();   // "У вас нет наличных! ...", the status screen
     };

@@ -28,6 +28,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
+#include "screens/stock_screen.h"
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
 #include "screens/street.h"
@@ -66,9 +67,10 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
     };
     // Where the game's windows with icon bars and lot tables stand.
     using namespace layout;
-    static constexpr Point kBars[] = {kMain.at(),   kBuilding.at(), kStatus.at(), kExit.at(),     kWanted.at(),
-                                      kOffers.at(), kMine.at(),     kMap.at(),    kTransfer.at(), kCityInfo.at()};
-    static constexpr Point kTables[] = {kOffers.at(), kMine.at(), kStockList.at()};
+    using gr::Point;
+    static constexpr Point kBars[] = {kMain.origin(),   kBuilding.origin(), kStatus.origin(), kExit.origin(),     kWanted.origin(),
+                                      kOffers.origin(), kMine.origin(),     kMap.origin(),    kTransfer.origin(), kCityInfo.origin()};
+    static constexpr Point kTables[] = {kOffers.origin(), kMine.origin(), kStockList.origin()};
     static constexpr Point kQuestions[] = {kQuest, kSaleQuest, kSaveQuest};
     GamePlay p;
     play::Script& s = p.raw();
@@ -77,23 +79,23 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         const int row = 1 + pick(6);
         switch (kind) {
             case 120:  // buys an offered lot
-                p.main_icon(11).icon(layout::kBuilding.at(), 1);
-                s.Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, row));
+                p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+                s.Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
                 p.quest_yes(layout::kQuest).close_window().close_window();
                 continue;
             case 121:  // sells one of the player's lots to the buyers
-                p.main_icon(11).icon(layout::kBuilding.at(), 2);
-                s.Click(play::LotRow(layout::kMine.at(), layout::kLotRowsBelowHead, row));
+                p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
+                s.Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, row));
                 p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest).close_window().close_window();
                 continue;
             case 122:  // stores one in the warehouse
-                p.main_icon(7).icon(layout::kBuilding.at(), 1);
-                s.Click(play::LotRow(layout::kDepotStore.at(), layout::kLotRowsBelowText, row));
+                p.main_icon(7).icon(layout::kBuilding.origin(), 1);
+                s.Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, row));
                 p.close_window().close_window();
                 continue;
             case 123:  // takes one out
-                p.main_icon(7).icon(layout::kBuilding.at(), 2);
-                s.Click(play::LotRow(layout::kDepotTake.at(), layout::kLotRowsBelowHead, row));
+                p.main_icon(7).icon(layout::kBuilding.origin(), 2);
+                s.Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, row));
                 p.close_window().close_window();
                 continue;
             case 124:  // the map opened and closed: no city chosen
@@ -121,10 +123,10 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
             s.Key(uint16_t(rng()));
         } else if (kind < 108) {
             const Point bar = kBars[pick(int(std::size(kBars)))];
-            p.icon(bar, 1 + pick(bar.x == kMain.x && bar.y == kMain.y ? 13 : 6));
+            p.icon(bar, 1 + pick(bar.x == kMain.left && bar.y == kMain.top ? 13 : 6));
         } else if (kind < 114) {
             const Point t = kTables[pick(int(std::size(kTables)))];
-            s.Click(play::LotRow(t, t.y == kOffers.y ? kLotRowsBelowText : kLotRowsBelowHead, 1 + pick(8)));
+            s.Click(play::LotRow(t, t.y == kOffers.top ? kLotRowsBelowText : kLotRowsBelowHead, 1 + pick(8)));
         } else {
             const Point q = kQuestions[pick(int(std::size(kQuestions)))];
             pick(4) == 0 ? p.quest_no(q) : p.quest_yes(q);
@@ -396,9 +398,9 @@ struct SoakOutcome {
 // A window that leaves the 640 x 350 screen, as the soak reports it (empty
 // when it lies wholly on it).
 std::string OffScreen(const WindowRec& w) {
-    if (w.X + w.H <= 640 && w.Y + w.L <= 350) return "";
+    if (w.X + w.Width <= 640 && w.Y + w.Height <= 350) return "";
     return "\"" + w.Descriptor + "\" " + cp866::Cp866ToUtf8(w.Title) + " (" + std::to_string(w.X) + ", " + std::to_string(w.Y) + ") " +
-           std::to_string(w.H) + " x " + std::to_string(w.L);
+           std::to_string(w.Width) + " x " + std::to_string(w.Height);
 }
 
 // rich: after the first week the player is given a fortune, so that the

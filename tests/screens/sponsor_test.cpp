@@ -67,9 +67,9 @@ TEST(Sponsor, VisitingTheOfficeUsesUpNoWeek) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(2).main_icon(2);       // 5 -> 4 -> 3
-    p.click(layout::Middle(layout::kOfficeHouse)).shot();          // 1 the office, its first slogan gone by
+    p.click(layout::kOfficeHouse.centre()).shot();          // 1 the office, its first slogan gone by
     p.close_window();
-    p.click(layout::Middle(layout::kOfficeHouse)).shot();          // 2 the second visit
+    p.click(layout::kOfficeHouse.centre()).shot();          // 2 the second visit
     p.close_window();
     p.report_and_end('4');
     RunResult r = dir.Run({"/R=1"}, &p.script());

@@ -46,8 +46,8 @@ protected:
         return out;
     }
 
-    static gr::TPoint MainIcon(int k) { return play::IconPoint(layout::kMain.at(), k); }
-    static gr::TPoint ExitIcon(int k) { return play::IconPoint(layout::kExit.at(), k); }
+    static gr::Point MainIcon(int k) { return play::IconPoint(layout::kMain.origin(), k); }
+    static gr::Point ExitIcon(int k) { return play::IconPoint(layout::kExit.origin(), k); }
 
     bool stop_ = false;
 };
@@ -67,7 +67,7 @@ std::vector<uint8_t> IconPixels(int x, int y) {
 // help window puts beside "Вкл/выкл. звук" while the sound is on.
 TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     ASSERT_FALSE(sound_flag());
-    const int iconX = 9 + 43 * 4, iconY = 9;
+    const int iconX = wm::IconPicture(layout::kMain.origin(), 5).x, iconY = wm::IconPicture(layout::kMain.origin(), 5).y;
     const std::vector<uint8_t> silent = IconPixels(iconX, iconY);
     play::Script help;
     help.Click(MainIcon(13));
@@ -89,7 +89,7 @@ TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
         EXPECT_EQ(w->Descriptor, "msg");
         EXPECT_EQ(w->X, 150);
         EXPECT_EQ(w->Y, 150);
-        EXPECT_EQ(w->H, gr::TextWidth(w->DCR, c.text) + 60) << c.text;
+        EXPECT_EQ(w->Width, gr::TextWidth(w->DCR, c.text) + 60) << c.text;
         EXPECT_EQ(IconPixels(iconX, iconY), c.on ? helpPicture : silent) << c.text;
         DeleteWindow();
     }
@@ -169,7 +169,7 @@ TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
 // In view 3 the sponsor's office answers beside the transport agency and
 // costs no week; in view 4 the same spot is bare street.
 TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
-    const gr::TPoint office{180, 170};
+    const gr::Point office{180, 170};
     play::Script s;
     s.Click(MainIcon(2)).Click(MainIcon(2));  // 5 -> 4 -> 3
     s.Click(office).Key(play::kEsc);          // the office, and back on the street

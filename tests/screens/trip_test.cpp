@@ -13,6 +13,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/rect.h"
+#include "screens/stock_screen.h"
 #include "screens/monitor.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
@@ -22,11 +23,11 @@
 namespace {
 
 // Where a click on the map chooses city i: its mark.
-gr::TPoint CityPoint(int i) {
-    const layout::Point p = layout::CityPoint(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
+gr::Point CityPoint(int i) {
+    const gr::Point p = layout::CityPoint(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
     return {int16_t(p.x), int16_t(p.y)};
 }
-gr::TPoint MapIcon(int k) { return play::IconPoint(layout::kMap.at(), k); }
+gr::Point MapIcon(int k) { return play::IconPoint(layout::kMap.origin(), k); }
 
 // A game in Пенза with the street open and the inheritance in cash.
 class Journey : public ::testing::Test {
@@ -165,16 +166,16 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(8).shot();                                      // 1 the map
-    p.icon(layout::kMap.at(), 4).shot().close_window();                     // 2 the tariffs
-    p.icon(layout::kMap.at(), 6).shot().close_window();                     // 3 the help
+    p.icon(layout::kMap.origin(), 4).shot().close_window();                     // 2 the tariffs
+    p.icon(layout::kMap.origin(), 6).shot().close_window();                     // 3 the help
     p.raw().Click(CityPoint(1));
-    p.icon(layout::kMap.at(), 2).shot();                                    // 4 Тамбург by train, the question
+    p.icon(layout::kMap.origin(), 2).shot();                                    // 4 Тамбург by train, the question
     p.quest_no(layout::kQuest);
-    p.icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).shot().close_window(); // 5 the welcome
+    p.icon(layout::kMap.origin(), 2).quest_yes(layout::kQuest).shot().close_window(); // 5 the welcome
     p.main_icon(12);
-    p.icon(layout::kExit.at(), 3);
+    p.icon(layout::kExit.origin(), 3);
     p.type("7").key(play::kEnter);
-    p.icon(layout::kExit.at(), 4);
+    p.icon(layout::kExit.origin(), 4);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -201,7 +202,7 @@ TEST(TripGame, AJourneyThatDoesNotHappenCostsNoWeek) {
     p.main_icon(8).close_window();
     p.main_icon(8);
     p.raw().Click(CityPoint(2));
-    p.icon(layout::kMap.at(), 2).quest_yes(layout::kQuest).close_window();  // "Вы и так находитесь в этом городе."
+    p.icon(layout::kMap.origin(), 2).quest_yes(layout::kQuest).close_window();  // "Вы и так находитесь в этом городе."
     p.report_and_end('7');
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -217,17 +218,17 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     GameDir dir("trip_lost_lot");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11).icon(layout::kBuilding.at(), 1);
-    p.raw().Click(play::LotRow(layout::kOffers.at(), layout::kLotRowsBelowText, 1));
+    p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
     p.quest_yes(layout::kQuest).close_window().close_window();  // bought; the week used up
     p.main_icon(8);
     p.raw().Click(CityPoint(1));
-    p.icon(layout::kMap.at(), 3).quest_yes(layout::kQuest).close_window();  // the welcome
+    p.icon(layout::kMap.origin(), 3).quest_yes(layout::kQuest).close_window();  // the welcome
     p.shot().close_window();                              // 1 the chronicle
     p.main_icon(12);
-    p.icon(layout::kExit.at(), 3);
+    p.icon(layout::kExit.origin(), 3);
     p.type("7").key(play::kEnter);
-    p.icon(layout::kExit.at(), 4);
+    p.icon(layout::kExit.origin(), 4);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/a", "/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;

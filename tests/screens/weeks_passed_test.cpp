@@ -92,7 +92,7 @@ TEST(SkippedWeek, TheStatusScreenShowsWhatAReopenedOneShows) {
     p.close_window();                               // "У вас нет наличных! ..."
     p.close_window();
     p.main_icon(4).close_window();                  // the status screen opened again
-    p.main_icon(12).icon(layout::kExit.at(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+    p.main_icon(12).icon(layout::kExit.origin(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=3", "7"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.Saw("Вы погасили задолженность по кредиту в 60000.00"));
@@ -126,7 +126,7 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
          [](GamePlay& p) {
              // From Тамбург to Пенза by plane, two weeks on the way.
              p.main_icon(8);
-             p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.at(), 3).quest_yes(layout::kQuest);
+             p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), 3).quest_yes(layout::kQuest);
              p.close_window();  // the welcome
              p.close_window();  // the chronicle of the lost grain
          },
@@ -198,7 +198,7 @@ TEST(LastWeek, ADebtRunsOutOnAJourney) {
     dir.Write("SAVE/9.bis", Game2001(100, 1722 + 100, 0, 0));
     GamePlay p = Loaded();
     p.main_icon(8);
-    p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.at(), 1).quest_yes(layout::kQuest);
+    p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), 1).quest_yes(layout::kQuest);
     p.close_window().close_window();  // the debt, and the status screen it opens
     p.close_window().close_window();  // four weeks left, three
     p.close_window();                 // the welcome in Пенза

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "platform/headless.h"
-#include "screens/layout.h"
+#include "toolkit/geometry.h"
 
 namespace play {
 
@@ -55,24 +55,22 @@ void Script::Save(const std::string& path) const {
 
 void Script::Play() const { gr::testing::LoadScript(Text()); }
 
-namespace {
-gr::TPoint Pt(layout::Point p) { return gr::TPoint{int16_t(p.x), int16_t(p.y)}; }
-}  // namespace
-
-// The window manager's geometry is the layout's.
-gr::TPoint IconPoint(int X, int Y, int k) { return Pt(layout::IconPoint({X, Y}, k)); }
-gr::TPoint QuestYes(int X, int Y) { return Pt(layout::QuestYes({X, Y})); }
-gr::TPoint QuestNo(int X, int Y) { return Pt(layout::QuestNo({X, Y})); }
-gr::TPoint WorkOrigin(int X, int Y, bool iconBar) { return Pt(layout::WorkOrigin({X, Y}, iconBar)); }
-gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRow({X, Y}, UX, UY, Wid, r, iconBar, rowHeight));
+// The toolkit's own geometry: where it draws and hit-tests.
+gr::Point IconPoint(int X, int Y, int k) { return wm::IconPoint({X, Y}, k); }
+gr::Point QuestYes(int X, int Y) { return wm::QuestYes({X, Y}); }
+gr::Point QuestNo(int X, int Y) { return wm::QuestNo({X, Y}); }
+gr::Point WorkOrigin(int X, int Y, bool iconBar) { return wm::WorkOrigin({X, Y}, iconBar); }
+gr::Point MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+    return wm::MenuRow({X, Y}, iconBar, {UX, UY}, Wid, r, rowHeight);
 }
-gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, 0));
+gr::Point MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+    return {MenuRow(X, Y, UX, UY, Wid, r, iconBar, rowHeight).x,
+            wm::MenuRowBox({X, Y}, iconBar, {UX, UY}, Wid, r, rowHeight).top};
 }
-gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
-    return Pt(layout::MenuRowPixel({X, Y}, UX, UY, Wid, r, iconBar, rowHeight, rowHeight - 1));
+gr::Point MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight) {
+    return {MenuRow(X, Y, UX, UY, Wid, r, iconBar, rowHeight).x,
+            wm::MenuRowBox({X, Y}, iconBar, {UX, UY}, Wid, r, rowHeight).bottom - 1};
 }
-gr::TPoint CloseButton(int X, int Y, bool iconBar) { return Pt(layout::CloseButton({X, Y}, iconBar)); }
+gr::Point CloseButton(int X, int Y, bool iconBar) { return wm::CloseButton({X, Y}, iconBar); }
 
 }  // namespace play

@@ -35,13 +35,13 @@ public:
     Script& Record(int x, int y, int event, int pauseMs = 0, int key = 0);
 
     Script& Move(int x, int y, int pauseMs = 0);            // 512
-    Script& Move(gr::TPoint p, int pauseMs = 0) { return Move(p.x, p.y, pauseMs); }
+    Script& Move(gr::Point p, int pauseMs = 0) { return Move(p.x, p.y, pauseMs); }
     Script& Press(int x, int y, int pauseMs = 0);           // left press only
-    Script& Press(gr::TPoint p, int pauseMs = 0) { return Press(p.x, p.y, pauseMs); }
+    Script& Press(gr::Point p, int pauseMs = 0) { return Press(p.x, p.y, pauseMs); }
     Script& Click(int x, int y, int pauseMs = 0);           // left press and release
-    Script& Click(gr::TPoint p, int pauseMs = 0) { return Click(p.x, p.y, pauseMs); }
+    Script& Click(gr::Point p, int pauseMs = 0) { return Click(p.x, p.y, pauseMs); }
     Script& RightClick(int x, int y, int pauseMs = 0);      // right press and release
-    Script& RightClick(gr::TPoint p, int pauseMs = 0) { return RightClick(p.x, p.y, pauseMs); }
+    Script& RightClick(gr::Point p, int pauseMs = 0) { return RightClick(p.x, p.y, pauseMs); }
     Script& Key(uint16_t code, int pauseMs = 0);            // where the cursor is
     Script& Type(const std::string& cp866);                 // one key per character, scan code 0
     Script& Wait(int ms);                                   // nothing for ms
@@ -61,21 +61,21 @@ private:
 
 // Icon k (1-based, counted among the shown icons) of the icon bar of a
 // window at (X, Y).
-gr::TPoint IconPoint(int X, int Y, int k);
+gr::Point IconPoint(int X, int Y, int k);
 // The buttons of a question box at (X, Y).
-gr::TPoint QuestYes(int X, int Y);
-gr::TPoint QuestNo(int X, int Y);
+gr::Point QuestYes(int X, int Y);
+gr::Point QuestNo(int X, int Y);
 // The top-left corner of the work area of a window at (X, Y): inside the
 // frame and the title bar, and below the icon bar when it has one.
-gr::TPoint WorkOrigin(int X, int Y, bool iconBar);
+gr::Point WorkOrigin(int X, int Y, bool iconBar);
 // Row r (1-based) of a menu at (UX, UY) of the work area of a window at
 // (X, Y); iconBar when the window has one: the middle of the row as drawn
 // (a click anywhere on a drawn row chooses it). MenuRowTop and MenuRowBottom
 // give the row's first and last pixel rows, at the same x.
-gr::TPoint MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
-gr::TPoint MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
-gr::TPoint MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
+gr::Point MenuRow(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
+gr::Point MenuRowTop(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
+gr::Point MenuRowBottom(int X, int Y, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12);
 // The window-menu (close) button of a window at (X, Y).
-gr::TPoint CloseButton(int X, int Y, bool iconBar);
+gr::Point CloseButton(int X, int Y, bool iconBar);
 
 }  // namespace play

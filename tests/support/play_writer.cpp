@@ -11,19 +11,19 @@ GamePlay& GamePlay::new_game(const std::string& cp866Name) {
     return *this;
 }
 
-GamePlay& GamePlay::main_icon(int k) { return icon(layout::kMain.at(), k); }
+GamePlay& GamePlay::main_icon(int k) { return icon(layout::kMain.origin(), k); }
 
-GamePlay& GamePlay::icon(layout::Point w, int k) {
+GamePlay& GamePlay::icon(gr::Point w, int k) {
     s_.Click(play::IconPoint(w, k));
     return *this;
 }
 
-GamePlay& GamePlay::quest_yes(layout::Point q) {
+GamePlay& GamePlay::quest_yes(gr::Point q) {
     s_.Click(play::QuestYes(q));
     return *this;
 }
 
-GamePlay& GamePlay::quest_no(layout::Point q) {
+GamePlay& GamePlay::quest_no(gr::Point q) {
     s_.Click(play::QuestNo(q));
     return *this;
 }
@@ -55,8 +55,8 @@ GamePlay& GamePlay::shot() {
 
 GamePlay& GamePlay::report_and_end(char fileNumber) {
     main_icon(12);
-    icon(layout::kExit.at(), 3);
+    icon(layout::kExit.origin(), 3);
     type(std::string(1, fileNumber)).key(play::kEnter);
-    icon(layout::kExit.at(), 4).quest_no(layout::kSaveQuest);
+    icon(layout::kExit.origin(), 4).quest_no(layout::kSaveQuest);
     return click(layout::kPastPicture);
 }

@@ -7,35 +7,32 @@
 // The click positions follow the geometry of the game's windows.
 
 #include <string>
+#include <type_traits>
 
 #include "play_script.h"
 #include "screens/layout.h"
 
 namespace play {
-// The helpers of play_script.h for a window or box where the game opens it.
-inline gr::TPoint IconPoint(layout::Point w, int k) { return IconPoint(w.x, w.y, k); }
-inline gr::TPoint QuestYes(layout::Point q) { return QuestYes(q.x, q.y); }
-inline gr::TPoint QuestNo(layout::Point q) { return QuestNo(q.x, q.y); }
-inline gr::TPoint WorkOrigin(layout::Point w, bool iconBar) { return WorkOrigin(w.x, w.y, iconBar); }
-inline gr::TPoint CloseButton(layout::Point w, bool iconBar) { return CloseButton(w.x, w.y, iconBar); }
-inline gr::TPoint MenuRow(layout::Point w, int UX, int UY, int Wid, int r, bool iconBar, int rowHeight = 12) {
-    return MenuRow(w.x, w.y, UX, UY, Wid, r, iconBar, rowHeight);
+// The toolkit's points for a window or box where the game opens it: icon k
+// (or a screen's command), a question's buttons, the work area, the close
+// button.
+using wm::CloseButton;
+using wm::IconPoint;
+using wm::QuestNo;
+using wm::QuestYes;
+using wm::WorkOrigin;
+inline gr::Point MenuRow(gr::Point w, int UX, int UY, int Wid, int r, bool iconBar) {
+    return wm::MenuRow(w, iconBar, {UX, UY}, Wid, r);
 }
 // Row r of a lot table's menu whose rows stand at top of the work area of a
 // window without an icon bar at w (top: layout::kLotRowsBelowText or
 // kLotRowsBelowHead), and its first pixel row.
-inline gr::TPoint LotRow(layout::Point w, int top, int r) {
-    const layout::Point p = layout::LotRow(w, top, r);
-    return {int16_t(p.x), int16_t(p.y)};
-}
-inline gr::TPoint LotRowTop(layout::Point w, int top, int r) {
+using layout::LotRow;
+inline gr::Point LotRowTop(gr::Point w, int top, int r) {
     return MenuRowTop(w.x, w.y, layout::kLotRowsX, top, layout::kLotRowsWidth, r, false);
 }
 // Row r of the analytics agency's list of goods, the window's top at y.
-inline gr::TPoint AgencyGoodRow(int y, int r) {
-    const layout::Point p = layout::AgencyGoodRow({layout::kAgencyX, y}, r);
-    return {int16_t(p.x), int16_t(p.y)};
-}
+inline gr::Point AgencyGoodRow(int y, int r) { return layout::AgencyGoodRow({layout::kAgencyX, y}, r); }
 }  // namespace play
 
 class GamePlay {
@@ -46,16 +43,21 @@ public:
     GamePlay& intro();
     // Icon k of the main window's icon bar (the street).
     GamePlay& main_icon(int k);
-    // Icon k of the icon bar of a window at w.
-    GamePlay& icon(layout::Point w, int k);
+    // Icon k of the icon bar of a window at w, or the icon of a screen's command.
+    GamePlay& icon(gr::Point w, int k);
+    template <typename Command>
+        requires std::is_enum_v<Command>
+    GamePlay& icon(gr::Point w, Command c) {
+        return icon(w, static_cast<int>(c));
+    }
     // The buttons of a question box at q.
-    GamePlay& quest_yes(layout::Point q);
-    GamePlay& quest_no(layout::Point q);
+    GamePlay& quest_yes(gr::Point q);
+    GamePlay& quest_no(gr::Point q);
     // A key press; Esc closes the current window where it may be closed.
     GamePlay& key(uint16_t code);
     GamePlay& close_window() { return key(play::kEsc); }
     GamePlay& click(int x, int y);
-    GamePlay& click(layout::Point p) { return click(p.x, p.y); }
+    GamePlay& click(gr::Point p) { return click(p.x, p.y); }
     GamePlay& right_click(int x, int y);
     GamePlay& type(const std::string& cp866);
     // A screenshot (screenNNN.png in the game directory).
@@ -67,7 +69,7 @@ public:
     GamePlay& report_and_end(char fileNumber);
 
     // The status screen's icons.
-    GamePlay& status_icon(int k) { return icon(layout::kStatus.at(), k); }
+    GamePlay& status_icon(int k) { return icon(layout::kStatus.origin(), k); }
 
     const play::Script& script() const { return s_; }
     play::Script& raw() { return s_; }

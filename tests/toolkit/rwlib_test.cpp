@@ -109,8 +109,8 @@ protected:
         s.Play();
         return Menu(&Ocean, UX, UY, Wid, K, 5, &lines);
     }
-    gr::TPoint Row(int r, bool iconBar = false) { return play::MenuRow(X, Y, UX, UY, Wid, r, iconBar); }
-    static gr::TPoint Moved(gr::TPoint p, int dx, int dy) { return gr::TPoint{int16_t(p.x + dx), int16_t(p.y + dy)}; }
+    gr::Point Row(int r, bool iconBar = false) { return play::MenuRow(X, Y, UX, UY, Wid, r, iconBar); }
+    static gr::Point Moved(gr::Point p, int dx, int dy) { return gr::Point{int16_t(p.x + dx), int16_t(p.y + dy)}; }
 };
 
 TEST_F(Menus, ClickOnARowChoosesIt) {
@@ -131,13 +131,13 @@ TEST_F(Menus, EveryPixelRowOfADrawnLineChoosesItAndNothingElseDoes) {
         OpenBox(iconBar);
         // The box as the window manager places the work area: its frame is one
         // pixel row above and below the lines.
-        const gr::TRect work = CurrentWindow()->ZWork;
+        const gr::Rect work = CurrentWindow()->ZWork;
         DeleteWindow();
         const int left = work.left + UX, top = work.top + UY, bottom = top + 5 * 12 + 2, right = left + Wid;
         const int middle = top + 1 + 12 + 6;  // on line 2
         struct Case {
             std::string what;
-            gr::TPoint p;
+            gr::Point p;
             int result;
         };
         std::vector<Case> cases;
@@ -147,7 +147,7 @@ TEST_F(Menus, EveryPixelRowOfADrawnLineChoosesItAndNothingElseDoes) {
             cases.push_back({n + " middle", Row(r, iconBar), r});
             cases.push_back({n + " bottom", play::MenuRowBottom(X, Y, UX, UY, Wid, r, iconBar), r});
         }
-        auto at = [](int x, int y) { return gr::TPoint{int16_t(x), int16_t(y)}; };
+        auto at = [](int x, int y) { return gr::Point{int16_t(x), int16_t(y)}; };
         cases.push_back({"line 1 top, from the box", at(left + 5, top + 1), 1});
         cases.push_back({"line 5 bottom, from the box", at(left + 5, bottom - 2), 5});
         cases.push_back({"the box's first column", at(left, middle), 2});

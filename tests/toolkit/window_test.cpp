@@ -30,7 +30,7 @@ TEST_F(Windows, CommandCodesFromClicksAndKeys) {
         int cmd;
         bool stillOpen;
     };
-    const gr::TPoint work{250, 150};
+    const gr::Point work{250, 150};
     std::vector<Case> cases = {
         {"icon 1", Script().Click(play::IconPoint(100, 50, 1)), 1, true},
         {"icon 3", Script().Click(play::IconPoint(100, 50, 3)), 3, true},
@@ -82,7 +82,7 @@ TEST_F(Windows, EveryIconSlotOfAFullBarAndEmptySlotsSkipped) {
 
 TEST_F(Windows, NarrowWindowsShowFewerIcons) {
     OpenMain();
-    // Icon k (from 0) shows only while H > 2F + 48 + 39k: 132 shows two.
+    // Icon k (from 0) shows only while the width > 2F + 48 + 39k: 132 shows two.
     NewWindow("w", WinSet({SYSTEM_MENU}), 100, 50, 132, 120, "", hDefaultFont(), 0, 0x808000, 0x804000,
               0xFFFFFF);
     WinPtr w = CurrentWindow();
@@ -197,7 +197,7 @@ TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
     EXPECT_EQ(w->ZWork.bottom, 320);
     EXPECT_EQ(w->Ix, 33 * 0 + 15);
     DrawCurrentWindow();
-    auto eq = [](const TRect& r, int l, int t, int rt, int b) {
+    auto eq = [](const gr::Rect& r, int l, int t, int rt, int b) {
         return r.left == l && r.top == t && r.right == rt && r.bottom == b;
     };
     EXPECT_TRUE(eq(w->ZWork, 46, 20 + 6 + 17 + 37, 540 - 6 - 19, 320 - 6 - 19));
@@ -206,14 +206,14 @@ TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
     EXPECT_TRUE(eq(w->ZVSlid, 540 - 23, 20 + 33 + 45, 540 - 8, 20 + 33 + 60));
     EXPECT_TRUE(eq(w->ZHSlid, 40 + 25, 320 - 23, 40 + 40, 320 - 8));
     EXPECT_TRUE(eq(w->ZMain, 40, 20, 540, 320));
-    gr::TRect v;
+    gr::Rect v;
     gr::GetViewPort(w->DCR, v);
     EXPECT_TRUE(eq(v, 46, 80, 515, 295));
     // A plain window has none of the bars' rectangles.
     Open("p", WinSet({EMPTY_SPACE}), 10, 10, 200, 100);
     WinPtr p = CurrentWindow();
     EXPECT_TRUE(eq(p->ZWork, 16, 33, 204, 104));
-    for (const TRect* r : {&p->ZSysMenu, &p->ZWinMenu, &p->ZMaximize, &p->ZMinimize, &p->ZHLeft, &p->ZVSlid})
+    for (const gr::Rect* r : {&p->ZSysMenu, &p->ZWinMenu, &p->ZMaximize, &p->ZMinimize, &p->ZHLeft, &p->ZVSlid})
         EXPECT_TRUE(eq(*r, 0, 0, 0, 0));
     EXPECT_EQ(p->WinNum, 2);
     EXPECT_EQ(p->Ix, 33 * 1 + 15);
@@ -313,6 +313,147 @@ TEST_F(Windows, OpeningAndClosingAreRecordedWithTheTitles) {
         EXPECT_EQ(e.colour, video::NearestIndex(Ocean[TitleText]));
     }
     EXPECT_EQ(titles, 1);
+}
+
+// ---- Window objects ---------------------------------------------------------------
+
+enum class Cmd { First = 1, Second, Third };
+
+WindowSetup Plain(const std::string& key, const std::string& title, gr::Rect at, int icons = 0) {
+    return {.key = key, .type = WinSet({SYSTEM_MENU}), .placement = at, .title = title, .iconSet = "s", .icons = icons};
+}
+
+// A window object closes its window when it goes, and only its own: once the
+// player has closed it, the window under it is left alone.
+TEST_F(Windows, AWindowObjectClosesItsOwnWindowOnce) {
+    OpenMain();
+    WindowManager windows;
+    const auto empty = Screen();
+    {
+        Window under = windows.Open(Plain("a", "Нижнее"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+        under.Draw();
+        {
+            Window top = windows.Open(Plain("b", "Верхнее"_cp, gr::Rect::FromXYWH(100, 120, 300, 150)));
+            top.Draw();
+            EXPECT_EQ(top.Width(), 300);
+            EXPECT_EQ(top.Height(), 150);
+            Script().Key(play::kEsc).Play();
+            EXPECT_EQ(top.Next<Cmd>().event, WindowEvent::Closed);
+            EXPECT_FALSE(top.IsOpen());
+            EXPECT_TRUE(under.IsOpen());
+        }
+        EXPECT_TRUE(under.IsOpen());
+        EXPECT_EQ(CurrentWindow(), &under.Rec());
+        // A window opened anew in the freed record is another window.
+        Window again = windows.Open(Plain("b", "Верхнее"_cp, gr::Rect::FromXYWH(100, 120, 300, 150)));
+        again.Close();
+        EXPECT_FALSE(again.IsOpen());
+        EXPECT_TRUE(under.IsOpen());
+    }
+    EXPECT_EQ(Screen(), empty);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+    Seen seen{gr::testing::Trace()};
+    EXPECT_EQ(seen.Windows(), (std::vector<std::string>{"open ИГРА \"ТОРВЕЛ\"", "open Нижнее", "open Верхнее",
+                                                        "close Верхнее", "open Верхнее", "close Верхнее",
+                                                        "close Нижнее"}));
+}
+
+// A window closed from under another is brought forward first and puts back
+// what it covered when it opened, as a window selected and closed does; the
+// one above stays open and takes the input again.
+TEST_F(Windows, AWindowClosedFromUnderAnotherComesForwardFirst) {
+    OpenMain();
+    WindowManager windows;
+    const auto empty = Screen();
+    Window a = windows.Open(Plain("a", "Первое"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+    a.Draw();
+    Window b = windows.Open(Plain("b", "Второе"_cp, gr::Rect::FromXYWH(150, 100, 300, 150)));
+    b.Draw();
+    gr::testing::ClearTrace();
+    a.Close();
+    EXPECT_TRUE(b.IsOpen());
+    EXPECT_EQ(CurrentWindow(), &b.Rec());
+    EXPECT_EQ(Pixel(60, 60), empty[60 * 640 + 60]);
+    Seen seen{gr::testing::Trace()};
+    EXPECT_TRUE(seen.Saw("Первое"));  // its title drawn as it came forward
+    EXPECT_EQ(seen.Windows(), std::vector<std::string>{"close Первое"});
+}
+
+// A window of a key already open is brought forward, not opened twice.
+TEST_F(Windows, OpenOnceBringsTheOpenWindowForward) {
+    OpenMain();
+    WindowManager windows;
+    Window a = windows.Open(Plain("lotin", "Биржевая информация"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+    a.Draw();
+    Window b = windows.Open(Plain("other", "Другое"_cp, gr::Rect::FromXYWH(150, 100, 300, 150)));
+    b.Draw();
+    EXPECT_FALSE(windows.OpenOnce(Plain("lotin", "Биржевая информация"_cp, gr::Rect::FromXYWH(110, 110, 450, 100))));
+    EXPECT_EQ(CurrentWindow(), &a.Rec());
+    EXPECT_EQ(WinSys().MaxWindow, 2);
+    std::optional<Window> c = windows.OpenOnce(Plain("new", "Новое"_cp, gr::Rect::FromXYWH(10, 10, 200, 100)));
+    ASSERT_TRUE(c);
+    EXPECT_EQ(CurrentWindow(), &c->Rec());
+}
+
+// The loop names what happened: an icon's command, the right button, the
+// window closed; the icons are the window's set, whatever its key.
+TEST_F(Windows, AWindowsInputIsItsCommands) {
+    OpenMain();
+    WindowManager windows;
+    NewWindow("stock", WinSet({SYSTEM_MENU}), 100, 50, 400, 200, "", hDefaultFont(), 0, 0, 0, 0);
+    for (int i = 1; i <= 3; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    DrawCurrentWindow();
+    const auto keyed = Screen();
+    DeleteWindow();
+    Window w = windows.Open({.key = "x", .type = WinSet({SYSTEM_MENU}), .placement = gr::Rect::FromXYWH(100, 50, 400, 200),
+                             .iconSet = "s", .icons = 3, .colours = {0, 0, 0, 0}});
+    w.Draw();
+    EXPECT_EQ(Screen(), keyed);
+    EXPECT_EQ(w.IconPoint(2), play::IconPoint(100, 50, 2));
+
+    Script().Click(wm::IconPoint(w.Placement().origin(), Cmd::Third)).Play();
+    WindowInput<Cmd> in = w.Next<Cmd>();
+    EXPECT_TRUE(in.Is(Cmd::Third));
+    Script().Click(w.IconPoint(1)).Play();
+    EXPECT_EQ(w.Next<Cmd>().command, Cmd::First);
+    Script().Click(250, 150).Play();
+    EXPECT_EQ(w.Next<Cmd>().event, WindowEvent::None);
+    Script().RightClick(250, 150).Play();
+    EXPECT_EQ(w.Next<Cmd>().event, WindowEvent::Status);
+    Script().Click(play::CloseButton(100, 50, true)).Play();
+    EXPECT_EQ(w.Next<Cmd>().event, WindowEvent::Closed);
+    EXPECT_FALSE(w.IsOpen());
+}
+
+TEST_F(Windows, AWindowsClickAreasAndKeys) {
+    OpenMain();
+    WindowManager windows;
+    Window w = windows.Open({.placement = gr::Rect::FromXYWH(100, 50, 400, 200), .title = "Окно"_cp});
+    w.Draw();
+    std::vector<std::string> calls;
+    w.AddClickArea({150, 100, 200, 140}, [&] { calls.push_back("first"); });
+    w.AddClickArea({300, 100, 350, 140}, [&] { calls.push_back("second"); });
+    w.OnKey([&](uint16_t key) { calls.push_back(std::string(1, char(key & 0xFF))); });
+    Script().Click(160, 110).Click(340, 139).Click(200, 110).Move(250, 150).Key(' ').Play();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(w.Next<Cmd>().event, WindowEvent::None);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", " "}));
+}
+
+// The program's way out (an exception) leaves the windows as they stand.
+TEST_F(Windows, AWindowStaysOnTheProgramsWayOut) {
+    OpenMain();
+    WindowManager windows;
+    WinPtr left = nullptr;
+    try {
+        Window w = windows.Open({.placement = gr::Rect::FromXYWH(100, 50, 400, 200), .title = "Окно"_cp});
+        left = &w.Rec();
+        Script().Play();
+        w.Next<Cmd>();  // no input left: the program ends
+        ADD_FAILURE() << "no end";
+    } catch (const gr::testing::ProgramExit&) {
+    }
+    EXPECT_EQ(CurrentWindow(), left);
+    EXPECT_EQ(WinSys().MaxWindow, 1);
 }
 
 }  // namespace

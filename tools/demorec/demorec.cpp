@@ -4,7 +4,8 @@
 //
 //     demorec DEMO.REC
 //
-// The points follow from the windows' geometry (screens/layout.h). The
+// The windows stand where screens/layout.h puts them, the points inside them
+// where the toolkit draws them (toolkit/geometry.h). The
 // cursor glides between the points in short moves, so that a watcher can
 // follow it; the pauses leave time to read.
 //
@@ -20,14 +21,17 @@
 #include "market/world.h"
 #include "platform/input.h"
 #include "screens/layout.h"
+#include "screens/stock_screen.h"
+#include "toolkit/geometry.h"
 
 namespace {
 
-using layout::Point;
+using gr::Point;
 
-Point Icon(Point w, int k) { return layout::IconPoint(w, k); }
-Point Close(Point w, bool iconBar = false) { return layout::CloseButton(w, iconBar); }
-Point Yes(Point q) { return layout::QuestYes(q); }
+Point Icon(Point w, int k) { return wm::IconPoint(w, k); }
+Point Icon(Point w, ExchangeCommand c) { return wm::IconPoint(w, c); }
+Point Close(Point w, bool iconBar = false) { return wm::CloseButton(w, iconBar); }
+Point Yes(Point q) { return wm::QuestYes(q); }
 using layout::LotRow;
 Point City(int i) { return layout::CityPoint(CoorCity[std::size_t(i)].x, CoorCity[std::size_t(i)].y); }
 
@@ -71,11 +75,11 @@ private:
 };
 
 // The windows the play goes through, where the game opens them.
-constexpr Point kMain = layout::kMain.at(), kBank = layout::kBuilding.at(), kBankInfo = layout::kBankInfo.at(),
-                kCredit = layout::kDemoCredit.at(), kStock = layout::kBuilding.at(), kOffers = layout::kOffers.at(),
-                kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest, kMine = layout::kMine.at(),
-                kStatus = layout::kStatus.at(), kLots = layout::kLots, kChart = layout::kHistoryChart.at(),
-                kMap = layout::kMap.at(), kWelcome = layout::kWelcome.at(), kGreeting = layout::kGreeting.at();
+constexpr Point kMain = layout::kMain.origin(), kBank = layout::kBuilding.origin(), kBankInfo = layout::kBankInfo.origin(),
+                kCredit = layout::kDemoCredit.origin(), kStock = layout::kBuilding.origin(), kOffers = layout::kOffers.origin(),
+                kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest, kMine = layout::kMine.origin(),
+                kStatus = layout::kStatus.origin(), kLots = layout::kLots, kChart = layout::kHistoryChart.origin(),
+                kMap = layout::kMap.origin(), kWelcome = layout::kWelcome.origin(), kGreeting = layout::kGreeting.origin();
 // The agency stands higher for a longer catalogue: the default model's is of
 // fourteen goods.
 const Point kAgency{layout::kAgencyX, layout::AgencyWindowY(AgencyListRows(14))};
@@ -98,7 +102,7 @@ void Play(Recording& r) {
 
     // The exchange: the first lot offered bought.
     r.Click(Icon(kMain, 11), 1500);
-    r.Click(Icon(kStock, 1), 2000);
+    r.Click(Icon(kStock, ExchangeCommand::Buy), 2000);
     r.Click(LotRow(kOffers, layout::kLotRowsBelowText, 1), 5000);
     r.Click(Yes(kQuestion), 1800);
     r.Click(Close(kOffers), 4000);
@@ -121,7 +125,7 @@ void Play(Recording& r) {
 
     // Тамбург's exchange buys the lot.
     r.Click(Icon(kMain, 11), 1500);
-    r.Click(Icon(kStock, 2), 2000);
+    r.Click(Icon(kStock, ExchangeCommand::Sell), 2000);
     r.Click(LotRow(kMine, layout::kLotRowsBelowHead, 1), 5000);
     r.Click(Yes(kQuestion), 1500);
     r.Click(Yes(kSaleQuestion), 3500);

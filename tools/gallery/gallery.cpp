@@ -80,10 +80,10 @@ struct Script {
 };
 constexpr int kEsc = 0x011B, kEnter = 7181;
 
-using layout::Rect;
+using gr::Rect;
 
 uint16_t Std(const std::string& key, WinTypeSet set, Rect r, const std::string& title, uint8_t save = PCXSave) {
-    return NewWindow(key, set, uint16_t(r.x), uint16_t(r.y), uint16_t(r.w), uint16_t(r.h), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
+    return NewWindow(key, set, uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
                      Ocean[TitleText], "", EmptyProc, save);
 }
 
@@ -92,8 +92,8 @@ void Lines(std::initializer_list<std::string> lines) { SetWindowText(CurrentWind
 // The main window as the start-up makes it, over the street.
 void MainWindow() {
     using layout::kMain;
-    CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.x), uint16_t(kMain.y), uint16_t(kMain.w),
-                 uint16_t(kMain.h),
+    CreateWindow(&MAIN(), WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.left), uint16_t(kMain.top), uint16_t(kMain.width()),
+                 uint16_t(kMain.height()),
                  "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
                  EmptyProc, PCXSave);
     for (int i = 1; i <= 13; ++i) MAIN().UsMenu[i] = uint16_t(i);
@@ -136,7 +136,7 @@ void Gallery() {
     MessageStr(layout::kMsgLong.x, layout::kMsgLong.y, "Сожалеем, но на сегодня торги закончены."_cp);
     Keep("02_message");
 
-    const layout::Point yes = layout::QuestYes(layout::kQuestHigh);
+    const gr::Point yes = wm::QuestYes(layout::kQuestHigh);
     Script().Move(yes.x, yes.y).Shot().Click(yes.x, yes.y).Play();
     Quest(&Ocean, layout::kQuestHigh.x, layout::kQuestHigh.y, "   Вы покупаете эту партию за 60000 монет ?"_cp);
     Keep("03_question");
@@ -166,7 +166,7 @@ void Gallery() {
     {
         WinPtr w = CurrentWindow();
         // The mouse on the middle of line 2.
-        const layout::Point row = layout::MenuRow({w->X, w->Y}, kLotX, layout::kLotRowsBelowText, kLotWid, 2, false);
+        const gr::Point row = wm::MenuRow({w->X, w->Y}, false, {kLotX, layout::kLotRowsBelowText}, kLotWid, 2);
         Script().Move(row.x, row.y).Shot().Key(kEsc).Play();
         Menu(&Ocean, kLotX, layout::kLotRowsBelowText, kLotWid, kLotHei, rows.size(), &rows);
         Keep("06_menu_lot_table");
@@ -174,7 +174,7 @@ void Gallery() {
     DeleteWindow();
 
     // A list of the player's lots beside the exchange.
-    Std("lots", WinSet({}), Rect{230, 80, layout::kLotsWidth, 150}, "Ваши лоты"_cp);
+    Std("lots", WinSet({}), layout::Place(230, 80, layout::kLotsWidth, 150), "Ваши лоты"_cp);
     Lines({"┌──────────────┬────────┬────────┬────────────┐"_cp, "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
            "└──────────────┴────────┴────────┴────────────┘"_cp});
     DrawCurrentWindow();
@@ -185,7 +185,7 @@ void Gallery() {
 
     // Help of the exchange.
     Script().Shot().Key(kEsc).Play();
-    HelpWindow("info", layout::kHelp.x, layout::kHelp.y, layout::kHelp.w, layout::kHelp.h,
+    HelpWindow("info", layout::kHelp.left, layout::kHelp.top, layout::kHelp.width(), layout::kHelp.height(),
                {" ", " ", "      покупка товаров"_cp, " ", " ", "      продажа товаров"_cp, " ", " ",
                 "      распродажа"_cp},
                HelpColumn("s", 1, 3));
@@ -217,10 +217,10 @@ void Gallery() {
             max = std::max({max, F[i], C[i], Lt[i], std::fabs(P[i])});
         max *= 1.1;
         const Rect p = layout::kHistoryPlot;
-        Graphics(&F, p.x, p.y, p.w, p.h, true, kWhite, kBlack, max);
-        Graphics(&C, p.x, p.y - 1, p.w, p.h, false, kYellow, kBlack, max);
-        Graphics(&Lt, p.x, p.y - 2, p.w, p.h, false, kBlue, kBlack, max);
-        AbsGraphics(&P, p.x, p.y - 3, p.w, p.h, false, kGreen, kRed, kBlack, max);
+        Graphics(&F, p.left, p.top, p.width(), p.height(), true, kWhite, kBlack, max);
+        Graphics(&C, p.left, p.top - 1, p.width(), p.height(), false, kYellow, kBlack, max);
+        Graphics(&Lt, p.left, p.top - 2, p.width(), p.height(), false, kBlue, kBlack, max);
+        AbsGraphics(&P, p.left, p.top - 3, p.width(), p.height(), false, kGreen, kRed, kBlack, max);
     }
     Shot("09_line_chart");
     DeleteWindow();
@@ -231,8 +231,8 @@ void Gallery() {
     strArr goods{"Сахар"_cp, "Компьютеры"_cp, "Водка"_cp, "Бензин"_cp, "Телевизоры"_cp, "Кофе"_cp,
                  "Сигареты"_cp, "Сталь"_cp, "Лес"_cp, "Нефть"_cp, "Зерно"_cp, "Мебель"_cp, "Обувь"_cp};
     const int kinds = static_cast<int>(goods.size());
-    const Rect agency{layout::kAgencyX, layout::AgencyWindowY(kinds), layout::kAgencyWidth,
-                      layout::AgencyWindowHeight(kinds)};
+    const Rect agency = layout::Place(layout::kAgencyX, layout::AgencyWindowY(kinds), layout::kAgencyWidth,
+                                      layout::AgencyWindowHeight(kinds));
     Std("compute", WinSet({SYSTEM_MENU}), agency, "Процентные ставки по кредитам"_cp,
         TwoPageSave);
     for (int i = 1; i <= 4; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
@@ -241,13 +241,13 @@ void Gallery() {
         using layout::kAgencyChart;
         using layout::kAgencyCoatStep;
         const Rect list = layout::kAgencyGoods;
-        List(&Ocean, list.x, list.y, list.w, list.h, goods.size(), &goods);
+        List(&Ocean, list.left, list.top, list.width(), list.height(), goods.size(), &goods);
         gr::Handle dc = gr::CreateDC();
         for (int k = 1; k <= 6; ++k)
             PutBMP(dc, layout::kAgencyCoats.x + kAgencyCoatStep * (k - 1), layout::kAgencyCoats.y,
                    std::to_string(k) + ".bmp", true);
         gr::SetLineColor(dc, kYellow);
-        const layout::Area frame = layout::kAgencyCoatFrame;
+        const gr::Rect frame = layout::kAgencyCoatFrame;
         gr::Rectangle(dc, frame.left + kAgencyCoatStep * 2, frame.top, frame.right + kAgencyCoatStep * 2, frame.bottom);
         gr::Handle teal = gr::CreateSolidBrush(gr::RGB(0, 128, 128));
         gr::SelectObject(dc, teal);
@@ -286,7 +286,7 @@ void Gallery() {
     DeleteWindow();
 
     // More lines than fit: the text scrolls up.
-    Std("t", WinSet({}), Rect{100, 60, 420, 110}, "Информация"_cp);
+    Std("t", WinSet({}), layout::Place(100, 60, 420, 110), "Информация"_cp);
     Lines({"Строка первая"_cp, "Строка вторая"_cp, "Строка третья"_cp, "Строка четвертая"_cp, "Строка пятая"_cp,
            "Строка шестая"_cp, "Строка седьмая"_cp, "Строка восьмая"_cp});
     DrawCurrentWindow();
@@ -310,8 +310,8 @@ void Gallery() {
 // information window, advert and ticker), the warehouse, the map, the
 // sponsor's office, the city information, the agency and the cities.
 void SceneWindow(const std::string& key, Rect r, const std::string& title, int icons, const std::string& picture,
-                 layout::Point at) {
-    NewWindow(key, WinSet({SYSTEM_MENU}), uint16_t(r.x), uint16_t(r.y), uint16_t(r.w), uint16_t(r.h), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+                 gr::Point at) {
+    NewWindow(key, WinSet({SYSTEM_MENU}), uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TwoPageSave);
     for (int i = 1; i <= icons; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
     DrawCurrentWindow();
@@ -320,7 +320,7 @@ void SceneWindow(const std::string& key, Rect r, const std::string& title, int i
 
 void IconWindow(const std::string& key, Rect r, const std::string& title, int icons,
                 std::initializer_list<std::string> lines) {
-    NewWindow(key, WinSet({SYSTEM_MENU}), uint16_t(r.x), uint16_t(r.y), uint16_t(r.w), uint16_t(r.h), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+    NewWindow(key, WinSet({SYSTEM_MENU}), uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText]);
     for (int i = 1; i <= icons; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
     SetWindowText(CurrentWindow(), lines);
@@ -349,7 +349,7 @@ void Scenes() {
               layout::kBankSlogan.right, layout::kBankSlogan.bottom);
     EffLib().OnStep = nullptr;
     DeleteWindow();
-    IconWindow("imove", Rect{layout::kTransfer.x, layout::kTransfer.y, layout::kTransfer.w, 130}, "Перевод денег"_cp, 6,
+    IconWindow("imove", layout::Place(layout::kTransfer.left, layout::kTransfer.top, layout::kTransfer.width(), 130), "Перевод денег"_cp, 6,
                {"Вы можете переслать деньги в любой город."_cp, "Минимальная сумма - 1 миллион монет."_cp,
                 "Коммисионный сбор - 0.5% от суммы."_cp});
     Shot("24_bank_transfer_cities");
@@ -364,8 +364,8 @@ void Scenes() {
     Shot("26_map");
     DeleteWindow();
 
-    NewWindow("grab", WinSet({}), uint16_t(layout::kOffice.x), uint16_t(layout::kOffice.y), uint16_t(layout::kOffice.w),
-              uint16_t(layout::kOffice.h), "Ваш товар утерян! По страховке выплачено 1500 монет."_cp,
+    NewWindow("grab", WinSet({}), uint16_t(layout::kOffice.left), uint16_t(layout::kOffice.top), uint16_t(layout::kOffice.width()),
+              uint16_t(layout::kOffice.height()), "Ваш товар утерян! По страховке выплачено 1500 монет."_cp,
               hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "", EmptyProc,
               TwoPageSave);
     DrawCurrentWindow();
@@ -378,7 +378,7 @@ void Scenes() {
     Shot("28_city_information");
     DeleteWindow();
 
-    IconWindow("compute", Rect{layout::kAgencyX, layout::kAgencyTop, layout::kAgencyWidth, 130}, "Анализ. 1000 монет за один товар"_cp, 4, {" "});
+    IconWindow("compute", layout::Place(layout::kAgencyX, layout::kAgencyTop, layout::kAgencyWidth, 130), "Анализ. 1000 монет за один товар"_cp, 4, {" "});
     Shot("29_agency");
     DeleteWindow();
 

@@ -12,10 +12,9 @@
 // The game is played here by the rules the screens call (the purchase, the
 // sale with its question for each buyer, the clearance, the weekly turn with
 // its messages), so the script meets in the real game exactly the windows
-// written for it. The points follow from the windows' geometry: icon k of a
-// window at (X, Y) at (X + 24 + 43 (k - 1), Y + 25), a question's buttons at
-// (X + 83, Y + 68) and (X + 213, Y + 68), row r of a lot menu at the middle of
-// the row as drawn.
+// written for it. The windows stand where the screens' layout puts them, and
+// the points inside them (an icon, a question's buttons, a row of a lot
+// menu) are where the toolkit draws and hit-tests them.
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,12 +35,14 @@
 #include "platform/cp866.h"
 #include "platform/input.h"
 #include "screens/layout.h"
+#include "screens/stock_screen.h"
+#include "toolkit/geometry.h"
 
 namespace {
 
 // ---- The script -------------------------------------------------------------------
 
-using Pt = layout::Point;
+using Pt = gr::Point;
 
 std::string gScript = "X Y Event Pause Key\n";
 
@@ -53,14 +54,15 @@ void Key(int code) { gScript += "-1 -1 " + std::to_string(gr::evKeyDown) + " 0 "
 constexpr int kEscKey = 283, kEnterKey = 7181;
 void Esc() { Key(kEscKey); }
 
-Pt IconOf(Pt win, int k) { return layout::IconPoint(win, k); }
-Pt YesOf(Pt quest) { return layout::QuestYes(quest); }
-Pt NoOf(Pt quest) { return layout::QuestNo(quest); }
+Pt IconOf(Pt win, int k) { return wm::IconPoint(win, k); }
+Pt IconOf(Pt win, ExchangeCommand c) { return wm::IconPoint(win, c); }
+Pt YesOf(Pt quest) { return wm::QuestYes(quest); }
+Pt NoOf(Pt quest) { return wm::QuestNo(quest); }
 using layout::LotRow;
 
 // The windows the trader goes through, where the game opens them.
-constexpr Pt kStreet = layout::kMain.at(), kStock = layout::kBuilding.at(), kOffers = layout::kOffers.at(),
-             kMine = layout::kMine.at(), kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest;
+constexpr Pt kStreet = layout::kMain.origin(), kStock = layout::kBuilding.origin(), kOffers = layout::kOffers.origin(),
+             kMine = layout::kMine.origin(), kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest;
 constexpr int kStockIcon = 11;            // the exchange on the street's icon bar
 constexpr int kOffersUY = layout::kLotRowsBelowText, kMineUY = layout::kLotRowsBelowHead;
 constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its window
@@ -89,7 +91,7 @@ bool MayPutLots() { return CanPutLotsOnExchange(Player()) == LotsOnExchange::All
 
 // Offered lot k bought: the offers, its row, yes; the offers closed.
 bool Buy(int k) {
-    Click(IconOf(kStock, 1));
+    Click(IconOf(kStock, ExchangeCommand::Buy));
     Click(LotRow(kOffers, kOffersUY, k + 1));
     Click(YesOf(kQuestion));
     const bool bought = BuyOffered(Player(), k) == Purchase::Bought;
@@ -101,7 +103,7 @@ bool Buy(int k) {
 // The player's lot i offered to the buyers: each buyer of its kind is asked
 // about in turn, and only buyer j is accepted.
 double SellInto(int i, int j) {
-    Click(IconOf(kStock, 2));
+    Click(IconOf(kStock, ExchangeCommand::Sell));
     Click(LotRow(kMine, kMineUY, i + 1));
     Click(YesOf(kQuestion));
     double cash = 0;
@@ -116,7 +118,7 @@ double SellInto(int i, int j) {
 
 // The player's lot i cleared at half its cost.
 void Clear(int i) {
-    Click(IconOf(kStock, 3));
+    Click(IconOf(kStock, ExchangeCommand::Clearance));
     Click(LotRow(kMine, kMineUY, i + 1));
     Click(YesOf(kQuestion));
     ClearOwnLot(Player(), i);

@@ -1,4 +1,4 @@
-#include "toolkit/edition.h"
+#include "screens/edition.h"
 
 #include "platform/cp866.h"
 #include "toolkit/window.h"
@@ -6,28 +6,12 @@
 namespace {
 
 TEdition MakeFullEdition() {
-    // The key list from an array of its own: GCC 12 misreads a long
-    // initializer list of strings inside this one as an overflow
-    // (-Wstringop-overflow).
-    static const char* const kKeys[] = {
-        "Ключи \"Торвела\"",
-        "",
-        " TORV.EXE [/COM1|/COM2|/PS2] [/R=N] [/M=файл_модели] [файл_игры]",
-        "",
-        " /COM1 - \"мышь\" на COM1:",
-        " /COM2 - \"мышь\" на COM2:",
-        " /PS2  - PS/2 \"мышь\"",
-        " /R=N  - запуск ГСЧ с числа N",
-        " /M=файл_модели- загрузить модель из файла TASK\\файл_модели",
-        " файл_игры - загрузить игру из файла SAVE\\файл_игры",
-        "",
-    };
     return TEdition{
-        .Start = {.KeyList = std::vector<std::string>(std::begin(kKeys), std::end(kKeys)),
-                  .NoDisplay = "Для работы программы требуется EGA адаптер с 256 Кб памяти...",
+        .Rules = FullEditionRules(),
+        .Dialogs = FullDialogWords(),
+        .Start = {.NoDisplay = "Для работы программы требуется EGA адаптер с 256 Кб памяти...",
                   .CheckFreeMemory = true,
                   .CommIntro = true,
-                  .RecordedInput = "",
                   .PlayerName = "",
                   .GreetingEnd = "",
                   .Greeting = {" ", "  Вы неожиданно получили наследство 100000"_cp,
@@ -37,39 +21,12 @@ TEdition MakeFullEdition() {
                   .Congratulation = {" ", "    Для Вас нет секретов в оптовом бизнесе,Вы заработали"_cp,
                                      "    необходимый капитал для организации собственного дела,"_cp,
                                      "    например сети магазинов в игре"_cp, " ", "             \"Купцовия\" !"_cp}},
-        .StillMarkets = false,
-        .SaveCities = true,
-        .YearWord = " года"_cp,
-        .Report = {.FinalBlankLine = false,
-                   .ExitMenuCurrency = "│ В твердой валюту          │ "_cp,
-                   .AdvertHead = "  Принимаются заказы на размещение рекламы. т. "_cp,
+        .Report = {.AdvertHead = "  Принимаются заказы на размещение рекламы. т. "_cp,
                    .AdvertTail = " "},
-        .NumberEntryTitle = "Наберите число на клавиатуре"_cp,
-        .QuestWidth = 460,
-        .Lots = {.Head = {"┌──────────────┬────────┬────────┬────────────┐"_cp,
-                          "│ Наименование │Цена ед.│ Кол-во │ Общая сумма│"_cp,
-                          "└──────────────┴────────┴────────┴────────────┘"_cp},
-                 .Name = 13,
-                 .Unit = 8,
-                 .Volume = 8,
-                 .Total = 12,
-                 .None = "У вас нет лотов"_cp,
-                 .Title = "Ваши лоты"_cp,
-                 .Help = "      Ваши лоты"_cp,
-                 .Legend = "Лоты"_cp},
-        .Stock = {.InfoTitle = "Биржевая информация"_cp,
-                  .CashTail = "  наличных денег."_cp,
-                  .SaleTail = " за шт.?"_cp,
-                  .NoBuyers = "Нет покупателей."_cp,
-                  .SellQuestion = " Вы продаете эту партию ?"_cp,
-                  .NoMoreBuyers = " На бирже больше нет покупателей."_cp,
-                  .ClearQuestion = "Вы продаете эту партию за половину стоимости ?"_cp,
-                  .ListHeight = 190},
-        .Bank = {.NoCredit = "Вы не пользуетесь кредитом.."_cp,
-                 .CreditDate = "Дата погашения кредита - "_cp,
-                 .AccountRate = "Процент по счету "_cp,
-                 .NoAccount = "Вы не имеете счета в нашем банке.."_cp,
-                 .TransferMinimum = "Минимальная сумма - 1 миллион монет."_cp,
+        .LotTable = {},
+        .Lots = {.None = "У вас нет лотов"_cp, .Title = "Ваши лоты"_cp, .Help = "      Ваши лоты"_cp, .Legend = "Лоты"_cp},
+        .Exchange = {},
+        .Bank = {.TransferMinimum = "Минимальная сумма - 1 миллион монет."_cp,
                  .SendTo = "Пересылать деньги в г. "_cp,
                  .SendFrom = "Пересылать деньги из г. "_cp,
                  .TransferPrompt = " Какую сумму Вы хотели бы переслать ? "_cp,
@@ -176,4 +133,8 @@ const TEdition& FullEdition() {
 
 const TEdition& Edition() { return gEdition ? *gEdition : FullEdition(); }
 
-void SetEdition(const TEdition& e) { gEdition = &e; }
+void SetEdition(const TEdition& e) {
+    gEdition = &e;
+    SetEditionRules(e.Rules);
+    SetDialogWords(e.Dialogs);
+}

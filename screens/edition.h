@@ -3,59 +3,52 @@
 // then offers a reduced game. An edition is one record of the words, sizes
 // and switches in which the two differ, chosen once as the program starts
 // (the full game's until then); the code asks the record, never which edition
-// it is. The full game's record is here; the demo's, and the demo's own
-// seams, are in demo/.
+// it is. The record is the screens' own words and sizes, a table a screen
+// (the exchange's, the lot table's; the others' sub-records become tables of
+// their own screen by screen), with the part the layers below read (the
+// rules' switches, the toolkit's dialogs' words) handed down to them when
+// the edition is chosen. The full game's record is here; the demo's, and the
+// demo's own seams, are in demo/.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "market/edition_rules.h"
+#include "screens/lot_table_texts.h"
+#include "screens/stock_texts.h"
 #include "toolkit/arrays.h"
+#include "toolkit/proc.h"
 
 struct TEdition {
+    TEditionRules Rules;   // for the rules' layers
+    DialogWords Dialogs;   // for the toolkit's dialogs
+
     // The program's start.
     struct Start {
-        std::vector<std::string> KeyList;  // the "?" key list, in the program's encoding
         std::string NoDisplay;             // printed when no graphics can be opened
         bool CheckFreeMemory;              // the free-memory test of the start
         bool CommIntro;                    // comm.pcx and three seconds before rekl.pcx
-        std::string RecordedInput;         // the file the keyboard mouse plays first, "" for none
         std::string PlayerName;            // a new player's fixed name, "" when it is asked
         std::string GreetingEnd;           // after the name on the greeting's first line
         std::vector<std::string> Greeting;  // the greeting's lines after its first
         std::vector<std::string> Congratulation;  // the rich player's lines after the first
     } Start;
 
-    // The weekly turn and saved games.
-    bool StillMarkets;   // the cities' weekly update does not run: prices and offers stay
-    bool SaveCities;     // a saved game holds the warehouses' and banks' records
-    std::string YearWord;  // after a date's year
-
-    // The summary of the exit menu and the final report, and the final picture.
+    // The final picture.
     struct Report {
-        bool FinalBlankLine;            // a blank line under the final report's date
-        std::string ExitMenuCurrency;   // the currency row's label in the exit menu
         std::string AdvertHead, AdvertTail;  // around the telephone on the final picture
     } Report;
 
-    // Dialogs of the toolkit.
-    std::string NumberEntryTitle;
-    int QuestWidth;
-
-    // The lot table: the head and the widths of its columns in a row.
+    LotTableTexts LotTable;
+    // The player's lots on the status screen.
     struct Lots {
-        std::vector<std::string> Head;
-        int Name, Unit, Volume, Total;
-        std::string None, Title, Help, Legend;  // the player's lots on the status screen
+        std::string None, Title, Help, Legend;
     } Lots;
 
-    struct Stock {
-        std::string InfoTitle, CashTail, SaleTail, NoBuyers, SellQuestion, NoMoreBuyers, ClearQuestion;
-        int ListHeight;
-    } Stock;
+    ExchangeTexts Exchange;
 
     struct Bank {
-        std::string NoCredit, CreditDate, AccountRate, NoAccount;
         std::string TransferMinimum, SendTo, SendFrom, TransferPrompt, TransferredTo;
         // The help window: its place and size, lines, and where the icons of
         // its second column stand.
@@ -103,8 +96,9 @@ struct TEdition {
 // The full game's record.
 const TEdition& FullEdition();
 
-// The running edition's record.
+// The running edition's record (the screens reach it through their session;
+// Edition() is being replaced by it).
 const TEdition& Edition();
-// Chooses the edition, once at the start (and in tests); the record must
-// outlive its use.
+// Chooses the edition, once at the start (and in tests), and hands its
+// rules and dialogs' words down; the record must outlive its use.
 void SetEdition(const TEdition& e);

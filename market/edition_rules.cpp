@@ -1,0 +1,48 @@
+#include "market/edition_rules.h"
+
+#include <iterator>
+
+#include "platform/cp866.h"
+
+namespace {
+
+TEditionRules MakeFullRules() {
+    // The key list from an array of its own: GCC 12 misreads a long
+    // initializer list of strings inside this one as an overflow
+    // (-Wstringop-overflow).
+    static const char* const kKeys[] = {
+        "Ключи \"Торвела\"",
+        "",
+        " TORV.EXE [/COM1|/COM2|/PS2] [/R=N] [/M=файл_модели] [файл_игры]",
+        "",
+        " /COM1 - \"мышь\" на COM1:",
+        " /COM2 - \"мышь\" на COM2:",
+        " /PS2  - PS/2 \"мышь\"",
+        " /R=N  - запуск ГСЧ с числа N",
+        " /M=файл_модели- загрузить модель из файла TASK\\файл_модели",
+        " файл_игры - загрузить игру из файла SAVE\\файл_игры",
+        "",
+    };
+    TEditionRules r;
+    r.KeyList.assign(std::begin(kKeys), std::end(kKeys));
+    r.ExitMenuCurrency = "│ В твердой валюту          │ "_cp;
+    r.YearWord = " года"_cp;
+    r.BankInfo = {.NoCredit = "Вы не пользуетесь кредитом.."_cp,
+                  .CreditDate = "Дата погашения кредита - "_cp,
+                  .AccountRate = "Процент по счету "_cp,
+                  .NoAccount = "Вы не имеете счета в нашем банке.."_cp};
+    return r;
+}
+
+const TEditionRules* gRules = nullptr;
+
+}  // namespace
+
+const TEditionRules& FullEditionRules() {
+    static const TEditionRules full = MakeFullRules();
+    return full;
+}
+
+const TEditionRules& EditionRules() { return gRules ? *gRules : FullEditionRules(); }
+
+void SetEditionRules(const TEditionRules& r) { gRules = &r; }

@@ -1,0 +1,33 @@
+#pragma once
+// The part of the edition (the full game, or the demo) that the layers under
+// the screens read: the rules' switches, what the start needs, and the words
+// of the texts the rules still write themselves (the report's lines, a date's
+// year, the bank's information lines), until the screens that show them
+// build those texts from tables of their own. The screens' record of the
+// edition (screens/edition.h) holds one of these and hands it down when the
+// edition is chosen; the full game's is in force until then.
+
+#include <string>
+#include <vector>
+
+struct TEditionRules {
+    bool StillMarkets = false;  // the cities' weekly update does not run: prices and offers stay
+    bool SaveCities = true;     // a saved game holds the warehouses' and banks' records
+
+    std::string RecordedInput;         // the file the keyboard mouse plays first, "" for none
+    std::vector<std::string> KeyList;  // the "?" key list, in the program's encoding
+
+    bool FinalBlankLine = false;   // a blank line under the final report's date
+    std::string ExitMenuCurrency;  // the currency row's label in the exit menu
+    std::string YearWord;          // after a date's year
+    struct BankInfo {
+        std::string NoCredit, CreditDate, AccountRate, NoAccount;
+    } BankInfo;
+};
+
+// The full game's.
+const TEditionRules& FullEditionRules();
+
+// The running edition's; SetEditionRules chooses it (the record must outlive its use).
+const TEditionRules& EditionRules();
+void SetEditionRules(const TEditionRules& r);

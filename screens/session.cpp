@@ -1,0 +1,15 @@
+#include "screens/session.h"
+
+#include "core/state.h"
+#include "screens/bank_counter.h"
+#include "screens/screen_state.h"
+#include "toolkit/proc.h"
+
+TGameState& Session::Game() const { return ::Game(); }
+TMarketState& Session::Market() const { return ::Market(); }
+TScreenState& Session::Screen() const { return ::Screen(); }
+const TEdition& Session::Texts() const { return ::Edition(); }
+TBankCounter& Session::BankCounter() const { return ::BankCounter(); }
+
+void Session::MoneyIn() const { increase(); }
+void Session::MoneyOut() const { decrease(); }
