@@ -55,7 +55,7 @@ struct Input {
     bool dropText = false;
     bool pressed[3] = {false, false, false};
     uint64_t pressUs[3] = {0, 0, 0};
-    TPoint pressAt[3];
+    Point pressAt[3];
     CursorState cursor;
 };
 
@@ -206,7 +206,7 @@ void QueueMouseButton(int button, bool down) {
         // A second press soon after the first and where it was; a quick
         // click somewhere else (the bank's icon, then its deposit's) is a
         // click of its own.
-        const TPoint& first = in.pressAt[button];
+        const Point& first = in.pressAt[button];
         const bool near =
             std::abs(MousePT.x - first.x) <= kDoubleClickPx && std::abs(MousePT.y - first.y) <= kDoubleClickPx;
         if (in.pressed[button] && now - in.pressUs[button] <= kDoubleClickUs && near) {

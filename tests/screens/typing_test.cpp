@@ -18,8 +18,8 @@ const std::string kNumberBox = "Наберите число на клавиат�
 const std::string kNameBox = "Наберите на клавиатуре";
 
 void Street(GamePlay& p) { p.new_game("Иван"_cp).close_window(); }
-void BankIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.at(), k); }
-void ExitIcon(GamePlay& p, int k) { p.icon(layout::kExit.at(), k); }
+void BankIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
+void ExitIcon(GamePlay& p, int k) { p.icon(layout::kExit.origin(), k); }
 
 void Bank(GamePlay& p) {
     Street(p);
@@ -91,7 +91,7 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
              p.intro().close_window().close_window().close_window();
              p.main_icon(6);
              BankIcon(p, 6);
-             p.icon(layout::kTransfer.at(), 1);
+             p.icon(layout::kTransfer.origin(), 1);
          },
          [](GamePlay& p) { p.quest_yes(layout::kQuestHigh); }, "1500000", none,
          "Взыскан коммисионный сбор 7500 монет.", "", kNumberBox, {"/R=1", "1"}},

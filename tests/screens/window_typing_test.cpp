@@ -100,7 +100,7 @@ protected:
         const long wy = (h_ - dh) / 2 + std::lround((y + 0.5) * dh / 350);
         return "mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy);
     }
-    std::string At(layout::Point p) const { return At(p.x, p.y); }
+    std::string At(gr::Point p) const { return At(p.x, p.y); }
 
     void Do(const std::string& args) const { ASSERT_EQ(std::system(X(args).c_str()), 0) << args; }
 
@@ -153,12 +153,12 @@ TEST_F(XTyping, AmountsTypedAsTheBoxesComeArriveWhole) {
     ASSERT_TRUE(WaitFor(dir, "Поздравляем Вас, ivan"));
     Do("key Escape");
     ASSERT_TRUE(WaitFor(dir, "close \n"));
-    Do(At(layout::IconPoint(layout::kMain.at(), 6)) + " click 1");
+    Do(At(wm::IconPoint(layout::kMain.origin(), 6)) + " click 1");
     ASSERT_TRUE(WaitFor(dir, "open Банк"));
     // The deposit's click a moment after the bank's (a click of its own, not
     // the second of a double click) and its amount at once, while the
     // bank's information window comes up with its advert.
-    Do(At(layout::IconPoint(layout::kBuilding.at(), 2)) + " click 1 type --delay 1 30000");
+    Do(At(wm::IconPoint(layout::kBuilding.origin(), 2)) + " click 1 type --delay 1 30000");
     Do("key Return");
     ASSERT_TRUE(WaitFor(dir, "Вы положили на счет"));
     Do("key Escape");
@@ -172,7 +172,7 @@ TEST_F(XTyping, AmountsTypedAsTheBoxesComeArriveWhole) {
         Do("key Escape");
         ASSERT_TRUE(WaitFor(dir, "close Информация о банке", i));
     }
-    Do(At(layout::IconPoint(layout::kBuilding.at(), 3)) + " click 1");
+    Do(At(wm::IconPoint(layout::kBuilding.origin(), 3)) + " click 1");
     ASSERT_TRUE(WaitFor(dir, "open Информация о банке", 7));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     Do("type --delay 200 50000");
