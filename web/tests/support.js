@@ -145,7 +145,36 @@ async function newGame(page, {street = false, name = NAME} = {}) {
 // Clicks closer together than this are a double click.
 const notDouble = () => new Promise((r) => setTimeout(r, 500));
 
+// From the street: the game saved under the number by the exit menu, and
+// stored by the page; resolves to the saved game's bytes.
+async function saveFromStreet(page, number) {
+  await clickGame(page, MAIN_EXIT_ICON);
+  await waitForTrace(page, "open Выход");
+  await notDouble();
+  await clickGame(page, SAVE_ICON);
+  await waitForTrace(page, "Номер записываемой игры");
+  await page.keyboard.type(number);
+  await page.keyboard.press("Enter");
+  await waitForTrace(page, "Игра записана успешно");
+  // Written to IndexedDB at once, not only when the page goes away.
+  await page.waitForFunction(() => Module.torvSyncs > 0 && !Module.torvSaving, {timeout: 5000});
+  return readGameFile(page, `SAVE/${number}.bis`);
+}
+
+// A page started on the saved game (the address's argument), which it must
+// find as it was saved; waits for its player's name on the status screen.
+async function startOnSaved(page, number, saved, who = "Иван") {
+  await page.goto(base + `index.html?${number}&/TRACE=trace.txt`);
+  await page.waitForFunction(() => Module.torvFirstFrame > 0);
+  assert.deepEqual(await readGameFile(page, `SAVE/${number}.bis`), saved);
+  await clickGame(page, INTRO);
+  await page.keyboard.press("Escape");  // the message of the game read; the status screen follows
+  const t = await waitForTrace(page, who);
+  assert.ok(!t.includes("Ваше имя"), "a new game was started instead of the saved one");
+}
+
 module.exports = {
   root, site, INTRO, MAIN_EXIT_ICON, SAVE_ICON, LOAD_ICON, QUEST_YES, SOUND_ICON, NAME,
   startServer, launch, openPage, readGameFile, trace, waitForTrace, clickGame, typeRussian, newGame, notDouble,
+  saveFromStreet, startOnSaved,
 };
