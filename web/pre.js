@@ -44,7 +44,7 @@ Module["preRun"].push(function () {
 });
 
 // The page's side of the program, run inside the module before main: the game
-// plays in /game (the data package); its saved games' folder /game/SAVE is
+// plays in /game (the data packages); its saved games' folder /game/SAVE is
 // kept in the browser's IndexedDB, which every page of the game on this site
 // shares, one record a file (IDBFS's database and records, so that the games
 // saved by earlier pages are found).

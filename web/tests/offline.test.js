@@ -1,6 +1,6 @@
 // The site kept by its service worker (web/sw.js): after a first visit the
-// game starts, plays and keeps its saved games with no network at all (the
-// server stopped), and a new version of the site replaces the old one whole,
+// game is installable, starts, plays and keeps its saved games with no
+// network at all (the server stopped), and a new version of the site replaces the old one whole,
 // never a mixture of the two: a version whose files on the server do not all
 // match it is not taken, and once they do, the next visit has the new page
 // and only its files.
@@ -72,12 +72,19 @@ function lookForUpdate(page) {
   });
 }
 
-test("after a first visit the game starts, plays, saves and loads with the server gone", async () => {
+test("after a first visit the game is installable, and starts, plays, saves and loads with the server gone", async () => {
   const {base, server} = await serveCopy("offline", site);
-  const ctx = await browser.createBrowserContext();
-  const page = await openPage(ctx);
+  // The browser's own profile (a fresh one for the run): a page in a private
+  // window is never installable.
+  const page = await openPage(browser.defaultBrowserContext());
   await newGame(page, {street: true});
   assert.deepEqual(await kept(page), [versionOf(site)]);
+  // Installable as the app it is: landscape, the whole screen.
+  const cdp = await page.createCDPSession();
+  assert.deepEqual((await cdp.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  const manifest = JSON.parse((await cdp.send("Page.getAppManifest")).data);
+  assert.deepEqual([manifest.name, manifest.display, manifest.orientation], ["Торвел", "fullscreen", "landscape"]);
+  await cdp.detach();
   await stop(server);
 
   // Everything from the worker now: the page, the program, the data.
@@ -86,7 +93,7 @@ test("after a first visit the game starts, plays, saves and loads with the serve
   await newGame(page, {street: true});
   await startOnSaved(page, "4", await saveFromStreet(page, "4"));
   assert.deepEqual(fromNetwork, []);
-  await ctx.close();
+  await page.close();
 });
 
 test("a new version is taken only whole, and the next visit has its page and only its files", async () => {
