@@ -116,6 +116,25 @@ test("the traded game replayed in the page writes the native final report byte f
   await ctx.close();
 });
 
+test("a file the game opens before its package has come waits for it", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx, {files: ["trade.play"]});
+  // The rest of the data held back 3 s: headless, the game is past its
+  // intro long before, and opens the street's icons and pictures from it.
+  const held = 3000;
+  await page.setRequestInterception(true);
+  page.on("request", (r) => {
+    if (/torvel-rest\./.test(r.url())) setTimeout(() => r.continue(), held);
+    else r.continue();
+  });
+  await page.goto(base + "index.html?/R=3&/NOVIDEO&/PLAY=trade.play");
+  await page.waitForFunction(() => Module.torvEnded > 0, {timeout: 120000});
+  const {started, ended} = await page.evaluate(() => ({started: Module.torvStarted, ended: Module.torvEnded}));
+  assert.ok(ended - started > held / 2, `the game ended ${(ended - started).toFixed(0)} ms after its start`);
+  assert.deepEqual(await readGameFile(page, "final.txt"), fs.readFileSync(path.join(fixtures, "final.txt")));
+  await ctx.close();
+});
+
 test("a click and typed Cyrillic reach the game, and the page shows what the native game shows", async () => {
   const ctx = await browser.createBrowserContext();
   const page = await openPage(ctx);
