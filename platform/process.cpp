@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <string>
+#include <cstring>
 
 #include "platform/headless.h"
 #include "platform/internal.h"
@@ -19,21 +18,38 @@ using gr::detail::Config;
 
 namespace {
 
+// The files below are read with the C library: the C++ streams would bring
+// their locales into the browser's program, a tenth of its code.
+
 // A number read from the first line of a file, or nothing ("max", missing).
 bool ReadNumber(const char* path, uint64_t& value) {
-    std::ifstream in(path);
-    return static_cast<bool>(in >> value);
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) return false;
+    unsigned long long v = 0;
+    const bool read = std::fscanf(f, "%llu", &v) == 1;
+    std::fclose(f);
+    if (read) value = v;
+    return read;
+}
+
+// The number after the key of a "Key: number unit" line of a /proc file.
+bool ReadField(const char* path, const char* key, uint64_t& value) {
+    std::FILE* f = std::fopen(path, "r");
+    if (!f) return false;
+    char line[256], name[64];
+    unsigned long long v = 0;
+    bool found = false;
+    while (!found && std::fgets(line, sizeof line, f))
+        found = std::sscanf(line, "%63s %llu", name, &v) == 2 && std::strcmp(name, key) == 0;
+    std::fclose(f);
+    if (found) value = v;
+    return found;
 }
 
 // The machine's available memory (MemAvailable of /proc/meminfo).
 uint64_t SystemAvailable() {
-    std::ifstream in("/proc/meminfo");
-    std::string key, unit;
-    uint64_t kb;
-    while (in >> key >> kb) {
-        std::getline(in, unit);
-        if (key == "MemAvailable:") return kb * 1024;
-    }
+    uint64_t kb = 0;
+    if (ReadField("/proc/meminfo", "MemAvailable:", kb)) return kb * 1024;
     long pages = ::sysconf(_SC_AVPHYS_PAGES), size = ::sysconf(_SC_PAGESIZE);
     return pages > 0 && size > 0 ? uint64_t(pages) * uint64_t(size) : 0;
 }
@@ -42,16 +58,8 @@ uint64_t SystemAvailable() {
 bool AddressSpaceLeft(uint64_t& left) {
     rlimit lim{};
     if (::getrlimit(RLIMIT_AS, &lim) != 0 || lim.rlim_cur == RLIM_INFINITY) return false;
-    std::ifstream in("/proc/self/status");
-    std::string key, unit;
     uint64_t kb = 0;
-    while (in >> key) {
-        if (key == "VmSize:") {
-            in >> kb;
-            break;
-        }
-        std::getline(in, unit);
-    }
+    ReadField("/proc/self/status", "VmSize:", kb);
     const uint64_t used = kb * 1024;
     left = lim.rlim_cur > used ? lim.rlim_cur - used : 0;
     return true;

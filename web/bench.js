@@ -4,9 +4,12 @@
 //
 //     NODE_PATH=build-web/npm/node_modules node web/bench.js [RUNS]
 //
-// - the transfer for the first screen: index.html, torv.js, torv.wasm and the
-//   data package, gzipped as a web server sends them;
+// - the transfer for the first screen: the page, the program, its code and the
+//   intro's data package, as the build's Brotli and gzip copies;
 // - the page's load from 127.0.0.1 to its first frame (the intro picture);
+// - a first visit over DevTools' "Fast 4G", "Slow 4G" and "Slow 3G" profiles:
+//   the intro drawn, and a click on it answered (less the game's own three
+//   seconds on its title picture), from the address entered;
 // - the whole traded game of /R=3 (tools/tradeplay): headless (/NOVIDEO, the
 //   virtual clock) in the page against the native game, from the start of
 //   main to its end; and shown, on the real clock, in the page against the
@@ -19,8 +22,8 @@ const {spawn, execFileSync} = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const zlib = require("node:zlib");
 const puppeteer = require("puppeteer-core");
+const support = require("./tests/support");
 
 const root = path.resolve(__dirname, "..");
 const site = process.env.TORV_WEB_SITE || path.join(root, "build-web/site");
@@ -39,7 +42,13 @@ const reportSize = (() => {
   return fs.statSync(path.join(game, "final.txt")).size;
 })();
 
-function gz(name) { return zlib.gzipSync(fs.readFileSync(path.join(site, name)), {level: 9}).length; }
+// The first screen's files: the page and what its site map names first.
+const firstScreen = (() => {
+  const page = fs.readFileSync(path.join(site, "index.html"), "utf8");
+  const map = JSON.parse(/var site = (\{.*\});/.exec(page)[1]);
+  return ["index.html", map.program, map.wasm, ...map.packages.filter((p) => p.first).map((p) => p.file)];
+})();
+const copySize = (name, ext) => fs.statSync(path.join(site, name + ext)).size;
 
 // The CPU clock ticks of each process: pid -> ticks.
 function cpuTicks(pids) {
@@ -104,6 +113,20 @@ function chromiumPids(browserPid) {
     }
     return {ctx, p};
   };
+
+  // First visits over the phone profiles.
+  const profiles = {};
+  {
+    const started = await support.startServer([site]);
+    const b = await support.launch();
+    for (const profile of ["Fast 4G", "Slow 4G", "Slow 3G"]) {
+      const visits = [];
+      for (let i = 0; i < Math.min(runs, 3); ++i) visits.push(await support.firstVisit(b, profile));
+      profiles[profile] = {intro: median(visits.map((v) => v.intro)), click: median(visits.map((v) => v.click))};
+    }
+    await b.close();
+    process.kill(started.server.pid, "SIGTERM");
+  }
 
   const load = [], pageHeadless = [], pageShown = [], nativeHeadless = [], nativeShown = [];
   for (let i = 0; i < runs; ++i) {
@@ -185,9 +208,11 @@ function chromiumPids(browserPid) {
 
   const hz = 100;  // clock ticks a second on Linux
   const kb = (n) => (n / 1024).toFixed(0);
-  const first = ["index.html", "torv.js", "torv.wasm", "torvel.data", "torvel.data.js"].map(gz);
-  console.log(`transfer for the first screen, gzipped: ${kb(first.reduce((a, b) => a + b))} KB ` +
-              `(page ${kb(first[0])}, .js ${kb(first[1])}, .wasm ${kb(first[2])}, data ${kb(first[3] + first[4])})`);
+  const total = (ext) => firstScreen.reduce((a, f) => a + copySize(f, ext), 0);
+  console.log(`transfer for the first screen: ${kb(total(".br"))} KB Brotli, ${kb(total(".gz"))} KB gzip (` +
+              firstScreen.map((f) => `${f} ${kb(copySize(f, ".br"))}`).join(", ") + ")");
+  for (const [profile, f] of Object.entries(profiles))
+    console.log(`${profile}: intro ${f.intro.toFixed(0)} ms, first click answered ${f.click.toFixed(0)} ms`);
   console.log(`page load to the intro picture: ${median(load).toFixed(0)} ms`);
   console.log(`traded game headless: page ${median(pageHeadless).toFixed(0)} ms, native ${median(nativeHeadless).toFixed(0)} ms ` +
               `(${(median(pageHeadless) / median(nativeHeadless)).toFixed(2)}x)`);

@@ -1,5 +1,50 @@
+// The game's data, in /game: the packages the page fetches (Module.torvSite,
+// web/site.js). main waits for those of the first picture; the files of the
+// others stand in the folder from the start, of their size, so that the game
+// finds them, and a file among them that the game opens before its package
+// is in waits for it (Module.torvArriving, web/library.js).
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  var site = Module["torvSite"];
+  if (!site) return;
+  var arriving = new Map();  // path -> the promise of its package's files written
+  var pathOf = function (f) { return "/game/" + f[0]; };
+  var put = function (p, buffer, contents) {
+    var at = 0;
+    p.files.forEach(function (f) {
+      FS.mkdirTree(PATH.dirname(pathOf(f)));
+      FS.writeFile(pathOf(f), contents ? new Uint8Array(buffer, at, f[1]) : new Uint8Array(f[1]));
+      at += f[1];
+    });
+    if (contents && at !== buffer.byteLength) throw new Error(p.file + ": " + buffer.byteLength + " bytes, " + at + " expected");
+  };
+  site.packages.forEach(function (p) {
+    if (p.first) {
+      addRunDependency("torv-" + p.file);
+      p.bytes.then(function (buffer) {
+        put(p, buffer, true);
+        removeRunDependency("torv-" + p.file);
+      });
+      return;
+    }
+    put(p, null, false);
+    var written = p.bytes.then(function (buffer) {
+      put(p, buffer, true);
+    }).catch(function (e) {
+      // A package that is not the site's: its files are missing, as the game
+      // then says, rather than read as they stand.
+      err("Файлы игры не прочитаны: " + e);
+      p.files.forEach(function (f) { try { FS.unlink(pathOf(f)); } catch (x) {} });
+    }).then(function () {
+      p.files.forEach(function (f) { arriving.delete(pathOf(f)); });
+    });
+    p.files.forEach(function (f) { arriving.set(pathOf(f), written); });
+  });
+  Module["torvArriving"] = function (path) { return arriving.get(path) || null; };
+});
+
 // The page's side of the program, run inside the module before main: the game
-// plays in /game (the data package); its saved games' folder /game/SAVE is
+// plays in /game (the data packages); its saved games' folder /game/SAVE is
 // kept in the browser's IndexedDB, which every page of the game on this site
 // shares, one record a file (IDBFS's database and records, so that the games
 // saved by earlier pages are found).
@@ -143,6 +188,16 @@ Module["preRun"].push(function () {
       err("Сохранённая игра " + path + " не прочитана: " + e);
     }
   };
+  // The reports the game writes beside itself (final.txt, the exit menu's
+  // N.txt) go to the page as they are written (Module.torvReport).
+  var report = function (path) {
+    if (!/^\/game\/(final|[0-9]+)\.txt$/i.test(path) || !Module["torvReport"]) return;
+    try {
+      Module["torvReport"](path.slice("/game/".length), FS.readFile(path));
+    } catch (e) {
+      err("Отчёт " + path + " не прочитан: " + e);
+    }
+  };
   var refresh = function () {
     return store().catch(function () {}).then(takeIn);
   };
@@ -179,6 +234,7 @@ Module["preRun"].push(function () {
     var path = stream.path, written = (stream.flags & 3) !== 0;
     var result = close.apply(this, arguments);
     if (written && path && note(path, true)) storeSoon();
+    if (written && path) report(absolute(path));
     return result;
   };
   var rename = FS.rename;
@@ -186,6 +242,7 @@ Module["preRun"].push(function () {
     var a = absolute(from), b = absolute(to);
     var result = rename.apply(this, arguments);
     if (note(a, false) | note(b, true)) storeSoon();
+    report(b);
     return result;
   };
   var unlink = FS.unlink;

@@ -11,9 +11,15 @@
 // file. Whatever goes wrong is answered with a status and the server serves
 // on: 404 for no such file, 403 for one it may not read, 503 when it has run
 // out of descriptors, 500 for any other failure, 405 for a method other than
-// GET and HEAD. A download the browser gives up closes its file at once. A
-// browser that takes gzip gets the page, the program and the data gzipped, as
-// a static host sends them.
+// GET and HEAD. A download the browser gives up closes its file at once.
+//
+// A browser that takes Brotli or gzip gets the page, the program and the data
+// compressed, as a static host sends them: the copy the build made beside the
+// file (NAME.br, NAME.gz, as nginx's brotli_static and gzip_static send them),
+// or else the file gzipped as it is sent. Brotli only from such a copy: at
+// its best it takes seconds a megabyte, once in the build, not at every
+// request. Each answer has an ETag, so that a browser checking whether its
+// copy still holds gets a 304 and no file.
 "use strict";
 const http = require("http");
 const fs = require("fs");
@@ -26,8 +32,9 @@ const types = {
   ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
   ".wasm": "application/wasm", ".data": "application/octet-stream",
   ".png": "image/png", ".txt": "text/plain; charset=utf-8",
+  ".webmanifest": "application/manifest+json",
 };
-const compressed = new Set([".html", ".js", ".wasm", ".data", ".txt"]);
+const compressed = new Set([".html", ".js", ".wasm", ".data", ".txt", ".webmanifest"]);
 
 const args = process.argv.slice(2);
 const portArg = args.find((a) => a.startsWith("--port="));
@@ -93,12 +100,26 @@ async function find(url) {
   return {status};
 }
 
-function acceptsGzip(header) {
+// Whether the browser takes the coding (Accept-Encoding: "gzip", "br", "*").
+function accepts(header, coding) {
   return String(header || "").split(",").some((part) => {
     const [name, ...params] = part.trim().toLowerCase().split(";").map((s) => s.trim());
     const q = params.find((p) => p.startsWith("q="));
-    return (name === "gzip" || name === "*") && !(q && Number(q.slice(2)) === 0);
+    return (name === coding || name === "*") && !(q && Number(q.slice(2)) === 0);
   });
+}
+
+// The compressed copy of the file beside it, open, or nothing.
+async function beside(file, ext) {
+  let handle;
+  try {
+    handle = await fsp.open(file + ext, fs.constants.O_RDONLY | fs.constants.O_NONBLOCK | fs.constants.O_NOCTTY);
+    const stat = await handle.stat();
+    const root = roots.find((r) => inside(r, file));
+    if (stat.isFile() && stat.size > 0 && root && inside(root, await realName(handle, file + ext))) return {handle, stat};
+  } catch {}
+  if (handle) await handle.close().catch(() => {});
+  return null;
 }
 
 function answer(res, status) {
@@ -116,17 +137,38 @@ async function serve(req, res) {
   }
   const found = await find(req.url);
   if (!found.handle) return answer(res, found.status);
-  const {handle, stat, file} = found;
+  let {handle, stat} = found;
+  const {file} = found;
   const ext = path.extname(file).toLowerCase();
-  const gzip = stat.size > 0 && compressed.has(ext) && acceptsGzip(req.headers["accept-encoding"]);
   const headers = {
     "Content-Type": types[ext] || "application/octet-stream",
     "Cache-Control": "no-cache",
     "X-Content-Type-Options": "nosniff",
   };
-  if (compressed.has(ext)) headers["Vary"] = "Accept-Encoding";
-  if (gzip) headers["Content-Encoding"] = "gzip";
-  else headers["Content-Length"] = stat.size;
+  let coding = null, copy = null;
+  if (compressed.has(ext) && stat.size > 0) {
+    headers["Vary"] = "Accept-Encoding";
+    const taken = req.headers["accept-encoding"];
+    for (const [name, suffix] of [["br", ".br"], ["gzip", ".gz"]]) {
+      if (!accepts(taken, name) || !(copy = await beside(file, suffix))) continue;
+      await handle.close();
+      ({handle, stat} = copy);
+      coding = name;
+      break;
+    }
+    if (!coding && accepts(taken, "gzip")) coding = "gzip";  // gzipped as it goes
+  }
+  const etag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}${coding ? "-" + coding : ""}${coding && !copy ? "-on-the-fly" : ""}"`;
+  headers["ETag"] = etag;
+  if (coding) headers["Content-Encoding"] = coding;
+  if (!coding || copy) headers["Content-Length"] = stat.size;
+  const unchanged = String(req.headers["if-none-match"] || "").split(",").some((t) => t.trim().replace(/^W\//, "") === etag);
+  if (unchanged) {
+    delete headers["Content-Length"];
+    res.writeHead(304, headers);
+    res.end();
+    return handle.close();
+  }
   res.writeHead(200, headers);
   if (req.method === "HEAD" || stat.size === 0) {
     res.end();
@@ -135,7 +177,7 @@ async function serve(req, res) {
   // The pipeline closes the file however the download ends: done, failed
   // or given up by the browser. No more than the size told is sent.
   const read = handle.createReadStream({start: 0, end: stat.size - 1, autoClose: true});
-  const steps = gzip ? [read, zlib.createGzip(), res] : [read, res];
+  const steps = coding && !copy ? [read, zlib.createGzip(), res] : [read, res];
   pipeline(...steps, () => {});
 }
 

@@ -11,8 +11,8 @@ const assert = require("node:assert/strict");
 const {execFileSync} = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
-const {root, site, INTRO, MAIN_EXIT_ICON, SAVE_ICON, SOUND_ICON, startServer, launch, openPage,
-       readGameFile, waitForTrace, clickGame, newGame, notDouble} = require("./support");
+const {root, site, SOUND_ICON, startServer, launch, openPage, readGameFile, waitForTrace, clickGame, newGame,
+       saveFromStreet, startOnSaved} = require("./support");
 
 const native = path.resolve(process.env.TORV_NATIVE_BUILD || path.join(root, "build"));
 const scratch = path.resolve(process.env.TORV_SCRATCH || path.join(root, "build-web/scratch"));
@@ -65,7 +65,22 @@ after(async () => {
   if (server) process.kill(server.pid, "SIGTERM");
 });
 
-test("the traded game replayed in the page writes the native final report byte for byte", async () => {
+// Clicks a download link of the page; resolves to the file's bytes as they
+// land in the folder.
+async function download(browserCtx, page, selector, folder) {
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", {behavior: "allow", downloadPath: folder, browserContextId: browserCtx.id});
+  const name = await page.$eval(selector, (a) => a.download);
+  const file = path.join(folder, name);
+  fs.rmSync(file, {force: true});
+  await page.click(selector);
+  for (const end = Date.now() + 10000; !fs.existsSync(file); await new Promise((r) => setTimeout(r, 50)))
+    if (Date.now() > end) assert.fail(`${name} was not downloaded`);
+  await cdp.detach();
+  return {name, bytes: fs.readFileSync(file)};
+}
+
+test("the traded game replayed in the page writes the native final report byte for byte, offered and kept in CP866 and UTF-8", async () => {
   const ctx = await browser.createBrowserContext();
   const page = await openPage(ctx, {files: ["trade.play"]});
   const expected = fs.readFileSync(path.join(fixtures, "final.txt"));
@@ -77,6 +92,46 @@ test("the traded game replayed in the page writes the native final report byte f
   assert.deepEqual(await readGameFile(page, "final.txt"), expected);
   console.log(`traded game: page ${ms.toFixed(0)} ms from the address to the final report ` +
               `(real clock), native headless ${nativeMs.toFixed(0)} ms`);
+
+  // Offered as it is written: the game's bytes, and the UTF-8 copy the
+  // desktop launcher makes (no carriage returns).
+  const utf8 = execFileSync("sh", ["-c", "tr -d '\\r' | iconv -f CP866 -t UTF-8"], {input: expected});
+  const folder = path.join(scratch, "downloads");
+  fs.mkdirSync(folder, {recursive: true});
+  await page.waitForSelector("#written a", {visible: true});
+  assert.deepEqual(await download(ctx, page, "#written a:nth-of-type(2)", folder), {name: "final.txt", bytes: expected});
+  assert.deepEqual(await download(ctx, page, "#written a:nth-of-type(1)", folder), {name: "final.utf8.txt", bytes: utf8});
+
+  // Kept beside the saved games: listed by the reports button after the
+  // page is gone.
+  await page.goto(base + "index.html?/R=3");
+  await page.waitForSelector("#reports.kept", {visible: true});
+  await page.click("#reports");
+  await page.waitForSelector("#reportList", {visible: true});
+  assert.equal(await page.$eval("#reportList td", (td) => td.textContent), "final.txt");
+  assert.deepEqual(await download(ctx, page, "#reportList tr:first-child a:nth-of-type(1)", folder),
+                   {name: "final.utf8.txt", bytes: utf8});
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#reportList", {hidden: true});
+  await ctx.close();
+});
+
+test("a file the game opens before its package has come waits for it", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx, {files: ["trade.play"]});
+  // The rest of the data held back 3 s: headless, the game is past its
+  // intro long before, and opens the street's icons and pictures from it.
+  const held = 3000;
+  await page.setRequestInterception(true);
+  page.on("request", (r) => {
+    if (/torvel-rest\./.test(r.url())) setTimeout(() => r.continue(), held);
+    else r.continue();
+  });
+  await page.goto(base + "index.html?/R=3&/NOVIDEO&/PLAY=trade.play");
+  await page.waitForFunction(() => Module.torvEnded > 0, {timeout: 120000});
+  const {started, ended} = await page.evaluate(() => ({started: Module.torvStarted, ended: Module.torvEnded}));
+  assert.ok(ended - started > held / 2, `the game ended ${(ended - started).toFixed(0)} ms after its start`);
+  assert.deepEqual(await readGameFile(page, "final.txt"), fs.readFileSync(path.join(fixtures, "final.txt")));
   await ctx.close();
 });
 
@@ -145,26 +200,9 @@ test("a game saved in the page is there after a reload and loads", async () => {
   const ctx = await browser.createBrowserContext();
   const page = await openPage(ctx);
   await newGame(page, {street: true});
-  await clickGame(page, MAIN_EXIT_ICON);
-  await waitForTrace(page, "open Выход");
-  await notDouble();
-  await clickGame(page, SAVE_ICON);
-  await waitForTrace(page, "Номер записываемой игры");
-  await page.keyboard.type("7");
-  await page.keyboard.press("Enter");
-  await waitForTrace(page, "Игра записана успешно");
-  // Written to IndexedDB at once, not only when the page goes away.
-  await page.waitForFunction(() => Module.torvSyncs > 0 && !Module.torvSaving, {timeout: 5000});
-  const saved = await readGameFile(page, "SAVE/7.bis");
+  const saved = await saveFromStreet(page, "7");
   assert.ok(saved && saved.length > 100, "SAVE/7.bis was not written");
-
-  await page.goto(base + "index.html?7&/TRACE=trace.txt");
-  await page.waitForFunction(() => Module.torvFirstFrame > 0);
-  assert.deepEqual(await readGameFile(page, "SAVE/7.bis"), saved);
-  await clickGame(page, INTRO);
-  await page.keyboard.press("Escape");  // the message of the game read; the status screen follows
-  const after = await waitForTrace(page, "Иван");
-  assert.ok(!after.includes("Ваше имя"), "a new game was started instead of the saved one");
+  await startOnSaved(page, "7", saved);
   await ctx.close();
 });
 

@@ -27,6 +27,15 @@ before(() => {
   fs.writeFileSync(path.join(site, "index.html"), "<!doctype html><title>Торвел</title>\n");
   fs.writeFileSync(path.join(site, "torv.wasm"), Buffer.from("\0asm" + "\x01\0\0\0".repeat(500), "latin1"));
   fs.writeFileSync(path.join(outside, "secret.txt"), "not the site's\n");
+  // A package with the build's compressed copies beside it, and a program
+  // whose Brotli copy is a link out of the folder.
+  const data = Buffer.from("Торвел ".repeat(3000));
+  fs.writeFileSync(path.join(site, "game.data"), data);
+  fs.writeFileSync(path.join(site, "game.data.br"), zlib.brotliCompressSync(data));
+  fs.writeFileSync(path.join(site, "game.data.gz"), zlib.gzipSync(data));
+  fs.writeFileSync(path.join(site, "game.js"), "var x = 1;\n".repeat(500));
+  fs.writeFileSync(path.join(outside, "game.js.br"), zlib.brotliCompressSync(Buffer.from("alert('not the site')")));
+  fs.symlinkSync(path.join(outside, "game.js.br"), path.join(site, "game.js.br"));
   fs.writeFileSync(path.join(site, "unreadable.txt"), "locked\n", {mode: 0});
   fs.chmodSync(path.join(site, "unreadable.txt"), 0);
   fs.writeFileSync(path.join(site, "big.data"), "");
@@ -99,7 +108,7 @@ function dropped(req) {
   });
 }
 
-test("the site's files come with their types, gzipped to a browser that takes gzip", async () => {
+test("the site's files come with their types, gzipped as they go to a browser that takes gzip", async () => {
   const {base} = await serve();
   assert.match(base, /^http:\/\/127\.0\.0\.1:\d+\/$/);
   const wasm = fs.readFileSync(path.join(site, "torv.wasm"));
@@ -115,7 +124,7 @@ test("the site's files come with their types, gzipped to a browser that takes gz
   assert.equal(Number(plain.headers["content-length"]), wasm.length);
   assert.deepEqual(plain.body, wasm);
 
-  const packed = await get(base, "/torv.wasm", {headers: {"Accept-Encoding": "gzip, deflate, br"}});
+  const packed = await get(base, "/torv.wasm", {headers: {"Accept-Encoding": "gzip, deflate"}});
   assert.equal(packed.headers["content-type"], "application/wasm");
   assert.equal(packed.headers["content-encoding"], "gzip");
   assert.ok(packed.body.length < wasm.length / 4, `${packed.body.length} bytes gzipped of ${wasm.length}`);
@@ -128,6 +137,40 @@ test("the site's files come with their types, gzipped to a browser that takes gz
   assert.equal(Number(head.headers["content-length"]), wasm.length);
   assert.equal(head.body.length, 0);
   assert.equal((await get(base, "/index.html", {method: "POST"})).status, 405);
+});
+
+test("a compressed copy the build made is sent to a browser that takes its coding, else the file gzipped as it goes", async () => {
+  const {base} = await serve();
+  const data = fs.readFileSync(path.join(site, "game.data")), js = fs.readFileSync(path.join(site, "game.js"));
+  const decode = {br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, none: (b) => b};
+  const cases = [
+    // file, Accept-Encoding, the coding sent, whether it is the copy's (its size told)
+    ["/game.data", "gzip, deflate, br, zstd", "br", true],
+    ["/game.data", "gzip, deflate", "gzip", true],
+    ["/game.data", "br;q=0, gzip", "gzip", true],
+    ["/game.data", "identity", "none", true],
+    ["/game.js", "gzip, br", "gzip", false],  // its Brotli copy leads out of the folder
+    ["/game.js", "br", "none", true],
+  ];
+  const tags = new Set();
+  for (const [url, taken, coding, told] of cases) {
+    const r = await get(base, url, {headers: {"Accept-Encoding": taken}});
+    const what = `${url} for ${taken}`;
+    assert.equal(r.status, 200, what);
+    assert.equal(r.headers["content-encoding"], coding === "none" ? undefined : coding, what);
+    assert.equal(r.headers["content-length"] !== undefined, told, what);
+    if (told) assert.equal(Number(r.headers["content-length"]), r.body.length, what);
+    assert.deepEqual(decode[coding](r.body), url === "/game.data" ? data : js, what);
+    assert.match(r.headers.vary, /Accept-Encoding/, what);
+    tags.add(r.headers.etag);
+    // The same answer asked for again with its ETag: unchanged, nothing sent.
+    const again = await get(base, url, {headers: {"Accept-Encoding": taken, "If-None-Match": r.headers.etag}});
+    assert.equal(again.status, 304, what);
+    assert.equal(again.body.length, 0, what);
+  }
+  assert.equal(tags.size, 5, "each coding of a file has an ETag of its own");
+  const changed = await get(base, "/game.data", {headers: {"Accept-Encoding": "br", "If-None-Match": "\"0-0-br\""}});
+  assert.equal(changed.status, 200);
 });
 
 test("nothing outside the site's folder is served, whatever links lie in it", async () => {

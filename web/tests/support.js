@@ -145,7 +145,75 @@ async function newGame(page, {street = false, name = NAME} = {}) {
 // Clicks closer together than this are a double click.
 const notDouble = () => new Promise((r) => setTimeout(r, 500));
 
+// From the street: the game saved under the number by the exit menu, and
+// stored by the page; resolves to the saved game's bytes.
+async function saveFromStreet(page, number) {
+  await clickGame(page, MAIN_EXIT_ICON);
+  await waitForTrace(page, "open Выход");
+  await notDouble();
+  await clickGame(page, SAVE_ICON);
+  await waitForTrace(page, "Номер записываемой игры");
+  await page.keyboard.type(number);
+  await page.keyboard.press("Enter");
+  await waitForTrace(page, "Игра записана успешно");
+  // Written to IndexedDB at once, not only when the page goes away.
+  await page.waitForFunction(() => Module.torvSyncs > 0 && !Module.torvSaving, {timeout: 5000});
+  return readGameFile(page, `SAVE/${number}.bis`);
+}
+
+// A page started on the saved game (the address's argument), which it must
+// find as it was saved; waits for its player's name on the status screen.
+async function startOnSaved(page, number, saved, who = "Иван") {
+  await page.goto(base + `index.html?${number}&/TRACE=trace.txt`);
+  await page.waitForFunction(() => Module.torvFirstFrame > 0);
+  assert.deepEqual(await readGameFile(page, `SAVE/${number}.bis`), saved);
+  await clickGame(page, INTRO);
+  await page.keyboard.press("Escape");  // the message of the game read; the status screen follows
+  const t = await waitForTrace(page, who);
+  assert.ok(!t.includes("Ваше имя"), "a new game was started instead of the saved one");
+}
+
+// A first visit (no cache, no service worker) over one of DevTools' network
+// profiles ("Slow 4G", ...; puppeteer's figures): when the intro was drawn,
+// when a click made on it at once was answered with the name prompt, less
+// the three seconds the game holds its title picture (a click on it is taken
+// when the advert follows), and when the last byte of the files the intro
+// needs came in (ms from the address entered), with their count and bytes.
+const INTRO_WAIT = 3000;
+async function firstVisit(browser, profile) {
+  const {PredefinedNetworkConditions} = require("puppeteer-core");
+  const ctx = await browser.createBrowserContext();
+  const page = await ctx.newPage();
+  await page.setCacheEnabled(false);
+  if (profile) await page.emulateNetworkConditions(PredefinedNetworkConditions[profile]);
+  await page.goto(base + "index.html?/R=3&/TRACE=trace.txt", {waitUntil: "domcontentloaded", timeout: 60000});
+  await page.waitForFunction(() => window.Module && Module.torvFirstFrame > 0, {polling: 10, timeout: 60000});
+  // The page itself notes when the prompt is drawn, to the millisecond.
+  await page.evaluate(() => {
+    const look = setInterval(() => {
+      let t = "";
+      try { t = new TextDecoder().decode(Module.FS.readFile("/game/trace.txt")); } catch (e) {}
+      if (t.includes("Ваше имя")) {
+        window.torvAnswered = performance.now();
+        clearInterval(look);
+      }
+    }, 5);
+  });
+  await clickGame(page, INTRO);
+  await page.waitForFunction(() => window.torvAnswered > 0, {polling: 20, timeout: 60000});
+  const figures = await page.evaluate(() => {
+    const first = [Module.torvSite.wasm, Module.torvSite.program]
+      .concat(Module.torvSite.packages.filter((p) => p.first).map((p) => p.file));
+    const ends = performance.getEntriesByType("resource").filter((e) => first.some((f) => e.name.endsWith("/" + f)));
+    return {intro: Module.torvFirstFrame, answered: window.torvAnswered, files: ends.length,
+            bytes: ends.reduce((a, e) => a + e.transferSize, 0), lastByte: Math.max(...ends.map((e) => e.responseEnd))};
+  });
+  await ctx.close();
+  return {...figures, click: figures.answered - INTRO_WAIT};
+}
+
 module.exports = {
   root, site, INTRO, MAIN_EXIT_ICON, SAVE_ICON, LOAD_ICON, QUEST_YES, SOUND_ICON, NAME,
   startServer, launch, openPage, readGameFile, trace, waitForTrace, clickGame, typeRussian, newGame, notDouble,
+  saveFromStreet, startOnSaved, firstVisit,
 };
