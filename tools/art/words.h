@@ -1,6 +1,7 @@
 #pragma once
 // The words drawn into the pictures, one set a language: the same drawing
-// code paints every set, and each set lands in a folder of its own.
+// code paints every set, the main one into the game directory, each other
+// into a folder of its own there.
 
 namespace art {
 
