@@ -47,6 +47,24 @@ std::unordered_map<std::string, Kept>& Files() {
 // more starts again rather than growing without end.
 constexpr std::size_t kMaxKept = 256;
 
+std::string& Folder() {
+    static std::string folder;
+    return folder;
+}
+
+// The file a picture asked for is read from: the language's own when its
+// folder holds the name, else the one asked for.
+std::string Where(const std::string& dosPath) {
+    const std::string& folder = Folder();
+    const bool relative = !dosPath.empty() && dosPath[0] != '/' && dosPath[0] != '\\';
+    if (!folder.empty() && relative) {
+        const std::string own = dos::ResolvePath(folder + "\\" + dosPath);
+        struct stat st {};
+        if (::stat(own.c_str(), &st) == 0) return own;
+    }
+    return dos::ResolvePath(dosPath);
+}
+
 }  // namespace
 
 dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shared_ptr<const std::string>& bytes) {
@@ -61,14 +79,15 @@ dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shar
             bytes = kept.bytes;
             return dos::ReadResult::Read;
         }
-        // Otherwise one look at the file tells whether the kept bytes are still its own.
-        if (IdentityOf(kept.path, now) && now == kept.id) {
+        // Otherwise one look at the file tells whether the kept bytes are still its own
+        // (and, with a language's folder, whether the name is still found there or not).
+        if (IdentityOf(kept.path, now) && now == kept.id && (Folder().empty() || Where(dosPath) == kept.path)) {
             kept.looked = at;
             bytes = kept.bytes;
             return dos::ReadResult::Read;
         }
     }
-    const std::string path = dos::ResolvePath(dosPath);
+    const std::string path = Where(dosPath);
     const bool known = IdentityOf(path, now);  // before reading: a change meanwhile shows next time
     std::string read;
     const dos::ReadResult r = dos::ReadFile(path, maxBytes, read);
@@ -84,5 +103,11 @@ dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shar
 }
 
 void Forget() { Files().clear(); }
+
+void SetFolder(const std::string& folder) {
+    if (folder == Folder()) return;
+    Folder() = folder;
+    Forget();
+}
 
 }  // namespace pictures

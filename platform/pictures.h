@@ -26,4 +26,13 @@ dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shar
 // Forgets every kept file (a test's fresh start, pictures replaced on disk).
 void Forget();
 
+// A language's own pictures stand in a folder of the game directory ("EN")
+// under the names of the main set's, only those that carry words: with that
+// folder set, a picture asked for by a relative DOS path is read from the
+// folder when the folder holds that name (without regard to letter case),
+// otherwise from where it was asked for. "" (as at start) reads every picture
+// where it was asked for. Setting another folder forgets every kept file; a
+// file put into or taken out of the folder later is seen like a changed one.
+void SetFolder(const std::string& folder);
+
 }  // namespace pictures

@@ -1,10 +1,12 @@
 // The game's pictures as the game will open them: every file exists in the
 // game directory, is a picture the readers take, and fits the place where it
-// is drawn. The tests run in the game directory.
+// is drawn; the English set beside it (EN/) holds the pictures with words,
+// each its Russian twin but for the words. The tests run in the game directory.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -12,7 +14,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
-#include "tools/art/address.h"
+#include "tools/art/words.h"
 
 namespace {
 
@@ -141,6 +143,29 @@ const Scene kScenes[] = {
     {"tarh.pcx", 110, 123, 466, 300, false}, {"end.pcx", 18, 27, 237, 158, false},
 };
 
+// The pictures that carry words: each language's set has its own.
+const char* const kWordPictures[] = {"comm.pcx",     "rekl.pcx",     "final.pcx",    "end.pcx",      "omka.pcx",
+                                     "tarh.pcx",     "stock.pcx",    "bank.pcx",     "depot.pcx",    "map.pcx",
+                                     "street_1.pcx", "street_2.pcx", "street_3.pcx", "street_4.pcx", "street_5.pcx",
+                                     "street_6.pcx"};
+
+bool HasWords(const std::string& name) {
+    for (const char* n : kWordPictures)
+        if (name == n) return true;
+    return false;
+}
+
+// The file of a picture in a language's set: its own folder's for a picture
+// with words, the main set's for the rest.
+std::string InSet(const art::Words& set, const std::string& name) {
+    return *set.folder && HasWords(name) ? std::string(set.folder) + "/" + name : name;
+}
+
+bool Decode(const std::string& file, Image& img) {
+    int bplin = 0;
+    return DecodePcx(ReadAll(file), img, bplin);
+}
+
 struct Bitmap {
     std::string name;
     int maxW, maxH;
@@ -164,27 +189,31 @@ std::vector<Bitmap> Bitmaps() {
 }
 
 TEST(Pictures, EverySceneIsAPictureTheGameReadsAndFitsItsPlace) {
-    for (const Scene& s : kScenes) {
-        SCOPED_TRACE(s.name);
-        Bytes d = ReadAll(s.name);
-        if (d.empty()) {
-            ADD_FAILURE() << "missing from the game directory";
-            continue;
+    for (const art::Words* set : art::kLanguages) {
+        for (const Scene& s : kScenes) {
+            const std::string file = InSet(*set, s.name);
+            if (*set->folder && file == s.name) continue;  // the main set's, seen already
+            SCOPED_TRACE(file);
+            Bytes d = ReadAll(file);
+            if (d.empty()) {
+                ADD_FAILURE() << "missing from the game directory";
+                continue;
+            }
+            EXPECT_LT(d.size(), 65536u) << "must load in one piece";
+            Image img;
+            int bplin = 0;
+            if (!DecodePcx(d, img, bplin)) continue;
+            int left = s.x / 8 * 8;
+            if (s.exact) {
+                EXPECT_EQ(img.w, s.right - s.x);
+                EXPECT_EQ(img.h, s.bottom - s.y);
+            }
+            EXPECT_LE(left + bplin * 8, s.right) << "width " << img.w;
+            EXPECT_LE(s.y + img.h, s.bottom) << "height " << img.h;
+            EXPECT_GE(img.w, (s.right - s.x) * 3 / 4) << "leaves much of its place empty";
+            EXPECT_GE(img.h, (s.bottom - s.y) * 3 / 4) << "leaves much of its place empty";
+            EXPECT_GE(Colours(img), 4) << "a blank picture";
         }
-        EXPECT_LT(d.size(), 65536u) << "must load in one piece";
-        Image img;
-        int bplin = 0;
-        if (!DecodePcx(d, img, bplin)) continue;
-        int left = s.x / 8 * 8;
-        if (s.exact) {
-            EXPECT_EQ(img.w, s.right - s.x);
-            EXPECT_EQ(img.h, s.bottom - s.y);
-        }
-        EXPECT_LE(left + bplin * 8, s.right) << "width " << img.w;
-        EXPECT_LE(s.y + img.h, s.bottom) << "height " << img.h;
-        EXPECT_GE(img.w, (s.right - s.x) * 3 / 4) << "leaves much of its place empty";
-        EXPECT_GE(img.h, (s.bottom - s.y) * 3 / 4) << "leaves much of its place empty";
-        EXPECT_GE(Colours(img), 4) << "a blank picture";
     }
 }
 
@@ -225,43 +254,47 @@ TEST(Pictures, HelpIsTheSameQuestionMarkEverywhere) {
 TEST(Pictures, TheStreetViewsShareSkyAndRoad) {
     // Walking pushes one view into the next: the top row of sky and the road's
     // bottom row must run on unchanged from view to view.
-    std::vector<Image> views(6);
-    for (int v = 0; v < 6; ++v) {
-        int bplin = 0;
-        ASSERT_TRUE(DecodePcx(ReadAll("street_" + std::to_string(v + 1) + ".pcx"), views[v], bplin));
-    }
-    for (int v = 0; v < 6; ++v) {
-        const Image& a = views[v];
-        const Image& b = views[(v + 1) % 6];
-        for (int y : {0, a.h - 1})
-            for (int x = 0; x < a.w; ++x) ASSERT_EQ(a.At(x, y), b.At(x, y)) << "view " << v + 1 << " row " << y;
+    for (const art::Words* set : art::kLanguages) {
+        std::vector<Image> views(6);
+        for (int v = 0; v < 6; ++v)
+            ASSERT_TRUE(Decode(InSet(*set, "street_" + std::to_string(v + 1) + ".pcx"), views[v]));
+        for (int v = 0; v < 6; ++v) {
+            const Image& a = views[v];
+            const Image& b = views[(v + 1) % 6];
+            for (int y : {0, a.h - 1})
+                for (int x = 0; x < a.w; ++x)
+                    ASSERT_EQ(a.At(x, y), b.At(x, y)) << set->folder << " view " << v + 1 << " row " << y;
+        }
     }
 }
 
 TEST(Pictures, TextIsWrittenOverPlainParts) {
-    int bplin = 0;
-    // The closing picture's advertising line covers its bottom 13 rows.
-    Image fin;
-    ASSERT_TRUE(DecodePcx(ReadAll("final.pcx"), fin, bplin));
-    EXPECT_TRUE(Plain(fin, 0, 337, 640, 350));
-    // The sponsor's office: the ticker and the two company lines at the top,
-    // the address near the bottom (screen rows 68-106 and 284-314; the picture is at (8, 68)).
-    Image omka;
-    ASSERT_TRUE(DecodePcx(ReadAll("omka.pcx"), omka, bplin));
-    EXPECT_TRUE(Plain(omka, 22, 0, 602, 38));
-    EXPECT_TRUE(Plain(omka, 40, 216, 584, 246));
+    for (const art::Words* set : art::kLanguages) {
+        SCOPED_TRACE(set->folder);
+        // The closing picture's advertising line covers its bottom 13 rows.
+        Image fin;
+        ASSERT_TRUE(Decode(InSet(*set, "final.pcx"), fin));
+        EXPECT_TRUE(Plain(fin, 0, 337, 640, 350));
+        // The sponsor's office: the ticker and the two company lines at the top,
+        // the address near the bottom (screen rows 68-106 and 284-314; the picture is at (8, 68)).
+        Image omka;
+        ASSERT_TRUE(Decode(InSet(*set, "omka.pcx"), omka));
+        EXPECT_TRUE(Plain(omka, 22, 0, 602, 38));
+        EXPECT_TRUE(Plain(omka, 40, 216, 584, 246));
+    }
 }
 
 TEST(Pictures, TheMapMarksEachCityWhereTheGameCirclesIt) {
     // A city at (x, y) of the city table is circled at picture point (x - 1, y);
     // the map carries the ring in dark red, the colour that covers the circle.
     struct { int x, y; } cities[] = {{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}};
-    Image map;
-    int bplin = 0;
-    ASSERT_TRUE(DecodePcx(ReadAll("map.pcx"), map, bplin));
-    for (auto c : cities) {
-        EXPECT_EQ(map.At(c.x - 1 + 4, c.y), 4) << c.x << "," << c.y;
-        EXPECT_EQ(map.At(c.x - 1 - 4, c.y), 4) << c.x << "," << c.y;
+    for (const art::Words* set : art::kLanguages) {
+        Image map;
+        ASSERT_TRUE(Decode(InSet(*set, "map.pcx"), map));
+        for (auto c : cities) {
+            EXPECT_EQ(map.At(c.x - 1 + 4, c.y), 4) << set->folder << " " << c.x << "," << c.y;
+            EXPECT_EQ(map.At(c.x - 1 - 4, c.y), 4) << set->folder << " " << c.x << "," << c.y;
+        }
     }
     Image town;
     ASSERT_TRUE(DecodeBmp(ReadAll("town.bmp"), town));
@@ -271,12 +304,88 @@ TEST(Pictures, TheMapMarksEachCityWhereTheGameCirclesIt) {
 }
 
 TEST(Pictures, TheSponsorsAddressIsStoredComplemented) {
-    Bytes d = ReadAll("adr.dat");
-    ASSERT_FALSE(d.empty());
-    std::string line;
-    for (uint8_t b : d) line.push_back(char(uint8_t(~b)));
-    EXPECT_EQ(line, cp866::Utf8ToCp866(art::kSponsorAddress));
-    for (char ch : line) EXPECT_GE(uint8_t(ch), 32) << "a control character in the line";
+    for (const art::Words* set : art::kLanguages) {
+        const std::string file = *set->folder ? std::string(set->folder) + "/adr.dat" : "adr.dat";
+        SCOPED_TRACE(file);
+        Bytes d = ReadAll(file);
+        ASSERT_FALSE(d.empty());
+        std::string line;
+        for (uint8_t b : d) line.push_back(char(uint8_t(~b)));
+        EXPECT_EQ(line, cp866::Utf8ToCp866(set->sponsor_address));
+        for (char ch : line) EXPECT_GE(uint8_t(ch), 32) << "a control character in the line";
+    }
+}
+
+// The English set: a folder of the game directory holding the pictures with
+// words under their Russian twins' names, and the sponsor's address.
+TEST(EnglishPictures, TheFolderHoldsEveryPictureWithWordsAndNothingElse) {
+    std::set<std::string> want(std::begin(kWordPictures), std::end(kWordPictures)), found;
+    want.insert("adr.dat");
+    for (const auto& e : std::filesystem::directory_iterator(art::kEnglish.folder))
+        found.insert(e.path().filename().string());
+    EXPECT_EQ(found, want);
+    for (const char* name : kWordPictures) {
+        SCOPED_TRACE(name);
+        Image ru, en;
+        ASSERT_TRUE(Decode(name, ru));
+        ASSERT_TRUE(Decode(InSet(art::kEnglish, name), en));  // the palette checked too
+        EXPECT_EQ(en.w, ru.w);
+        EXPECT_EQ(en.h, ru.h);
+    }
+}
+
+TEST(EnglishPictures, DifferFromTheirTwinsOnlyWhereTheWordsStand) {
+    // Where each picture's words are drawn (picture coordinates, right and
+    // bottom excluded): the English picture differs from the Russian one
+    // somewhere in there and nowhere else, so that every free band, every
+    // door inside a click area and every city ring stays as it is.
+    struct Box { int x0, y0, x1, y1; };
+    struct Case {
+        const char* name;
+        std::vector<Box> words;
+    };
+    // A city's name stands on a label under its ring.
+    std::vector<Box> map = {{476, 212, 610, 242}, {590, 12, 620, 28}};  // the country and the compass's north
+    for (auto [x, y] : {std::pair{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}})
+        map.push_back({x - 64, y + 5, x + 62, y + 23});
+    const Case cases[] = {
+        {"comm.pcx", {{100, 14, 540, 164}}},
+        {"rekl.pcx", {{100, 10, 560, 104}, {0, 296, 640, 340}}},
+        {"final.pcx", {{100, 18, 540, 84}}},
+        {"end.pcx", {{8, 10, 124, 50}}},
+        {"omka.pcx", {{272, 70, 352, 92}, {120, 186, 250, 210}, {376, 186, 476, 210}}},
+        {"tarh.pcx", {{176, 12, 340, 36}, {40, 150, 312, 166}}},
+        {"stock.pcx", {{238, 20, 612, 118}}},
+        {"bank.pcx", {{132, 11, 252, 31}}},
+        {"depot.pcx", {{379, 152, 445, 174}}},
+        {"map.pcx", map},
+        {"street_1.pcx", {{168, 56, 264, 73}}},
+        {"street_2.pcx", {{225, 70, 358, 96}}},
+        {"street_3.pcx", {{140, 60, 208, 77}, {372, 52, 482, 74}}},
+        {"street_4.pcx", {{242, 68, 342, 94}}},
+        {"street_5.pcx", {{252, 86, 362, 102}}},
+        {"street_6.pcx", {{282, 54, 393, 76}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image ru, en;
+        ASSERT_TRUE(Decode(c.name, ru));
+        ASSERT_TRUE(Decode(InSet(art::kEnglish, c.name), en));
+        ASSERT_EQ(en.w, ru.w);
+        ASSERT_EQ(en.h, ru.h);
+        int differ = 0, outside = 0;
+        for (int y = 0; y < ru.h; ++y)
+            for (int x = 0; x < ru.w; ++x) {
+                if (ru.At(x, y) == en.At(x, y)) continue;
+                ++differ;
+                bool inWords = false;
+                for (const Box& b : c.words) inWords = inWords || (x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1);
+                if (!inWords && outside++ == 0)
+                    ADD_FAILURE() << "first difference outside the words at " << x << "," << y;
+            }
+        EXPECT_GT(differ, 0) << "the same as the Russian picture";
+        EXPECT_EQ(outside, 0) << "pixels differ outside the words";
+    }
 }
 
 }  // namespace

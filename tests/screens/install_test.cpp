@@ -120,6 +120,13 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
         load.intro().close_window();
         RunResult second = Start(c.env, {"5"}, load);
         EXPECT_TRUE(second.Saw("Игра восстановлена успешно.")) << second.err;
+
+        // The English pictures: their folder one link into the installation,
+        // renewed at the second start without a link written into it.
+        EXPECT_TRUE(fs::is_symlink(c.data / "EN"));
+        EXPECT_TRUE(fs::equivalent(c.data / "EN", prefix_ / "share/torvel/EN"));
+        EXPECT_EQ(ReadWholeFile(c.data / "EN/stock.pcx"), ReadWholeFile(fs::path(TORV_GAME_DIR) / "EN/stock.pcx"));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(prefix_ / "share/torvel/EN/EN")));
     }
 
     // Every live game records its input into recordings/, with a /R=N of its

@@ -7,11 +7,14 @@
 
 #include "canvas.h"
 #include "font.h"
+#include "words.h"
 
 namespace art {
 
+// What every picture is drawn with: the lettering face and the words of one language.
 struct Kit {
-    Font font;
+    const Font& font;
+    const Words& words;
 };
 
 // A named picture; the extension says how it is written (.pcx or .bmp).
@@ -53,15 +56,12 @@ Canvas TownMarker(const Kit& k);       // town.bmp
 Pictures Icons(const Kit& k);
 Pictures SmallPictures(const Kit& k);
 
-// Where each city sits on the travel map (the game's city table).
+// Where each city sits on the travel map (the game's city table); their
+// names are the words' cities, in the same order.
 struct City {
-    const char* name;
     int x, y;
 };
-inline constexpr City kCities[6] = {
-    {"Пенза", 20, 52},          {"Тамбург", 304, 12},   {"Б. Банкировка", 133, 183},
-    {"Санкт-Брокерск", 261, 219}, {"Имперск", 453, 145}, {"Столицыно", 585, 94},
-};
+inline constexpr City kCities[6] = {{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}};
 // A city's emblem on a canvas of the given size.
 Canvas CityEmblem(const Kit& k, int city, int w, int h);
 

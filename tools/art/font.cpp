@@ -39,6 +39,14 @@ Font Font::Load(const std::string& path) {
                 continue;
             }
             std::u32string u = Utf32(name);
+            // "=X like Y": X takes the shape of the letter Y given before it.
+            if (u.size() == 8 && u.substr(1, 6) == U" like ") {
+                auto twin = f.glyphs_.find(u[7]);
+                if (twin == f.glyphs_.end()) fail("a letter drawn like one not given before it");
+                f.glyphs_[u[0]] = twin->second;
+                cur = nullptr;
+                continue;
+            }
             if (u.size() != 1) fail("one character expected after '='");
             cur = &f.glyphs_[u[0]];
             continue;

@@ -108,18 +108,12 @@ Canvas ExchangeHall(const Kit& k) {
     c.Frame(bl - 4, bt - 4, br - bl + 8, bb - bt + 8, BLACK);
     c.Rect(bl, bt, br - bl, bb - bt, BLACK);
     c.Frame(bl, bt, br - bl, bb - bt, DGREY);
-    TextCentred(c, k.font, (bl + br) / 2, bt + 4, "КОТИРОВКИ ТОВАРНОЙ БИРЖИ", YELLOW, 1, false);
+    TextCentred(c, k.font, (bl + br) / 2, bt + 4, k.words.board_title, YELLOW, 1, false);
     c.HLine(bl + 4, br - 5, bt + 14, DGREY);
-    struct Row { const char* name; const char* price; bool up; const char* change; };
-    const Row rows[] = {
-        {"САХАР", "4 120", true, "+3,2%"},  {"ЛЕС", "870", false, "-1,4%"},     {"ЗЕРНО", "2 310", true, "+0,8%"},
-        {"НЕФТЬ", "15 600", true, "+12%"},  {"ТКАНИ", "640", false, "-5,1%"},   {"МЕТАЛЛ", "9 050", false, "-0,3%"},
-        {"ЧАЙ", "1 180", true, "+2,6%"},
-    };
     for (int i = 0; i < 7; ++i) {
         int y = bt + 19 + i * 11;
-        const Row& r = rows[i];
-        Text(c, k.font, bl + 10, y, r.name, WHITE);
+        const QuoteRow& r = k.words.board[i];
+        Text(c, k.font, bl + 10, y, r.goods, WHITE);
         int pw = TextWidth(k.font, r.price);
         Text(c, k.font, bl + 150 - pw, y, r.price, YELLOW);
         Arrow(c, bl + 170, y + 1, r.up);
@@ -203,7 +197,7 @@ Canvas BankHall(const Kit& k) {
     c.Rect(tl, 11, tr - tl, 20, NAVY);
     c.Frame(tl, 11, tr - tl, 20, BLACK);
     c.Frame(tl + 1, 12, tr - tl - 2, 18, YELLOW);
-    TextCentred(c, k.font, (tl + tr) / 2, 14, "СПРАВКИ", YELLOW, 2, false);
+    TextCentred(c, k.font, (tl + tr) / 2, 14, k.words.inquiries, YELLOW, 2, false);
     c.Rect(tl, 30, tr - tl, 62, Paint(DRED, ORANGE, 5));  // wooden booth
     c.Frame(tl, 30, tr - tl, 62, BLACK);
     c.Rect(tl + 8, 36, tr - tl - 16, 54, BLACK);
@@ -363,8 +357,8 @@ Canvas WarehouseHall(const Kit& k) {
     DrawCrate(c, 374, 138, 76, 54);
     c.Rect(379, 152, 66, 22, Paint(ORANGE, YELLOW, 10));
     c.Frame(379, 152, 66, 22, DRED);
-    TextCentred(c, k.font, 412, 154, "НЕ", BLACK);
-    TextCentred(c, k.font, 412, 164, "КАНТОВАТЬ", BLACK);
+    TextCentred(c, k.font, 412, 154, k.words.crate_top, BLACK);
+    TextCentred(c, k.font, 412, 164, k.words.crate_bottom, BLACK);
     c.Frame(374, 138, 76, 54, BLACK);
     Figure keeper;
     keeper.coat = Paint(NAVY, BLUE, 8).a;

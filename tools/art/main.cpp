@@ -1,4 +1,6 @@
-// Draws every picture of the game and writes the sponsor's address file.
+// Draws every picture of the game and writes the sponsor's address file, in
+// every language: the main set into GAMEDIR, each other language's pictures
+// with words (and its address file) into its folder there, GAMEDIR/EN.
 //
 //   torv_artgen --data DIR --out GAMEDIR [--preview DIR] [--icon FILE.png]
 //
@@ -12,7 +14,6 @@
 #include <filesystem>
 #include <string>
 
-#include "address.h"
 #include "art.h"
 #include "platform/cp866.h"
 #include "writers.h"
@@ -91,6 +92,63 @@ bool WriteIcon(const std::string& path, const Pictures& all) {
     return false;
 }
 
+// Every picture of the game with the words of one language.
+Pictures DrawAll(const Kit& kit) {
+    Pictures all = StreetViews(kit);
+    all.push_back({"comm.pcx", TitleScreen(kit)});
+    all.push_back({"rekl.pcx", SponsorAdvert(kit)});
+    all.push_back({"final.pcx", ClosingPicture(kit)});
+    all.push_back({"end.pcx", Bankruptcy(kit)});
+    all.push_back({"omka.pcx", SponsorOffice(kit)});
+    all.push_back({"tarh.pcx", BankAdvert(kit)});
+    all.push_back({"stock.pcx", ExchangeHall(kit)});
+    all.push_back({"bank.pcx", BankHall(kit)});
+    all.push_back({"depot.pcx", WarehouseHall(kit)});
+    all.push_back({"map.pcx", CountryMap(kit)});
+    all.push_back({"town.bmp", TownMarker(kit)});
+    for (auto& p : Icons(kit)) all.push_back(std::move(p));
+    for (auto& p : SmallPictures(kit)) all.push_back(std::move(p));
+    return all;
+}
+
+bool SamePicture(const Canvas& a, const Canvas& b) {
+    if (a.W() != b.W() || a.H() != b.H()) return false;
+    for (int y = 0; y < a.H(); ++y)
+        for (int x = 0; x < a.W(); ++x)
+            if (a.Get(x, y) != b.Get(x, y)) return false;
+    return true;
+}
+
+// Writes the pictures and the sponsor's address file into dir; false after
+// saying what failed.
+bool WriteSet(const fs::path& dir, const Pictures& pictures, const char* address) {
+    fs::create_directories(dir);
+    for (const auto& p : pictures) {
+        std::vector<uint8_t> bytes;
+        if (EndsWith(p.name, ".pcx")) {
+            bytes = EncodePcx(p.pic);
+            if (bytes.size() >= 65520) {
+                std::fprintf(stderr, "%s: %zu bytes, too big for one load\n", p.name.c_str(), bytes.size());
+                return false;
+            }
+        } else {
+            bytes = EncodeBmp(p.pic);
+        }
+        if (!WriteFile((dir / p.name).string(), bytes)) {
+            std::fprintf(stderr, "cannot write %s\n", (dir / p.name).c_str());
+            return false;
+        }
+    }
+    std::string line = cp866::Utf8ToCp866(address);
+    std::vector<uint8_t> adr;
+    for (char ch : line) adr.push_back(uint8_t(~uint8_t(ch)));
+    if (!WriteFile((dir / "adr.dat").string(), adr)) {
+        std::fprintf(stderr, "cannot write %s\n", (dir / "adr.dat").c_str());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,47 +165,24 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Kit kit{Font::Load(data + "/font.txt")};
-        Pictures all = StreetViews(kit);
-        all.push_back({"comm.pcx", TitleScreen(kit)});
-        all.push_back({"rekl.pcx", SponsorAdvert(kit)});
-        all.push_back({"final.pcx", ClosingPicture(kit)});
-        all.push_back({"end.pcx", Bankruptcy(kit)});
-        all.push_back({"omka.pcx", SponsorOffice(kit)});
-        all.push_back({"tarh.pcx", BankAdvert(kit)});
-        all.push_back({"stock.pcx", ExchangeHall(kit)});
-        all.push_back({"bank.pcx", BankHall(kit)});
-        all.push_back({"depot.pcx", WarehouseHall(kit)});
-        all.push_back({"map.pcx", CountryMap(kit)});
-        all.push_back({"town.bmp", TownMarker(kit)});
-        for (auto& p : Icons(kit)) all.push_back(std::move(p));
-        for (auto& p : SmallPictures(kit)) all.push_back(std::move(p));
-
-        fs::create_directories(out);
-        for (const auto& p : all) {
-            std::vector<uint8_t> bytes;
-            if (EndsWith(p.name, ".pcx")) {
-                bytes = EncodePcx(p.pic);
-                if (bytes.size() >= 65520) {
-                    std::fprintf(stderr, "%s: %zu bytes, too big for one load\n", p.name.c_str(), bytes.size());
-                    return 1;
-                }
-            } else {
-                bytes = EncodeBmp(p.pic);
-            }
-            if (!WriteFile((fs::path(out) / p.name).string(), bytes)) {
-                std::fprintf(stderr, "cannot write %s\n", p.name.c_str());
-                return 1;
-            }
+        const Font font = Font::Load(data + "/font.txt");
+        // The main set fills the game directory; another language's folder
+        // holds only the pictures whose words differ, the game taking the
+        // others from the main set.
+        const Kit main{font, *kLanguages[0]};
+        const Pictures all = DrawAll(main);
+        if (!WriteSet(out, all, main.words.sponsor_address)) return 1;
+        if (!preview.empty()) Preview(preview, all, main);
+        for (const Words* words : kLanguages) {
+            if (words == kLanguages[0]) continue;
+            const Kit kit{font, *words};
+            Pictures own;
+            for (auto& p : DrawAll(kit))
+                for (const auto& m : all)
+                    if (m.name == p.name && !SamePicture(m.pic, p.pic)) own.push_back(std::move(p));
+            if (!WriteSet(fs::path(out) / words->folder, own, words->sponsor_address)) return 1;
+            if (!preview.empty()) Preview(fs::path(preview) / words->folder, own, kit);
         }
-        std::string line = cp866::Utf8ToCp866(kSponsorAddress);
-        std::vector<uint8_t> adr;
-        for (char ch : line) adr.push_back(uint8_t(~uint8_t(ch)));
-        if (!WriteFile((fs::path(out) / "adr.dat").string(), adr)) {
-            std::fprintf(stderr, "cannot write adr.dat\n");
-            return 1;
-        }
-        if (!preview.empty()) Preview(preview, all, kit);
         if (!icon.empty() && !WriteIcon(icon, all)) {
             std::fprintf(stderr, "cannot write %s\n", icon.c_str());
             return 1;

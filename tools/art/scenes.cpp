@@ -141,10 +141,10 @@ Canvas TitleScreen(const Kit& k) {
     DrawLorry(c, 500, 334, 1, BLUE, YELLOW);
     c.Rect(0, 336, 640, 14, Paint(GREEN, BLACK, 6));
     // The name of the game.
-    TextCentred(c, k.font, 320, 22, "ИГРА", Paint(CYAN, WHITE, 8), 2, true);
-    Logo(c, k.font, "Торвел", 320, 44, 3, YELLOW, ORANGE, DRED, 6);
-    TextCentred(c, k.font, 320, 124, "серия «Фартовия»", WHITE, 2, true);
-    TextCentred(c, k.font, 320, 150, "оптовая торговля в шести городах", Paint(CYAN, WHITE, 8), 1, false);
+    TextCentred(c, k.font, 320, 22, k.words.title_over, Paint(CYAN, WHITE, 8), 2, true);
+    Logo(c, k.font, k.words.title, 320, 44, 3, YELLOW, ORANGE, DRED, 6);
+    TextCentred(c, k.font, 320, 124, k.words.series, WHITE, 2, true);
+    TextCentred(c, k.font, 320, 150, k.words.title_under, Paint(CYAN, WHITE, 8), 1, false);
     return c;
 }
 
@@ -273,14 +273,14 @@ Canvas SponsorAdvert(const Kit& k) {
     DrawFigure(c, 386, ground + 12, mum, 78);
     DrawFigure(c, 322, ground + 14, kid, 50);
     // The name and the promise.
-    Logo(c, k.font, "ОМКА", 330, 18, 3, MAGENTA, PURPLE, WHITE, 5);
-    TextCentred(c, k.font, 330, 84, "страховая корпорация", WHITE, 2, true);
+    Logo(c, k.font, k.words.sponsor, 330, 18, 3, MAGENTA, PURPLE, WHITE, 5);
+    TextCentred(c, k.font, 330, 84, k.words.sponsor_kind, WHITE, 2, true);
     c.Rect(0, banner, 640, 350 - banner, NAVY);
     c.HLine(0, 639, banner, BLACK);
     c.HLine(0, 639, banner + 1, MAGENTA);
     c.HLine(0, 639, banner + 3, MAGENTA);
-    TextCentred(c, k.font, 320, banner + 12, "Кто застрахован в ОМКА - улыбается чаще.", YELLOW, 2, false);
-    TextCentred(c, k.font, 320, banner + 36, "филиалы во всех городах Фартовии", Paint(CYAN, WHITE, 8));
+    TextCentred(c, k.font, 320, banner + 12, k.words.sponsor_slogan, YELLOW, 2, false);
+    TextCentred(c, k.font, 320, banner + 36, k.words.sponsor_branches, Paint(CYAN, WHITE, 8));
     return c;
 }
 
@@ -317,8 +317,8 @@ Canvas ClosingPicture(const Kit& k) {
     c.Frame(yx + 2, yw - 112, 10, 6, BLACK);
     for (int x = yx - 60; x < yx + 90; x += 5) c.HLine(x, x + 2, yw + 17 + (x / 5) % 2, CYAN);
     // Good-bye.
-    Logo(c, k.font, "До новых встреч!", 320, 26, 2, YELLOW, ORANGE, DRED, 4);
-    TextCentred(c, k.font, 320, 70, "Торвел  -  серия «Фартовия»", Paint(CYAN, WHITE, 8), 1, true);
+    Logo(c, k.font, k.words.farewell, 320, 26, 2, YELLOW, ORANGE, DRED, 4);
+    TextCentred(c, k.font, 320, 70, k.words.closing_name, Paint(CYAN, WHITE, 8), 1, true);
     // The bottom line is left plain: the advertising line is written there.
     c.Rect(0, line, 640, 350 - line, WHITE);
     return c;
@@ -376,8 +376,8 @@ Canvas Bankruptcy(const Kit& k) {
     c.Rect(74, 101, 10, 3, LGREY);  // a moth flies out
     c.Set(78, 99, LGREY), c.Set(80, 99, LGREY);
     // The word.
-    TextOutlined(c, k.font, 12, 14, "БАНКРОТ", RED, BLACK, 2, true, 2);
-    TextOutlined(c, k.font, 14, 36, "кошелёк пуст", WHITE, BLACK, 1, false, 1);
+    TextOutlined(c, k.font, 12, 14, k.words.bankrupt, RED, BLACK, 2, true, 2);
+    TextOutlined(c, k.font, 14, 36, k.words.bankrupt_under, WHITE, BLACK, 1, false, 1);
     c.HLine(0, w - 1, 0, BLACK);  // the window's title line runs along the top row
     return c;
 }
@@ -394,7 +394,8 @@ Canvas SponsorOffice(const Kit& k) {
     // The planet under the sponsor's umbrella.
     const int gx = 312, gy = 148, gr = 58;
     Umbrella(c, gx, 52, 116, 44, 8, gy - 10, MAGENTA);
-    TextOutlined(c, k.font, gx - TextWidth(k.font, "ОМКА", 2, true) / 2, 74, "ОМКА", WHITE, PURPLE, 2, true);
+    const char* name = k.words.sponsor;
+    TextOutlined(c, k.font, gx - TextWidth(k.font, name, 2, true) / 2, 74, name, WHITE, PURPLE, 2, true);
     const int gry = Upright(gr);  // round on the screen
     c.Disc(gx, gy, gr + 2, BLACK);
     for (int y = -gry; y <= gry; ++y)
@@ -447,9 +448,12 @@ Canvas SponsorOffice(const Kit& k) {
     DrawCrate(c, 508, 176, 20, 18);
     DrawCrate(c, 492, 152, 20, 18);
     tick(540, 168);
-    // The name on the left and right of the umbrella.
-    TextOutlined(c, k.font, 150, 190, "надёжно", YELLOW, BLACK, 2, true, 1);
-    TextOutlined(c, k.font, 380, 190, "выгодно", YELLOW, BLACK, 2, true, 1);
+    // The promise on the left and right of the umbrella.
+    // The left word ends at the same place whatever its length.
+    const int leftEnd = 233;
+    const char* left = k.words.sponsor_left;
+    TextOutlined(c, k.font, leftEnd - TextWidth(k.font, left, 2, true), 190, left, YELLOW, BLACK, 2, true, 1);
+    TextOutlined(c, k.font, 380, 190, k.words.sponsor_right, YELLOW, BLACK, 2, true, 1);
     return c;
 }
 
@@ -495,8 +499,8 @@ Canvas BankAdvert(const Kit& k) {
     c.ThickLine(150, 126, 300, 50, 3, LGREEN);
     c.Poly({{304, 44}, {292, 48}, {300, 58}}, LGREEN);
     // The words.
-    TextOutlined(c, k.font, 180, 16, "НАШ БАНК", YELLOW, BLACK, 2, true, 1);
-    TextCentred(c, k.font, w / 2, 154, "надёжно  -  выгодно  -  удобно", WHITE);
+    TextOutlined(c, k.font, 180, 16, k.words.our_bank, YELLOW, BLACK, 2, true, 1);
+    TextCentred(c, k.font, w / 2, 154, k.words.bank_slogan, WHITE);
     return c;
 }
 

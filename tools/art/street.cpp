@@ -335,7 +335,7 @@ void Bank(Canvas& c, const Kit& k, int ox) {
     c.Rect(L + 8, 56, R - L - 16, 17, NAVY);
     c.Frame(L + 8, 56, R - L - 16, 17, BLACK);
     c.Frame(L + 9, 57, R - L - 18, 15, Paint(NAVY, YELLOW, 6));
-    TextCentred(c, k.font, cx, 58, "БАНК", YELLOW, 2, true);
+    TextCentred(c, k.font, cx, 58, k.words.bank_sign, YELLOW, 2, true);
     c.Rect(L + 6, 73, R - L - 12, 3, Paint(LGREY, DGREY, 8));
     c.HLine(L + 6, R - 7, 76, BLACK);
     // Columns and tall windows between them.
@@ -407,7 +407,7 @@ void Warehouse(Canvas& c, const Kit& k, int ox) {
     for (int a = -4; a <= 4; a += 2) c.VLine(cx + a, 54, 62, BLACK);
     for (int px : {cx - 34, cx - 27, cx + 22}) Pigeon(c, px, 41 + std::abs(px + 2 - cx) * 28 / (cx - L + 3));
     // Sign.
-    Plaque(c, k, cx, 73, "СКЛАД", 2, WHITE, NAVY, LGREY, 5, 3);
+    Plaque(c, k, cx, 73, k.words.warehouse_sign, 2, WHITE, NAVY, LGREY, 5, 3);
     // The gate: half slid open, crates inside.
     const int gl = cx - 30, gr = cx + 30, gt = 96;
     c.Rect(gl - 3, gt - 3, gr - gl + 6, kGround - gt + 3, BLACK);
@@ -456,7 +456,7 @@ void Omka(Canvas& c, const Kit& k, int ox) {
     c.Rect(L, 60, R - L, 17, MAGENTA);
     c.Frame(L, 60, R - L, 17, BLACK);
     c.Frame(L + 1, 61, R - L - 2, 15, Paint(MAGENTA, WHITE, 6));
-    TextCentred(c, k.font, cx, 62, "ОМКА", WHITE, 2, true);
+    TextCentred(c, k.font, cx, 62, k.words.sponsor, WHITE, 2, true);
     // An umbrella over the door: the sponsor's sign of safety.
     const int uy = 92;
     c.Ellipse(cx, uy, 13, 8, BLACK);
@@ -504,7 +504,7 @@ void Transport(Canvas& c, const Kit& k, int ox) {
     c.Frame(L + 2, 72, R - L - 4, kGround - 72, BLACK);
     c.Rect(L + 3, 72, R - L - 6, 2, Paint(TEAL, WHITE, 8));
     // Sign board along the roof.
-    Plaque(c, k, cx, 55, "ТРАНСАГЕНТСТВО", 1, YELLOW, BLACK, ORANGE, 6, 4);
+    Plaque(c, k, cx, 55, k.words.transport_sign, 1, YELLOW, BLACK, ORANGE, 6, 4);
     // Pictures of what it sells: car, train, plane.
     c.Rect(L + 8, 78, R - L - 16, 14, WHITE);
     c.Frame(L + 8, 78, R - L - 16, 14, BLACK);
@@ -572,7 +572,7 @@ void PostOffice(Canvas& c, const Kit& k, int ox) {
     c.VLine(cx, 58, 62, BLACK);
     c.HLine(cx, cx + 3, 62, BLACK);
     // Sign with an envelope on each side.
-    Plaque(c, k, cx, 71, "ПОЧТА", 2, BLUE, WHITE, NAVY, 5, 3);
+    Plaque(c, k, cx, 71, k.words.post_sign, 2, BLUE, WHITE, NAVY, 5, 3);
     {
         const int ex = R - 28, ey = 110;  // an envelope over the parcel window
         c.Rect(ex, ey, 16, 11, WHITE);
@@ -619,7 +619,7 @@ void Agency(Canvas& c, const Kit& k, int ox) {
     // The name.
     c.Rect(L, 86, R - L, 16, NAVY);
     c.Frame(L, 86, R - L, 16, BLACK);
-    TextCentred(c, k.font, cx, 88, "АГЕНТСТВО", WHITE, 2, false);
+    TextCentred(c, k.font, cx, 88, k.words.agency_sign, WHITE, 2, false);
     // Billboard on the roof: prices going up.
     const int bl = L + 10, br = R - 10, bt = 55, bb = 80;
     c.Rect(bl + 8, bb, 3, 5, BLACK);
@@ -671,11 +671,14 @@ void Exchange(Canvas& c, const Kit& k, int ox) {
     c.Rect(cx + 1, 38, 16, 3, GREEN);
     c.Disc(cx + 8, 35, 2, ORANGE);
     c.Frame(cx + 1, 31, 16, 10, BLACK);
-    c.Rect(L + 4, 56, R - L - 8, 18, stone);
-    c.Frame(L + 4, 56, R - L - 8, 18, BLACK);
-    c.Rect(L + 10, 58, R - L - 20, 14, NAVY);
-    c.Frame(L + 10, 58, R - L - 20, 14, BLACK);
-    TextCentred(c, k.font, cx, 59, "БИРЖА", YELLOW, 2, false);
+    // A longer name gets a wider board, the attic round it as wide as the cornice at most.
+    const int board = std::min(10, (R - L - TextWidth(k.font, k.words.exchange_sign, 2, false) - 8) / 2);
+    const int attic = std::max(0, board - 6);
+    c.Rect(L + attic, 56, R - L - 2 * attic, 18, stone);
+    c.Frame(L + attic, 56, R - L - 2 * attic, 18, BLACK);
+    c.Rect(L + board, 58, R - L - 2 * board, 14, NAVY);
+    c.Frame(L + board, 58, R - L - 2 * board, 14, BLACK);
+    TextCentred(c, k.font, cx, 59, k.words.exchange_sign, YELLOW, 2, false);
     c.Rect(L, 74, R - L, 5, WHITE);
     c.Frame(L, 74, R - L, 5, BLACK);
     c.HLine(L + 1, R - 2, 77, LGREY);

@@ -152,7 +152,7 @@ void Compass(Canvas& c, const Kit& k, int x, int y) {
     c.Poly({{x, y + 11}, {x + 3, y}, {x - 3, y}}, NAVY);
     c.Poly({{x - 11, y}, {x, y - 2}, {x, y + 2}}, DGREY);
     c.Poly({{x + 11, y}, {x, y - 2}, {x, y + 2}}, DGREY);
-    TextCentred(c, k.font, x + 1, y - 23, "С", BLACK, 1, true);
+    TextCentred(c, k.font, x + 1, y - 23, k.words.north, BLACK, 1, true);
 }
 
 }  // namespace
@@ -210,13 +210,13 @@ Canvas CountryMap(const Kit& k) {
     Road(c, Place(1), Place(2), -14);
     // Cities and their names.
     for (int i = 0; i < 6; ++i) CityMark(c, Place(i));
-    for (int i = 0; i < 6; ++i) Label(c, k, Place(i), kCities[i].name);
+    for (int i = 0; i < 6; ++i) Label(c, k, Place(i), k.words.cities[i]);
     // Title, compass and a frame.
     const int tx = 476, ty = 212;
     c.Rect(tx, ty, 134, 30, Paint(YELLOW, WHITE, 8));
     c.Frame(tx, ty, 134, 30, BLACK);
     c.Frame(tx + 2, ty + 2, 130, 26, DRED);
-    TextCentred(c, k.font, tx + 67, ty + 5, "ФАРТОВИЯ", DRED, 2, true);
+    TextCentred(c, k.font, tx + 67, ty + 5, k.words.country, DRED, 2, true);
     Compass(c, k, 604, 40);
     c.Frame(0, 0, kW, kH, BLACK);
     c.Frame(1, 1, kW - 2, kH - 2, WHITE);
