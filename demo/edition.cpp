@@ -114,8 +114,8 @@ TEdition MakeDemoEdition() {
     auto& depot = e.Depot;
     depot.InfoWidth = 405;
     depot.HelpWidth = 300;
-    depot.CapacityX = 150;
-    depot.InsuranceX = 100;
+    depot.TooLargeX = 150;
+    depot.InsureX = 100;
     depot.FreeSpace = " Склад имеет свободного места на "_cp;
     depot.Places = " мест. "_cp;
     depot.InfoFee = "      Стоимость хранения "_cp;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "market/edition_rules.h"
+#include "screens/depot_texts.h"
 #include "screens/lot_table_texts.h"
 #include "screens/stock_texts.h"
 #include "toolkit/arrays.h"
@@ -56,11 +57,7 @@ struct TEdition {
         std::vector<std::string> Help;
     } Bank;
 
-    struct Depot {
-        int InfoWidth, HelpWidth, CapacityX, InsuranceX;
-        std::string FreeSpace, Places, InfoFee, Fee, FeeTail, Goods, NoGoods;
-        std::string Empty, TakeTitle, NoCashForFee, NoInsuranceFee, Insured;
-    } Depot;
+    DepotTexts Depot;
 
     struct Trip {
         int InsuranceX;
