@@ -162,8 +162,3 @@ void InDepot(TAgent& a) {
     Session session;
     Warehouse(session).InDepot(a);
 }
-
-void PutInfo(TDepot& depot) {
-    Session session;
-    Warehouse(session).PutInfo(depot);
-}

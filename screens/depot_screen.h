@@ -42,4 +42,3 @@ private:
 // The same over the running program's session, for the screens that are not
 // built with one yet (being replaced by Warehouse).
 void InDepot(TAgent& a);
-void PutInfo(TDepot& depot);

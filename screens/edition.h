@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "market/edition_rules.h"
+#include "screens/city_texts.h"
 #include "screens/depot_texts.h"
 #include "screens/lot_table_texts.h"
 #include "screens/stock_texts.h"
@@ -63,6 +64,8 @@ struct TEdition {
         int InsuranceX;
         std::string Here, Welcome, Greeting, Costs, Fare, Baggage, Lost, LostValue, AlreadyHere, NoMoney;
     } Trip;
+
+    CityTexts City;
 
     struct Office {
         OneBased<std::string, 7> Slogans;
