@@ -142,6 +142,8 @@ TEdition MakeDemoEdition() {
     trip.AlreadyHere = "Вы и так находитесь в этом городе"_cp;
     trip.NoMoney = "У вас недостаточно денег для переезда"_cp;
 
+    e.Agency.PostTitle = " Информация о городах страны "_cp;
+
     // The sponsor's own spelling of its first and third slogans, and the
     // bank adverts in Russian, on every third display of a bank.
     auto& office = e.Office;
@@ -172,7 +174,6 @@ TEdition MakeDemoEdition() {
         "Наш банк - в контакте с Вами и со всем миром !"_cp,
     }};
     office.BankAdvertEvery = 3;
-    office.CityInfoTitle = " Информация о городах страны "_cp;
 
     e.Saves = {.NoAccess = "  Нет доступа к записанной игре."_cp,
                .Altered = "  Извините, системные данные в этом файле изменены."_cp,

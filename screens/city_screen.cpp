@@ -46,8 +46,3 @@ void CityInformation::PutInfo(TCity& city) {
         }
     } while (in.event != WindowEvent::Closed);
 }
-
-void PutInfo(TCity& city) {
-    Session session;
-    CityInformation(session).PutInfo(city);
-}

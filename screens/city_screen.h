@@ -21,7 +21,3 @@ private:
     Session& session_;
     const CityTexts& t_;
 };
-
-// The same over the running program's session, for the screens that are not
-// built with one yet (being replaced by CityInformation).
-void PutInfo(TCity& city);

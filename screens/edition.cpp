@@ -51,6 +51,7 @@ TEdition MakeFullEdition() {
                  .AlreadyHere = "Вы и так находитесь в этом городе."_cp,
                  .NoMoney = "У вас недостаточно денег для переезда."_cp},
         .City = {},
+        .Agency = {},
         .Office = {.Slogans = {{
                        "Кто застрахован в ОМКА - улыбается чаще."_cp,
                        "В этой жизни никто не от чего не застрахован, кроме тех, кто застрахован в ОМКА"_cp,
@@ -87,8 +88,7 @@ TEdition MakeFullEdition() {
                        "Our bank is your partner in the whole world!",
                        "Our bank is in contact with you and the whole of the world!",
                    }},
-                   .BankAdvertEvery = 6,
-                   .CityInfoTitle = "Информация о городах страны"_cp},
+                   .BankAdvertEvery = 6},
         .Saves = {.NoAccess = "Нет доступа к записанной игре.   "_cp,
                   .Altered = "Извините, системные данные в этом файле изменены...   "_cp,
                   .Saved = " Игра записана успешно."_cp,

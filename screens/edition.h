@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "market/edition_rules.h"
+#include "screens/agency_texts.h"
 #include "screens/city_texts.h"
 #include "screens/depot_texts.h"
 #include "screens/lot_table_texts.h"
@@ -66,12 +67,12 @@ struct TEdition {
     } Trip;
 
     CityTexts City;
+    AgencyTexts Agency;
 
     struct Office {
         OneBased<std::string, 7> Slogans;
         OneBased<std::string, 22> BankSlogans;
         int16_t BankAdvertEvery;  // the bank advert on every n-th display of a bank
-        std::string CityInfoTitle;
     } Office;
 
     struct Saves {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/agency_screen.h"
 #include "screens/depot_screen.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
@@ -102,7 +103,7 @@ namespace {
 // The windows of the screens, where the game opens them.
 void ExchangeIcon(GamePlay& p, ExchangeCommand c) { p.icon(layout::kBuilding.origin(), c); }
 void DepotIcon(GamePlay& p, DepotCommand c) { p.icon(layout::kBuilding.origin(), c); }
-void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyTop}, k); }
+void AgencyIcon(GamePlay& p, AgencyCommand c) { p.icon({layout::kAgencyX, layout::kAgencyTop}, c); }
 
 // Offered lot `row` bought on the exchange (with /R=1 the fourth is cement,
 // 976 units for 30391); leaving it uses up the week.
@@ -151,7 +152,7 @@ void TakeOut(GamePlay& p) {
 // The agency's goods, the first one charted; the menu is open again.
 void AgencyGoods(GamePlay& p) {
     p.main_icon(10);
-    AgencyIcon(p, 3);
+    AgencyIcon(p, AgencyCommand::GoodsPrices);
     p.raw().Click(play::AgencyGoodRow(layout::kAgencyTop, 1));
 }
 
@@ -168,7 +169,7 @@ TEST(Answering, OneEscLeavesEachListAndAClickOnAnIconActs) {
          {"close Предлагается к продаже лоты", "open Помощь"}},
         {"an icon of the warehouse outside its lots to take out", TakeOut, [](GamePlay& p) { DepotIcon(p, DepotCommand::Help); },
          {"close Возьмите товар со склада", "open Помощь"}},
-        {"an icon of the agency after a good charted", AgencyGoods, [](GamePlay& p) { AgencyIcon(p, 4); },
+        {"an icon of the agency after a good charted", AgencyGoods, [](GamePlay& p) { AgencyIcon(p, AgencyCommand::Help); },
          {"open Помощь"}},
     };
     int n = 0;

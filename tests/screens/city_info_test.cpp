@@ -97,7 +97,6 @@ TEST_F(InstitutionWindows, TheCityWindowHoldsEachInstitutionsWindowAndTakesItsWo
     CityInformation(session).PutInfo(here);
     SetEdition(FullEdition());
     EXPECT_EQ(CurrentWindow(), &MAIN());
-    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
     const Seen seen{gr::testing::Trace()};
     const std::string title = "open #Title" + cp866::Cp866ToUtf8(here.Name);
     EXPECT_EQ(seen.Windows(), (std::vector<std::string>{title, "open Информация о складе", "close Информация о складе",

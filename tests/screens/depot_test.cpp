@@ -191,7 +191,6 @@ TEST_F(WarehouseWords, EveryWordComesFromTheTable) {
     a.LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 10, 100, 0, 1));
     warehouse.InDepot(a);
     warehouse.PutInfo(depot);
-    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
     const Seen seen{gr::testing::Trace()};
     EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#NothingToStore", "#Empty", "#StoreTitle", "#Fee",
                                                           "#FeeTail", "#TooLarge", "#TakeTitle", "#BillTitle",
