@@ -53,9 +53,8 @@ void ShowTariffs(int16_t Cur) {
         } else {
             const TCity& city = *g.Country->At(i);
             for (int16_t t = Car; t <= Plane; ++t) {
-                double Pass = 0, Bag = 0;
-                MoveInOtherCity(*g.Agent, city.XS, city.YS, Pass, Bag, t);
-                line += PadRight(IntText(Pass + Bag), 8);
+                const Fares f = TripFares(*g.Agent, city.XS, city.YS, t);
+                line += PadRight(IntText(f.Pass + f.Bag), 8);
             }
         }
         gr::OutTextXY(w->DCR, kTariffFiguresX, top + kTariffTextDrop, line);
@@ -200,8 +199,9 @@ void TransportAgency() {
     g.furt = false;
     if (!ChooseTrip(g.CurCity, g.SelCity, t, Insure)) return;
     TCity& city = *g.Country->At(g.SelCity);
-    double Pass = 0, Bag = 0;
-    const Trip trip = SetOut(*g.Agent, city, t, Insure, Pass, Bag);
+    const TripBill bill = SetOut(*g.Agent, city, t, Insure);
+    const double Pass = bill.fares.Pass, Bag = bill.fares.Bag;
+    const Trip trip = bill.result;
     switch (trip) {
         case Trip::SameCity:
             MessageStr(layout::kMsg,
