@@ -130,7 +130,7 @@ TEdition MakeDemoEdition() {
     depot.Insured = "Товары застрахованы. Выплачен начальный взнос - 5000."_cp;
 
     auto& trip = e.Trip;
-    trip.InsuranceX = 100;
+    trip.InsureX = 100;
     trip.Here = "    Вы находитесь в этом городе"_cp;
     trip.Welcome = "Добро пожаловать в г."_cp;
     trip.Greeting = "     Мы рады приветствовать Вас в г."_cp;

@@ -6,13 +6,7 @@
 #include "market/agent.h"
 #include "market/market_state.h"
 #include "market/world.h"
-#include "platform/cp866.h"
 #include "toolkit/random.h"
-
-const std::string& TransportName(int16_t Transport) {
-    static const std::array<std::string, 3> names = {"автомобиле"_cp, "поезде"_cp, "самолете"_cp};
-    return names.at(size_t(Transport));
-}
 
 int32_t TripDistance(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     // The squares wrap as 32-bit integers would; map positions never come near.

@@ -14,9 +14,6 @@ class TCity;
 // The means of transport, as the map's icons 1..3 choose them.
 enum : int16_t { Car = 0, Train = 1, Plane = 2 };
 
-// "автомобиле", "поезде", "самолете": shown after " на " (CP866).
-const std::string& TransportName(int16_t Transport);
-
 // The rounded distance between two map positions: the squares in 32-bit
 // integers, the root as a real, rounded halves away from zero.
 int32_t TripDistance(int16_t x0, int16_t y0, int16_t x1, int16_t y1);

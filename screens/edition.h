@@ -20,6 +20,7 @@
 #include "screens/depot_texts.h"
 #include "screens/lot_table_texts.h"
 #include "screens/stock_texts.h"
+#include "screens/trip_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
 
@@ -61,10 +62,7 @@ struct TEdition {
 
     DepotTexts Depot;
 
-    struct Trip {
-        int InsuranceX;
-        std::string Here, Welcome, Greeting, Costs, Fare, Baggage, Lost, LostValue, AlreadyHere, NoMoney;
-    } Trip;
+    TripTexts Trip;
 
     CityTexts City;
     AgencyTexts Agency;
