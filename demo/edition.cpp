@@ -114,8 +114,8 @@ TEdition MakeDemoEdition() {
     auto& depot = e.Depot;
     depot.InfoWidth = 405;
     depot.HelpWidth = 300;
-    depot.CapacityX = 150;
-    depot.InsuranceX = 100;
+    depot.TooLargeX = 150;
+    depot.InsureX = 100;
     depot.FreeSpace = " Склад имеет свободного места на "_cp;
     depot.Places = " мест. "_cp;
     depot.InfoFee = "      Стоимость хранения "_cp;
@@ -130,7 +130,7 @@ TEdition MakeDemoEdition() {
     depot.Insured = "Товары застрахованы. Выплачен начальный взнос - 5000."_cp;
 
     auto& trip = e.Trip;
-    trip.InsuranceX = 100;
+    trip.InsureX = 100;
     trip.Here = "    Вы находитесь в этом городе"_cp;
     trip.Welcome = "Добро пожаловать в г."_cp;
     trip.Greeting = "     Мы рады приветствовать Вас в г."_cp;
@@ -141,6 +141,8 @@ TEdition MakeDemoEdition() {
     trip.LostValue = "          стоимостью "_cp;
     trip.AlreadyHere = "Вы и так находитесь в этом городе"_cp;
     trip.NoMoney = "У вас недостаточно денег для переезда"_cp;
+
+    e.Agency.PostTitle = " Информация о городах страны "_cp;
 
     // The sponsor's own spelling of its first and third slogans, and the
     // bank adverts in Russian, on every third display of a bank.
@@ -172,7 +174,6 @@ TEdition MakeDemoEdition() {
         "Наш банк - в контакте с Вами и со всем миром !"_cp,
     }};
     office.BankAdvertEvery = 3;
-    office.CityInfoTitle = " Информация о городах страны "_cp;
 
     e.Saves = {.NoAccess = "  Нет доступа к записанной игре."_cp,
                .Altered = "  Извините, системные данные в этом файле изменены."_cp,

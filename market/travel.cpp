@@ -6,13 +6,7 @@
 #include "market/agent.h"
 #include "market/market_state.h"
 #include "market/world.h"
-#include "platform/cp866.h"
 #include "toolkit/random.h"
-
-const std::string& TransportName(int16_t Transport) {
-    static const std::array<std::string, 3> names = {"автомобиле"_cp, "поезде"_cp, "самолете"_cp};
-    return names.at(size_t(Transport));
-}
 
 int32_t TripDistance(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     // The squares wrap as 32-bit integers would; map positions never come near.
@@ -21,34 +15,35 @@ int32_t TripDistance(int16_t x0, int16_t y0, int16_t x1, int16_t y1) {
     return int32_t(std::lround(std::sqrt(double(sum))));
 }
 
-void TripCost(int32_t D, double W, int16_t Transport, double& Pass, double& Bag) {
-    Pass = double(CostPassageUnit) * D;
-    Bag = D * CostBaggageUnit * W;
+Fares TripCost(int32_t D, double W, int16_t Transport) {
+    Fares f{double(CostPassageUnit) * D, D * CostBaggageUnit * W};
     double factor = Transport == Car ? 2 : Transport == Plane ? 3 : 1;
-    Pass *= factor;
-    Bag *= factor;
+    f.Pass *= factor;
+    f.Bag *= factor;
+    return f;
 }
 
-void MoveInOtherCity(const TAgent& agent, int16_t X, int16_t Y, double& Pass, double& Bag, int16_t Transport) {
+Fares TripFares(const TAgent& agent, int16_t X, int16_t Y, int16_t Transport) {
     double W = 0;
     for (int k = 0; k < agent.LotCollHave->Count(); ++k) W += agent.LotCollHave->At(k)->VolumeBatch;
-    TripCost(TripDistance(agent.Place->XS, agent.Place->YS, X, Y), W, Transport, Pass, Bag);
+    return TripCost(TripDistance(agent.Place->XS, agent.Place->YS, X, Y), W, Transport);
 }
 
 double InsuredBaggage(double Bag) { return Bag * 1.1; }
 
-bool PaysForTrip(const TAgent& agent, double Pass, double Bag) { return !(Pass + Bag > agent.Fortune); }
+bool PaysForTrip(const TAgent& agent, const Fares& fares) { return !(fares.Pass + fares.Bag > agent.Fortune); }
 
-Trip SetOut(TAgent& agent, TCity& To, int16_t Transport, bool Insure, double& Pass, double& Bag) {
-    Pass = 0;
-    Bag = 0;
-    if (&To == agent.Place) return Trip::SameCity;
-    MoveInOtherCity(agent, To.XS, To.YS, Pass, Bag, Transport);
-    if (Insure) Bag = InsuredBaggage(Bag);
-    if (!PaysForTrip(agent, Pass, Bag)) return Trip::NoMoney;
+TripBill SetOut(TAgent& agent, TCity& To, int16_t Transport, bool Insure) {
+    TripBill bill;
+    if (&To == agent.Place) return bill;
+    bill.fares = TripFares(agent, To.XS, To.YS, Transport);
+    if (Insure) bill.fares.Bag = InsuredBaggage(bill.fares.Bag);
+    bill.result = Trip::NoMoney;
+    if (!PaysForTrip(agent, bill.fares)) return bill;
     agent.Place = &To;
-    agent.Fortune = agent.Fortune - Pass - Bag;
-    return Trip::Made;
+    agent.Fortune = agent.Fortune - bill.fares.Pass - bill.fares.Bag;
+    bill.result = Trip::Made;
+    return bill;
 }
 
 bool TripUsesWeek(Trip trip) { return trip == Trip::Made; }

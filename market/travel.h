@@ -14,22 +14,24 @@ class TCity;
 // The means of transport, as the map's icons 1..3 choose them.
 enum : int16_t { Car = 0, Train = 1, Plane = 2 };
 
-// "автомобиле", "поезде", "самолете": shown after " на " (CP866).
-const std::string& TransportName(int16_t Transport);
-
 // The rounded distance between two map positions: the squares in 32-bit
 // integers, the root as a real, rounded halves away from zero.
 int32_t TripDistance(int16_t x0, int16_t y0, int16_t x1, int16_t y1);
 
-// The tariff: the fare Pass and the baggage fee Bag of a trip of distance D
-// with W units of goods by Transport.
-void TripCost(int32_t D, double W, int16_t Transport, double& Pass, double& Bag);
+// What a trip costs: the fare and the baggage fee.
+struct Fares {
+    double Pass = 0;
+    double Bag = 0;
+};
 
-// The fare Pass and the baggage fee Bag of a trip from the player's city to
-// the map position (X, Y) by Transport, for the lots carried now: 3 coins a
+// The tariff of a trip of distance D with W units of goods by Transport.
+Fares TripCost(int32_t D, double W, int16_t Transport);
+
+// The fares of a trip from the player's city to the map position (X, Y) by
+// Transport, for the lots carried now (TAgent.MoveInOtherCity): 3 coins a
 // unit of distance, 0.2 a unit of distance and of goods, both doubled by car
 // and tripled by plane. Without insurance.
-void MoveInOtherCity(const TAgent& agent, int16_t X, int16_t Y, double& Pass, double& Bag, int16_t Transport);
+Fares TripFares(const TAgent& agent, int16_t X, int16_t Y, int16_t Transport);
 
 // The baggage fee with the trip insured: 10 % more.
 double InsuredBaggage(double Bag);
@@ -37,12 +39,16 @@ double InsuredBaggage(double Bag);
 // The journey the player chose on the map, to city To by Transport, the
 // baggage insured when asked. Refused when the player is in To already or
 // when the cash does not pay the fare and the baggage fee; made, the player
-// pays both out of the cash and is in To. Pass and Bag are the fare and the
-// fee (0 for the same city).
+// pays both out of the cash and is in To. The fares are those of the trip
+// (none for the same city).
 enum class Trip { Made, SameCity, NoMoney };
-Trip SetOut(TAgent& agent, TCity& To, int16_t Transport, bool Insure, double& Pass, double& Bag);
-// Whether the cash pays a trip's fare and baggage fee.
-bool PaysForTrip(const TAgent& agent, double Pass, double Bag);
+struct TripBill {
+    Trip result = Trip::SameCity;
+    Fares fares;
+};
+TripBill SetOut(TAgent& agent, TCity& To, int16_t Transport, bool Insure);
+// Whether the cash pays a trip's fares.
+bool PaysForTrip(const TAgent& agent, const Fares& fares);
 // A visit to the transport agency uses up the week only when a journey is made.
 bool TripUsesWeek(Trip trip);
 

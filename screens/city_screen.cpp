@@ -1,48 +1,48 @@
 #include "screens/city_screen.h"
 
-#include "screens/windows.h"
+#include "market/world.h"
 #include "screens/bank_screen.h"
 #include "screens/depot_screen.h"
+#include "screens/layout.h"
+#include "screens/session.h"
 #include "screens/stock_screen.h"
-#include "market/world.h"
-#include "platform/cp866.h"
+#include "screens/windows.h"
 #include "toolkit/proc.h"
 
 namespace {
 
-// Holds the window an institution has just opened over the city window until
-// the player closes it (none opened: nothing to hold).
-void HoldOpened() {
-    if (CurrentWindow()->Descriptor != "vcity") WaitWindowClosed();
-}
+constexpr const char* kIcons = "v";  // menuv1.bmp .. menuv4.bmp
 
 }  // namespace
 
-void PutInfo(TCity& city) {
-    OpenWindow("vcity", WinSet({SYSTEM_MENU}), layout::kCityInfo, "Информация о городе "_cp + city.Name,
-               {"О каком учереждении вы хотите получить информацию?"_cp});
-    SetIcons(4);
-    DrawCurrentWindow();
-    uint8_t cmd = 0;
+CityInformation::CityInformation(Session& session) : session_(session), t_(session.Texts().City) {}
+
+void CityInformation::PutInfo(TCity& city) {
+    Window w = session_.Windows().Open({.key = "vcity",
+                                        .type = WinSet({SYSTEM_MENU}),
+                                        .placement = layout::kCityInfo,
+                                        .title = t_.Title + city.Name,
+                                        .lines = t_.Lines,
+                                        .iconSet = kIcons,
+                                        .icons = 4});
+    w.Draw();
+    WindowInput<CityInfoCommand> in;
     do {
-        WinMonitor(cmd);
-        switch (cmd) {
-            case 1:
-                ::PutInfo(*city.Depot);
-                HoldOpened();
-                break;
-            case 2:
+        in = w.Next<CityInfoCommand>();
+        if (in.event != WindowEvent::Command) continue;
+        switch (in.command) {
+            case CityInfoCommand::Depot: Warehouse(session_).PutInfo(*city.Depot); break;
+            case CityInfoCommand::Bank:
+                // The bank's information window is left open for its caller
+                // to hold.
                 ::PutInfo(*city.Bank);
-                HoldOpened();
+                WaitWindowClosed();
                 break;
-            case 3: ::PutInfo(*city.Stock); break;  // holds its own window until it is closed
-            case 4:
-                HelpWindow("info", layout::kHelpCity,
-                           {" ", " ", "      информация о складе"_cp, " ", " ", "      информация о банке"_cp, " ", " ",
-                            "      биржевая информация"_cp},
-                           HelpColumn("v", 1, 3));
+            case CityInfoCommand::Exchange: Exchange(session_).PutInfo(*city.Stock); break;
+            case CityInfoCommand::Help:
+                HelpWindow("info", layout::kHelpCity, t_.Help,
+                           HelpColumn(kIcons, int(CityInfoCommand::Depot), int(CityInfoCommand::Exchange)));
                 break;
-            default: break;
         }
-    } while (cmd != layout::kCmdClosed);
+    } while (in.event != WindowEvent::Closed);
 }

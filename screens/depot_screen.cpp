@@ -1,153 +1,164 @@
-// The warehouse screen and the warehouse's information window.
 #include "screens/depot_screen.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "market/agent.h"
 #include "market/depot.h"
 #include "market/world.h"
-#include "platform/cp866.h"
+#include "screens/layout.h"
 #include "screens/screen_loop.h"
+#include "screens/session.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
-#include "screens/edition.h"
+#include "toolkit/ubmp.h"
 
 namespace {
 
-// The fee rate as the store dialog and (indented in the demo) the
-// information window say it.
-std::string FeeRateLine(const TDepot& depot, bool inInfo = false) {
-    const auto& e = Edition().Depot;
-    return (inInfo ? e.InfoFee : e.Fee) + Fix2(depot.CostKeep) + e.FeeTail;
-}
-
-void StoreDialog(TAgent& a, TDepot& depot) {
-    int n = 0;
-    strArr rows = LotRows(*a.LotCollHave, n);
-    if (n == 0) {
-        MessageStr(layout::kMsg, "У Вас нет товаров для хранения."_cp);
-        return;
-    }
-    OpenWindow("depin", WinSet({}), layout::kDepotStore, "Укажите товар для хранения"_cp,
-               WithLotHead({FeeRateLine(depot)}));
-    uint8_t cmd = 0;
-    do {
-        DrawCurrentWindow();
-        int k = ChooseLotRow(layout::kLotRowsBelowText, rows, n);
-        if (k > 0) {
-            DepotStore stored = StoreOwnLot(a, depot, k - 1);
-            if (stored == DepotStore::Full) MessageStr(layout::kMsgDepotHigh, "На складе нет свободных мест."_cp);
-            if (stored != DepotStore::Stored)
-                MessageStr({Edition().Depot.CapacityX, layout::kMsgDepotTooBig.y}, "Объем склада недостаточен для хранения Вашего товара."_cp);
-            rows = LotRows(*a.LotCollHave, n);
-            // Lots left: chosen from again at once, the next click on a row
-            // stores. The last one stored leaves the table empty at once.
-            if (n > 0) continue;
-            DrawCurrentWindow();
-            ListLotRows(layout::kLotRowsBelowText, rows, n);
-        }
-        WinMonitor(cmd);
-    } while (cmd != layout::kCmdClosed && n != 0);
-    if (cmd != layout::kCmdClosed) DeleteWindow();
-}
-
-void Bill(const TakeOutBill& bill) {
-    OpenWindow("ldep", WinSet({}), layout::kDepotBill, "Счет за хранение товара"_cp,
-               {" ", "     Количество товара - "_cp + IntText(bill.Volume), " ",
-                "     Плата за хранение - "_cp + IntText(bill.Fee)});
-    DrawCurrentWindow();
-    PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, "menu17.bmp");
-    WaitWindowClosed();
-}
-
-void TakeOutDialog(TAgent& a, TDepot& depot) {
-    if (depot.LotColl->Count() == 0) {
-        MessageStr(layout::kMsgHigh, Edition().Depot.Empty);
-        return;
-    }
-    OpenWindow("depout", WinSet({}), layout::kDepotTake,
-               Edition().Depot.TakeTitle, LotTableHead());
-    uint8_t cmd = 0;
-    do {
-        DrawCurrentWindow();
-        int n = 0;
-        strArr rows = LotRows(*depot.LotColl, n);
-        int k = ChooseLotRow(layout::kLotRowsBelowHead, rows, n);
-        if (k > 0) {
-            TakeOutBill bill = TakeOutLot(a, depot, k - 1);
-            if (bill.result == TakeOut::NoMoney) {
-                MessageStr(layout::kMsgHigh,
-                           Edition().Depot.NoCashForFee);
-            } else {
-                decrease();
-                Bill(bill);
-                if (bill.result == TakeOut::PutBack)
-                    MessageStr(layout::kMsgLong, "Вы не смогли вывезти зту партию, и положили ее обратно."_cp);
-            }
-            rows = LotRows(*depot.LotColl, n);
-            if (n > 0) continue;  // chosen from again at once
-            // The last lot taken out leaves the table empty at once.
-            DrawCurrentWindow();
-            ListLotRows(layout::kLotRowsBelowHead, rows, n);
-        }
-        WinMonitor(cmd);
-    } while (cmd != layout::kCmdClosed && depot.LotColl->Count() != 0);
-    if (cmd != layout::kCmdClosed) DeleteWindow();
-}
-
-void InsuranceDialog(TAgent& a, TDepot& depot) {
-    if (!Quest({Edition().Depot.InsuranceX, layout::kDepotInsure.y}, "Страховать Ваши товары на этом складе ?"_cp)) {
-        CancelInsurance(depot);
-        return;
-    }
-    switch (Insure(a, depot)) {
-        case Insurance::AlreadyInsured: MessageStr(layout::kMsgHigh, "Вы уже застраховали свои товары."_cp); break;
-        case Insurance::NoMoney:
-            MessageStr(layout::kMsgHigh,
-                       Edition().Depot.NoInsuranceFee);
-            break;
-        case Insurance::Insured:
-            decrease();
-            MessageStr(layout::kMsgHigh,
-                       Edition().Depot.Insured);
-            break;
-    }
-}
+constexpr const char* kIcons = "d";                // menud1.bmp .. menud4.bmp
+constexpr const char* kBillPicture = "menu17.bmp";  // the street's icon of the warehouse
 
 }  // namespace
 
-void InDepot(TAgent& a) {
+Warehouse::Warehouse(Session& session)
+    : session_(session), t_(session.Texts().Depot), table_(session.Texts().LotTable) {}
+
+// The fee rate as the store dialog and the information window say it.
+std::string Warehouse::FeeLine(const std::string& head, const TDepot& depot) const {
+    return head + Fix2(depot.CostKeep) + t_.FeeTail;
+}
+
+void Warehouse::InDepot(TAgent& a) {
     TDepot& depot = *a.Place->Depot;
-    OpenWindow("depot", WinSet({SYSTEM_MENU}), layout::kBuilding, "Склад"_cp, {}, TwoPageSave);
-    SetIcons(4);
-    DrawCurrentWindow();
+    Window w = session_.Windows().Open({.key = "depot",
+                                        .type = WinSet({SYSTEM_MENU}),
+                                        .placement = layout::kBuilding,
+                                        .title = t_.Title,
+                                        .iconSet = kIcons,
+                                        .icons = 4,
+                                        .save = TwoPageSave});
+    w.Draw();
     ShowScene("depot.pcx", layout::kBuildingScene);
-    InstitutionLoop("depot", [&](uint8_t cmd) {
-        switch (cmd) {
-            case 1: StoreDialog(a, depot); break;
-            case 2: TakeOutDialog(a, depot); break;
-            case 3: InsuranceDialog(a, depot); break;
-            case 4:
-                HelpWindow("info", layout::Place(layout::kHelpDepot.left, layout::kHelpDepot.top, Edition().Depot.HelpWidth, layout::kHelpDepot.height()),
-                           {" ", " ", "      положить товар на склад"_cp, " ", " ", "      взять товар со склада"_cp,
-                            " ", " ", "      застраховать товары на складе"_cp},
-                           HelpColumn("d", 1, 3));
+    RunWindow<DepotCommand>(w, [&](DepotCommand c) {
+        switch (c) {
+            case DepotCommand::Store: StoreDialog(a, depot); break;
+            case DepotCommand::TakeOut: TakeOutDialog(a, depot); break;
+            case DepotCommand::Insurance: InsuranceDialog(a, depot); break;
+            case DepotCommand::Help: {
+                const gr::Rect at = layout::kHelpDepot;
+                HelpWindow("info", layout::Place(at.left, at.top, t_.HelpWidth, at.height()), t_.Help,
+                           HelpColumn(kIcons, int(DepotCommand::Store), int(DepotCommand::Insurance)));
                 break;
-            default: break;
+            }
         }
     });
 }
 
-void PutInfo(TDepot& depot) {
-    if (SelectWindow("depin")) return;
-    int n = 0;
-    strArr rows = LotRows(*depot.LotColl, n);
-    const auto& e = Edition().Depot;
-    OpenWindow("depin", WinSet({}), layout::Place(layout::kDepotInfo.left, layout::kDepotInfo.top, e.InfoWidth, layout::kDepotInfo.height()), "Информация о складе"_cp,
-               {e.FreeSpace + Fix2(depot.Volume) + e.Places, FeeRateLine(depot, true), n > 0 ? e.Goods : e.NoGoods});
-    DrawCurrentWindow();
-    ListLotRows(layout::kLotRowsDepotInfo, rows, n);
+void Warehouse::StoreDialog(TAgent& a, TDepot& depot) {
+    strArr rows = table_.Rows(*a.LotCollHave);
+    if (rows.size() == 0) {
+        MessageStr(layout::kMsg, t_.NothingToStore);
+        return;
+    }
+    Window lots = session_.Windows().Open({.key = "depin",
+                                           .placement = layout::kDepotStore,
+                                           .title = t_.StoreTitle,
+                                           .lines = table_.WithHead({FeeLine(t_.Fee, depot)})});
+    WindowEvent event = WindowEvent::None;
+    do {
+        lots.Draw();
+        const int k = table_.Choose(lots, layout::kLotRowsBelowText, rows);
+        if (k > 0) {
+            const DepotStore stored = StoreOwnLot(a, depot, k - 1);
+            // A full warehouse says so, and then that its room is too small
+            // as well.
+            if (stored == DepotStore::Full) MessageStr(layout::kMsgDepotHigh, t_.Full);
+            if (stored != DepotStore::Stored) MessageStr({t_.TooLargeX, layout::kMsgDepotTooBig.y}, t_.TooLarge);
+            rows = table_.Rows(*a.LotCollHave);
+            // Lots left: chosen from again at once, the next click on a row
+            // stores. The last one stored leaves the table empty at once.
+            if (rows.size() > 0) continue;
+            lots.Draw();
+            table_.Show(lots, layout::kLotRowsBelowText, rows);
+        }
+        event = lots.Next();
+    } while (event != WindowEvent::Closed && rows.size() != 0);
+    // The window goes with the last lot stored, unless the player has closed it.
+}
+
+void Warehouse::Bill(const TakeOutBill& bill) {
+    Window w = session_.Windows().Open({.key = "ldep",
+                                        .placement = layout::kDepotBill,
+                                        .title = t_.BillTitle,
+                                        .lines = {" ", t_.BillVolume + IntText(bill.Volume), " ",
+                                                  t_.BillFee + IntText(bill.Fee)}});
+    w.Draw();
+    PutBMP(w.Dc(), layout::kWorkPicture.x, layout::kWorkPicture.y, kBillPicture, true);
+    while (w.Next() != WindowEvent::Closed) {
+    }
+}
+
+void Warehouse::TakeOutDialog(TAgent& a, TDepot& depot) {
+    if (depot.LotColl->Count() == 0) {
+        MessageStr(layout::kMsgHigh, t_.Empty);
+        return;
+    }
+    Window lots = session_.Windows().Open(
+        {.key = "depout", .placement = layout::kDepotTake, .title = t_.TakeTitle, .lines = table_.Head()});
+    WindowEvent event = WindowEvent::None;
+    do {
+        lots.Draw();
+        strArr rows = table_.Rows(*depot.LotColl);
+        const int k = table_.Choose(lots, layout::kLotRowsBelowHead, rows);
+        if (k > 0) {
+            const TakeOutBill bill = TakeOutLot(a, depot, k - 1);
+            if (bill.result == TakeOut::NoMoney) {
+                MessageStr(layout::kMsgHigh, t_.NoCashForFee);
+            } else {
+                session_.MoneyOut();
+                Bill(bill);
+                if (bill.result == TakeOut::PutBack) MessageStr(layout::kMsgLong, t_.PutBack);
+            }
+            rows = table_.Rows(*depot.LotColl);
+            if (rows.size() > 0) continue;  // chosen from again at once
+            // The last lot taken out leaves the table empty at once.
+            lots.Draw();
+            table_.Show(lots, layout::kLotRowsBelowHead, rows);
+        }
+        event = lots.Next();
+    } while (event != WindowEvent::Closed && depot.LotColl->Count() != 0);
+}
+
+void Warehouse::InsuranceDialog(TAgent& a, TDepot& depot) {
+    if (!Quest({t_.InsureX, layout::kDepotInsure.y}, t_.InsureQuestion)) {
+        CancelInsurance(depot);
+        return;
+    }
+    switch (Insure(a, depot)) {
+        case Insurance::AlreadyInsured: MessageStr(layout::kMsgHigh, t_.AlreadyInsured); break;
+        case Insurance::NoMoney: MessageStr(layout::kMsgHigh, t_.NoInsuranceFee); break;
+        case Insurance::Insured:
+            session_.MoneyOut();
+            MessageStr(layout::kMsgHigh, t_.Insured);
+            break;
+    }
+}
+
+void Warehouse::PutInfo(TDepot& depot) {
+    const strArr rows = table_.Rows(*depot.LotColl);
+    const gr::Rect at = layout::kDepotInfo;
+    std::optional<Window> info = session_.Windows().OpenOnce(
+        {.key = "depin",
+         .placement = layout::Place(at.left, at.top, t_.InfoWidth, at.height()),
+         .title = t_.InfoTitle,
+         .lines = {t_.FreeSpace + Fix2(depot.Volume) + t_.Places, FeeLine(t_.InfoFee, depot),
+                   rows.size() > 0 ? t_.Goods : t_.NoGoods}});
+    if (!info) return;
+    info->Draw();
+    table_.Show(*info, layout::kLotRowsDepotInfo, rows);
+    while (info->Next() != WindowEvent::Closed) {
+    }
+}
+
+void InDepot(TAgent& a) {
+    Session session;
+    Warehouse(session).InDepot(a);
 }

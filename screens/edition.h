@@ -15,8 +15,12 @@
 #include <vector>
 
 #include "market/edition_rules.h"
+#include "screens/agency_texts.h"
+#include "screens/city_texts.h"
+#include "screens/depot_texts.h"
 #include "screens/lot_table_texts.h"
 #include "screens/stock_texts.h"
+#include "screens/trip_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
 
@@ -56,22 +60,17 @@ struct TEdition {
         std::vector<std::string> Help;
     } Bank;
 
-    struct Depot {
-        int InfoWidth, HelpWidth, CapacityX, InsuranceX;
-        std::string FreeSpace, Places, InfoFee, Fee, FeeTail, Goods, NoGoods;
-        std::string Empty, TakeTitle, NoCashForFee, NoInsuranceFee, Insured;
-    } Depot;
+    DepotTexts Depot;
 
-    struct Trip {
-        int InsuranceX;
-        std::string Here, Welcome, Greeting, Costs, Fare, Baggage, Lost, LostValue, AlreadyHere, NoMoney;
-    } Trip;
+    TripTexts Trip;
+
+    CityTexts City;
+    AgencyTexts Agency;
 
     struct Office {
         OneBased<std::string, 7> Slogans;
         OneBased<std::string, 22> BankSlogans;
         int16_t BankAdvertEvery;  // the bank advert on every n-th display of a bank
-        std::string CityInfoTitle;
     } Office;
 
     struct Saves {

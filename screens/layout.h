@@ -133,6 +133,13 @@ inline constexpr gr::Rect kAgencyGoods = Place(10, 10, 200, 200);
 constexpr gr::Point AgencyGoodRow(gr::Point w, int r) {
     return wm::MenuRow(w, true, kAgencyGoods.origin(), kAgencyGoods.width(), r);
 }
+// What a page of that many rows covers of it, as the window's colour takes
+// back a longer page's rows, and where the cities are named under it.
+constexpr gr::Rect AgencyGoodsPage(int rows) {
+    return {kAgencyGoods.left, kAgencyGoods.top, kAgencyGoods.left + kAgencyGoods.width(),
+            kAgencyGoods.top + wm::kMenuRowHeight * rows + 2};
+}
+constexpr int AgencyCityKeyTop(int rows) { return kAgencyGoods.top + wm::kMenuRowHeight * rows + 4; }
 // Its face on the screen, where it stands with the window at kAgencyTop (a
 // window moved up takes its face along): the cities' coats of arms in a
 // row, the player's framed, and the chart above them, a city's bar above
@@ -150,6 +157,7 @@ inline constexpr gr::Point kAgencyFigures{347, 214};  // the first city's, centr
 // The legend under the coats of arms: its lines, and the coloured boxes
 // over the black ones of its text.
 inline constexpr int kAgencyLegendX = 340, kAgencyLegendTop = 270, kAgencyLegendRateTop = 287;
+inline constexpr int kAgencyLegendRateBoxTop = kAgencyLegendRateTop - 1;  // its box again, in the currency's colour
 inline constexpr gr::Rect kAgencyLegendOffer{410, 269, 418, 281};
 inline constexpr gr::Rect kAgencyLegendBid{502, 268, 510, 281};
 inline constexpr gr::Rect kAgencyLegendRate{558, 269, 566, 281};

@@ -1,218 +1,223 @@
-// The transport agency: the map of the six cities on which the player picks
-// a destination, a transport and the goods' insurance, and the journey with
-// its weeks on the way, the welcome and the chronicle of the risks.
+#include "screens/trip_screen.h"
+
 #include <array>
+#include <vector>
 
 #include "core/state.h"
 #include "market/agent.h"
 #include "market/travel.h"
 #include "market/world.h"
-#include "platform/cp866.h"
 #include "platform/handle.h"
 #include "platform/input.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
-#include "screens/screen_loop.h"
-#include "screens/trip_screen.h"
+#include "screens/layout.h"
+#include "screens/session.h"
 #include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
-#include "screens/edition.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window.h"
 
 namespace {
 
+constexpr const char* kIcons = "m";                 // menum1.bmp .. menum6.bmp
 constexpr gr::Colour kMapRed = gr::RGB(127, 0, 0);  // the map's own colour under a mark
+constexpr int kMarkRadius = 4;                      // of the ring round the chosen city's mark
+
+// The transport of one of the map's first three icons.
+int16_t TransportOf(MapCommand c) { return int16_t(int(c) - int(MapCommand::Car)); }
+
+// A city's picture: its coat of arms.
+std::string CityPicture(int city) { return NumText(city + 1) + ".bmp"; }
+
+// Holds a window the screen has just drawn until the player closes it.
+void Hold(Window& w) {
+    while (w.Next() != WindowEvent::Closed) {
+    }
+}
+
+}  // namespace
+
+TravelAgency::TravelAgency(Session& session) : session_(session), t_(session.Texts().Trip) {}
 
 // The tariffs to every city by car, train and plane, without insurance. The
 // window is as high as its six rows need and stands high enough for its
 // frame to stay on the screen; each city's name stands beside its coat of
 // arms, the tariffs' columns further right under their transports.
-void ShowTariffs(int16_t Cur) {
-    TGameState& g = Game();
-    OpenWindow("cost", WinSet({}), layout::kTariffs, "Стоимость проезда"_cp, {});
-    DrawCurrentWindow();
-    WinPtr w = CurrentWindow();
+void TravelAgency::ShowTariffs(int16_t here) {
+    TGameState& g = session_.Game();
+    Window w = session_.Windows().Open({.key = "cost", .placement = layout::kTariffs, .title = t_.TariffsTitle});
+    w.Draw();
     using namespace layout;
-    for (int t = 0; t < 3; ++t)
-        PutPicture(kTariffNames + kTariffColumnStep * (t + 1), kTariffPicturesTop, "menum" + NumText(t + 1) + ".bmp");
-    gr::SelectObject(w->DCR, w->TitleFont);
-    gr::SetBkMode(w->DCR, gr::Transparent);
-    gr::SetTextColor(w->DCR, kBlack);
+    const gr::Handle dc = w.Dc();
+    for (int t = Car; t <= Plane; ++t)
+        PutBMP(dc, kTariffNames + kTariffColumnStep * (t + 1), kTariffPicturesTop,
+               IconFile(kIcons, int(MapCommand::Car) + t), true);
+    gr::SelectObject(dc, w.TitleFont());
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextColor(dc, kBlack);
     for (int i = 0; i < kolCity; ++i) {
         const int top = kTariffRowTop + kTariffRowStep * i;
-        PutPicture(kTariffCoatX, top, NumText(i + 1) + ".bmp");
-        gr::SetTextJustify(w->DCR, gr::LeftText, gr::TopText);
-        gr::OutTextXY(w->DCR, kTariffNameX, top + kTariffTextDrop, NameCity()[size_t(i)]);
-        gr::SetTextJustify(w->DCR, gr::CenterText, gr::TopText);
+        PutBMP(dc, kTariffCoatX, top, CityPicture(i), true);
+        gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+        gr::OutTextXY(dc, kTariffNameX, top + kTariffTextDrop, NameCity()[size_t(i)]);
+        gr::SetTextJustify(dc, gr::CenterText, gr::TopText);
         std::string line;
-        if (i == Cur) {
-            line = Edition().Trip.Here;
+        if (i == here) {
+            line = t_.Here;
         } else {
             const TCity& city = *g.Country->At(i);
             for (int16_t t = Car; t <= Plane; ++t) {
-                double Pass = 0, Bag = 0;
-                MoveInOtherCity(*g.Agent, city.XS, city.YS, Pass, Bag, t);
-                line += PadRight(IntText(Pass + Bag), 8);
+                const Fares f = TripFares(*g.Agent, city.XS, city.YS, t);
+                line += PadRight(IntText(f.Pass + f.Bag), 8);
             }
         }
-        gr::OutTextXY(w->DCR, kTariffFiguresX, top + kTariffTextDrop, line);
+        gr::OutTextXY(dc, kTariffFiguresX, top + kTariffTextDrop, line);
     }
-    WaitWindowClosed();
+    Hold(w);
 }
 
-void ShowMapHelp() {
-    HelpWindow("info", layout::kHelpMap,
-               {" ", " ", "      проезд автомобилем"_cp, " ", " ", "      проезд по железнои дороге"_cp, " ", " ",
-                "      перелет"_cp, " ", " ", "      тарифы перевозок"_cp, " ", " ", "      страховые услуги"_cp},
-               HelpColumn("m", 1, 5));
+std::string TravelAgency::MapStatus(int16_t city, int16_t transport) const {
+    if (city == -1) return t_.Choose + t_.ChooseCity + (transport == -1 ? t_.AndTransport : std::string());
+    if (transport == -1) return t_.Choose + t_.ChooseTransport;
+    const std::string& by = transport == Car ? t_.ByCar : transport == Train ? t_.ByTrain : t_.ByPlane;
+    return t_.GoingTo + NameCity()[size_t(city)] + t_.GoingBy + by;
 }
 
-// The status line of the map for what has been chosen so far.
-std::string MapStatus(int16_t Sel, int16_t t) {
-    if (Sel == -1) return "Выберите"_cp + " город"_cp + (t == -1 ? " и тип транспорта"_cp : std::string());
-    if (t == -1) return "Выберите"_cp + " тип транспорта"_cp;
-    return "Вы едете в г. "_cp + NameCity()[size_t(Sel)] + " на "_cp + TransportName(t);
-}
-
-// The map dialog: false when the map was closed without a trip confirmed.
-bool ChooseTrip(int16_t Cur, int16_t& Sel, int16_t& Transport, bool& Insure) {
-    using layout::kMap;
-    NewWindow("map", WinSet({SYSTEM_MENU}), uint16_t(kMap.left), uint16_t(kMap.top), uint16_t(kMap.width()), uint16_t(kMap.height()), "Выберите город и тип транспорта"_cp, hDefaultFont(),
-              Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "map.bmp", EmptyProc,
-              TwoPageSave);
-    SetIcons(6);
-    DrawCurrentWindow();
-    WinPtr map = CurrentWindow();
+std::optional<TravelAgency::Choice> TravelAgency::ChooseTrip() {
+    TGameState& g = session_.Game();
+    const int16_t here = g.CurCity;
+    int16_t& sel = g.SelCity;
+    Window map = session_.Windows().Open({.key = "map",
+                                          .type = WinSet({SYSTEM_MENU}),
+                                          .placement = layout::kMap,
+                                          .title = t_.MapTitle,
+                                          .iconSet = kIcons,
+                                          .icons = 6,
+                                          .save = TwoPageSave});
+    map.Draw();
     ShowScene("map.pcx", layout::kMapScene);
 
-    Sel = -1;
+    sel = -1;
     int16_t t = -1;
-    bool Ready = false;
-    Insure = false;
+    Choice choice;
     std::array<gr::Rect, kolCity> areas;
-    for (int i = 0; i < kolCity; ++i)
-        SetHotArea(areas[size_t(i)], layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y));
-    const gr::Point town = layout::TownMark(CoorCity[size_t(Cur)].x, CoorCity[size_t(Cur)].y);
-    PutPicture(town.x, town.y, "town.bmp");
+    for (int i = 0; i < kolCity; ++i) areas[size_t(i)] = layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
+    const gr::Point town = layout::TownMark(CoorCity[size_t(here)].x, CoorCity[size_t(here)].y);
+    PutBMP(map.Dc(), town.x, town.y, "town.bmp", true);
     gr::Handle mark = gr::CreateDC();
+    // A ring round the chosen city's mark, on the map where it stands.
     auto drawMark = [&](gr::Colour c) {
         gr::SetLineColor(mark, c);
-        gr::Circle(mark, map->X + CoorCity[size_t(Sel)].x + 7, map->Y + CoorCity[size_t(Sel)].y + 61, 4);
+        const gr::Point p = layout::CityPoint(CoorCity[size_t(sel)].x, CoorCity[size_t(sel)].y);
+        gr::Circle(mark, p.x, p.y, kMarkRadius);
     };
 
-    uint8_t code = 0;
-    // The selected city's mark is taken off as soon as a command comes (a
-    // click may choose another one), and drawn again once it is done.
-    auto unmark = [&](uint8_t cmd) {
-        if (Sel != -1 && cmd != layout::kCmdClosed) drawMark(kMapRed);
-    };
-    ScreenLoop([&](uint8_t cmd) {
-        code = cmd;
-        switch (code) {
-            case 1:
-            case 2:
-            case 3: t = int16_t(code - 1); break;
-            case 4: ShowTariffs(Cur); break;
-            case 5:
-                Insure = Quest({Edition().Trip.InsuranceX, layout::kInsure.y}, "Страховать ваши товары на этот рейс ?"_cp);
-                break;
-            case 6: ShowMapHelp(); break;
-            case layout::kCmdStatus:  // the player's status, shown by the loop
-            case layout::kCmdClosed: break;
-            default:
-                // The hit areas sit 16 rows above the cities' marks; where two
-                // overlap, the later city wins.
-                gr::MousePT.y = int16_t(gr::MousePT.y - layout::kCityHotAreaShift);
-                for (int i = 0; i < kolCity; ++i)
-                    if (gr::PtInRect(areas[size_t(i)], gr::MousePT)) Sel = int16_t(i);
-                break;
+    bool ready = false;
+    for (;;) {
+        const WindowInput<MapCommand> in = map.Next<MapCommand>();
+        if (in.event == WindowEvent::Closed) break;
+        // The chosen city's mark is taken off as soon as anything comes (a
+        // click may choose another one), and drawn again once it is done.
+        if (sel != -1) drawMark(kMapRed);
+        if (in.event == WindowEvent::Status) PlayerStatus();
+        if (in.event == WindowEvent::Command) {
+            switch (in.command) {
+                case MapCommand::Car:
+                case MapCommand::Train:
+                case MapCommand::Plane: t = TransportOf(in.command); break;
+                case MapCommand::Tariffs: ShowTariffs(here); break;
+                case MapCommand::Insurance:
+                    choice.insure = Quest({t_.InsureX, layout::kInsure.y}, t_.InsureQuestion);
+                    break;
+                case MapCommand::Help:
+                    HelpWindow("info", layout::kHelpMap, t_.MapHelp,
+                               HelpColumn(kIcons, int(MapCommand::Car), int(MapCommand::Insurance)));
+                    break;
+            }
+        } else if (in.event == WindowEvent::None) {
+            // The hit areas sit 16 rows above the cities' marks: the mouse
+            // itself is moved up as much before it is tested, as the map has
+            // always done. Where two overlap, the later city wins.
+            gr::MousePT.y = int16_t(gr::MousePT.y - layout::kCityHotAreaShift);
+            for (int i = 0; i < kolCity; ++i)
+                if (gr::PtInRect(areas[size_t(i)], gr::MousePT)) sel = int16_t(i);
         }
-        if (code != layout::kCmdClosed) {
-            if (Sel != -1) drawMark(kYellow);
-            MessageWindow("map", MapStatus(Sel, t));
-            Ready = Sel != -1 && t != -1;
-            if (Ready)
-                Ready = Quest(layout::kQuest, "Вы хотите поехать в город "_cp + NameCity()[size_t(Sel)] + "?");
-        }
-        return code != layout::kCmdClosed && !Ready;
-    }, unmark);
+        if (sel != -1) drawMark(kYellow);
+        map.ShowInTitle(MapStatus(sel, t));
+        ready = sel != -1 && t != -1 &&
+                Quest(layout::kQuest, t_.TripQuestion + NameCity()[size_t(sel)] + t_.TripQuestionTail);
+        if (ready) break;
+    }
     gr::DeleteObject(mark);
-    if (code == layout::kCmdClosed) return false;
-    Transport = t;
-    DeleteWindow();
-    return true;
+    if (!ready) return std::nullopt;
+    choice.transport = t;
+    map.Close();
+    return choice;
 }
 
 // The journey once paid for: the weeks on the way, the welcome, the risks
 // and the weeks after arrival.
-void Journey(TCity& city, double Pass, double Bag, int16_t t, bool Insure) {
-    TGameState& g = Game();
+void TravelAgency::Journey(TCity& city, const Fares& fares, int16_t transport, bool insure) {
+    TGameState& g = session_.Game();
     TAgent& a = *g.Agent;
     g.CurCity = g.SelCity;
-    decrease();
+    session_.MoneyOut();
     auto weeks = [&](bool quiet) {
-        for (int k = 0; k < TripHalfWeeks(t); ++k) JourneyWeek(quiet);
+        for (int k = 0; k < TripHalfWeeks(transport); ++k) JourneyWeek(quiet);
     };
     weeks(false);
 
-    const auto& e = Edition().Trip;
-    OpenWindow("welcome", WinSet({}), layout::kWelcome, e.Welcome + city.Name,
-               {" ", e.Greeting + city.Name, " ", e.Costs, e.Fare + IntText(Pass), e.Baggage + IntText(Bag)});
-    DrawCurrentWindow();
-    PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, NumText(g.CurCity + 1) + ".bmp");
-    WaitWindowClosed();
+    Window welcome = session_.Windows().Open({.key = "welcome",
+                                              .placement = layout::kWelcome,
+                                              .title = t_.Welcome + city.Name,
+                                              .lines = {" ", t_.Greeting + city.Name, " ", t_.Costs,
+                                                        t_.Fare + IntText(fares.Pass), t_.Baggage + IntText(fares.Bag)}});
+    welcome.Draw();
+    PutBMP(welcome.Dc(), layout::kWorkPicture.x, layout::kWorkPicture.y, CityPicture(g.CurCity), true);
+    Hold(welcome);
 
-    OpenColouredWindow("bad", WinSet({}), layout::kNotice, "Криминальная хроника"_cp, {" "},
-                       int32_t(Ocean[WinFrame]), int32_t(Ocean[DeskTop]), int32_t(kRed), int32_t(Ocean[TitleText]));
-    TTripRisks risks = TripRisks(a, Insure, LosesOnEveryTrip(g.Args));
-    TStrColl& lines = *CurrentWindow()->TextCol;
+    const WindowColours red{kStandardColours.frame, kStandardColours.inner, int32_t(kRed), kStandardColours.titleText};
+    Window chronicle = session_.Windows().Open(
+        {.key = "bad", .placement = layout::kNotice, .title = t_.ChronicleTitle, .lines = {" "}, .colours = red});
+    const TTripRisks risks = TripRisks(a, insure, LosesOnEveryTrip(g.Args));
+    std::vector<std::string> lines{" "};
     if (risks.Theft) {
-        lines.Insert("        По дороге у Вас украли наличность."_cp);
-        lines.Insert("         В вашем кошельке осталось 50000 монет."_cp);
-        decrease();
+        lines.insert(lines.end(), t_.Theft.begin(), t_.Theft.end());
+        session_.MoneyOut();
     }
     if (risks.Loss && !risks.Insured) {
-        lines.Insert(Edition().Trip.Lost);
-        lines.Insert(Edition().Trip.LostValue + IntText(risks.Value) +
-                     " монет."_cp);
+        lines.push_back(t_.Lost);
+        lines.push_back(t_.LostValue + IntText(risks.Value) + t_.LostValueTail);
     }
+    chronicle.SetLines(lines);
     if (risks.Event()) {
-        DrawCurrentWindow();
-        PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, "crime.bmp");
-        WaitWindowClosed();
+        chronicle.Draw();
+        PutBMP(chronicle.Dc(), layout::kWorkPicture.x, layout::kWorkPicture.y, "crime.bmp", true);
+        Hold(chronicle);
     } else {
-        DeleteWindow();
+        chronicle.Close();
     }
     weeks(true);
 }
 
-}  // namespace
-
-void TransportAgency() {
-    TGameState& g = Game();
-    int16_t t = 0;
-    bool Insure = false;
-    // A journey that does not happen costs nothing and uses up no week: the
-    // player stays on the street.
-    g.furt = false;
-    if (!ChooseTrip(g.CurCity, g.SelCity, t, Insure)) return;
+bool TravelAgency::MoveInOtherCity() {
+    TGameState& g = session_.Game();
+    const std::optional<Choice> choice = ChooseTrip();
+    if (!choice) return false;
     TCity& city = *g.Country->At(g.SelCity);
-    double Pass = 0, Bag = 0;
-    const Trip trip = SetOut(*g.Agent, city, t, Insure, Pass, Bag);
-    switch (trip) {
-        case Trip::SameCity:
-            MessageStr(layout::kMsg,
-                       Edition().Trip.AlreadyHere);
-            break;
-        case Trip::NoMoney:
-            MessageStr(layout::kMsg,
-                       Edition().Trip.NoMoney);
-            break;
-        case Trip::Made: Journey(city, Pass, Bag, t, Insure); break;
+    const TripBill bill = SetOut(*g.Agent, city, choice->transport, choice->insure);
+    switch (bill.result) {
+        case Trip::SameCity: MessageStr(layout::kMsg, t_.AlreadyHere); break;
+        case Trip::NoMoney: MessageStr(layout::kMsg, t_.NoMoney); break;
+        case Trip::Made: Journey(city, bill.fares, choice->transport, choice->insure); break;
     }
-    g.furt = TripUsesWeek(trip);
+    return TripUsesWeek(bill.result);
 }
 
+void TransportAgency() {
+    Session session;
+    session.Game().furt = TravelAgency(session).MoveInOtherCity();
+}

@@ -1,6 +1,50 @@
 #pragma once
-// The transport agency's screen.
+// The transport agency: the map of the six cities on which the player picks
+// a destination, a transport and the goods' insurance, the tariffs, and the
+// journey with its weeks on the way, the welcome and the chronicle of the
+// risks.
 
-// A journey to another city: the map, the fare and the journey's weeks.
-// furt is set only when the journey was made (one refused uses up no week).
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class Session;
+class TCity;
+struct Fares;
+struct TripTexts;
+
+// The map's commands, numbered as its icons stand: the three transports, the
+// tariffs, the insurance, the help.
+enum class MapCommand { Car = 1, Train, Plane, Tariffs, Insurance, Help };
+
+class TravelAgency {
+public:
+    explicit TravelAgency(Session& session);
+
+    // A journey to another city (TMonitor.MoveInOtherCity): the map, the
+    // fares and the journey's weeks. True when the journey was made: one
+    // refused, or the map closed, uses up no week.
+    bool MoveInOtherCity();
+
+private:
+    // What the player chose on the map and confirmed.
+    struct Choice {
+        int16_t transport = 0;
+        bool insure = false;
+    };
+    // The map dialog (ChooseTrip), the city chosen kept as the game's SelCity:
+    // nothing when the map was closed without a trip confirmed.
+    std::optional<Choice> ChooseTrip();
+    // The map's title for what has been chosen so far (-1: nothing yet).
+    std::string MapStatus(int16_t city, int16_t transport) const;
+    void ShowTariffs(int16_t here);
+    void Journey(TCity& city, const Fares& fares, int16_t transport, bool insure);
+
+    Session& session_;
+    const TripTexts& t_;
+};
+
+// The same over the running program's session, for the street, which is not
+// built with one yet (being replaced by TravelAgency): the game's furt is set
+// only when the journey was made.
 void TransportAgency();

@@ -90,7 +90,7 @@ std::vector<std::string> WithLotHead(std::vector<std::string> first) {
 
 std::vector<std::string> CityKeyLines(std::size_t width, const std::string& head) {
     const auto& names = NameCity();
-    std::vector<std::string> lines{cp866::Utf8ToCp866(head)};
+    std::vector<std::string> lines{head};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string word = names[i] + (i + 1 < names.size() ? "," : ".");
         if (lines.back().size() + 1 + word.size() > width) lines.push_back(word);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "market/lot.h"
+#include "platform/cp866.h"
 #include "screens/lot_table.h"
 #include "screens/layout.h"
 #include "toolkit/proc.h"
@@ -80,7 +81,7 @@ int ChooseLotRow(int top, const strArr& rows, int n);
 // lot table.
 std::vector<std::string> WithLotHead(std::vector<std::string> first);
 
-// The key to a row of the six cities' coats of arms: the head, then their
-// names from left to right, wrapped at a name's end into lines of at most
-// width characters.
-std::vector<std::string> CityKeyLines(std::size_t width, const std::string& head = "Города слева направо:");
+// The key to a row of the six cities' coats of arms: the head (CP866), then
+// their names from left to right, wrapped at a name's end into lines of at
+// most width characters.
+std::vector<std::string> CityKeyLines(std::size_t width, const std::string& head = "Города слева направо:"_cp);

@@ -784,6 +784,12 @@ void Window::SetIconPicture(std::function<std::string(int n)> f) { rec_->IconPic
 
 uint16_t Window::Dc() const { return rec_->DCR; }
 
+uint16_t Window::TitleFont() const { return static_cast<uint16_t>(rec_->TitleFont); }
+
+void Window::ShowInTitle(const std::string& text) {
+    if (IsOpen()) MessageFrame(*rec_, text);
+}
+
 WindowEvent Window::NextEvent(int& icon) {
     uint8_t cmd = 0;
     WinMonitor(cmd);

@@ -267,10 +267,15 @@ public:
     void OnKey(std::function<void(uint16_t key)> f);
     // The picture of icon n where an icon shows a state; "" takes the set's.
     void SetIconPicture(std::function<std::string(int n)> f);
+    // A message in its title bar in place of the title, until it is drawn
+    // again (MessageWindow).
+    void ShowInTitle(const std::string& text);
 
     // The drawing context of its work area, and the record itself for the
     // toolkit's dialogs that draw into a window.
     uint16_t Dc() const;
+    // The font of its title, which a screen writes its own text in too.
+    uint16_t TitleFont() const;
     WindowRec& Rec() const { return *rec_; }
 
     // One round of the window loop, this window on top: what happened, and

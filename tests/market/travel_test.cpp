@@ -18,9 +18,9 @@ protected:
     void Carry(double units, double cost = 100) {
         agent().LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, units, cost, 180, 1));
     }
-    void CostTo(int city, int16_t t, double& Pass, double& Bag) {
+    Fares CostTo(int city, int16_t t) {
         const TCity& c = *country().At(city);
-        MoveInOtherCity(agent(), c.XS, c.YS, Pass, Bag, t);
+        return TripFares(agent(), c.XS, c.YS, t);
     }
     // A generator state whose next RandomInt(100) is v.
     void NextDrawIs(int v) {
@@ -41,25 +41,23 @@ TEST_F(Travel, FareAndBaggageByTransport) {
         int16_t t;
         double pass, bag;
     };
-    double Pass = -1, Bag = -1;
     for (Case c : {Case{Car, 1722, 0}, Case{Train, 861, 0}, Case{Plane, 2583, 0}}) {
-        CostTo(1, c.t, Pass, Bag);
-        EXPECT_DOUBLE_EQ(Pass, c.pass) << c.t;
-        EXPECT_DOUBLE_EQ(Bag, c.bag) << c.t;  // nothing carried, nothing to insure
-        EXPECT_DOUBLE_EQ(InsuredBaggage(Bag), 0);
+        const Fares f = CostTo(1, c.t);
+        EXPECT_DOUBLE_EQ(f.Pass, c.pass) << c.t;
+        EXPECT_DOUBLE_EQ(f.Bag, c.bag) << c.t;  // nothing carried, nothing to insure
+        EXPECT_DOUBLE_EQ(InsuredBaggage(f.Bag), 0);
     }
     Carry(600);
     Carry(400);  // 1000 units in two lots
     for (Case c : {Case{Car, 1722, 114800}, Case{Train, 861, 57400}, Case{Plane, 2583, 172200}}) {
-        CostTo(1, c.t, Pass, Bag);
-        EXPECT_DOUBLE_EQ(Pass, c.pass) << c.t;
-        EXPECT_NEAR(Bag, c.bag, 1e-6) << c.t;
+        const Fares f = CostTo(1, c.t);
+        EXPECT_DOUBLE_EQ(f.Pass, c.pass) << c.t;
+        EXPECT_NEAR(f.Bag, c.bag, 1e-6) << c.t;
     }
-    CostTo(1, Train, Pass, Bag);
-    EXPECT_NEAR(InsuredBaggage(Bag), 63140, 1e-6);
+    EXPECT_NEAR(InsuredBaggage(CostTo(1, Train).Bag), 63140, 1e-6);
     // The fare is the trip's, not the goods': the player's own city costs nothing.
-    CostTo(0, Plane, Pass, Bag);
-    EXPECT_EQ(Pass + Bag, 0);
+    const Fares home = CostTo(0, Plane);
+    EXPECT_EQ(home.Pass + home.Bag, 0);
 }
 
 // Setting out by train for Тамбург with 1000 units, insured or not, with
@@ -67,8 +65,8 @@ TEST_F(Travel, FareAndBaggageByTransport) {
 TEST_F(Travel, SettingOutPaysAndMovesOnlyWhenTheCashPays) {
     Carry(600);
     Carry(400);
-    double pass = 0, bag = 0;
-    CostTo(1, Train, pass, bag);
+    const Fares train = CostTo(1, Train);
+    const double pass = train.Pass, bag = train.Bag;
     struct Case {
         int city;
         bool insure;
@@ -85,12 +83,12 @@ TEST_F(Travel, SettingOutPaysAndMovesOnlyWhenTheCashPays) {
     for (const Case& c : cases) {
         agent().Place = country().At(0);
         agent().Fortune = c.cash;
-        double Pass = -1, Bag = -1;
-        const Trip trip = SetOut(agent(), *country().At(c.city), Train, c.insure, Pass, Bag);
+        const TripBill bill = SetOut(agent(), *country().At(c.city), Train, c.insure);
+        const Trip trip = bill.result;
         const std::string what = std::to_string(c.city) + (c.insure ? " insured, " : ", ") + std::to_string(c.cash);
         EXPECT_EQ(trip, c.trip) << what;
-        EXPECT_DOUBLE_EQ(Pass, c.pass) << what;
-        EXPECT_DOUBLE_EQ(Bag, c.bag) << what;
+        EXPECT_DOUBLE_EQ(bill.fares.Pass, c.pass) << what;
+        EXPECT_DOUBLE_EQ(bill.fares.Bag, c.bag) << what;
         EXPECT_EQ(TripUsesWeek(trip), trip == Trip::Made) << what;
         if (trip == Trip::Made) {
             EXPECT_EQ(agent().Place, country().At(c.city)) << what;

@@ -9,6 +9,7 @@
 
 #include "market/agency.h"
 #include "platform/cp866.h"
+#include "screens/agency_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/small_model.h"
@@ -16,7 +17,7 @@
 namespace {
 
 // The agency window where it stands for a short catalogue: its icons and a row of its goods menu.
-void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyTop}, k); }
+void AgencyIcon(GamePlay& p, AgencyCommand c) { p.icon({layout::kAgencyX, layout::kAgencyTop}, c); }
 void AgencyGood(GamePlay& p, int r) { p.raw().Click(play::AgencyGoodRow(layout::kAgencyTop, r)); }
 
 // Ends the game through the exit menu, writing the report to <n>.txt first.
@@ -54,7 +55,7 @@ RunResult AgencyVisit(GameDir& dir, bool pay) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(10).shot();                        // 1 the agency
-    if (pay) AgencyIcon(p, 1);
+    if (pay) AgencyIcon(p, AgencyCommand::CreditRates);
     p.close_window();                              // leaving uses up the week
     p.main_icon(4).shot().close_window();          // 2 the status screen
     ReportAndEnd(p, "3");
@@ -96,20 +97,20 @@ TEST(Agency, EveryChartAndThePostOffice) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(10);
-    AgencyIcon(p, 1);
+    AgencyIcon(p, AgencyCommand::CreditRates);
     p.shot();                                      // 1 credit rates
-    AgencyIcon(p, 2);
+    AgencyIcon(p, AgencyCommand::CurrencyRates);
     p.shot();                                      // 2 currency rates
-    AgencyIcon(p, 3);
+    AgencyIcon(p, AgencyCommand::GoodsPrices);
     AgencyGood(p, 1);
     AgencyGood(p, 3);
     AgencyGood(p, 2);
     p.shot();                                      // 3 the prices of the second good
-    AgencyIcon(p, 4);                              // the menu left for the help
+    AgencyIcon(p, AgencyCommand::Help);                              // the menu left for the help
     p.shot().close_window();                       // 4 the help
     p.close_window();
     p.main_icon(9).shot();                         // 5 the post office
-    p.icon(layout::kPostOffice.origin(), 2).shot().close_window();       // 6 the second city's information
+    p.icon(layout::kPostOffice.origin(), PostCommand::City2).shot().close_window();       // 6 the second city's information
     p.close_window();
     ReportAndEnd(p, "4");
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -145,7 +146,7 @@ TEST(Agency, TheLastGoodOfEveryCatalogueIsCharted) {
         GamePlay p;
         p.new_game("Иван"_cp).close_window();
         p.main_icon(10).shot();  // 1 the agency
-        p.icon({layout::kAgencyX, y}, 3);
+        p.icon({layout::kAgencyX, y}, AgencyCommand::GoodsPrices);
         for (int r : c.rows) p.raw().Click(play::AgencyGoodRow(y, r));
         p.shot();                // 2 the last good's chart
         p.key(play::kEsc).close_window();

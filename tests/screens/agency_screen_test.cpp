@@ -14,13 +14,16 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
-#include "screens/monitor.h"
+#include "screens/agency_screen.h"
+#include "screens/edition.h"
+#include "screens/session.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/seen.h"
 #include "tests/support/small_model.h"
+#include "tests/support/table_words.h"
 #include "toolkit/emul.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
@@ -63,8 +66,18 @@ protected:
         }
         return true;
     }
-    static bool Agency(const play::Script& s) { return Run(s, [] { Monitor().AnalizGraph(); }); }
-    static bool Post(const play::Script& s) { return Run(s, [] { Monitor().ComputeGraph(); }); }
+    static bool RunAgency(const play::Script& s) {
+        return Run(s, [] {
+            Session session;
+            Analytics(session).AnalizGraph();
+        });
+    }
+    static bool RunPost(const play::Script& s) {
+        return Run(s, [] {
+            Session session;
+            Post(session).ComputeGraph();
+        });
+    }
 
     static uint32_t Pixel(int x, int y) {
         const std::vector<uint8_t> rgb = gr::testing::ScreenRgb(false);
@@ -73,7 +86,7 @@ protected:
     }
 };
 
-gr::Point AgencyIcon(int k) { return play::IconPoint({layout::kAgencyX, layout::kAgencyTop}, k); }
+gr::Point AgencyIcon(AgencyCommand c) { return play::IconPoint({layout::kAgencyX, layout::kAgencyTop}, c); }
 gr::Point GoodRow(int r) { return play::AgencyGoodRow(layout::kAgencyTop, r); }
 
 TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
@@ -81,8 +94,8 @@ TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     for (int k = 0; k < kolCity; ++k) Game().Country->At(k)->Bank->CredProcent = 30 * (k + 1);
     cash() = 1000;
     play::Script s;
-    s.Click(AgencyIcon(1));
-    EXPECT_FALSE(Agency(s));
+    s.Click(AgencyIcon(AgencyCommand::CreditRates));
+    EXPECT_FALSE(RunAgency(s));
     EXPECT_DOUBLE_EQ(cash(), 0);
     EXPECT_EQ(CurrentWindow()->Descriptor, "compute");
     // The sixth city's 180 reaches 100 / 1.2 pixels up from the base at 220,
@@ -99,8 +112,8 @@ TEST_F(AgencyScreen, RateChartsTakeTheFeeOrCloseTheAgency) {
     SetUp();
     cash() = 999;
     play::Script t;
-    t.Click(AgencyIcon(2)).Key(play::kEsc);
-    EXPECT_TRUE(Agency(t));
+    t.Click(AgencyIcon(AgencyCommand::CurrencyRates)).Key(play::kEsc);
+    EXPECT_TRUE(RunAgency(t));
     EXPECT_DOUBLE_EQ(cash(), 999);
     EXPECT_EQ(CurrentWindow(), &MAIN());
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
@@ -112,8 +125,8 @@ TEST_F(AgencyScreen, TheCurrencyChartWritesEachRateOnItsBar) {
     const double rates[kolCity] = {2889, 2931.4, 2950.6, 2870, 2899, 2988};
     for (int k = 0; k < kolCity; ++k) Game().Country->At(k)->Bank->DollCost = rates[k];
     play::Script s;
-    s.Click(AgencyIcon(2));
-    EXPECT_FALSE(Agency(s));
+    s.Click(AgencyIcon(AgencyCommand::CurrencyRates));
+    EXPECT_FALSE(RunAgency(s));
     EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);
     const std::vector<std::string> texts = Seen{gr::testing::Trace()}.Texts();
     ASSERT_GE(texts.size(), 7u);
@@ -134,10 +147,9 @@ TEST_F(AgencyScreen, TheCurrencyChartWritesEachRateOnItsBar) {
 TEST_F(AgencyScreen, EveryGoodChartedIsPaidForWithoutACheck) {
     cash() = 500;
     play::Script s;
-    s.Click(AgencyIcon(3)).Click(GoodRow(1)).Click(GoodRow(2)).Click(GoodRow(1));
-    s.Key(play::kEsc);  // the menu left without a choice costs nothing
-    s.Key(play::kEsc);  // and the agency closed
-    EXPECT_TRUE(Agency(s));
+    s.Click(AgencyIcon(AgencyCommand::GoodsPrices)).Click(GoodRow(1)).Click(GoodRow(2)).Click(GoodRow(1));
+    s.Key(play::kEsc);  // the menu left without a choice costs nothing, and the agency closed
+    EXPECT_TRUE(RunAgency(s));
     EXPECT_DOUBLE_EQ(cash(), 500 - 3000);
     EXPECT_EQ(CurrentWindow(), &MAIN());
 }
@@ -150,8 +162,8 @@ TEST_F(AgencyScreen, OfferAndBidBarsOfAGoodStandSideBySide) {
     first.LotCollDemand->Insert(lot(8));
     first.LotCollDemand->Insert(lot(15));
     play::Script s;
-    s.Click(AgencyIcon(3)).Click(GoodRow(1));
-    EXPECT_FALSE(Agency(s));
+    s.Click(AgencyIcon(AgencyCommand::GoodsPrices)).Click(GoodRow(1));
+    EXPECT_FALSE(RunAgency(s));
     EXPECT_DOUBLE_EQ(cash(), InitSumMoney - 1000);
     // On the scale 15 * 1.1 over the chart's 90 rows: the offer 9 rises 49
     // pixels, the bid 15 82, its top below the title bar (the work area
@@ -197,8 +209,8 @@ TEST_F(AgencyScreen, ThePriceChartWritesEachUnitPriceOnItsBar) {
         if (bids[k] > 0) stock.LotCollDemand->Insert(lot(bids[k]));
     }
     play::Script s;
-    s.Click(AgencyIcon(3)).Click(GoodRow(1));
-    EXPECT_FALSE(Agency(s));
+    s.Click(AgencyIcon(AgencyCommand::GoodsPrices)).Click(GoodRow(1));
+    EXPECT_FALSE(RunAgency(s));
     const std::vector<gr::TraceEntry> trace = gr::testing::Trace();
     // The figures: the texts of digits drawn once the goods were asked for.
     std::vector<gr::TraceEntry> figures;
@@ -249,14 +261,14 @@ TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
             const std::vector<uint8_t> street = gr::testing::ScreenRgb(false);
             const int y = layout::AgencyWindowY(AgencyListRows(c.catalogue));
             play::Script s;
-            s.Click(play::IconPoint({layout::kAgencyX, y}, 3));
+            s.Click(play::IconPoint({layout::kAgencyX, y}, AgencyCommand::GoodsPrices));
             for (int r : c.rows) s.Click(play::AgencyGoodRow(y, r));
             if (close) {
                 s.Key(play::kEsc).Key(play::kEsc);  // the menu left, the agency closed
-                EXPECT_TRUE(Agency(s));
+                EXPECT_TRUE(RunAgency(s));
                 EXPECT_TRUE(gr::testing::ScreenRgb(false) == street);
             } else {
-                EXPECT_FALSE(Agency(s));
+                EXPECT_FALSE(RunAgency(s));
                 const WindowRec& w = *CurrentWindow();
                 EXPECT_EQ(w.Descriptor, "compute");
                 EXPECT_LE(w.Y + w.Height, 350);
@@ -272,17 +284,17 @@ TEST_F(AgencyScreen, EveryGoodOfALongCatalogueCanBeCharted) {
 TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     cash() = 1000;
     play::Script s;
-    s.Click(play::IconPoint(layout::kPostOffice.origin(), 1)).Key(play::kEsc);  // the message
+    s.Click(play::IconPoint(layout::kPostOffice.origin(), PostCommand::City1)).Key(play::kEsc);  // the message
     s.Key(play::kEsc);                                    // and the post office closed
-    EXPECT_TRUE(Post(s));
+    EXPECT_TRUE(RunPost(s));
     EXPECT_DOUBLE_EQ(cash(), 1000);
     EXPECT_EQ(CurrentWindow(), &MAIN());
 
     // The city's window first, the fee once it has been closed.
     cash() = 1001;
     play::Script t;
-    t.Click(play::IconPoint(layout::kPostOffice.origin(), 2));
-    EXPECT_FALSE(Post(t));
+    t.Click(play::IconPoint(layout::kPostOffice.origin(), PostCommand::City2));
+    EXPECT_FALSE(RunPost(t));
     EXPECT_EQ(CurrentWindow()->Descriptor, "vcity");
     EXPECT_NE(CurrentWindow()->Title.find(NameCity()[1]), std::string::npos);
     EXPECT_DOUBLE_EQ(cash(), 1001);
@@ -291,9 +303,43 @@ TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     SetUp();
     cash() = 1001;
     play::Script u;
-    u.Click(play::IconPoint(layout::kPostOffice.origin(), 2)).Key(play::kEsc).Key(play::kEsc);
-    EXPECT_TRUE(Post(u));
+    u.Click(play::IconPoint(layout::kPostOffice.origin(), PostCommand::City2)).Key(play::kEsc).Key(play::kEsc);
+    EXPECT_TRUE(RunPost(u));
     EXPECT_DOUBLE_EQ(cash(), 1);
+}
+
+// Every word of the post office and the agency comes from their table: with
+// each text of it replaced by "#" and the entry's name, the names show and
+// none of the full game's words, wherever the player goes in them.
+TEST_F(AgencyScreen, EveryWordComesFromTheTable) {
+    TEdition named = FullEdition();
+    const std::vector<std::string> words = NameTheTexts(named.Agency);
+    SetEdition(named);
+    AddGoods(20);
+    cash() = 1000;
+    const int y = layout::AgencyWindowY(AgencyListRows(20));
+    const gr::Point agency{layout::kAgencyX, y};
+    play::Script s;
+    s.Click(play::IconPoint(layout::kPostOffice.origin(), PostCommand::City1)).Key(play::kEsc).Key(play::kEsc);
+    s.Click(play::IconPoint(agency, AgencyCommand::CreditRates)).Click(play::IconPoint(agency, AgencyCommand::CurrencyRates));
+    s.Click(play::IconPoint(agency, AgencyCommand::Help)).Key(play::kEsc);
+    // The next page of goods and back, the second good charted; the Esc that
+    // leaves the goods closes the agency.
+    s.Click(play::IconPoint(agency, AgencyCommand::GoodsPrices));
+    s.Click(play::AgencyGoodRow(y, 15)).Click(play::AgencyGoodRow(y, 1)).Click(play::AgencyGoodRow(y, 2)).Key(play::kEsc);
+    s.Play();
+    gr::testing::ClearTrace();
+    Session session;
+    Post(session).ComputeGraph();
+    cash() = 3000;
+    Analytics(session).AnalizGraph();
+    SetEdition(FullEdition());
+    const Seen seen{gr::testing::Trace()};
+    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#PostTitle", "#PostLines", "#PostCityKey", "#NoMoney", "#Title",
+                                                          "#Legend", "#LegendRate", "#LegendRateBox", "#CityKey",
+                                                          "#NextGoods", "#CreditRates", "#CurrencyRates", "#Help",
+                                                          "#Prices", "#PreviousGoods"}));
+    EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/agency_screen.h"
+#include "screens/depot_screen.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
@@ -100,8 +102,8 @@ namespace {
 
 // The windows of the screens, where the game opens them.
 void ExchangeIcon(GamePlay& p, ExchangeCommand c) { p.icon(layout::kBuilding.origin(), c); }
-void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
-void AgencyIcon(GamePlay& p, int k) { p.icon({layout::kAgencyX, layout::kAgencyTop}, k); }
+void DepotIcon(GamePlay& p, DepotCommand c) { p.icon(layout::kBuilding.origin(), c); }
+void AgencyIcon(GamePlay& p, AgencyCommand c) { p.icon({layout::kAgencyX, layout::kAgencyTop}, c); }
 
 // Offered lot `row` bought on the exchange (with /R=1 the fourth is cement,
 // 976 units for 30391); leaving it uses up the week.
@@ -141,16 +143,16 @@ void WithALot(GamePlay& p, ExchangeCommand c) {
 void TakeOut(GamePlay& p) {
     BuyOffer(p, 4);
     p.main_icon(7);
-    DepotIcon(p, 1);
+    DepotIcon(p, DepotCommand::Store);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
     p.close_window();
-    DepotIcon(p, 2);
+    DepotIcon(p, DepotCommand::TakeOut);
 }
 
 // The agency's goods, the first one charted; the menu is open again.
 void AgencyGoods(GamePlay& p) {
     p.main_icon(10);
-    AgencyIcon(p, 3);
+    AgencyIcon(p, AgencyCommand::GoodsPrices);
     p.raw().Click(play::AgencyGoodRow(layout::kAgencyTop, 1));
 }
 
@@ -165,9 +167,9 @@ TEST(Answering, OneEscLeavesEachListAndAClickOnAnIconActs) {
         {"the agency's goods after a good charted", AgencyGoods, Esc, {"close Анализ. 1000 монет за один товар"}},
         {"an icon of the exchange outside its offers", Offers, [](GamePlay& p) { ExchangeIcon(p, ExchangeCommand::Help); },
          {"close Предлагается к продаже лоты", "open Помощь"}},
-        {"an icon of the warehouse outside its lots to take out", TakeOut, [](GamePlay& p) { DepotIcon(p, 4); },
+        {"an icon of the warehouse outside its lots to take out", TakeOut, [](GamePlay& p) { DepotIcon(p, DepotCommand::Help); },
          {"close Возьмите товар со склада", "open Помощь"}},
-        {"an icon of the agency after a good charted", AgencyGoods, [](GamePlay& p) { AgencyIcon(p, 4); },
+        {"an icon of the agency after a good charted", AgencyGoods, [](GamePlay& p) { AgencyIcon(p, AgencyCommand::Help); },
          {"open Помощь"}},
     };
     int n = 0;

@@ -10,8 +10,13 @@
 #include "platform/cp866.h"
 #include "screens/city_screen.h"
 #include "screens/office_screen.h"
+#include "screens/edition.h"
+#include "screens/session.h"
+#include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
+#include "tests/support/seen.h"
+#include "tests/support/table_words.h"
 
 namespace {
 
@@ -47,19 +52,20 @@ protected:
 
 };
 
-// Icon 3 of the city window opens the exchange's information, whose two
-// icons show its two lists, each until it is closed; closing the exchange's
-// window and then the city's leaves the street.
+// The exchange's icon of the city window opens the exchange's information,
+// whose two icons show its two lists, each until it is closed; closing the
+// exchange's window and then the city's leaves the street.
 TEST_F(InstitutionWindows, TheCityWindowOpensTheExchangesTwoLists) {
+    const gr::Point city = layout::kCityInfo.origin(), stock = layout::kStockInfo.origin();
     play::Script s;
-    s.Click(play::IconPoint(layout::kCityInfo.origin(), 3));
-    s.Click(play::IconPoint(layout::kStockInfo.origin(), 1)).Screenshot().Key(play::kEsc);  // the offered lots
-    s.Click(play::IconPoint(layout::kStockInfo.origin(), 2)).Screenshot().Key(play::kEsc);  // the wanted lots
-    s.Key(play::kEsc);                                                    // the exchange information
-    s.Click(play::IconPoint(layout::kCityInfo.origin(), 4)).Screenshot().Key(play::kEsc);    // the help
-    s.Key(play::kEsc);                                                    // the city window
-    TCity& city = *Game().Country->At(Game().CurCity);
-    std::vector<Shot> shots = Run(s, [&] { PutInfo(city); });
+    s.Click(play::IconPoint(city, CityInfoCommand::Exchange));
+    s.Click(play::IconPoint(stock, StockInfoCommand::Offered)).Screenshot().Key(play::kEsc);  // the offered lots
+    s.Click(play::IconPoint(stock, StockInfoCommand::Wanted)).Screenshot().Key(play::kEsc);   // the wanted lots
+    s.Key(play::kEsc);                                                            // the exchange information
+    s.Click(play::IconPoint(city, CityInfoCommand::Help)).Screenshot().Key(play::kEsc);       // the help
+    s.Key(play::kEsc);                                                            // the city window
+    Session session;
+    std::vector<Shot> shots = Run(s, [&] { CityInformation(session).PutInfo(*Game().Country->At(Game().CurCity)); });
     EXPECT_EQ(CurrentWindow(), &MAIN());
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
     ASSERT_EQ(shots.size(), 3u);
@@ -68,6 +74,37 @@ TEST_F(InstitutionWindows, TheCityWindowOpensTheExchangesTwoLists) {
     bool rowsDiffer = false;
     for (int x = 140; x < 500 && !rowsDiffer; ++x) rowsDiffer = shots[0].At(x, 206) != shots[1].At(x, 206);
     EXPECT_TRUE(rowsDiffer);
+}
+
+// The warehouse's and the bank's information are each held over the city
+// window until they are closed, and the city window's words come from its
+// table: with each text replaced by its name, the names show and none of
+// the full game's words.
+TEST_F(InstitutionWindows, TheCityWindowHoldsEachInstitutionsWindowAndTakesItsWordsFromItsTable) {
+    TEdition named = FullEdition();
+    const std::vector<std::string> words = NameTheTexts(named.City);
+    SetEdition(named);
+    const gr::Point city = layout::kCityInfo.origin();
+    play::Script s;
+    s.Click(play::IconPoint(city, CityInfoCommand::Depot)).Key(play::kEsc);
+    s.Click(play::IconPoint(city, CityInfoCommand::Bank)).Key(play::kEsc);
+    s.Click(play::IconPoint(city, CityInfoCommand::Help)).Key(play::kEsc);
+    s.Key(play::kEsc);
+    s.Play();
+    gr::testing::ClearTrace();
+    Session session;
+    TCity& here = *Game().Country->At(Game().CurCity);
+    CityInformation(session).PutInfo(here);
+    SetEdition(FullEdition());
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+    const Seen seen{gr::testing::Trace()};
+    const std::string title = "open #Title" + cp866::Cp866ToUtf8(here.Name);
+    EXPECT_EQ(seen.Windows(), (std::vector<std::string>{title, "open Информация о складе", "close Информация о складе",
+                                                        "open Информация о банке", "close Информация о банке",
+                                                        "open Помощь", "close Помощь", "close #Title" +
+                                                        cp866::Cp866ToUtf8(here.Name)}));
+    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#Lines", "#Help"}));
+    EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }
 
 // The payout notice shares the sponsor's slogan counter with the office, is

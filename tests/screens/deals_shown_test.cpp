@@ -11,6 +11,7 @@
 
 #include "market/lot.h"
 #include "platform/cp866.h"
+#include "screens/depot_screen.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
@@ -47,7 +48,7 @@ GamePlay WithLots() {
 
 // The warehouse from the street; row 1 of its store window.
 void StoreFirst(GamePlay& p) {
-    p.icon(layout::kBuilding.origin(), 1);
+    p.icon(layout::kBuilding.origin(), DepotCommand::Store);
     p.raw().Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 1));
 }
 
@@ -138,7 +139,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
              p.close_window();
              StoreFirst(p);  // the Медикаменты, row 1 now
              p.close_window();
-             p.icon(layout::kBuilding.origin(), 2);
+             p.icon(layout::kBuilding.origin(), DepotCommand::TakeOut);
              p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
              p.close_window();  // the bill
              return p;
@@ -262,7 +263,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
              p.close_window();
              StoreFirst(p);
              p.close_window();
-             p.icon(layout::kBuilding.origin(), 2);
+             p.icon(layout::kBuilding.origin(), DepotCommand::TakeOut);
              p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
              p.close_window();  // the bill
              p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));

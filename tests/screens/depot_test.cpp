@@ -3,22 +3,33 @@
 // insured lot lost to a disaster is paid out and announced on the street.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "market/agent.h"
+#include "market/depot.h"
+#include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/depot_screen.h"
+#include "screens/edition.h"
+#include "screens/session.h"
+#include "screens/stock_screen.h"
+#include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
+#include "tests/support/table_words.h"
 
 namespace {
 
 // The warehouse screen's window, with an icon bar.
-void DepotIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
+void DepotIcon(GamePlay& p, DepotCommand c) { p.icon(layout::kBuilding.origin(), c); }
 
 // Buys offered lot `row` on the exchange; leaving it uses up the week.
 void BuyOffer(GamePlay& p, int row) {
     p.main_icon(11);
-    p.icon(layout::kBuilding.origin(), 1);
-    p.raw().Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, row));
+    p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
     p.quest_yes(layout::kQuest);
     p.close_window().close_window();
 }
@@ -57,11 +68,11 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     p.new_game("Иван"_cp).close_window();
     BuyOffer(p, 4);  // with /R=1: cement, 976 units for 30391
     p.main_icon(7).shot();                                          // 1 the warehouse
-    DepotIcon(p, 1);
+    DepotIcon(p, DepotCommand::Store);
     p.shot();                                                       // 2 choosing the lot to store
     p.raw().Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 1));
     p.close_window();                                               // nothing left to store
-    DepotIcon(p, 4);
+    DepotIcon(p, DepotCommand::Help);
     p.shot().close_window();                                        // 3 the help window
     p.close_window();
     p.main_icon(4);
@@ -69,7 +80,7 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     p.close_window();
     Report(p, "1");
     p.main_icon(7);
-    DepotIcon(p, 2);
+    DepotIcon(p, DepotCommand::TakeOut);
     p.shot();                                                       // 4 choosing the lot to take out
     p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
     p.shot().close_window();                                        // 5 the bill
@@ -94,10 +105,10 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     BuyOffer(p, 1);
     Report(p, "0");                                                // carried at half its cost
     p.main_icon(7);                                                // the warehouse: stored
-    DepotIcon(p, 1);
+    DepotIcon(p, DepotCommand::Store);
     p.raw().Click(play::MenuRow(layout::kDepotStore.origin(), 7, layout::kLotRowsBelowText, 370, 1, false));
     p.close_window();
-    DepotIcon(p, 3);                                               // and insured for 5000
+    DepotIcon(p, DepotCommand::Insurance);                                               // and insured for 5000
     p.quest_yes(layout::kDepotInsure).close_window();
     p.close_window();
     Report(p, "1");
@@ -129,6 +140,64 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     EXPECT_NE(notice.At(320, 150), street.At(320, 150));
     EXPECT_EQ(after.At(320, 60), street.At(320, 60));
     EXPECT_EQ(after.At(320, 150), street.At(320, 150));
+}
+
+// Every word of the warehouse comes from its table: with each text of it
+// replaced by "#" and the entry's name, its windows show the names and none
+// of the full game's words, wherever the player goes in it.
+class WarehouseWords : public HeadlessScreen {
+protected:
+    void TearDown() override {
+        SetEdition(FullEdition());
+        HeadlessScreen::TearDown();
+    }
+};
+
+TEST_F(WarehouseWords, EveryWordComesFromTheTable) {
+    OpenHeadlessGame(3);
+    TEdition named = FullEdition();
+    const std::vector<std::string> words = NameTheTexts(named.Depot);
+    SetEdition(named);
+    TAgent& a = *Game().Agent;
+    TDepot& depot = *a.Place->Depot;
+    const gr::Point w = layout::kBuilding.origin();
+    play::Script s;
+    // Nothing to store and nothing stored.
+    s.Click(play::IconPoint(w, DepotCommand::Store)).Key(play::kEsc);
+    s.Click(play::IconPoint(w, DepotCommand::TakeOut)).Key(play::kEsc).Key(play::kEsc);
+    // With two lots: the first too large for the warehouse, the second
+    // stored, the first left.
+    s.Click(play::IconPoint(w, DepotCommand::Store))
+        .Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 1))
+        .Key(play::kEsc)
+        .Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 2))
+        .Key(play::kEsc);
+    // Taken out against the bill, which leaves the warehouse empty.
+    s.Click(play::IconPoint(w, DepotCommand::TakeOut))
+        .Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1))
+        .Key(play::kEsc);
+    // Insured, and asked again.
+    const gr::Point insure{named.Depot.InsureX, layout::kDepotInsure.y};
+    for (int k = 0; k < 2; ++k)
+        s.Click(play::IconPoint(w, DepotCommand::Insurance)).Click(play::QuestYes(insure)).Key(play::kEsc);
+    s.Click(play::IconPoint(w, DepotCommand::Help)).Key(play::kEsc).Key(play::kEsc);
+    s.Key(play::kEsc);  // the information window
+    s.Play();
+    gr::testing::ClearTrace();
+    Session session;
+    Warehouse warehouse(session);
+    warehouse.InDepot(a);
+    a.LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, depot.Volume + 1, 1000, 0, 1));
+    a.LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 10, 100, 0, 1));
+    warehouse.InDepot(a);
+    warehouse.PutInfo(depot);
+    const Seen seen{gr::testing::Trace()};
+    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#NothingToStore", "#Empty", "#StoreTitle", "#Fee",
+                                                          "#FeeTail", "#TooLarge", "#TakeTitle", "#BillTitle",
+                                                          "#BillVolume", "#BillFee", "#InsureQuestion", "#Insured",
+                                                          "#AlreadyInsured", "#Help", "#InfoTitle", "#FreeSpace",
+                                                          "#Places", "#InfoFee", "#NoGoods"}));
+    EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(LotTables, TheStatusScreensListLinesUp) {
 
 TEST_F(LotTables, TheWarehousesTablesLineUp) {
     play::Script s;
-    for (int icon = 1; icon <= 2; ++icon) ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), icon));  // store, take out
+    for (DepotCommand c : {DepotCommand::Store, DepotCommand::TakeOut}) ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), c));
     s.Key(play::kEsc);
     s.Play();
     InDepot(agent());

@@ -13,6 +13,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "screens/monitor.h"
+#include "screens/trip_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
@@ -314,7 +315,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(8);  // Тамбург by train
-    p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y)).icon(layout::kMap.origin(), 2).quest_yes(layout::kQuest).close_window();
+    p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y)).icon(layout::kMap.origin(), MapCommand::Train).quest_yes(layout::kQuest).close_window();
     p.main_icon(3).main_icon(3);  // from view 5 to 6 and on to 1
     p.main_icon(12);
     Save(p, "5");

@@ -28,6 +28,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
+#include "screens/depot_screen.h"
 #include "screens/stock_screen.h"
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
@@ -89,12 +90,12 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
                 p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest).close_window().close_window();
                 continue;
             case 122:  // stores one in the warehouse
-                p.main_icon(7).icon(layout::kBuilding.origin(), 1);
+                p.main_icon(7).icon(layout::kBuilding.origin(), DepotCommand::Store);
                 s.Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, row));
                 p.close_window().close_window();
                 continue;
             case 123:  // takes one out
-                p.main_icon(7).icon(layout::kBuilding.origin(), 2);
+                p.main_icon(7).icon(layout::kBuilding.origin(), DepotCommand::TakeOut);
                 s.Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, row));
                 p.close_window().close_window();
                 continue;

@@ -14,10 +14,14 @@
 #include "platform/cp866.h"
 #include "platform/rect.h"
 #include "screens/stock_screen.h"
-#include "screens/monitor.h"
+#include "screens/edition.h"
+#include "screens/session.h"
+#include "screens/trip_screen.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
+#include "tests/support/seen.h"
+#include "tests/support/table_words.h"
 #include "toolkit/window.h"
 
 namespace {
@@ -27,7 +31,7 @@ gr::Point CityPoint(int i) {
     const gr::Point p = layout::CityPoint(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
     return {int16_t(p.x), int16_t(p.y)};
 }
-gr::Point MapIcon(int k) { return play::IconPoint(layout::kMap.origin(), k); }
+gr::Point MapIcon(MapCommand c) { return play::IconPoint(layout::kMap.origin(), c); }
 
 // A game in Пенза with the street open and the inheritance in cash.
 class Journey : public ::testing::Test {
@@ -46,23 +50,25 @@ protected:
     }
     // The map: insurance asked for first (when insure), then the city and the
     // transport, and yes to the trip.
-    static void ChooseOnMap(play::Script& s, int city, int transportIcon, bool insure) {
-        if (insure) s.Click(MapIcon(5)).Click(play::QuestYes(layout::kInsure));
-        s.Click(CityPoint(city)).Click(MapIcon(transportIcon)).Click(play::QuestYes(layout::kQuest));
+    static void ChooseOnMap(play::Script& s, int city, MapCommand transport, bool insure) {
+        if (insure) s.Click(MapIcon(MapCommand::Insurance)).Click(play::QuestYes(layout::kInsure));
+        s.Click(CityPoint(city)).Click(MapIcon(transport)).Click(play::QuestYes(layout::kQuest));
     }
     // Runs the transport agency with the script; every input must be used.
     // Only a journey made uses up the street's week.
     void Go(const play::Script& s, bool travelled = true) {
         s.Play();
+        bool made = false;
         try {
-            Monitor().MoveInOtherCity();
+            Session session;
+            made = TravelAgency(session).MoveInOtherCity();
         } catch (const gr::testing::ProgramExit& e) {
             ADD_FAILURE() << "input used up in " << e.code << " " << CurrentWindow()->Descriptor << " day " << Game().CurDay;
             return;
         }
         EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
         EXPECT_EQ(CurrentWindow(), &MAIN());
-        EXPECT_EQ(Game().furt, travelled);
+        EXPECT_EQ(made, travelled);
     }
 };
 
@@ -71,27 +77,27 @@ protected:
 // week, 2 * (3 - t) weeks.
 TEST_F(Journey, EachTransportWithAndWithoutInsurance) {
     struct Case {
-        int icon;
+        MapCommand transport;
         bool insure;
         double cost;
         int weeks;
     };
-    for (Case c : {Case{1, false, 1722 + 114800, 6}, Case{2, false, 861 + 57400, 4}, Case{2, true, 861 + 63140, 4},
-                   Case{3, true, 2583 + 189420, 2}}) {
+    for (Case c : {Case{MapCommand::Car, false, 1722 + 114800, 6}, Case{MapCommand::Train, false, 861 + 57400, 4},
+                   Case{MapCommand::Train, true, 861 + 63140, 4}, Case{MapCommand::Plane, true, 2583 + 189420, 2}}) {
         SetUp();
-        SCOPED_TRACE(c.icon * 10 + c.insure);
+        SCOPED_TRACE(int(c.transport) * 10 + c.insure);
         Game().Agent->Fortune = 300000;
         Carry(1000, 5000);
         play::Script s;
-        ChooseOnMap(s, 1, c.icon, c.insure);
+        ChooseOnMap(s, 1, c.transport, c.insure);
         s.Key(play::kEsc);  // the welcome
         Go(s);
         TGameState& g = Game();
-        EXPECT_EQ(g.CurCity, 1) << c.icon;
+        EXPECT_EQ(g.CurCity, 1);
         EXPECT_EQ(g.SelCity, 1);
         EXPECT_EQ(g.Agent->Place, g.Country->At(1));
-        EXPECT_EQ(g.CurDay, 5 * c.weeks) << c.icon;
-        EXPECT_NEAR(g.Agent->Fortune, 300000 - c.cost - 500 * c.weeks, 1e-6) << c.icon << c.insure;
+        EXPECT_EQ(g.CurDay, 5 * c.weeks);
+        EXPECT_NEAR(g.Agent->Fortune, 300000 - c.cost - 500 * c.weeks, 1e-6);
         EXPECT_EQ(g.Agent->LotCollHave->Count(), 1);
         TearDown();
     }
@@ -99,9 +105,9 @@ TEST_F(Journey, EachTransportWithAndWithoutInsurance) {
 
 TEST_F(Journey, ANoKeepsTheMapWithItsChoicesAndTheLastTransportCounts) {
     play::Script s;
-    s.Click(CityPoint(4)).Click(MapIcon(3)).Click(play::QuestNo(layout::kQuest));  // plane, no
-    s.Click(MapIcon(2)).Click(play::QuestNo(layout::kQuest));                       // train, no
-    s.Click(MapIcon(1)).Click(play::QuestYes(layout::kQuest));                      // car to Имперск
+    s.Click(CityPoint(4)).Click(MapIcon(MapCommand::Plane)).Click(play::QuestNo(layout::kQuest));  // plane, no
+    s.Click(MapIcon(MapCommand::Train)).Click(play::QuestNo(layout::kQuest));                       // train, no
+    s.Click(MapIcon(MapCommand::Car)).Click(play::QuestYes(layout::kQuest));                        // car to Имперск
     s.Key(play::kEsc);
     Go(s);
     TGameState& g = Game();
@@ -125,7 +131,7 @@ TEST_F(Journey, RefusedTripsChangeNothing) {
         if (c.city < 0) {
             s.Key(play::kEsc);  // the map closed
         } else {
-            ChooseOnMap(s, c.city, 2, false);
+            ChooseOnMap(s, c.city, MapCommand::Train, false);
             s.Key(play::kEsc);  // the message
         }
         Go(s, false);
@@ -146,7 +152,7 @@ TEST_F(Journey, LostLotIsPaidWhenInsuredAndToldWhenNot) {
         Game().Args = {"/a"};
         Carry(10, 7000);
         play::Script s;
-        ChooseOnMap(s, 1, 3, insure);
+        ChooseOnMap(s, 1, MapCommand::Plane, insure);
         s.Key(play::kEsc);                 // the welcome
         if (!insure) s.Key(play::kEsc);    // the chronicle
         Go(s);
@@ -159,6 +165,45 @@ TEST_F(Journey, LostLotIsPaidWhenInsuredAndToldWhenNot) {
     }
 }
 
+// Every word of the map and the journey comes from their table: with each
+// text of it replaced by "#" and the entry's name, the names show and none
+// of the full game's words, on the map, the tariffs, the help, a journey
+// with a lot lost, and the two journeys refused.
+TEST_F(Journey, EveryWordComesFromTheTable) {
+    TEdition named = FullEdition();
+    const std::vector<std::string> words = NameTheTexts(named.Trip);
+    SetEdition(named);
+    Game().Args = {"/a"};
+    Carry(10, 7000);
+    play::Script s;
+    s.Click(MapIcon(MapCommand::Help)).Key(play::kEsc);
+    s.Click(MapIcon(MapCommand::Tariffs)).Key(play::kEsc);
+    s.Click(MapIcon(MapCommand::Insurance)).Click(play::QuestNo({named.Trip.InsureX, layout::kInsure.y}));
+    s.Click(CityPoint(1)).Click(MapIcon(MapCommand::Train)).Click(play::QuestYes(layout::kQuest));
+    s.Key(play::kEsc).Key(play::kEsc);  // the welcome, the chronicle
+    for (int city : {1, 0}) {           // the city the player is in, then one the cash cannot pay
+        s.Click(CityPoint(city)).Click(MapIcon(MapCommand::Train)).Click(play::QuestYes(layout::kQuest));
+        s.Key(play::kEsc);
+    }
+    s.Play();
+    gr::testing::ClearTrace();
+    Session session;
+    TravelAgency agency(session);
+    EXPECT_TRUE(agency.MoveInOtherCity());
+    EXPECT_FALSE(agency.MoveInOtherCity());
+    Game().Agent->Fortune = 0;
+    EXPECT_FALSE(agency.MoveInOtherCity());
+    SetEdition(FullEdition());
+    const Seen seen{gr::testing::Trace()};
+    EXPECT_EQ(NamesDrawn(seen),
+              (std::vector<std::string>{"#MapTitle", "#MapHelp", "#Choose", "#ChooseCity", "#AndTransport",
+                                        "#TariffsTitle", "#Here", "#InsureQuestion", "#ChooseTransport", "#GoingTo",
+                                        "#GoingBy", "#ByTrain", "#TripQuestion", "#TripQuestionTail", "#Welcome",
+                                        "#Greeting", "#Costs", "#Fare", "#Baggage", "#ChronicleTitle", "#Lost",
+                                        "#LostValue", "#LostValueTail", "#AlreadyHere", "#NoMoney"}));
+    EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
+}
+
 // The real program: the map's tariffs and help, a train trip from the start
 // city (Б. Банкировка under /R=1) to Тамбург, and the exit menu's report.
 TEST(TripGame, TrainTripInTheRealProgram) {
@@ -166,12 +211,13 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(8).shot();                                      // 1 the map
-    p.icon(layout::kMap.origin(), 4).shot().close_window();                     // 2 the tariffs
-    p.icon(layout::kMap.origin(), 6).shot().close_window();                     // 3 the help
+    const gr::Point map = layout::kMap.origin();
+    p.icon(map, MapCommand::Tariffs).shot().close_window();                     // 2 the tariffs
+    p.icon(map, MapCommand::Help).shot().close_window();                        // 3 the help
     p.raw().Click(CityPoint(1));
-    p.icon(layout::kMap.origin(), 2).shot();                                    // 4 Тамбург by train, the question
+    p.icon(map, MapCommand::Train).shot();                                      // 4 Тамбург by train, the question
     p.quest_no(layout::kQuest);
-    p.icon(layout::kMap.origin(), 2).quest_yes(layout::kQuest).shot().close_window(); // 5 the welcome
+    p.icon(map, MapCommand::Train).quest_yes(layout::kQuest).shot().close_window();  // 5 the welcome
     p.main_icon(12);
     p.icon(layout::kExit.origin(), 3);
     p.type("7").key(play::kEnter);
@@ -202,7 +248,7 @@ TEST(TripGame, AJourneyThatDoesNotHappenCostsNoWeek) {
     p.main_icon(8).close_window();
     p.main_icon(8);
     p.raw().Click(CityPoint(2));
-    p.icon(layout::kMap.origin(), 2).quest_yes(layout::kQuest).close_window();  // "Вы и так находитесь в этом городе."
+    p.icon(layout::kMap.origin(), MapCommand::Train).quest_yes(layout::kQuest).close_window();  // "Вы и так находитесь в этом городе."
     p.report_and_end('7');
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -223,7 +269,7 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     p.quest_yes(layout::kQuest).close_window().close_window();  // bought; the week used up
     p.main_icon(8);
     p.raw().Click(CityPoint(1));
-    p.icon(layout::kMap.origin(), 3).quest_yes(layout::kQuest).close_window();  // the welcome
+    p.icon(layout::kMap.origin(), MapCommand::Plane).quest_yes(layout::kQuest).close_window();  // the welcome
     p.shot().close_window();                              // 1 the chronicle
     p.main_icon(12);
     p.icon(layout::kExit.origin(), 3);

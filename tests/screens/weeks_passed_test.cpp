@@ -11,6 +11,7 @@
 
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/trip_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/saved_game_bytes.h"
@@ -126,7 +127,7 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
          [](GamePlay& p) {
              // From Тамбург to Пенза by plane, two weeks on the way.
              p.main_icon(8);
-             p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), 3).quest_yes(layout::kQuest);
+             p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), MapCommand::Plane).quest_yes(layout::kQuest);
              p.close_window();  // the welcome
              p.close_window();  // the chronicle of the lost grain
          },
@@ -198,7 +199,7 @@ TEST(LastWeek, ADebtRunsOutOnAJourney) {
     dir.Write("SAVE/9.bis", Game2001(100, 1722 + 100, 0, 0));
     GamePlay p = Loaded();
     p.main_icon(8);
-    p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), 1).quest_yes(layout::kQuest);
+    p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), MapCommand::Car).quest_yes(layout::kQuest);
     p.close_window().close_window();  // the debt, and the status screen it opens
     p.close_window().close_window();  // four weeks left, three
     p.close_window();                 // the welcome in Пенза

@@ -395,6 +395,25 @@ TEST_F(Windows, OpenOnceBringsTheOpenWindowForward) {
     EXPECT_EQ(CurrentWindow(), &c->Rec());
 }
 
+// A message goes into the window's own title bar, as the key's would, and
+// into nothing once the window is closed.
+TEST_F(Windows, AWindowsTitleBarTakesAMessageWhileItIsOpen) {
+    OpenMain();
+    WindowManager windows;
+    Window a = windows.Open(Plain("a", "Первое"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+    a.Draw();
+    MessageWindow("a", "Другое"_cp);
+    const auto byKey = Screen();
+    a.Draw();
+    a.ShowInTitle("Другое"_cp);
+    EXPECT_EQ(Screen(), byKey);
+    EXPECT_EQ(a.TitleFont(), hDefaultFont());
+    a.Close();
+    gr::testing::ClearTrace();
+    a.ShowInTitle("Третье"_cp);
+    EXPECT_FALSE(Seen{gr::testing::Trace()}.Saw("Третье"));
+}
+
 // The loop names what happened: an icon's command, the right button, the
 // window closed; the icons are the window's set, whatever its key.
 TEST_F(Windows, AWindowsInputIsItsCommands) {

@@ -20,8 +20,10 @@
 #include "market/agency.h"
 #include "market/world.h"
 #include "platform/input.h"
+#include "screens/agency_screen.h"
 #include "screens/layout.h"
 #include "screens/stock_screen.h"
+#include "screens/trip_screen.h"
 #include "toolkit/geometry.h"
 
 namespace {
@@ -30,6 +32,8 @@ using gr::Point;
 
 Point Icon(Point w, int k) { return wm::IconPoint(w, k); }
 Point Icon(Point w, ExchangeCommand c) { return wm::IconPoint(w, c); }
+Point Icon(Point w, AgencyCommand c) { return wm::IconPoint(w, c); }
+Point Icon(Point w, MapCommand c) { return wm::IconPoint(w, c); }
 Point Close(Point w, bool iconBar = false) { return wm::CloseButton(w, iconBar); }
 Point Yes(Point q) { return wm::QuestYes(q); }
 using layout::LotRow;
@@ -119,7 +123,7 @@ void Play(Recording& r) {
     // The map: by train to Тамбург.
     r.Click(Icon(kMain, 8), 1500);
     r.Click(City(1), 4000);
-    r.Click(Icon(kMap, 2), 1500);
+    r.Click(Icon(kMap, MapCommand::Train), 1500);
     r.Click(Yes(kQuestion), 2000);
     r.Click(Close(kWelcome), 7000);
 
@@ -136,8 +140,8 @@ void Play(Recording& r) {
     // The analytics agency: the banks' credit rates and the prices of the
     // medicines.
     r.Click(Icon(kMain, 10), 1500);
-    r.Click(Icon(kAgency, 1), 2000);
-    r.Click(Icon(kAgency, 3), 6000);
+    r.Click(Icon(kAgency, AgencyCommand::CreditRates), 2000);
+    r.Click(Icon(kAgency, AgencyCommand::GoodsPrices), 6000);
     r.Click(layout::AgencyGoodRow(kAgency, 13),
             3000);
     r.Esc(7000);  // the menu left and the agency closed

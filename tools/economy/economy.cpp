@@ -383,9 +383,8 @@ int Distance(const TCity& from, const TCity& to) { return TripDistance(from.XS, 
 // What a trip by train over a distance would cost with units carried: the
 // game's tariff, insured (for the planner, which weighs lots not yet bought).
 double TrainFare(int distance, double units, bool insure) {
-    double Pass = 0, Bag = 0;
-    TripCost(distance, units, Train, Pass, Bag);
-    return Pass + (insure ? InsuredBaggage(Bag) : Bag);
+    const Fares f = TripCost(distance, units, Train);
+    return f.Pass + (insure ? InsuredBaggage(f.Bag) : f.Bag);
 }
 
 struct GameRecord;
@@ -399,13 +398,12 @@ TurnEnd TrainJourney(int city, GameRecord& rec) {
     TAgent& a = Player();
     const bool insure = true;
     TCity& to = *g.Country->At(city);
-    double Pass = 0, Bag = 0;
-    MoveInOtherCity(a, to.XS, to.YS, Pass, Bag, Train);
-    if (insure) Bag = InsuredBaggage(Bag);
-    if (Pass + Bag > a.Fortune) return TurnEnd::GoesOn;
+    Fares f = TripFares(a, to.XS, to.YS, Train);
+    if (insure) f.Bag = InsuredBaggage(f.Bag);
+    if (!PaysForTrip(a, f)) return TurnEnd::GoesOn;
     g.CurCity = g.SelCity = int16_t(city);
     a.Place = &to;
-    a.Fortune = a.Fortune - Pass - Bag;
+    a.Fortune = a.Fortune - f.Pass - f.Bag;
     for (int k = 0; k < TripHalfWeeks(Train); ++k)
         if (TurnEnd e = PlayTurn(rec, false); e != TurnEnd::GoesOn) return e;
     TripRisks(a, insure, LosesOnEveryTrip(g.Args));
