@@ -55,7 +55,8 @@ TEdition MakeDemoEdition() {
 
     e.Rules.StillMarkets = true;
     e.Rules.SaveCities = false;
-    e.Rules.YearWord = "-го года"_cp;
+    e.Date.YearWord = "-го года"_cp;
+    e.Rules.YearWord = e.Date.YearWord;  // the bank's lines write their dates yet
     e.Rules.FinalBlankLine = true;
     e.Rules.ExitMenuCurrency = "│ В твердой валюте          │ "_cp;
     e.Report.AdvertHead = "     Принимаются заказы на размещение рекламы. т. "_cp;
@@ -71,11 +72,11 @@ TEdition MakeDemoEdition() {
                   "└──────────────┴────────┴───────┴─────────────┘"_cp};
     table.Volume = 7;
     table.Total = 13;
-    auto& lots = e.Lots;
-    lots.None = "У вас нет товаров"_cp;
-    lots.Title = "Ваши товары"_cp;
-    lots.Help = "      Ваши товары"_cp;
-    lots.Legend = "Товар"_cp;
+    auto& status = e.Status;
+    status.NoLots = "У вас нет товаров"_cp;
+    status.LotsTitle = "Ваши товары"_cp;
+    status.Help[2] = "      Ваши товары"_cp;
+    status.LotsCurve = "Товар"_cp;
 
     auto& stock = e.Exchange;
     stock.InfoTitle = " Биржевая информация "_cp;

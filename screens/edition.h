@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "market/edition_rules.h"
+#include "screens/date_texts.h"
 #include "screens/lot_table_texts.h"
+#include "screens/status_texts.h"
 #include "screens/stock_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
@@ -41,10 +43,8 @@ struct TEdition {
     } Report;
 
     LotTableTexts LotTable;
-    // The player's lots on the status screen.
-    struct Lots {
-        std::string None, Title, Help, Legend;
-    } Lots;
+    DateTexts Date;      // around the dates the windows write
+    StatusTexts Status;  // the player's status: its window, the lots, the history chart
 
     ExchangeTexts Exchange;
 

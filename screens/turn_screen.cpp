@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "screens/layout.h"
 #include "screens/screen_state.h"
+#include "screens/session.h"
 #include "screens/status.h"
 #include "screens/windows.h"
 #include "screens/edition.h"
@@ -117,9 +118,13 @@ TurnEnd WeeklyTurn(bool quiet) {
 }
 
 void PlayerStatus() {
-    StatusScreen([] {
+    Session session;
+    StatusScreen(session).PutInfo([] {
         bool quiet = true;
         WeeklyTurn(quiet);
+        // A window the turn left open (the crime warning) is held here until
+        // the player closes it, so that the status screen's icons stay its own.
+        while (CurrentWindow() != &MAIN() && CurrentWindow()->Descriptor != "agent") WaitWindowClosed();
     });
 }
 

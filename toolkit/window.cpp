@@ -767,6 +767,8 @@ void Window::SetLines(const std::vector<std::string>& lines) {
     for (const std::string& l : lines) rec_->TextCol->Insert(l);
 }
 
+void Window::SetTitle(const std::string& title) { rec_->Title = title; }
+
 void Window::AddClickArea(gr::Rect area, std::function<void()> f) {
     for (int i = 1; i <= kolWinProc; ++i) {
         if (rec_->MsWorkProc[i]) continue;

@@ -265,6 +265,8 @@ public:
     // drawn with the window next time.
     void SetLine(int i, const std::string& text);
     void SetLines(const std::vector<std::string>& lines);
+    // Its title in place of its own; drawn with the window next time.
+    void SetTitle(const std::string& title);
     // A click in area (screen coordinates, inside the work area) calls f.
     void AddClickArea(gr::Rect area, std::function<void()> f);
     // A key the keyboard mouse gives no meaning to calls f with its code.

@@ -22,6 +22,7 @@
 #include "market/depot.h"
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/figure_lines.h"
 #include "screens/lot_table.h"
 
 namespace {
@@ -53,8 +54,9 @@ public:
 std::size_t InformationTexts() {
     TGameState& g = Game();
     TAgent& a = *g.Agent;
-    std::size_t chars = StatusTitle(g.CurDay, g.CurYear).size();
-    for (const std::string& line : StatusLines(a, g.Lev)) chars += line.size();
+    const TEdition& e = FullEdition();
+    std::size_t chars = StatusTitle(e, g.CurDay, g.CurYear).size();
+    for (const std::string& line : StatusLines(e, a, g.Lev)) chars += line.size();
     std::vector<std::string> rows;
     chars += std::size_t(FillLotLines(*a.LotCollHave, rows));
     for (int i = 0; i < g.Country->Count(); ++i) {

@@ -18,6 +18,8 @@
 #include "platform/video.h"
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
+#include "screens/figure_lines.h"
+#include "screens/session.h"
 #include "screens/status.h"
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
@@ -73,8 +75,37 @@ TEST(HistoryChart, SamplesSpreadOverTheTurnsSoFar) {
 TEST(StatusScreen, LotWindow) {
     EXPECT_EQ(layout::LotWindowHeight(3), 116);
     EXPECT_EQ(layout::LotWindowHeight(0), 50);
-    EXPECT_EQ(LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
-    EXPECT_EQ(LotWindowText(2), LotTableHead());  // the one header of every lot table
+    Session session;
+    const StatusScreen status(session);
+    EXPECT_EQ(status.LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
+    EXPECT_EQ(status.LotWindowText(2), FullEdition().LotTable.Head);  // the one header of every lot table
+}
+
+// The status window's title and a line a figure: the cash only when there is
+// some, else the debt; whole coins cut, not rounded.
+TEST(StatusWindow, TitleAndLines) {
+    OpenHeadlessGame(3);
+    TAgent& a = *Game().Agent;
+    a.Name = "Иван"_cp;
+    a.Account = 1000;
+    const TEdition& e = FullEdition();
+    a.Fortune = 1234.99;
+    std::vector<std::string> lines = StatusLines(e, a, 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"     Иван,"_cp, "     Вы находитесь в городе "_cp + a.Place->Name,
+                                               "     Стоимость жизни - 500"_cp, "     Наличных денег - 1234"_cp,
+                                               "     На счетах - 1000.00"_cp, "     Задолженность по кредиту - 0.00"_cp,
+                                               " ", "     В твердой валюте - 0"_cp}));
+    const struct {
+        double fortune;
+        const char* line;
+    } cash[] = {{-1234.99, "     Долг - 1234"}, {0, "     Долг - 0"}, {0.5, "     Наличных денег - 0"}};
+    for (const auto& c : cash) {
+        a.Fortune = c.fortune;
+        EXPECT_EQ(StatusLines(e, a, 1)[3], cp866::Utf8ToCp866(c.line)) << c.fortune;
+    }
+    EXPECT_EQ(StatusLines(e, a, 3)[2], "     Стоимость жизни - 50000"_cp);
+    EXPECT_EQ(StatusTitle(e, 35, 1), "Ваше состояние на февраль 1992 года"_cp);
+    ResetToolkit();
 }
 
 // A game on the headless platform with the main window open.
