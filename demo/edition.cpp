@@ -45,13 +45,13 @@ TEdition MakeDemoEdition() {
                       "сколотить себе состояние. Ваши расходы на"_cp,
                       "проживание составляют 500 монет."_cp,
                       "                        Желаем Вам успеха !"_cp};
-    start.Congratulation = {" ",
-                            "      Для Вас нет секретов в оптовом бизнесе,"_cp,
-                            "    Вы заработали  необходимый  капитал  для"_cp,
-                            "    организации собственного дела, например"_cp,
-                            "    сети магазинов в игре"_cp,
-                            " ",
-                            "             \"Купцовия\" !"_cp};
+    e.Turn.Congratulation = {" ",
+                             "      Для Вас нет секретов в оптовом бизнесе,"_cp,
+                             "    Вы заработали  необходимый  капитал  для"_cp,
+                             "    организации собственного дела, например"_cp,
+                             "    сети магазинов в игре"_cp,
+                             " ",
+                             "             \"Купцовия\" !"_cp};
 
     e.Rules.StillMarkets = true;
     e.Rules.SaveCities = false;
@@ -59,8 +59,8 @@ TEdition MakeDemoEdition() {
     e.Rules.YearWord = e.Date.YearWord;  // the bank's lines write their dates yet
     e.Rules.FinalBlankLine = true;
     e.Rules.ExitMenuCurrency = "│ В твердой валюте          │ "_cp;
-    e.Report.AdvertHead = "     Принимаются заказы на размещение рекламы. т. "_cp;
-    e.Report.AdvertTail = "      ";
+    e.Turn.AdvertHead = "     Принимаются заказы на размещение рекламы. т. "_cp;
+    e.Turn.AdvertTail = "      ";
     e.Dialogs.NumberEntryTitle = "Введите число с клавиатуры"_cp;
     e.Dialogs.QuestWidth = 400;
 

@@ -19,6 +19,7 @@
 #include "screens/lot_table_texts.h"
 #include "screens/status_texts.h"
 #include "screens/stock_texts.h"
+#include "screens/turn_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
 
@@ -34,13 +35,9 @@ struct TEdition {
         std::string PlayerName;            // a new player's fixed name, "" when it is asked
         std::string GreetingEnd;           // after the name on the greeting's first line
         std::vector<std::string> Greeting;  // the greeting's lines after its first
-        std::vector<std::string> Congratulation;  // the rich player's lines after the first
     } Start;
 
-    // The final picture.
-    struct Report {
-        std::string AdvertHead, AdvertTail;  // around the telephone on the final picture
-    } Report;
+    TurnTexts Turn;  // the weekly turn's windows and the ends of the game
 
     LotTableTexts LotTable;
     DateTexts Date;      // around the dates the windows write

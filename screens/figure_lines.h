@@ -1,15 +1,21 @@
 #pragma once
 // The player's figures in the words of the windows that show them, each
-// from its screen's table of the edition given: the status window's title
-// and lines. Nothing here opens a window, so that whatever wants only the
-// texts (a test, the saved games' fuzzer) builds them alone.
+// from its screen's table of the edition given: the weekly turn's messages,
+// the status window's title and lines. Nothing here opens a window, so that
+// whatever wants only the texts (a test, the saved games' fuzzer) builds
+// them alone.
 
 #include <string>
 #include <vector>
 
+#include "core/turn.h"
 #include "screens/edition.h"
 
 class TAgent;
+
+// A message of the turn about its figure: "Срок выплаты долга истекает
+// через 3 недели" and the others.
+std::string TurnMessageText(const TEdition& e, TurnMessage what, double figure);
 
 // "Ваше состояние на февраль 1992 года".
 std::string StatusTitle(const TEdition& e, int curDay, int curYear);

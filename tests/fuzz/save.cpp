@@ -40,7 +40,9 @@ void MakeGame() {
 class SilentUi : public TurnUi {
 public:
     std::size_t chars = 0;
-    void Message(TurnMessage, const std::string& text) override { chars += text.size(); }
+    void Message(TurnMessage what, double figure) override {
+        chars += TurnMessageText(FullEdition(), what, figure).size();
+    }
     void Notice(const TNotice& n) override { chars += n.text.size(); }
     void Increase() override {}
     void Decrease() override {}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "screens/figure_lines.h"
 #include "screens/session.h"
 #include "screens/status.h"
+#include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/file_bytes.h"
@@ -108,6 +110,24 @@ TEST(StatusWindow, TitleAndLines) {
     ResetToolkit();
 }
 
+// The turn's messages, each written around its figure.
+TEST(TurnMessages, EachAroundItsFigure) {
+    const struct {
+        TurnMessage what;
+        double figure;
+        const char* text;
+    } cases[] = {
+        {TurnMessage::Countdown, 4, "Срок выплаты долга истекает через 4 недели"},
+        {TurnMessage::Countdown, 1, "Срок выплаты долга истекает через 1 неделю"},
+        {TurnMessage::CreditDue, 89000, "Вы погасили задолженность по кредиту в 89000.00 монет.   "},
+        {TurnMessage::LivingCost, 500, "Ваши расходы на жизнь составляют 500 монет."},
+        {TurnMessage::LivingCost, 50000, "Ваши расходы на жизнь составляют 50000 монет."},
+        {TurnMessage::Debt, -0.01, "У вас нет наличных! Ваш долг составляет 0.01 монет."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp866::Cp866ToUtf8(TurnMessageText(FullEdition(), c.what, c.figure)), c.text) << c.figure;
+}
+
 // A game on the headless platform with the main window open.
 class TurnWindows : public HeadlessGame {
 protected:
@@ -143,6 +163,29 @@ TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
     DeleteWindow();
     Monitor().Analysis(flag);
     EXPECT_EQ(CurrentWindow(), &MAIN());  // not again
+}
+
+// A week skipped on the status screen that brings the crime warning: the
+// warning is held until the player closes it, and only then is the status
+// window shown anew, its icons its own again.
+TEST_F(TurnWindows, TheCrimeWarningOfASkippedWeekIsClosedBeforeTheStatusComesBack) {
+    Game().Agent->Fortune = 2000000;
+    GamePlay p;
+    p.status_icon(StatusCommand::SkipWeek).close_window();  // "Прошла неделя ..."
+    p.close_window();                                     // the crime warning
+    p.status_icon(StatusCommand::Lots).close_window().close_window();
+    p.script().Play();
+    PlayerStatus();
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+    Seen seen{gr::testing::Trace()};
+    const std::vector<std::string> windows = seen.Windows();
+    const std::vector<std::string> closedThenLots{"close Информация к размышлению", "open Ваши лоты"};
+    EXPECT_NE(std::search(windows.begin(), windows.end(), closedThenLots.begin(), closedThenLots.end()), windows.end())
+        << ::testing::PrintToString(windows);
+    for (const std::string& t : seen.TextsIn("Информация к размышлению"))
+        EXPECT_EQ(t.find("Наличных денег"), std::string::npos) << t;
+    const std::vector<std::string> status = seen.TextsIn("Ваше состояние на январь 1991 года");
+    EXPECT_NE(std::find(status.begin(), status.end(), "     Наличных денег - 1995000"), status.end());
 }
 
 TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {

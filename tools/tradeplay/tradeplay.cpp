@@ -73,7 +73,7 @@ constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its
 // warning stays open until one closes it.
 class ScriptedTurnUi : public TurnUi {
 public:
-    void Message(TurnMessage, const std::string&) override { Esc(); }
+    void Message(TurnMessage, double) override { Esc(); }
     void Notice(const TNotice&) override { Esc(); }
     void Increase() override {}
     void Decrease() override {}
