@@ -57,8 +57,8 @@ TEdition MakeDemoEdition() {
     e.Rules.SaveCities = false;
     e.Date.YearWord = "-го года"_cp;
     e.Rules.YearWord = e.Date.YearWord;  // the bank's lines write their dates yet
-    e.Rules.FinalBlankLine = true;
-    e.Rules.ExitMenuCurrency = "│ В твердой валюте          │ "_cp;
+    e.Summary.UnderFinalDate = {" "};
+    e.Summary.ExitCurrency = e.Summary.FinalCurrency;  // spelt as in the final report
     e.Turn.AdvertHead = "     Принимаются заказы на размещение рекламы. т. "_cp;
     e.Turn.AdvertTail = "      ";
     e.Dialogs.NumberEntryTitle = "Введите число с клавиатуры"_cp;

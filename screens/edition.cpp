@@ -19,6 +19,7 @@ TEdition MakeFullEdition() {
                                "сфере оптовой торговли. Ваша задача - сделать"_cp, "себе состояние."_cp, " ",
                                "               Желаем вам успеха!."_cp}},
         .Turn = {},
+        .Summary = {},
         .LotTable = {},
         .Date = {},
         .Status = {},

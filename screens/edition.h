@@ -19,6 +19,7 @@
 #include "screens/lot_table_texts.h"
 #include "screens/status_texts.h"
 #include "screens/stock_texts.h"
+#include "screens/summary_texts.h"
 #include "screens/turn_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
@@ -37,7 +38,8 @@ struct TEdition {
         std::vector<std::string> Greeting;  // the greeting's lines after its first
     } Start;
 
-    TurnTexts Turn;  // the weekly turn's windows and the ends of the game
+    TurnTexts Turn;        // the weekly turn's windows and the ends of the game
+    SummaryTexts Summary;  // the final report's lines and the exit menu's
 
     LotTableTexts LotTable;
     DateTexts Date;      // around the dates the windows write

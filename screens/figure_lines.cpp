@@ -37,3 +37,25 @@ std::vector<std::string> StatusLines(const TEdition& e, const TAgent& a, int lev
         t.Currency + IntText(a.Valute),
     };
 }
+
+std::vector<std::string> SummaryLines(const TEdition& e, const SummaryFigures& f, SummaryKind kind) {
+    const SummaryTexts& t = e.Summary;
+    const bool report = kind == SummaryKind::FinalReport;
+    const double cash = f.fortune + f.lotsHalf;
+    auto row = [&t](const std::string& label, const std::string& figure) {
+        return label + PadRight(figure, std::size_t(t.FigureWidth)) + t.RowEnd;
+    };
+    std::vector<std::string> lines{" " + DateText(f.curDay, f.curYear) + e.Date.YearWord + t.ModelHead + f.model};
+    if (report) lines.insert(lines.end(), t.UnderFinalDate.begin(), t.UnderFinalDate.end());
+    lines.push_back(report ? t.FinalTop : t.ExitTop);
+    lines.push_back(t.Name + PadRight(f.name, std::size_t(t.NameWidth)) + t.RowEnd);
+    lines.push_back(t.UnderName);
+    lines.push_back(row(t.Cash, cash < 0 ? "0" : IntText(cash)));
+    lines.push_back(row(t.Accounts, IntText(f.account)));
+    lines.push_back(row(t.Credit, IntText(f.credit)));
+    lines.push_back(row(report ? t.FinalCurrency : t.ExitCurrency, Fix2(f.valute)));
+    lines.push_back(t.AboveTotal);
+    lines.push_back(row(t.Total, IntText(FinalTotal(f))));
+    lines.push_back(t.Bottom);
+    return lines;
+}

@@ -158,7 +158,8 @@ void TurnScreen::GameLost() {
 
 bool TurnScreen::DefineExit() {
     if (session_.Game().CurYear != SumYear) return false;
-    const std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::FinalReport);
+    const std::vector<std::string> lines =
+        SummaryLines(session_.Texts(), CurrentFigures(), SummaryKind::FinalReport);
     Window report = session_.Windows().Open(
         {.key = "e", .placement = layout::kYearsOver, .title = t_.YearsOverTitle, .lines = lines, .save = TwoPageSave});
     report.Draw();
@@ -216,4 +217,9 @@ bool FinalReport() {
 void FinalPicture() {
     Session session;
     TurnScreen(session).Done();
+}
+
+std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind) {
+    const Session session;
+    return SummaryLines(session.Texts(), f, kind);
 }

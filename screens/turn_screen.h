@@ -8,7 +8,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/report.h"
 #include "core/turn.h"
 #include "toolkit/window.h"
 
@@ -75,6 +77,9 @@ TurnEnd JourneyWeek(bool quiet);
 void PlayerStatus();
 bool FinalReport();
 void FinalPicture();
+// The summary's lines of the running edition, for the exit menu (being
+// replaced by the edition's own, screens/figure_lines.h).
+std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind);
 
 // When set, called after every weekly turn, before a lost game ends (the soak
 // tests look over the game's state there).

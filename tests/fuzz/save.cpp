@@ -71,7 +71,7 @@ std::size_t InformationTexts() {
         for (int k = 0; k < city.Depot->LotColl->Count(); ++k)
             if (city.Depot->LotColl->At(k)->VolumeBatch >= 0 && !(city.Depot->StorageFee(k) >= 0)) __builtin_trap();
     }
-    for (const std::string& line : SummaryLines(CurrentFigures(), SummaryKind::ExitMenu)) chars += line.size();
+    for (const std::string& line : SummaryLines(e, CurrentFigures(), SummaryKind::ExitMenu)) chars += line.size();
     return chars;
 }
 
