@@ -29,6 +29,7 @@
 #include "tests/support/play_writer.h"
 #include "tests/support/scratch.h"
 #include "tests/support/seen.h"
+#include "tests/support/table_names.h"
 #include "toolkit/emul.h"
 #include "toolkit/proc.h"
 #include "toolkit/random.h"
@@ -244,6 +245,95 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     EXPECT_EQ(g.Agent, nullptr);
     EXPECT_EQ(g.Country, nullptr);
     EXPECT_EQ(g.LotIntCol, nullptr);
+}
+
+// Every word of the player's status and of the turn's windows comes from
+// their tables: with each text replaced by its entry's name, the windows show
+// the names, and none of the full game's words.
+class TableWords : public HeadlessGame {
+protected:
+    void SetUp() override {
+        StartHeadless("table_words");
+        named_ = FullEdition();
+    }
+    void TearDown() override {
+        SetEdition(FullEdition());
+        HeadlessGame::TearDown();
+    }
+    void ExpectNamesSeen(std::vector<std::string> expected) {
+        const Seen seen{gr::testing::Trace()};
+        std::vector<std::string> names = NamesSeen(seen);
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        for (const std::string& word : words_)
+            EXPECT_FALSE(seen.Saw(cp866::Cp866ToUtf8(word))) << cp866::Cp866ToUtf8(word);
+    }
+    TEdition named_;
+    std::vector<std::string> words_;  // CP866
+};
+
+TEST_F(TableWords, OfThePlayersStatus) {
+    NameEntries(named_.Status, words_);
+    NameEntries(named_.Date, words_);
+    SetEdition(named_);
+    GamePlay p;
+    p.status_icon(StatusCommand::Lots).close_window();
+    p.status_icon(StatusCommand::History).close_window();
+    p.status_icon(StatusCommand::Help).close_window();
+    p.status_icon(StatusCommand::SkipWeek).close_window();  // the week's message
+    p.close_window();
+    p.script().Play();
+    PlayerStatus();
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+    ExpectNamesSeen({"#Title", "#YearWord", "#NameHead", "#NameTail", "#City", "#LivingCost", "#Cash", "#Accounts",
+                     "#Credit", "#Currency", "#LotsTitle", "#NoLots", "#ChartTitle", "#CashCurve", "#ProfitCurve",
+                     "#CreditCurve", "#LossCurve", "#LotsCurve", "#Help", "#WeekPassed"});
+}
+
+// Weeks that bring a disaster and the crime warning, a fall in the living
+// cost, a debt and its countdown, the congratulation; then the final report
+// and the final picture.
+TEST_F(TableWords, OfTheTurnsWindowsAndTheEnds) {
+    NameEntries(named_.Turn, words_);
+    NameEntries(named_.Summary, words_);
+    NameEntries(named_.Date, words_);
+    // The congratulation's title is the word of the message boxes' title too,
+    // which is the toolkit's.
+    words_.erase(std::find(words_.begin(), words_.end(), "Информация"_cp));
+    SetEdition(named_);
+    TGameState& g = Game();
+    g.Model = "1.dat";  // no letters to run on from the name before it
+    GamePlay p;
+    for (int k = 0; k < 6; ++k) p.close_window();  // each week's window, and the report
+    p.click(layout::kPastPicture);
+    p.script().Play();
+    g.Agent->Fortune = 2000000;
+    g.Notices.push_back({TNotice::Kind::Disaster, "", 1200});
+    WeeklyTurn(false);
+    ASSERT_NE(CurrentWindow(), &MAIN());
+    DeleteWindow();  // the crime warning, left open
+    g.Agent->Fortune = 500000;
+    WeeklyTurn(false);
+    g.Agent->Fortune = 100;
+    WeeklyTurn(true);
+    WeeklyTurn(true);  // four weeks left
+    g.Agent->Fortune = 200000000;
+    g.Lev = 3;
+    WeeklyTurn(false);
+    g.CurYear = SumYear;
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_);  // final.txt is written there
+    EXPECT_TRUE(FinalReport());
+    std::filesystem::current_path(here);
+    FinalPicture();
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+    ExpectNamesSeen({"#DisasterTitle", "#Disaster", "#DisasterValueHead", "#DisasterValueTail", "#CrimeTitle",
+                     "#Crime", "#LivingCostHead", "#LivingCostTail", "#DebtHead", "#DebtTail", "#CountdownHead",
+                     "#WeeksLeft", "#CongratulationTitle", "#CongratulationHead", "#CongratulationTail",
+                     "#Congratulation", "#YearsOverTitle", "#YearWord", "#ModelHead", "#UnderFinalDate", "#FinalTop",
+                     "#Name", "#RowEnd", "#UnderName", "#Cash", "#Accounts", "#Credit", "#FinalCurrency",
+                     "#AboveTotal", "#Total", "#Bottom", "#AdvertHead", "#AdvertTail"});
 }
 
 }  // namespace
