@@ -110,13 +110,13 @@ void StatusScreen::TimeGraph() {
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, kBlack);
     const gr::Point at = layout::kHistoryLegend;
-    const int step = layout::kHistoryLegendStep;
+    constexpr int step = layout::kHistoryLegendStep;
     const std::string firstColumn = PadRight(t_.CashCurve, std::size_t(t_.LegendColumn));
     gr::OutTextXY(dc, at.x, at.y, firstColumn + t_.ProfitCurve);
     gr::OutTextXY(dc, at.x, at.y + step, PadRight(t_.CreditCurve, std::size_t(t_.LegendColumn)) + t_.LossCurve);
     gr::OutTextXY(dc, at.x, at.y + 2 * step, t_.LotsCurve);
     // Each word in colour one pixel up and left of its black shadow.
-    auto label = [dc, at, step](int x, int line, gr::Colour c, const std::string& s) {
+    auto label = [dc, at](int x, int line, gr::Colour c, const std::string& s) {
         gr::SetTextColor(dc, c);
         gr::OutTextXY(dc, x - 1, at.y - 1 + line * step, s);
     };
