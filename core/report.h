@@ -1,6 +1,7 @@
 #pragma once
-// The player's summary: the eleven lines of the final report (and final.txt)
-// and of the exit menu.
+// The player's summary, the final report's (and final.txt's) and the exit
+// menu's: its figures, and the report file written from its lines (the
+// screens write the lines).
 
 #include <string>
 #include <vector>
@@ -24,9 +25,8 @@ double FinalTotal(const SummaryFigures& f);
 // The figures of the running game.
 SummaryFigures CurrentFigures();
 
+// Which summary: the final report's, or the exit menu's.
 enum class SummaryKind { FinalReport, ExitMenu };
-
-std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind);
 
 // Writes an empty line and the lines, each ended by CR LF, in CP866, whole
 // (dos::WriteDosFileWhole); false when the file cannot be written.

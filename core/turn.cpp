@@ -1,34 +1,9 @@
 #include "core/turn.h"
 
-#include <cmath>
-
-#include "toolkit/format.h"
 #include "core/state.h"
 #include "market/world.h"
 #include "market/agent.h"
-#include "platform/cp866.h"
 #include "market/edition_rules.h"
-
-std::string CountdownText(int weeksLeft) {
-    return "Срок выплаты долга истекает через "_cp + NumText(weeksLeft) +
-           (weeksLeft == 1 ? " неделю"_cp : " недели"_cp);
-}
-
-std::string DebtText(double fortune) {
-    return "У вас нет наличных! Ваш долг составляет "_cp + Fix2(std::fabs(fortune)) + " монет."_cp;
-}
-
-std::string DueText(double due) {
-    return "Вы погасили задолженность по кредиту в "_cp + Fix2(due) + " монет.   "_cp;
-}
-
-std::string LevelText(LevelNews news) {
-    switch (news) {
-        case LevelNews::Cost500: return "Ваши расходы на жизнь составляют 500 монет."_cp;
-        case LevelNews::Cost50000: return "Ваши расходы на жизнь составляют 50000 монет."_cp;
-        default: return {};
-    }
-}
 
 LevelNews NextLevel(double total, int16_t& Lev, bool& mlev) {
     LevelNews news = LevelNews::None;
@@ -71,7 +46,7 @@ TurnEnd RunTurn(TurnUi& ui, bool quiet) {
     if (g.bankrot > 0) {
         --g.bankrot;
         if (g.bankrot == 0 && a.Fortune < 0) return TurnEnd::Lost;
-        if (a.Fortune < 0) ui.Message(TurnMessage::Countdown, CountdownText(g.bankrot));
+        if (a.Fortune < 0) ui.Message(TurnMessage::Countdown, g.bankrot);
     }
     if (a.Fortune >= 0) g.bankrot = 0;
 
@@ -94,15 +69,15 @@ TurnEnd RunTurn(TurnUi& ui, bool quiet) {
     for (const TNotice& n : notices) ui.Notice(n);
     if (due > 0) {
         ui.Decrease();
-        ui.Message(TurnMessage::CreditDue, DueText(due));
+        ui.Message(TurnMessage::CreditDue, due);
     }
     if (interest > 0) ui.Increase();
 
     // The level, from the wealth before this week's charges.
     switch (NextLevel(a.Wealth(), g.Lev, g.mlev)) {
-        case LevelNews::Cost500: ui.Message(TurnMessage::LivingCost, LevelText(LevelNews::Cost500)); break;
+        case LevelNews::Cost500:
+        case LevelNews::Cost50000: ui.Message(TurnMessage::LivingCost, CostLife[g.Lev]); break;
         case LevelNews::Crime: ui.CrimeWarning(); break;
-        case LevelNews::Cost50000: ui.Message(TurnMessage::LivingCost, LevelText(LevelNews::Cost50000)); break;
         case LevelNews::Congratulation: ui.Congratulation(); break;
         case LevelNews::None: break;
     }
@@ -125,7 +100,7 @@ TurnEnd RunTurn(TurnUi& ui, bool quiet) {
     if (a.Fortune < 0 && g.bankrot == 0) {
         g.bankrot = 5;
         g.agent_fortune[idx] = 0;
-        ui.Message(TurnMessage::Debt, DebtText(a.Fortune));
+        ui.Message(TurnMessage::Debt, a.Fortune);
         if (!quiet) ui.ShowStatus();
     }
     return TurnEnd::GoesOn;

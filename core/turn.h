@@ -5,22 +5,22 @@
 // followed without a screen.
 
 #include <cstdint>
-#include <string>
 
 #include "market/market_state.h"
 
-// The messages of the turn itself; the screen decides where each stands.
+// The messages of the turn itself, each with its figure; the screen writes
+// each and decides where it stands.
 enum class TurnMessage {
     Countdown,   // the weeks left to pay a debt
-    CreditDue,   // a credit fell due and was paid
-    LivingCost,  // the living cost rose with the level
-    Debt,        // the cash ran out: a debt countdown starts
+    CreditDue,   // a credit fell due and was paid: the sum paid
+    LivingCost,  // the living cost changed with the level: the new weekly cost
+    Debt,        // the cash ran out, a debt countdown starts: the cash, below 0
 };
 
 class TurnUi {
 public:
     virtual ~TurnUi() = default;
-    virtual void Message(TurnMessage what, const std::string& text) = 0;
+    virtual void Message(TurnMessage what, double figure) = 0;
     virtual void Notice(const TNotice& notice) = 0;  // what an institution told, in order
     virtual void Increase() = 0;
     virtual void Decrease() = 0;
@@ -44,9 +44,3 @@ enum class LevelNews { None, Cost500, Crime, Cost50000, Congratulation };
 // The level of the week from the total before the week's charges; updates Lev
 // and the one-time crime flag.
 LevelNews NextLevel(double total, int16_t& Lev, bool& mlev);
-
-// The texts of the turn.
-std::string CountdownText(int weeksLeft);  // "... через 3 недели"
-std::string DebtText(double fortune);      // "У вас нет наличных! ..."
-std::string DueText(double due);           // "Вы погасили задолженность ..."
-std::string LevelText(LevelNews news);     // the living-cost messages

@@ -45,21 +45,22 @@ TEdition MakeDemoEdition() {
                       "сколотить себе состояние. Ваши расходы на"_cp,
                       "проживание составляют 500 монет."_cp,
                       "                        Желаем Вам успеха !"_cp};
-    start.Congratulation = {" ",
-                            "      Для Вас нет секретов в оптовом бизнесе,"_cp,
-                            "    Вы заработали  необходимый  капитал  для"_cp,
-                            "    организации собственного дела, например"_cp,
-                            "    сети магазинов в игре"_cp,
-                            " ",
-                            "             \"Купцовия\" !"_cp};
+    e.Turn.Congratulation = {" ",
+                             "      Для Вас нет секретов в оптовом бизнесе,"_cp,
+                             "    Вы заработали  необходимый  капитал  для"_cp,
+                             "    организации собственного дела, например"_cp,
+                             "    сети магазинов в игре"_cp,
+                             " ",
+                             "             \"Купцовия\" !"_cp};
 
     e.Rules.StillMarkets = true;
     e.Rules.SaveCities = false;
-    e.Rules.YearWord = "-го года"_cp;
-    e.Rules.FinalBlankLine = true;
-    e.Rules.ExitMenuCurrency = "│ В твердой валюте          │ "_cp;
-    e.Report.AdvertHead = "     Принимаются заказы на размещение рекламы. т. "_cp;
-    e.Report.AdvertTail = "      ";
+    e.Date.YearWord = "-го года"_cp;
+    e.Rules.YearWord = e.Date.YearWord;  // the bank's lines write their dates yet
+    e.Summary.UnderFinalDate = {" "};
+    e.Summary.ExitCurrency = e.Summary.FinalCurrency;  // spelt as in the final report
+    e.Turn.AdvertHead = "     Принимаются заказы на размещение рекламы. т. "_cp;
+    e.Turn.AdvertTail = "      ";
     e.Dialogs.NumberEntryTitle = "Введите число с клавиатуры"_cp;
     e.Dialogs.QuestWidth = 400;
 
@@ -71,11 +72,11 @@ TEdition MakeDemoEdition() {
                   "└──────────────┴────────┴───────┴─────────────┘"_cp};
     table.Volume = 7;
     table.Total = 13;
-    auto& lots = e.Lots;
-    lots.None = "У вас нет товаров"_cp;
-    lots.Title = "Ваши товары"_cp;
-    lots.Help = "      Ваши товары"_cp;
-    lots.Legend = "Товар"_cp;
+    auto& status = e.Status;
+    status.NoLots = "У вас нет товаров"_cp;
+    status.LotsTitle = "Ваши товары"_cp;
+    status.Help[2] = "      Ваши товары"_cp;
+    status.LotsCurve = "Товар"_cp;
 
     auto& stock = e.Exchange;
     stock.InfoTitle = " Биржевая информация "_cp;

@@ -37,9 +37,3 @@ public:
 
 // The wealth level 1..4 of a total.
 int16_t LevelOf(double total);
-
-// "Ваше состояние на февраль 1992 года".
-std::string StatusTitle(int curDay, int curYear);
-
-// The eight text lines of the status window at wealth level lev.
-std::vector<std::string> StatusLines(const TAgent& agent, int lev);

@@ -25,7 +25,6 @@ TEditionRules MakeFullRules() {
     };
     TEditionRules r;
     r.KeyList.assign(std::begin(kKeys), std::end(kKeys));
-    r.ExitMenuCurrency = "│ В твердой валюту          │ "_cp;
     r.YearWord = " года"_cp;
     r.BankInfo = {.NoCredit = "Вы не пользуетесь кредитом.."_cp,
                   .CreditDate = "Дата погашения кредита - "_cp,

@@ -1,9 +1,9 @@
 #pragma once
 // The part of the edition (the full game, or the demo) that the layers under
 // the screens read: the rules' switches, what the start needs, and the words
-// of the texts the rules still write themselves (the report's lines, a date's
-// year, the bank's information lines), until the screens that show them
-// build those texts from tables of their own. The screens' record of the
+// of the texts the rules still write themselves (the bank's information
+// lines and the year of their dates), until the screens that show them build
+// those texts from tables of their own. The screens' record of the
 // edition (screens/edition.h) holds one of these and hands it down when the
 // edition is chosen; the full game's is in force until then.
 
@@ -17,9 +17,7 @@ struct TEditionRules {
     std::string RecordedInput;         // the file the keyboard mouse plays first, "" for none
     std::vector<std::string> KeyList;  // the "?" key list, in the program's encoding
 
-    bool FinalBlankLine = false;   // a blank line under the final report's date
-    std::string ExitMenuCurrency;  // the currency row's label in the exit menu
-    std::string YearWord;          // after a date's year
+    std::string YearWord;  // after a date's year in the bank's lines
     struct BankInfo {
         std::string NoCredit, CreditDate, AccountRate, NoAccount;
     } BankInfo;

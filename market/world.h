@@ -44,7 +44,9 @@ const std::string& version();
 // The month name of a day of the year and the calendar year of a game year:
 // "февраль 1992".
 std::string DateText(int curDay, int curYear);
-// The word after the year of a date: " года", in the demo "-го года".
+// The word after the year of a date in the bank's lines: " года", in the demo
+// "-го года" (the screens write theirs from their date table; being replaced
+// by it once the bank's screen writes its own lines).
 std::string YearWord();
 
 // A boxed integer for collections (the storage start of a stored lot).

@@ -17,10 +17,14 @@
 #include "market/edition_rules.h"
 #include "screens/agency_texts.h"
 #include "screens/city_texts.h"
+#include "screens/date_texts.h"
 #include "screens/depot_texts.h"
 #include "screens/lot_table_texts.h"
+#include "screens/status_texts.h"
 #include "screens/stock_texts.h"
+#include "screens/summary_texts.h"
 #include "screens/trip_texts.h"
+#include "screens/turn_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
 
@@ -36,19 +40,14 @@ struct TEdition {
         std::string PlayerName;            // a new player's fixed name, "" when it is asked
         std::string GreetingEnd;           // after the name on the greeting's first line
         std::vector<std::string> Greeting;  // the greeting's lines after its first
-        std::vector<std::string> Congratulation;  // the rich player's lines after the first
     } Start;
 
-    // The final picture.
-    struct Report {
-        std::string AdvertHead, AdvertTail;  // around the telephone on the final picture
-    } Report;
+    TurnTexts Turn;        // the weekly turn's windows and the ends of the game
+    SummaryTexts Summary;  // the final report's lines and the exit menu's
 
     LotTableTexts LotTable;
-    // The player's lots on the status screen.
-    struct Lots {
-        std::string None, Title, Help, Legend;
-    } Lots;
+    DateTexts Date;      // around the dates the windows write
+    StatusTexts Status;  // the player's status: its window, the lots, the history chart
 
     ExchangeTexts Exchange;
 

@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/format.h"
-#include "screens/edition.h"
 #include "core/state.h"
-#include "screens/windows.h"
-#include "market/world.h"
 #include "market/agent.h"
-#include "screens/agent_screen.h"
-#include "platform/cp866.h"
+#include "market/world.h"
 #include "platform/handle.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "screens/layout.h"
+#include "screens/session.h"
+#include "screens/windows.h"
+#include "toolkit/format.h"
+#include "toolkit/ubmp.h"
+
+namespace {
+
+constexpr const char* kIcons = "a";  // the status window's, for its help
+
+}  // namespace
 
 int TurnNumber(const TGameState& g) { return HistoryIndex(g.CurYear, g.CurDay); }
 
@@ -33,110 +39,108 @@ HistoryChart SampleHistory(const TGameState& g) {
     return h;
 }
 
-std::vector<std::string> LotWindowText(int lots) {
-    if (lots == 0) return {Edition().Lots.None};
-    return LotTableHead();
+StatusScreen::StatusScreen(Session& session)
+    : session_(session), t_(session.Texts().Status), table_(session.Texts().LotTable), agent_(session) {}
+
+std::vector<std::string> StatusScreen::LotWindowText(int lots) const {
+    if (lots == 0) return {t_.NoLots};
+    return table_.Head();
 }
 
-namespace {
+void StatusScreen::PutInfo(const std::function<void()>& passWeek) {
+    std::optional<Window> status = agent_.PutInfo(*session_.Game().Agent);
+    // A status window already open is its own screen's, under this one.
+    if (!status) return;
+    CityPicture(*status);
+    gr::SetCursor(session_.Windows().DefaultCursor());
+    WindowInput<StatusCommand> in;
+    do {
+        in = status->Next<StatusCommand>();
+        if (in.event != WindowEvent::Command) continue;  // the right button too does nothing here
+        switch (in.command) {
+            case StatusCommand::Lots: LotList(); break;
+            case StatusCommand::History: TimeGraph(); break;
+            case StatusCommand::SkipWeek: SkipWeek(*status, passWeek); break;
+            case StatusCommand::Help:
+                HelpWindow("info", layout::kHelpStatus, t_.Help, HelpColumn(kIcons, 1, 3));
+                break;
+        }
+    } while (in.event != WindowEvent::Closed);
+}
 
-void CityPicture() { PutPicture(layout::kWorkPicture.x, layout::kWorkPicture.y, std::to_string(Game().CurCity + 1) + ".bmp"); }
+void StatusScreen::CityPicture(const Window& w) const {
+    const gr::Point at = layout::kWorkPicture;
+    PutBMP(w.Dc(), at.x, at.y, NumText(session_.Game().CurCity + 1) + ".bmp", true);
+}
 
-void LotList() {
-    const TLotColl& lots = *Game().Agent->LotCollHave;
+// The lots the player carries, as many as the window lists, held until
+// closed.
+void StatusScreen::LotList() {
+    const TLotColl& lots = *session_.Game().Agent->LotCollHave;
     const int n = lots.Count();
-    if (!SelectWindow("lot")) {
-        OpenWindow("lot", WinSet({}), layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)),
-                   Edition().Lots.Title,
-                   LotWindowText(n));
-        DrawCurrentWindow();
+    Window list = session_.Windows().Open(
+        {.key = "lot",
+         .placement = layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, layout::LotWindowHeight(n)),
+         .title = t_.LotsTitle,
+         .lines = LotWindowText(n)});
+    list.Draw();
+    strArr rows(std::min(n, layout::kLotRowsShown));
+    for (int k = 0; k < rows.size(); ++k) rows[k + 1] = table_.Row(*lots.At(k));
+    table_.Show(list, layout::kLotRowsBelowHead, rows);
+    while (list.Next() != WindowEvent::Closed) {
     }
-    if (n > 0) {
-        strArr rows(layout::kLotRowsShown);
-        const LotTable table(Edition().LotTable);
-        for (int k = 0; k < n && k < layout::kLotRowsShown; ++k) rows[k + 1] = table.Row(*lots.At(k));
-        ListLotRows(layout::kLotRowsBelowHead, rows, std::min(n, layout::kLotRowsShown));
-    }
-    WaitWindowClosed();
 }
 
-void SkipWeek(const std::function<void()>& passWeek) {
-    TGameState& g = Game();
-    if (g.bankrot != 0) return;
-    MessageStr(layout::kMsgWeek, "Прошла неделя ..."_cp);
+void StatusScreen::SkipWeek(Window& status, const std::function<void()>& passWeek) {
+    if (session_.Game().bankrot != 0) return;
+    MessageStr(layout::kMsgWeek, t_.WeekPassed);
     passWeek();
-    // A window the turn left open (the crime warning) is held here until the
-    // player closes it, so that the status screen's icons stay its own.
-    while (CurrentWindow() != &MAIN() && CurrentWindow()->Descriptor != "agent") WaitWindowClosed();
-    if (CurrentWindow()->Descriptor != "agent") return;
+    if (!status.IsOpen()) return;
     // All of the window anew, not the date and the cash alone: the week may
     // have paid a credit, moved deposits or charged a debt.
-    ShowInfoAgain(*g.Agent);
-    CityPicture();
+    agent_.ShowInfoAgain(status, *session_.Game().Agent);
+    CityPicture(status);
 }
 
-void StatusHelp() {
-    HelpWindow("info", layout::kHelpStatus,
-               {" ", " ", Edition().Lots.Help, " ", " ",
-                "      динамика состояния"_cp, " ", " ", "      пропустить неделю"_cp},
-               HelpColumn("a", 1, 3));
-}
-
-}  // namespace
-
-void StatusScreen(const std::function<void()>& passWeek) {
-    TGameState& g = Game();
-    ::PutInfo(*g.Agent);
-    CityPicture();
-    gr::SetCursor(hDefaultCursor());
-    uint8_t cmd = 0;
-    do {
-        WinMonitor(cmd);
-        switch (cmd) {
-            case 1: LotList(); break;
-            case 2: HistoryGraph(); break;
-            case 3: SkipWeek(passWeek); break;
-            case 4: StatusHelp(); break;
-            default: break;
-        }
-    } while (cmd != layout::kCmdClosed);
-}
-
-void HistoryGraph() {
-    if (!SelectWindow("graph")) {
-        OpenWindow("graph", WinSet({}), layout::kHistoryChart, "Ваше состояние за прошедшее время"_cp, {});
-        DrawCurrentWindow();
-    }
-    gr::Handle dc = CurrentWindow()->DCR;
+void StatusScreen::TimeGraph() {
+    Window chart = session_.Windows().Open({.key = "graph", .placement = layout::kHistoryChart, .title = t_.ChartTitle});
+    chart.Draw();
+    const gr::Handle dc = chart.Dc();
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, kBlack);
     const gr::Point at = layout::kHistoryLegend;
-    const int step = layout::kHistoryLegendStep;
-    gr::OutTextXY(dc, at.x, at.y, "Наличность       Прибыль"_cp);
-    gr::OutTextXY(dc, at.x, at.y + step, "Долг банку       Убытки"_cp);
-    const std::string& lotsWord = Edition().Lots.Legend;
-    gr::OutTextXY(dc, at.x, at.y + 2 * step, lotsWord);
+    constexpr int step = layout::kHistoryLegendStep;
+    const std::string firstColumn = PadRight(t_.CashCurve, std::size_t(t_.LegendColumn));
+    gr::OutTextXY(dc, at.x, at.y, firstColumn + t_.ProfitCurve);
+    gr::OutTextXY(dc, at.x, at.y + step, PadRight(t_.CreditCurve, std::size_t(t_.LegendColumn)) + t_.LossCurve);
+    gr::OutTextXY(dc, at.x, at.y + 2 * step, t_.LotsCurve);
     // Each word in colour one pixel up and left of its black shadow.
-    auto label = [dc, at, step](int x, int line, gr::Colour c, const std::string& s) {
+    auto label = [dc, at](int x, int line, gr::Colour c, const std::string& s) {
         gr::SetTextColor(dc, c);
         gr::OutTextXY(dc, x - 1, at.y - 1 + line * step, s);
     };
-    label(at.x, 0, kWhite, "Наличность"_cp);
-    label(at.x, 1, kYellow, "Долг банку"_cp);
-    label(at.x, 2, kBlue, lotsWord);
+    label(at.x, 0, kWhite, t_.CashCurve);
+    label(at.x, 1, kYellow, t_.CreditCurve);
+    label(at.x, 2, kBlue, t_.LotsCurve);
     // The second column's shadow is where the black line's text puts it in
     // the window's font.
-    const int column = at.x + gr::TextWidth(dc, "Наличность       "_cp);
-    label(column, 0, kGreen, "Прибыль"_cp);
-    label(column, 1, kRed, "Убытки"_cp);
+    const int column = at.x + gr::TextWidth(dc, firstColumn);
+    label(column, 0, kGreen, t_.ProfitCurve);
+    label(column, 1, kRed, t_.LossCurve);
 
-    HistoryChart h = SampleHistory(Game());
+    HistoryChart h = SampleHistory(session_.Game());
     double max = h.Max;
     const gr::Rect p = layout::kHistoryPlot;
-    Graphics(&h.F, p.left, p.top, p.width(), p.height(), true, kWhite, kBlack, max);
-    Graphics(&h.C, p.left, p.top - 1, p.width(), p.height(), false, kYellow, kBlack, max);
-    Graphics(&h.L, p.left, p.top - 2, p.width(), p.height(), false, kBlue, kBlack, max);
-    AbsGraphics(&h.P, p.left, p.top - 3, p.width(), p.height(), false, kGreen, kRed, kBlack, max);
-    WaitWindowClosed();
+    Graphics(chart, &h.F, p.left, p.top, p.width(), p.height(), true, kWhite, kBlack, max);
+    Graphics(chart, &h.C, p.left, p.top - 1, p.width(), p.height(), false, kYellow, kBlack, max);
+    Graphics(chart, &h.L, p.left, p.top - 2, p.width(), p.height(), false, kBlue, kBlack, max);
+    AbsGraphics(chart, &h.P, p.left, p.top - 3, p.width(), p.height(), false, kGreen, kRed, kBlack, max);
+    while (chart.Next() != WindowEvent::Closed) {
+    }
+}
+
+void HistoryGraph() {
+    Session session;
+    StatusScreen(session).TimeGraph();
 }

@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "screens/agent_screen.h"
+#include "screens/lot_table.h"
 #include "toolkit/proc.h"
 
+class Session;
+struct StatusTexts;
 struct TGameState;
 
 // The four curves of the history chart: cash, credit, lots and profit over
@@ -21,13 +25,38 @@ HistoryChart SampleHistory(const TGameState& g);
 // The turn number of the current date.
 int TurnNumber(const TGameState& g);
 
-// The lot window's text for n lots (its height is the layout's).
-std::vector<std::string> LotWindowText(int lots);
+// The status screen's commands, numbered as its icons stand: the lots, the
+// history chart, skipping a week, the help.
+enum class StatusCommand { Lots = 1, History, SkipWeek, Help };
 
-// The player's status screen with the lots, the history chart and skipping
-// a week, which passWeek does (one weekly turn) unless the game is lost;
-// returns when its window has been closed.
-void StatusScreen(const std::function<void()>& passWeek);
+class StatusScreen {
+public:
+    explicit StatusScreen(Session& session);
 
-// The chart of the player's history, held until closed.
+    // The player's status screen (TMonitor.PutInfo) in the status window,
+    // with the lots, the history chart and skipping a week, which passWeek
+    // does (one weekly turn, and what it leaves open held until the player
+    // closes it) unless a debt countdown runs; returns when its window has
+    // been closed.
+    void PutInfo(const std::function<void()>& passWeek);
+    // The chart of the player's history (TMonitor.TimeGraph), held until
+    // closed.
+    void TimeGraph();
+
+    // The lot window's text for n lots (its height is the layout's).
+    std::vector<std::string> LotWindowText(int lots) const;
+
+private:
+    void LotList();
+    void SkipWeek(Window& status, const std::function<void()>& passWeek);
+    void CityPicture(const Window& w) const;
+
+    Session& session_;
+    const StatusTexts& t_;
+    LotTable table_;
+    AgentScreen agent_;
+};
+
+// The chart over the running program's session, for the game driver (being
+// replaced by StatusScreen).
 void HistoryGraph();

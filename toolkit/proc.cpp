@@ -275,32 +275,54 @@ bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, i
 
 // ---- Charts --------------------------------------------------------------------------------
 
-void Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor, gr::Colour GridColor,
-              double& Max) {
+namespace {
+
+void GraphicsIn(Handle dc, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor,
+                gr::Colour GridColor, double& Max) {
     const arr& a = *A;
     if (Max == 0) Max = AutoScale(*std::max_element(a.begin(), a.end()), 1E-7);
-    const Handle dc = CurrentWindow()->DCR;
     if (Grid_) Grid(dc, X, Y, W, H, GridColor);
     gr::SetLineColor(dc, CurveColor);
     for (int k = 2; k <= 100; ++k)
         gr::Line(dc, PointX(X, W, k - 1), PointY(Y, H, a[k - 1], Max), PointX(X, W, k), PointY(Y, H, a[k], Max));
 }
 
-void AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor, gr::Colour NegColor,
-                 gr::Colour GridColor, double& Max) {
+void AbsGraphicsIn(Handle dc, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor,
+                   gr::Colour NegColor, gr::Colour GridColor, double& Max) {
     const arr& a = *A;
     if (Max == 0) {
         double largest = 0;
         for (double v : a) largest = std::max(largest, std::fabs(v));
         Max = AutoScale(largest, 1E-7);
     }
-    const Handle dc = CurrentWindow()->DCR;
     if (Grid_) Grid(dc, X, Y, W, H, GridColor);
     for (int k = 2; k <= 100; ++k) {
         gr::SetLineColor(dc, a[k - 1] < 0 ? NegColor : PosColor);
         gr::Line(dc, PointX(X, W, k - 1), PointY(Y, H, std::fabs(a[k - 1]), Max), PointX(X, W, k),
                  PointY(Y, H, std::fabs(a[k]), Max));
     }
+}
+
+}  // namespace
+
+void Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor, gr::Colour GridColor,
+              double& Max) {
+    GraphicsIn(CurrentWindow()->DCR, A, X, Y, W, H, Grid_, CurveColor, GridColor, Max);
+}
+
+void Graphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor,
+              gr::Colour GridColor, double& Max) {
+    GraphicsIn(w.Dc(), A, X, Y, W, H, Grid_, CurveColor, GridColor, Max);
+}
+
+void AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor, gr::Colour NegColor,
+                 gr::Colour GridColor, double& Max) {
+    AbsGraphicsIn(CurrentWindow()->DCR, A, X, Y, W, H, Grid_, PosColor, NegColor, GridColor, Max);
+}
+
+void AbsGraphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor,
+                 gr::Colour NegColor, gr::Colour GridColor, double& Max) {
+    AbsGraphicsIn(w.Dc(), A, X, Y, W, H, Grid_, PosColor, NegColor, GridColor, Max);
 }
 
 void Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Gap, gr::Colour FillColor,

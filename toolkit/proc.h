@@ -51,12 +51,17 @@ void SetDialogWords(const DialogWords& words);
 // only ends the text.
 bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom);
 
-// Line chart in the current window: Max 0 computes the scale (with 20 %
-// headroom), a positive Max is used as it is; Max returns the scale.
+// Line chart in the work area of w (or of the current window, being
+// replaced): Max 0 computes the scale (with 20 % headroom), a positive Max
+// is used as it is; Max returns the scale.
+void Graphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour CurveColor,
+              gr::Colour GridColor, double& Max);
 void Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour CurveColor, gr::Colour GridColor,
               double& Max);
 // The same for signed data: plots |A[k]|, a segment in NegColor where it
 // starts at a negative value.
+void AbsGraphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour PosColor,
+                 gr::Colour NegColor, gr::Colour GridColor, double& Max);
 void AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour PosColor, gr::Colour NegColor,
                  gr::Colour GridColor, double& Max);
 // Bar chart of A[First .. First + Count - 1] at screen (X, Y).

@@ -767,6 +767,8 @@ void Window::SetLines(const std::vector<std::string>& lines) {
     for (const std::string& l : lines) rec_->TextCol->Insert(l);
 }
 
+void Window::SetTitle(const std::string& title) { rec_->Title = title; }
+
 void Window::AddClickArea(gr::Rect area, std::function<void()> f) {
     for (int i = 1; i <= kolWinProc; ++i) {
         if (rec_->MsWorkProc[i]) continue;
@@ -822,3 +824,7 @@ std::optional<Window> WindowManager::OpenOnce(const WindowSetup& setup) {
     }
     return Open(setup);
 }
+
+uint16_t WindowManager::DefaultFont() const { return WinSys().hDefaultFont; }
+
+uint16_t WindowManager::DefaultCursor() const { return WinSys().hDefaultCursor; }

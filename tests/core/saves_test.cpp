@@ -234,7 +234,7 @@ TEST_F(SavedGames, WrittenAndReadBackRestoresTheSavedGameAndKeepsTheRest) {
 class ShownUi : public TurnUi {
 public:
     std::vector<std::string> shown;
-    void Message(TurnMessage, const std::string& text) override { shown.push_back(text); }
+    void Message(TurnMessage, double figure) override { shown.push_back(std::to_string(figure)); }
     void Notice(const TNotice& n) override { shown.push_back(n.text); }
     void Increase() override {}
     void Decrease() override {}

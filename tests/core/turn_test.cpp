@@ -8,6 +8,7 @@
 #include "core/turn.h"
 #include "game_fixture.h"
 #include "market/bank.h"
+#include "toolkit/format.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ namespace {
 class RecordingUi : public TurnUi {
 public:
     std::vector<std::string> shown;
-    void Message(TurnMessage what, const std::string& text) override {
+    void Message(TurnMessage what, double figure) override {
         const char* const names[] = {"countdown", "credit due", "living cost", "debt"};
-        shown.push_back(std::string(names[int(what)]) + ": " + cp866::Cp866ToUtf8(text));
+        shown.push_back(std::string(names[int(what)]) + ": " + Fix2(figure));
     }
     void Notice(const TNotice& n) override {
         switch (n.kind) {
@@ -105,7 +106,7 @@ TEST_F(Turn, ZeroCashStartsNoCountdownButAnyDebtDoes) {
     int idx = HistoryIndex(Game().CurYear, Game().CurDay);
     EXPECT_DOUBLE_EQ(Game().agent_fortune[idx], 0);  // the week the debt starts shows 0
     ASSERT_EQ(ui.shown.size(), 2u);
-    EXPECT_EQ(ui.shown[0], "debt: У вас нет наличных! Ваш долг составляет 0.01 монет.");
+    EXPECT_EQ(ui.shown[0], "debt: -0.01");
     EXPECT_EQ(ui.shown[1], "status");
 }
 
@@ -113,8 +114,7 @@ TEST_F(Turn, QuietFlagKeepsTheStatusScreenClosed) {
     agent().Fortune = 100;
     Run(true);
     EXPECT_EQ(Game().bankrot, 5);
-    ASSERT_EQ(ui.shown.size(), 1u);
-    EXPECT_NE(ui.shown[0].find("Ваш долг составляет 400.00 монет."), std::string::npos);
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"debt: -400.00"});
 }
 
 TEST_F(Turn, CountdownWarnsFourTimesThenTheGameIsLost) {
@@ -129,12 +129,7 @@ TEST_F(Turn, CountdownWarnsFourTimesThenTheGameIsLost) {
     }
     EXPECT_EQ(end, TurnEnd::Lost);
     EXPECT_TRUE(ui.shown.empty());  // the turn shows nothing of its own: the game's driver ends the game
-    EXPECT_EQ(warnings, (std::vector<std::string>{
-                            "Срок выплаты долга истекает через 4 недели",
-                            "Срок выплаты долга истекает через 3 недели",
-                            "Срок выплаты долга истекает через 2 недели",
-                            "Срок выплаты долга истекает через 1 неделю",
-                        }));
+    EXPECT_EQ(warnings, (std::vector<std::string>{"4.00", "3.00", "2.00", "1.00"}));  // the weeks left
 }
 
 TEST_F(Turn, PayingTheDebtInTimeStopsTheCountdown) {
@@ -161,6 +156,10 @@ TEST_F(Turn, LevelIsDecidedBeforeTheWeeksCharges) {
     EXPECT_EQ(Game().Lev, 4);
     EXPECT_DOUBLE_EQ(agent().Fortune, 100000000 - 500000);
     EXPECT_EQ(ui.shown, std::vector<std::string>{"congratulation"});
+    // Falling back to level 3 names the new weekly cost.
+    agent().Fortune = 20000000;
+    Run();
+    EXPECT_EQ(ui.shown, std::vector<std::string>{"living cost: 50000.00"});
 }
 
 // A credit of 50000 at 78 % falls due in the player's bank: the deposit there
@@ -194,7 +193,7 @@ TEST_F(Turn, DueCreditIsPaidFromTheDepositThenFromTheCash) {
         EXPECT_DOUBLE_EQ(agent().Account, c.account + 7 - std::min(c.account, 89000.0)) << c.account;
         EXPECT_DOUBLE_EQ(agent().Credit, 0) << c.account;
         EXPECT_EQ(ui.shown, (std::vector<std::string>{c.notice, "decrease",
-                                                      "credit due: Вы погасили задолженность по кредиту в 89000.00 монет.   "}));
+                                                      "credit due: 89000.00"}));
     }
 }
 
@@ -227,9 +226,6 @@ TEST(TurnLevel, MessagesOfTheLevelTable) {
         EXPECT_EQ(lev, c.newLev) << c.total;
         EXPECT_EQ(mlev, c.newMlev) << c.total;
     }
-    EXPECT_EQ(LevelText(LevelNews::Cost500), "Ваши расходы на жизнь составляют 500 монет."_cp);
-    EXPECT_EQ(LevelText(LevelNews::Cost50000), "Ваши расходы на жизнь составляют 50000 монет."_cp);
-    EXPECT_EQ(DueText(89000), "Вы погасили задолженность по кредиту в 89000.00 монет.   "_cp);
 }
 
 TEST(History, IndexIsOneEntryPerWeek) {

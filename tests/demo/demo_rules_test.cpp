@@ -158,7 +158,7 @@ TEST(InputRecorder, WritesTheLiveInputWithItsPauses) {
 
 class QuietUi : public TurnUi {
 public:
-    void Message(TurnMessage, const std::string&) override {}
+    void Message(TurnMessage, double) override {}
     void Notice(const TNotice&) override {}
     void Increase() override {}
     void Decrease() override {}

@@ -10,6 +10,7 @@
 #include "market/lot.h"
 #include "screens/lot_table.h"
 #include "platform/cp866.h"
+#include "screens/figure_lines.h"
 #include "screens/guide.h"
 #include "screens/office_screen.h"
 #include "tests/demo/demo_fixture.h"
@@ -72,11 +73,11 @@ TEST_F(DemoTexts, TheSummarysDateLineAndCurrencyRow) {
     f.curYear = 1;
     f.model = "default.dat";
     f.name = "Копилов Р.Д."_cp;
-    const std::vector<std::string> report = SummaryLines(f, SummaryKind::FinalReport);
+    const std::vector<std::string> report = SummaryLines(Edition(), f, SummaryKind::FinalReport);
     ASSERT_GE(report.size(), 3u);
     EXPECT_EQ(report[0], " февраль 1992-го года, модель - default.dat"_cp);
     EXPECT_EQ(report[1], " ");
-    const std::vector<std::string> menu = SummaryLines(f, SummaryKind::ExitMenu);
+    const std::vector<std::string> menu = SummaryLines(Edition(), f, SummaryKind::ExitMenu);
     EXPECT_EQ(menu[0], report[0]);
     EXPECT_NE(menu[1], " ");
     bool currency = false;

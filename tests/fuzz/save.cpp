@@ -22,6 +22,7 @@
 #include "market/depot.h"
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/figure_lines.h"
 #include "screens/lot_table.h"
 
 namespace {
@@ -39,7 +40,9 @@ void MakeGame() {
 class SilentUi : public TurnUi {
 public:
     std::size_t chars = 0;
-    void Message(TurnMessage, const std::string& text) override { chars += text.size(); }
+    void Message(TurnMessage what, double figure) override {
+        chars += TurnMessageText(FullEdition(), what, figure).size();
+    }
     void Notice(const TNotice& n) override { chars += n.text.size(); }
     void Increase() override {}
     void Decrease() override {}
@@ -53,8 +56,9 @@ public:
 std::size_t InformationTexts() {
     TGameState& g = Game();
     TAgent& a = *g.Agent;
-    std::size_t chars = StatusTitle(g.CurDay, g.CurYear).size();
-    for (const std::string& line : StatusLines(a, g.Lev)) chars += line.size();
+    const TEdition& e = FullEdition();
+    std::size_t chars = StatusTitle(e, g.CurDay, g.CurYear).size();
+    for (const std::string& line : StatusLines(e, a, g.Lev)) chars += line.size();
     std::vector<std::string> rows;
     chars += std::size_t(FillLotLines(*a.LotCollHave, rows));
     for (int i = 0; i < g.Country->Count(); ++i) {
@@ -67,7 +71,7 @@ std::size_t InformationTexts() {
         for (int k = 0; k < city.Depot->LotColl->Count(); ++k)
             if (city.Depot->LotColl->At(k)->VolumeBatch >= 0 && !(city.Depot->StorageFee(k) >= 0)) __builtin_trap();
     }
-    for (const std::string& line : SummaryLines(CurrentFigures(), SummaryKind::ExitMenu)) chars += line.size();
+    for (const std::string& line : SummaryLines(e, CurrentFigures(), SummaryKind::ExitMenu)) chars += line.size();
     return chars;
 }
 

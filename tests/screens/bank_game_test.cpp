@@ -46,7 +46,7 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     Report(p, "1");
     p.main_icon(4);
     for (int week = 1; week <= 71; ++week) {
-        p.status_icon(3).close_window();         // "Прошла неделя ..."
+        p.status_icon(StatusCommand::SkipWeek).close_window();         // "Прошла неделя ..."
     }
     p.shot().close_window();                     // 7 the bank asks for the rest
     p.shot().close_window();                     // 8 the debt repaid

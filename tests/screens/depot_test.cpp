@@ -76,7 +76,7 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     p.shot().close_window();                                        // 3 the help window
     p.close_window();
     p.main_icon(4);
-    for (int week = 0; week < 4; ++week) p.status_icon(3).close_window();
+    for (int week = 0; week < 4; ++week) p.status_icon(StatusCommand::SkipWeek).close_window();
     p.close_window();
     Report(p, "1");
     p.main_icon(7);
@@ -114,7 +114,7 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     Report(p, "1");
     p.shot();                                                      // 1 the street
     p.main_icon(4);
-    for (int week = 0; week < 3; ++week) p.status_icon(3).close_window();
+    for (int week = 0; week < 3; ++week) p.status_icon(StatusCommand::SkipWeek).close_window();
     p.close_window();
     p.shot();                                                      // 2 the payout notice
     p.close_window().shot();                                       // 3 the street again

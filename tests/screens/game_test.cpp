@@ -200,8 +200,8 @@ TEST(NewGame, InheritanceAfterTheFirstTurnAndTheReportFile) {
     p.new_game("Иван"_cp).shot();                    // 1 greeting
     p.close_window().shot();                          // 2 street
     p.main_icon(4).shot();                            // 3 status screen
-    p.status_icon(1).shot().close_window();           // 4 the lot list
-    p.status_icon(2).shot().close_window();           // 5 the history chart
+    p.status_icon(StatusCommand::Lots).shot().close_window();           // 4 the lot list
+    p.status_icon(StatusCommand::History).shot().close_window();           // 5 the history chart
     p.close_window();
     p.main_icon(12).shot();                           // 6 the exit menu
     ExitMenuIcon(p, 3);
@@ -289,7 +289,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     p.shot().quest_yes(layout::kQuest);                                   // the question
     p.shot().close_window();                                        // after buying
     p.close_window();                                               // leaving uses up the week
-    p.main_icon(4).status_icon(1).shot().close_window();            // the lot list
+    p.main_icon(4).status_icon(StatusCommand::Lots).shot().close_window();            // the lot list
     p.close_window();
     p.main_icon(12);
     ExitMenuIcon(p, 3);
@@ -374,12 +374,12 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
     p.new_game("Иван"_cp).close_window().main_icon(4);
     // 100000 after the first turn, 500 a week: the 201st skip leaves a debt.
     for (int week = 0; week < 201; ++week) {
-        p.status_icon(3);
+        p.status_icon(StatusCommand::SkipWeek);
         p.close_window();  // "Прошла неделя ..."
-        if (week == 20) p.status_icon(2).shot().close_window();  // 1 the history chart
+        if (week == 20) p.status_icon(StatusCommand::History).shot().close_window();  // 1 the history chart
     }
     p.shot().close_window();  // 2 the debt message
-    p.status_icon(3);         // skipping does nothing while the countdown runs
+    p.status_icon(StatusCommand::SkipWeek);         // skipping does nothing while the countdown runs
     p.close_window();         // the status screen
     for (int w = 0; w < 4; ++w) {
         p.main_icon(11).close_window();  // a week on the exchange

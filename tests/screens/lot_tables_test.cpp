@@ -205,7 +205,7 @@ TEST_F(LotTables, TheExchangeInformationsTablesLineUp) {
 
 TEST_F(LotTables, TheStatusScreensListLinesUp) {
     play::Script s;
-    s.Click(play::IconPoint(layout::kStatus.origin(), 1)).Screenshot().Key(play::kEsc).Key(play::kEsc);
+    s.Click(play::IconPoint(layout::kStatus.origin(), StatusCommand::Lots)).Screenshot().Key(play::kEsc).Key(play::kEsc);
     s.Play();
     Monitor().PutInfo();
     const std::vector<Shot> shots = Shots();

@@ -40,7 +40,7 @@ TEST(ScreenLoop, TheRightButtonOpensTheStatusWhereTheScreensAlwaysHadIt) {
         p.main_icon(4).close_window();  // the status screen by its icon: its title is the date's
         if (c.icon != 0) p.main_icon(c.icon);
         p.right_click(600, 280);  // in the work area of the street and of every screen, on nothing of it
-        if (c.status) p.status_icon(1).close_window();  // the status still answers its icons: the lots
+        if (c.status) p.status_icon(StatusCommand::Lots).close_window();  // the status still answers its icons: the lots
         p.close_window();  // the status, or where none opened, the screen itself
         if (c.status && c.icon != 0) p.close_window();
         p.report_and_end('9');

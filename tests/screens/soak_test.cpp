@@ -106,7 +106,7 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
             case 126:
             case 127:  // weeks skipped ("Прошла неделя ..." each), unless a debt is counted down
                 p.main_icon(4);
-                for (int k = 0; k < 3 * row; ++k) p.status_icon(3).close_window();
+                for (int k = 0; k < 3 * row; ++k) p.status_icon(StatusCommand::SkipWeek).close_window();
                 p.close_window();
                 continue;
         }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,13 +19,17 @@
 #include "platform/video.h"
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
+#include "screens/figure_lines.h"
+#include "screens/session.h"
 #include "screens/status.h"
+#include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/scratch.h"
 #include "tests/support/seen.h"
+#include "tests/support/table_words.h"
 #include "toolkit/emul.h"
 #include "toolkit/proc.h"
 #include "toolkit/random.h"
@@ -73,8 +78,55 @@ TEST(HistoryChart, SamplesSpreadOverTheTurnsSoFar) {
 TEST(StatusScreen, LotWindow) {
     EXPECT_EQ(layout::LotWindowHeight(3), 116);
     EXPECT_EQ(layout::LotWindowHeight(0), 50);
-    EXPECT_EQ(LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
-    EXPECT_EQ(LotWindowText(2), LotTableHead());  // the one header of every lot table
+    Session session;
+    const StatusScreen status(session);
+    EXPECT_EQ(status.LotWindowText(0), std::vector<std::string>{"У вас нет лотов"_cp});
+    EXPECT_EQ(status.LotWindowText(2), FullEdition().LotTable.Head);  // the one header of every lot table
+}
+
+// The status window's title and a line a figure: the cash only when there is
+// some, else the debt; whole coins cut, not rounded.
+TEST(StatusWindow, TitleAndLines) {
+    OpenHeadlessGame(3);
+    TAgent& a = *Game().Agent;
+    a.Name = "Иван"_cp;
+    a.Account = 1000;
+    const TEdition& e = FullEdition();
+    a.Fortune = 1234.99;
+    std::vector<std::string> lines = StatusLines(e, a, 1);
+    EXPECT_EQ(lines, (std::vector<std::string>{"     Иван,"_cp, "     Вы находитесь в городе "_cp + a.Place->Name,
+                                               "     Стоимость жизни - 500"_cp, "     Наличных денег - 1234"_cp,
+                                               "     На счетах - 1000.00"_cp, "     Задолженность по кредиту - 0.00"_cp,
+                                               " ", "     В твердой валюте - 0"_cp}));
+    const struct {
+        double fortune;
+        const char* line;
+    } cash[] = {{-1234.99, "     Долг - 1234"}, {0, "     Долг - 0"}, {0.5, "     Наличных денег - 0"}};
+    for (const auto& c : cash) {
+        a.Fortune = c.fortune;
+        EXPECT_EQ(StatusLines(e, a, 1)[3], cp866::Utf8ToCp866(c.line)) << c.fortune;
+    }
+    EXPECT_EQ(StatusLines(e, a, 3)[2], "     Стоимость жизни - 50000"_cp);
+    EXPECT_EQ(StatusTitle(e, 35, 1), "Ваше состояние на февраль 1992 года"_cp);
+    ResetToolkit();
+}
+
+// The turn's messages, each written around its figure.
+TEST(TurnMessages, EachAroundItsFigure) {
+    const struct {
+        TurnMessage what;
+        double figure;
+        const char* text;
+    } cases[] = {
+        {TurnMessage::Countdown, 4, "Срок выплаты долга истекает через 4 недели"},
+        {TurnMessage::Countdown, 1, "Срок выплаты долга истекает через 1 неделю"},
+        {TurnMessage::CreditDue, 89000, "Вы погасили задолженность по кредиту в 89000.00 монет.   "},
+        {TurnMessage::LivingCost, 500, "Ваши расходы на жизнь составляют 500 монет."},
+        {TurnMessage::LivingCost, 50000, "Ваши расходы на жизнь составляют 50000 монет."},
+        {TurnMessage::Debt, -0.01, "У вас нет наличных! Ваш долг составляет 0.01 монет."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp866::Cp866ToUtf8(TurnMessageText(FullEdition(), c.what, c.figure)), c.text) << c.figure;
 }
 
 // A game on the headless platform with the main window open.
@@ -112,6 +164,29 @@ TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
     DeleteWindow();
     Monitor().Analysis(flag);
     EXPECT_EQ(CurrentWindow(), &MAIN());  // not again
+}
+
+// A week skipped on the status screen that brings the crime warning: the
+// warning is held until the player closes it, and only then is the status
+// window shown anew, its icons its own again.
+TEST_F(TurnWindows, TheCrimeWarningOfASkippedWeekIsClosedBeforeTheStatusComesBack) {
+    Game().Agent->Fortune = 2000000;
+    GamePlay p;
+    p.status_icon(StatusCommand::SkipWeek).close_window();  // "Прошла неделя ..."
+    p.close_window();                                     // the crime warning
+    p.status_icon(StatusCommand::Lots).close_window().close_window();
+    p.script().Play();
+    PlayerStatus();
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+    Seen seen{gr::testing::Trace()};
+    const std::vector<std::string> windows = seen.Windows();
+    const std::vector<std::string> closedThenLots{"close Информация к размышлению", "open Ваши лоты"};
+    EXPECT_NE(std::search(windows.begin(), windows.end(), closedThenLots.begin(), closedThenLots.end()), windows.end())
+        << ::testing::PrintToString(windows);
+    for (const std::string& t : seen.TextsIn("Информация к размышлению"))
+        EXPECT_EQ(t.find("Наличных денег"), std::string::npos) << t;
+    const std::vector<std::string> status = seen.TextsIn("Ваше состояние на январь 1991 года");
+    EXPECT_NE(std::find(status.begin(), status.end(), "     Наличных денег - 1995000"), status.end());
 }
 
 TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {
@@ -170,6 +245,101 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     EXPECT_EQ(g.Agent, nullptr);
     EXPECT_EQ(g.Country, nullptr);
     EXPECT_EQ(g.LotIntCol, nullptr);
+}
+
+// Every word of the player's status and of the turn's windows comes from
+// their tables: with each text replaced by its entry's name, the windows show
+// the names, and none of the full game's words.
+class TableWords : public HeadlessGame {
+protected:
+    void SetUp() override {
+        StartHeadless("table_words");
+        named_ = FullEdition();
+    }
+    void TearDown() override {
+        SetEdition(FullEdition());
+        HeadlessGame::TearDown();
+    }
+    void ExpectNamesSeen(std::vector<std::string> expected) {
+        const Seen seen{gr::testing::Trace()};
+        std::vector<std::string> names = NamesDrawn(seen);
+        std::sort(names.begin(), names.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(names, expected);
+        for (const std::string& word : words_)
+            EXPECT_FALSE(seen.Saw(cp866::Cp866ToUtf8(word))) << cp866::Cp866ToUtf8(word);
+    }
+    // The table's texts replaced by their names, its words kept to be missed.
+    template <typename Table>
+    void AddNames(Table& table) {
+        const std::vector<std::string> words = NameTheTexts(table);
+        words_.insert(words_.end(), words.begin(), words.end());
+    }
+    TEdition named_;
+    std::vector<std::string> words_;  // CP866
+};
+
+TEST_F(TableWords, OfThePlayersStatus) {
+    AddNames(named_.Status);
+    AddNames(named_.Date);
+    SetEdition(named_);
+    GamePlay p;
+    p.status_icon(StatusCommand::Lots).close_window();
+    p.status_icon(StatusCommand::History).close_window();
+    p.status_icon(StatusCommand::Help).close_window();
+    p.status_icon(StatusCommand::SkipWeek).close_window();  // the week's message
+    p.close_window();
+    p.script().Play();
+    PlayerStatus();
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+    ExpectNamesSeen({"#Title", "#YearWord", "#NameHead", "#NameTail", "#City", "#LivingCost", "#Cash", "#Accounts",
+                     "#Credit", "#Currency", "#LotsTitle", "#NoLots", "#ChartTitle", "#CashCurve", "#ProfitCurve",
+                     "#CreditCurve", "#LossCurve", "#LotsCurve", "#Help", "#WeekPassed"});
+}
+
+// Weeks that bring a disaster and the crime warning, a fall in the living
+// cost, a debt and its countdown, the congratulation; then the final report
+// and the final picture.
+TEST_F(TableWords, OfTheTurnsWindowsAndTheEnds) {
+    AddNames(named_.Turn);
+    AddNames(named_.Summary);
+    AddNames(named_.Date);
+    // The congratulation's title is the word of the message boxes' title too,
+    // which is the toolkit's.
+    words_.erase(std::find(words_.begin(), words_.end(), "Информация"_cp));
+    SetEdition(named_);
+    TGameState& g = Game();
+    g.Model = "1.dat";  // no letters to run on from the name before it
+    GamePlay p;
+    for (int k = 0; k < 6; ++k) p.close_window();  // each week's window, and the report
+    p.click(layout::kPastPicture);
+    p.script().Play();
+    g.Agent->Fortune = 2000000;
+    g.Notices.push_back({TNotice::Kind::Disaster, "", 1200});
+    WeeklyTurn(false);
+    ASSERT_NE(CurrentWindow(), &MAIN());
+    DeleteWindow();  // the crime warning, left open
+    g.Agent->Fortune = 500000;
+    WeeklyTurn(false);
+    g.Agent->Fortune = 100;
+    WeeklyTurn(true);
+    WeeklyTurn(true);  // four weeks left
+    g.Agent->Fortune = 200000000;
+    g.Lev = 3;
+    WeeklyTurn(false);
+    g.CurYear = SumYear;
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_);  // final.txt is written there
+    EXPECT_TRUE(FinalReport());
+    std::filesystem::current_path(here);
+    FinalPicture();
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+    ExpectNamesSeen({"#DisasterTitle", "#Disaster", "#DisasterValueHead", "#DisasterValueTail", "#CrimeTitle",
+                     "#Crime", "#LivingCostHead", "#LivingCostTail", "#DebtHead", "#DebtTail", "#CountdownHead",
+                     "#WeeksLeft", "#CongratulationTitle", "#CongratulationHead", "#CongratulationTail",
+                     "#Congratulation", "#YearsOverTitle", "#YearWord", "#ModelHead", "#UnderFinalDate", "#FinalTop",
+                     "#Name", "#RowEnd", "#UnderName", "#Cash", "#Accounts", "#Credit", "#FinalCurrency",
+                     "#AboveTotal", "#Total", "#Bottom", "#AdvertHead", "#AdvertTail"});
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(SkippedWeek, TheStatusScreenShowsWhatAReopenedOneShows) {
     GameDir dir("skipped_week_status");
     dir.Write("SAVE/7.bis", Game2001(85, 20000, 40000, 95));
     GamePlay p = Loaded();
-    p.main_icon(4).status_icon(3).close_window();  // "Прошла неделя ..."
+    p.main_icon(4).status_icon(StatusCommand::SkipWeek).close_window();  // "Прошла неделя ..."
     p.close_window().close_window();                // the bank's word, the sum repaid
     p.close_window();                               // "У вас нет наличных! ..."
     p.close_window();
@@ -122,7 +122,7 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
         std::vector<std::string> before;  // windows opened before the report, in order
     };
     const Case cases[] = {
-        {"skipped", [](GamePlay& p) { p.main_icon(4).status_icon(3).close_window(); }, {}},
+        {"skipped", [](GamePlay& p) { p.main_icon(4).status_icon(StatusCommand::SkipWeek).close_window(); }, {}},
         {"journey",
          [](GamePlay& p) {
              // From Тамбург to Пенза by plane, two weeks on the way.

@@ -11,6 +11,7 @@
 
 #include "play_script.h"
 #include "screens/layout.h"
+#include "screens/status.h"
 
 namespace play {
 // The toolkit's points for a window or box where the game opens it: icon k
@@ -69,7 +70,7 @@ public:
     GamePlay& report_and_end(char fileNumber);
 
     // The status screen's icons.
-    GamePlay& status_icon(int k) { return icon(layout::kStatus.origin(), k); }
+    GamePlay& status_icon(StatusCommand c) { return icon(layout::kStatus.origin(), c); }
 
     const play::Script& script() const { return s_; }
     play::Script& raw() { return s_; }

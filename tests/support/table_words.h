@@ -26,7 +26,7 @@ std::vector<std::string> NameTheTexts(Table& table) {
     table.Visit([&words](const char* name, auto& entry) {
         using T = std::decay_t<decltype(entry)>;
         if constexpr (std::is_same_v<T, std::string>) {
-            words.push_back(entry);
+            if (entry.find_first_not_of(' ') != std::string::npos) words.push_back(entry);
             entry = std::string("#") + name;
         } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
             for (const std::string& line : entry)

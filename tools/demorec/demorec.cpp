@@ -22,6 +22,7 @@
 #include "platform/input.h"
 #include "screens/agency_screen.h"
 #include "screens/layout.h"
+#include "screens/status.h"
 #include "screens/stock_screen.h"
 #include "screens/trip_screen.h"
 #include "toolkit/geometry.h"
@@ -34,6 +35,7 @@ Point Icon(Point w, int k) { return wm::IconPoint(w, k); }
 Point Icon(Point w, ExchangeCommand c) { return wm::IconPoint(w, c); }
 Point Icon(Point w, AgencyCommand c) { return wm::IconPoint(w, c); }
 Point Icon(Point w, MapCommand c) { return wm::IconPoint(w, c); }
+Point Icon(Point w, StatusCommand c) { return wm::IconPoint(w, c); }
 Point Close(Point w, bool iconBar = false) { return wm::CloseButton(w, iconBar); }
 Point Yes(Point q) { return wm::QuestYes(q); }
 using layout::LotRow;
@@ -114,9 +116,9 @@ void Play(Recording& r) {
 
     // The player's status, the goods carried and the history chart.
     r.Click(Icon(kMain, 4), 1500);
-    r.Click(Icon(kStatus, 1), 3500);
+    r.Click(Icon(kStatus, StatusCommand::Lots), 3500);
     r.Click(Close(kLots), 5000);
-    r.Click(Icon(kStatus, 2), 1200);
+    r.Click(Icon(kStatus, StatusCommand::History), 1200);
     r.Click(Close(kChart), 6000);
     r.Click(Close(kStatus, true), 1200);
 

@@ -50,7 +50,7 @@ namespace {
 class QuietTurnUi : public TurnUi {
 public:
     int crimeWarnings = 0;
-    void Message(TurnMessage, const std::string&) override {}
+    void Message(TurnMessage, double) override {}
     void Notice(const TNotice&) override {}
     void Increase() override {}
     void Decrease() override {}

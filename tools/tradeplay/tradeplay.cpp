@@ -34,6 +34,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/input.h"
+#include "screens/figure_lines.h"
 #include "screens/layout.h"
 #include "screens/stock_screen.h"
 #include "toolkit/geometry.h"
@@ -73,7 +74,7 @@ constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its
 // warning stays open until one closes it.
 class ScriptedTurnUi : public TurnUi {
 public:
-    void Message(TurnMessage, const std::string&) override { Esc(); }
+    void Message(TurnMessage, double) override { Esc(); }
     void Notice(const TNotice&) override { Esc(); }
     void Increase() override {}
     void Decrease() override {}
@@ -255,7 +256,7 @@ int main(int argc, char** argv) {
         std::perror(out.c_str());
         return 1;
     }
-    if (!report.empty() && !WriteReportFile(report, SummaryLines(CurrentFigures(), SummaryKind::FinalReport))) {
+    if (!report.empty() && !WriteReportFile(report, SummaryLines(Edition(), CurrentFigures(), SummaryKind::FinalReport))) {
         std::perror(report.c_str());
         return 1;
     }
