@@ -816,3 +816,7 @@ std::optional<Window> WindowManager::OpenOnce(const WindowSetup& setup) {
     }
     return Open(setup);
 }
+
+uint16_t WindowManager::DefaultFont() const { return WinSys().hDefaultFont; }
+
+uint16_t WindowManager::DefaultCursor() const { return WinSys().hDefaultCursor; }

@@ -256,6 +256,10 @@ public:
     void BringForward();
     // Closed if still open; brought forward first when others lie over it.
     void Close();
+    // Let go without closing: the window stays on the screen when the object
+    // goes, for the player to close in whatever loop runs then (a notice
+    // left open while the game goes on).
+    void LeaveOpen() { rec_ = nullptr; }
 
     // Text line i (0-based) in place of its own, and all the lines anew;
     // drawn with the window next time.
@@ -309,4 +313,9 @@ public:
     // The same, unless a window of the setup's key is open: that one is
     // brought forward instead, and there is nothing new.
     std::optional<Window> OpenOnce(const WindowSetup& setup);
+
+    // The window system's default font, every window's title font, and its
+    // default cursor.
+    uint16_t DefaultFont() const;
+    uint16_t DefaultCursor() const;
 };
