@@ -21,6 +21,7 @@
 #include "screens/agency_screen.h"
 #include "screens/saves.h"
 #include "screens/screen_state.h"
+#include "screens/session.h"
 #include "screens/status.h"
 #include "screens/street.h"
 #include "screens/trip_screen.h"
@@ -78,7 +79,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     s.mouse_system = int16_t(cl.mouse);
     int driver = s.graphic_device;
     s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
-    NewGameScreen();
+    Session().NewGameScreen();
     INIT_EMUL();
     // While recorded input plays, the world it was recorded in: its seed wins
     // over the command line's, which seeds a live game.

@@ -10,6 +10,7 @@
 #include "market/agent.h"
 #include "platform/headless.h"
 #include "screens/screen_state.h"
+#include "screens/session.h"
 #include "screens/street.h"
 #include "screens/windows.h"
 #include "toolkit/emul.h"
@@ -28,7 +29,7 @@ inline void OpenHeadlessScreen() {
     InitWinSystem();
     OpenMainWindow();
     NewGame();
-    NewGameScreen();
+    Session().NewGameScreen();
 }
 
 inline void OpenHeadlessGame(int16_t seed) {
