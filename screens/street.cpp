@@ -132,9 +132,9 @@ bool ExitMenu() {
     uint8_t cmd = 0;
     do {
         WinMonitor(cmd);
-        switch (cmd) {
-            case 1: SaveGame(saved); break;
-            case 2:
+        switch (static_cast<ExitCommand>(cmd)) {
+            case ExitCommand::Save: SaveGame(saved); break;
+            case ExitCommand::Load:
                 // The menu stays under the loaded game's status: its figures
                 // are the loaded game's.
                 if (LoadGame("", [&] {
@@ -147,12 +147,12 @@ bool ExitMenu() {
                     return false;
                 }
                 break;
-            case 3: PrintReport(lines); break;
-            case 4:
+            case ExitCommand::Report: PrintReport(lines); break;
+            case ExitCommand::End:
                 if (!saved && Quest(layout::kSaveQuest, "Записать Вашу игру на диск ?"_cp)) SaveGame(saved);
                 DeleteWindow();
                 return true;
-            case 5: ExitMenuHelp(); break;
+            case ExitCommand::Help: ExitMenuHelp(); break;
             default: break;
         }
     } while (cmd != layout::kCmdClosed);
@@ -245,7 +245,9 @@ int NextStreetView(int n, int step) {
     return n;
 }
 
-std::string StreetIconPicture(int n) { return n == 5 && !sound_flag() ? "soundoff.bmp" : ""; }
+std::string StreetIconPicture(int n) {
+    return static_cast<StreetCommand>(n) == StreetCommand::Sound && !sound_flag() ? "soundoff.bmp" : "";
+}
 
 std::string StreetPicture(int n) { return "street_" + std::to_string(n) + ".pcx"; }
 
@@ -321,25 +323,25 @@ void StreetInput(bool& Stop) {
     };
     ready();
     ScreenLoop([&](uint8_t ch) {
-        switch (ch) {
-            case 1: Credits(); break;
-            case 2: Walk(-1); break;
-            case 3: Walk(+1); break;
-            case 4: PlayerStatus(); break;
-            case 5: SwitchSound(); break;
-            case 6: Enter(Building::Bank); break;
-            case 7: Enter(Building::Depot); break;
-            case 8: Enter(Building::Transport); break;
-            case 9: Enter(Building::Post); break;
-            case 10: Enter(Building::Agency); break;
-            case 11: Enter(Building::Stock); break;
-            case 12:
+        switch (static_cast<StreetCommand>(ch)) {
+            case StreetCommand::Credits: Credits(); break;
+            case StreetCommand::WalkLeft: Walk(-1); break;
+            case StreetCommand::WalkRight: Walk(+1); break;
+            case StreetCommand::Status: PlayerStatus(); break;
+            case StreetCommand::Sound: SwitchSound(); break;
+            case StreetCommand::Bank: Enter(Building::Bank); break;
+            case StreetCommand::Depot: Enter(Building::Depot); break;
+            case StreetCommand::Transport: Enter(Building::Transport); break;
+            case StreetCommand::Post: Enter(Building::Post); break;
+            case StreetCommand::Agency: Enter(Building::Agency); break;
+            case StreetCommand::Exchange: Enter(Building::Stock); break;
+            case StreetCommand::Exit:
                 if (ExitMenu()) {
                     Stop = true;  // the game is over: the street is not set up again
                     return false;
                 }
                 break;
-            case 13: StreetHelp(); break;
+            case StreetCommand::Help: StreetHelp(); break;
             default: break;
         }
         SetStreetHotAreas();

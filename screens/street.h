@@ -6,6 +6,25 @@
 #include <string>
 #include <vector>
 
+// The street's commands, numbered as the main window's icons stand.
+enum class StreetCommand {
+    Credits = 1,
+    WalkLeft,
+    WalkRight,
+    Status,
+    Sound,
+    Bank,
+    Depot,
+    Transport,
+    Post,
+    Agency,
+    Exchange,
+    Exit,
+    Help,
+};
+// Those of the exit menu.
+enum class ExitCommand { Save = 1, Load, Report, End, Help };
+
 // The main window as the start-up opens it: 640 x 288 at (0, 0), the game's
 // title, icons 1..13, made the current window and drawn (the street view and
 // its hot areas are SetStreetHotAreas' and ShowStreetView's).

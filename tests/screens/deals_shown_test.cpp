@@ -37,7 +37,7 @@ void BuyOffer(GamePlay& p, int row) {
 GamePlay WithLots() {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     BuyOffer(p, 2);
     p.close_window();
     BuyOffer(p, 4);
@@ -86,7 +86,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(11);
+             p.main_icon(StreetCommand::Exchange);
              BuyOffer(p, 2);
              return p;
          },
@@ -98,7 +98,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
              // Sold in the same visit, before the week changes the buyers.
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(11);
+             p.main_icon(StreetCommand::Exchange);
              BuyOffer(p, 2);
              p.close_window().icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
@@ -112,7 +112,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
+             p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest);
              return p;
@@ -123,7 +123,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"store",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(7);
+             p.main_icon(StreetCommand::Depot);
              StoreFirst(p);
              return p;
          },
@@ -133,7 +133,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"take out",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(7);
+             p.main_icon(StreetCommand::Depot);
              StoreFirst(p);
              p.close_window();
              StoreFirst(p);  // the Медикаменты, row 1 now
@@ -150,7 +150,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(6).icon(layout::kBuilding.origin(), 2);
+             p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 2);
              p.type("50000").key(play::kEnter);  // the message "Вы положили на счет 50000" then waits
              return p;
          },
@@ -161,7 +161,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(6).icon(layout::kBuilding.origin(), 3);
+             p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 3);
              p.key(play::kEnter);  // the offer of 100000 taken; the grant's window then waits
              return p;
          },
@@ -186,7 +186,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
 GamePlay AtTheExchange() {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     return p;
 }
 
@@ -236,7 +236,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
+             p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
@@ -247,7 +247,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
          [] {
              // The Медикаменты stored as well: the table is left empty.
              GamePlay p = WithLots();
-             p.main_icon(7);
+             p.main_icon(StreetCommand::Depot);
              StoreFirst(p);
              p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
              return p;
@@ -257,7 +257,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
         {"take out",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(7);
+             p.main_icon(StreetCommand::Depot);
              StoreFirst(p);
              p.close_window();
              StoreFirst(p);

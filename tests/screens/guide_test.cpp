@@ -41,7 +41,7 @@ GamePlay OnTheStreet() {
 TEST(Guide, TheHelpTurnsIntoTheGuideAndBackAndOneEscClosesIt) {
     GameDir dir("guide_turned");
     GamePlay p = OnTheStreet();
-    p.main_icon(13).click(320, 266);
+    p.main_icon(StreetCommand::Help).click(320, 266);
     for (int k = 0; k < 16; ++k) p.key(kSpace);
     p.close_window().right_click(320, 200);
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -81,7 +81,7 @@ TEST(Guide, TheHelpTurnsIntoTheGuideAndBackAndOneEscClosesIt) {
 TEST(Guide, BackspaceTurnsBackFromTheIconsToTheLastPage) {
     GameDir dir("guide_back");
     GamePlay p = OnTheStreet();
-    p.main_icon(13).key(play::kBackspace).key(play::kBackspace).close_window();
+    p.main_icon(StreetCommand::Help).key(play::kBackspace).key(play::kBackspace).close_window();
     RunResult r = dir.Run({"/R=1"}, &p.script());
     const std::vector<std::string> numbers = PageNumbers(r);
     ASSERT_EQ(numbers.size(), 2u);

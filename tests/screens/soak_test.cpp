@@ -79,32 +79,32 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         const int row = 1 + pick(6);
         switch (kind) {
             case 120:  // buys an offered lot
-                p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+                p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
                 s.Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
                 p.quest_yes(layout::kQuest).close_window().close_window();
                 continue;
             case 121:  // sells one of the player's lots to the buyers
-                p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
+                p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
                 s.Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, row));
                 p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest).close_window().close_window();
                 continue;
             case 122:  // stores one in the warehouse
-                p.main_icon(7).icon(layout::kBuilding.origin(), 1);
+                p.main_icon(StreetCommand::Depot).icon(layout::kBuilding.origin(), 1);
                 s.Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, row));
                 p.close_window().close_window();
                 continue;
             case 123:  // takes one out
-                p.main_icon(7).icon(layout::kBuilding.origin(), 2);
+                p.main_icon(StreetCommand::Depot).icon(layout::kBuilding.origin(), 2);
                 s.Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, row));
                 p.close_window().close_window();
                 continue;
             case 124:  // the map opened and closed: no city chosen
-                p.main_icon(8).close_window();
+                p.main_icon(StreetCommand::Transport).close_window();
                 continue;
             case 125:
             case 126:
             case 127:  // weeks skipped ("Прошла неделя ..." each), unless a debt is counted down
-                p.main_icon(4);
+                p.main_icon(StreetCommand::Status);
                 for (int k = 0; k < 3 * row; ++k) p.status_icon(3).close_window();
                 p.close_window();
                 continue;

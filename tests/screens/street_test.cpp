@@ -46,8 +46,8 @@ protected:
         return out;
     }
 
-    static gr::Point MainIcon(int k) { return play::IconPoint(layout::kMain.origin(), k); }
-    static gr::Point ExitIcon(int k) { return play::IconPoint(layout::kExit.origin(), k); }
+    static gr::Point MainIcon(StreetCommand c) { return play::IconPoint(layout::kMain.origin(), c); }
+    static gr::Point ExitIcon(ExitCommand c) { return play::IconPoint(layout::kExit.origin(), c); }
 
     bool stop_ = false;
 };
@@ -67,10 +67,10 @@ std::vector<uint8_t> IconPixels(int x, int y) {
 // help window puts beside "Вкл/выкл. звук" while the sound is on.
 TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     ASSERT_FALSE(sound_flag());
-    const int iconX = wm::IconPicture(layout::kMain.origin(), 5).x, iconY = wm::IconPicture(layout::kMain.origin(), 5).y;
+    const int iconX = wm::IconPicture(layout::kMain.origin(), int(StreetCommand::Sound)).x, iconY = wm::IconPicture(layout::kMain.origin(), int(StreetCommand::Sound)).y;
     const std::vector<uint8_t> silent = IconPixels(iconX, iconY);
     play::Script help;
-    help.Click(MainIcon(13));
+    help.Click(MainIcon(StreetCommand::Help));
     EXPECT_FALSE(Run(help, false));
     const std::vector<uint8_t> helpPicture = IconPixels(5 + 6 + 200, 90 + 23 + 10);
     DeleteWindow();
@@ -82,7 +82,7 @@ TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     } cases[] = {{true, "   Звук включен."_cp}, {false, "   Звук выключен."_cp}};
     for (const Case& c : cases) {
         play::Script s;
-        s.Click(MainIcon(5));
+        s.Click(MainIcon(StreetCommand::Sound));
         EXPECT_FALSE(Run(s, false)) << c.text;
         EXPECT_EQ(sound_flag(), c.on);
         WinPtr w = CurrentWindow();
@@ -98,7 +98,7 @@ TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
 // The credits stay open over the street when the command is done.
 TEST_F(StreetScreen, TheCreditsNameTheVersionAndTheGraphicsLibrary) {
     play::Script s;
-    s.Click(MainIcon(1));
+    s.Click(MainIcon(StreetCommand::Credits));
     EXPECT_FALSE(Run(s));
     WinPtr w = CurrentWindow();
     EXPECT_EQ(w->Descriptor, "vikra");
@@ -113,7 +113,7 @@ TEST_F(StreetScreen, TheCreditsNameTheVersionAndTheGraphicsLibrary) {
 // menu's help its four, and closing it leaves the menu open.
 TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     play::Script street;
-    street.Click(MainIcon(13));
+    street.Click(MainIcon(StreetCommand::Help));
     EXPECT_FALSE(Run(street));
     WinPtr w = CurrentWindow();
     EXPECT_EQ(w->Descriptor, "r");
@@ -125,7 +125,7 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     DeleteWindow();
 
     play::Script menu;
-    menu.Click(MainIcon(12)).Click(ExitIcon(5));
+    menu.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Help));
     EXPECT_FALSE(Run(menu));
     w = CurrentWindow();
     EXPECT_EQ(w->Descriptor, "info");
@@ -138,7 +138,7 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     DeleteWindow();  // the exit menu the first script left open
 
     play::Script back;
-    back.Click(MainIcon(12)).Click(ExitIcon(5)).Key(play::kEsc);
+    back.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Help)).Key(play::kEsc);
     EXPECT_FALSE(Run(back));
     EXPECT_EQ(CurrentWindow()->Descriptor, "e");
     EXPECT_EQ(CurrentWindow()->Title, "Выход"_cp);
@@ -148,15 +148,15 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
 // open; ending the game then asks about saving, and "Нет" ends it unsaved.
 TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
     play::Script asked;
-    asked.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc).Click(ExitIcon(4));
+    asked.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Report)).Key(play::kEsc).Click(ExitIcon(ExitCommand::End));
     EXPECT_FALSE(Run(asked));
     EXPECT_EQ(CurrentWindow()->Descriptor, "quest");
     DeleteWindow();
     DeleteWindow();
 
     play::Script s;
-    s.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc);
-    s.Click(ExitIcon(4)).Click(play::QuestNo(layout::kSaveQuest));
+    s.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Report)).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::End)).Click(play::QuestNo(layout::kSaveQuest));
     EXPECT_TRUE(Run(s));
     EXPECT_TRUE(stop_);
     EXPECT_FALSE(Game().furt);
@@ -171,9 +171,9 @@ TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
 TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
     const gr::Point office{180, 170};
     play::Script s;
-    s.Click(MainIcon(2)).Click(MainIcon(2));  // 5 -> 4 -> 3
+    s.Click(MainIcon(StreetCommand::WalkLeft)).Click(MainIcon(StreetCommand::WalkLeft));  // 5 -> 4 -> 3
     s.Click(office).Key(play::kEsc);          // the office, and back on the street
-    s.Click(MainIcon(3)).Click(office);       // view 4
+    s.Click(MainIcon(StreetCommand::WalkRight)).Click(office);       // view 4
     EXPECT_FALSE(Run(s));
     EXPECT_EQ(Screen().CurPlaceStreet, 4);
     EXPECT_EQ(Screen().omka, 1);
