@@ -174,10 +174,11 @@ TEdition MakeDemoEdition() {
     office.BankAdvertEvery = 3;
     office.CityInfoTitle = " Информация о городах страны "_cp;
 
-    e.Saves = {.NoAccess = "  Нет доступа к записанной игре."_cp,
-               .Altered = "  Извините, системные данные в этом файле изменены."_cp,
-               .Saved = " Игра записана успешно"_cp,
-               .Restored = "  Игра восстановлена успешно"_cp};
+    auto& saves = e.Saves;
+    saves.NoAccess = "  Нет доступа к записанной игре."_cp;
+    saves.Altered = "  Извините, системные данные в этом файле изменены."_cp;
+    saves.Saved = " Игра записана успешно"_cp;
+    saves.Restored = "  Игра восстановлена успешно"_cp;
 
     e.Street = {.CreditsHeight = 220,
                 .CreditsSave = TwoPageSave,

@@ -16,6 +16,7 @@
 
 #include "market/edition_rules.h"
 #include "screens/lot_table_texts.h"
+#include "screens/saves_texts.h"
 #include "screens/stock_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
@@ -74,9 +75,7 @@ struct TEdition {
         std::string CityInfoTitle;
     } Office;
 
-    struct Saves {
-        std::string NoAccess, Altered, Saved, Restored;
-    } Saves;
+    SavesTexts Saves;
 
     // The street's credits window, and the help of the street and the exit menu.
     struct Street {

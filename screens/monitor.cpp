@@ -164,5 +164,11 @@ void TMonitor::Done() { FinalPicture(); }
 void TMonitor::MoveInOtherCity() { TransportAgency(); }
 void TMonitor::ComputeGraph() { PostOffice(); }
 void TMonitor::AnalizGraph() { AnalyticsAgency(); }
-void TMonitor::Store(bool& Saved) { SaveGame(Saved); }
-bool TMonitor::Restore(const std::string& name) { return LoadGame(name); }
+void TMonitor::Store(bool& Saved) {
+    Session session;
+    if (SavedGames(session).Store()) Saved = true;
+}
+bool TMonitor::Restore(const std::string& name) {
+    Session session;
+    return SavedGames(session).Restore(name);
+}

@@ -21,6 +21,7 @@
 #include "screens/office_screen.h"
 #include "screens/agency_screen.h"
 #include "screens/saves.h"
+#include "screens/session.h"
 #include "screens/screen_loop.h"
 #include "screens/trip_screen.h"
 #include "screens/turn_screen.h"
@@ -124,6 +125,7 @@ void ExitMenuHelp() {
 
 // The exit menu; true when the player ended the game.
 bool ExitMenu() {
+    Session session;
     bool saved = false;
     std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
     OpenWindow("e", WinSet({SYSTEM_MENU}), layout::kExit, "Выход"_cp, lines, TwoPageSave);
@@ -133,11 +135,13 @@ bool ExitMenu() {
     do {
         WinMonitor(cmd);
         switch (static_cast<ExitCommand>(cmd)) {
-            case ExitCommand::Save: SaveGame(saved); break;
+            case ExitCommand::Save:
+                if (SavedGames(session).Store()) saved = true;
+                break;
             case ExitCommand::Load:
                 // The menu stays under the loaded game's status: its figures
                 // are the loaded game's.
-                if (LoadGame("", [&] {
+                if (SavedGames(session).Restore("", [&] {
                         lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
                         SetWindowLines(lines);
                         DrawCurrentWindow();
@@ -149,7 +153,7 @@ bool ExitMenu() {
                 break;
             case ExitCommand::Report: PrintReport(lines); break;
             case ExitCommand::End:
-                if (!saved && Quest(layout::kSaveQuest, "Записать Вашу игру на диск ?"_cp)) SaveGame(saved);
+                if (!saved && Quest(layout::kSaveQuest, "Записать Вашу игру на диск ?"_cp)) SavedGames(session).Store();
                 DeleteWindow();
                 return true;
             case ExitCommand::Help: ExitMenuHelp(); break;
