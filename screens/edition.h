@@ -18,6 +18,7 @@
 #include "screens/lot_table_texts.h"
 #include "screens/saves_texts.h"
 #include "screens/stock_texts.h"
+#include "screens/street_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
 
@@ -77,12 +78,7 @@ struct TEdition {
 
     SavesTexts Saves;
 
-    // The street's credits window, and the help of the street and the exit menu.
-    struct Street {
-        int CreditsHeight;
-        uint8_t CreditsSave;
-        std::vector<std::string> ExitHelp, Help;
-    } Street;
+    StreetTexts Street;
 
     // The guide to the game (UTF-8): what this edition adds or puts in place
     // of the full game's paragraphs, "" or empty for nothing.

@@ -106,9 +106,8 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     }
 
     // The main window with the street at view 5.
-    OpenMainWindow();
-    SetStreetHotAreas();
-    ShowScene("street_5.pcx", layout::kStreetPicture);
+    street_.OpenMainWindow();
+    street_.ShowView();
 
     // The calendar, the generator, the catalogue, the country, the player and
     // a clean history; a model that cannot be used ends the program.
@@ -131,7 +130,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
         OpenWindow("a", WinSet({}), layout::kGreeting, "", GreetingLines(name));
         DrawCurrentWindow();
     } else if (Restore(cl.gameName)) {
-        ShowStreetView();
+        street_.ShowView();
     } else {
         dos::Exit(1);
     }
@@ -158,7 +157,7 @@ TurnEnd TMonitor::Analysis(bool& Flag) {
 }
 void TMonitor::PutInfo() { PlayerStatus(); }
 void TMonitor::TimeGraph() { HistoryGraph(); }
-void TMonitor::GetInputUser(bool& Stop) { StreetInput(Stop); }
+void TMonitor::GetInputUser(bool& Stop) { Stop = street_.GetInputUser() == StreetOutcome::GameEnded; }
 bool TMonitor::DefineExit() { return FinalReport(); }
 void TMonitor::Done() { FinalPicture(); }
 void TMonitor::MoveInOtherCity() { TransportAgency(); }

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/turn.h"
+#include "screens/session.h"
+#include "screens/street.h"
 #include "toolkit/collection.h"
 
 class TMonitor : public TObject {
@@ -48,6 +50,13 @@ public:
     // Saved games (SaveGame, LoadGame).
     void Store(bool& Saved);
     bool Restore(const std::string& name);
+
+    // The street of the run, whose hot areas in the main window call it.
+    Street& TheStreet() { return street_; }
+
+private:
+    Session session_;
+    Street street_{session_};
 };
 
 // The one game driver.

@@ -27,9 +27,10 @@ inline void OpenHeadlessScreen() {
     gr::testing::ThrowOnExit(true);
     INIT_EMUL();
     InitWinSystem();
-    OpenMainWindow();
+    Session session;
+    Street(session).OpenMainWindow();
     NewGame();
-    Session().NewGameScreen();
+    session.NewGameScreen();
 }
 
 inline void OpenHeadlessGame(int16_t seed) {

@@ -349,7 +349,7 @@ public:
     explicit SaveAndLoad(uint32_t seed) : rng_(seed) {}
     int saves = 0, mapClosed = 0, loads = 0, lastYear = 0, countdown = 0;
 
-    std::string Now() {
+    std::string Now(Street& street) {
         TGameState& g = Game();
         const int16_t view = Screen().CurPlaceStreet;
         const std::string bytes = StoreGame(g, view);
@@ -375,7 +375,7 @@ public:
         ReadGame(file, loaded);
         RestoreGame(loaded, g);
         Screen().CurPlaceStreet = loaded.Extra->StreetView;
-        ShowStreetView();
+        street.ShowView();
         ++loads;
         const std::string back = SavedFields(false).Differences(AsLoaded(loaded), CaptureGame(g, Screen().CurPlaceStreet));
         return back.empty() ? "" : "a save loaded back differs:\n" + back;
@@ -431,12 +431,12 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
         if (!broken.empty()) result.fault = "after week " + std::to_string(result.weeks) + ":\n" + broken;
     };
     SaveAndLoad saving(seed);
-    StreetWaits() = [&] {
+    Monitor().TheStreet().WhenWaiting([&](Street& street) {
         if (WinSys().WindowList) return;  // not the street alone
-        std::string fault = saving.Now();
+        std::string fault = saving.Now(street);
         if (!fault.empty() && result.fault.empty())
             result.fault = "in week " + std::to_string(result.weeks) + ": " + fault;
-    };
+    });
     try {
         std::vector<std::string> args{"/R=" + std::to_string(seed % 30000)};
         if (seed % 3 == 0) args.insert(args.begin(), "/A");  // lots may be lost on journeys
@@ -448,7 +448,7 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
         result.exitCode = e.code;
     }
     AfterTurn() = nullptr;
-    StreetWaits() = nullptr;
+    Monitor().TheStreet().WhenWaiting(nullptr);
     WatchNewWindows(nullptr);
     result.saves = saving.saves;
     result.mapClosed = saving.mapClosed;

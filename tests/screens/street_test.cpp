@@ -1,9 +1,10 @@
 // The street screen in process on the headless platform: the player's input
-// played into TMonitor::GetInputUser, and the window on show when the input
-// runs out read back (its title and lines are what the player reads).
+// played into the street's GetInputUser, and the window on show when the
+// input runs out read back (its title and lines are what the player reads).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,8 @@
 #include "platform/cp866.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
-#include "screens/monitor.h"
+#include "screens/session.h"
+#include "screens/street.h"
 #include "tests/support/play_writer.h"
 #include "toolkit/proc.h"
 
@@ -31,7 +33,7 @@ protected:
         if (inScratch) std::filesystem::current_path(scratch_);
         bool returned = true;
         try {
-            Monitor().GetInputUser(stop_);
+            outcome_ = street_.GetInputUser();
         } catch (const gr::testing::ProgramExit&) {
             returned = false;
         }
@@ -49,7 +51,9 @@ protected:
     static gr::Point MainIcon(StreetCommand c) { return play::IconPoint(layout::kMain.origin(), c); }
     static gr::Point ExitIcon(ExitCommand c) { return play::IconPoint(layout::kExit.origin(), c); }
 
-    bool stop_ = false;
+    Session session_;
+    Street street_{session_};
+    std::optional<StreetOutcome> outcome_;
 };
 
 // The 33 x 33 pixels of a picture on the screen at (x, y), as RGB bytes.
@@ -158,12 +162,35 @@ TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
     s.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Report)).Key(play::kEsc);
     s.Click(ExitIcon(ExitCommand::End)).Click(play::QuestNo(layout::kSaveQuest));
     EXPECT_TRUE(Run(s));
-    EXPECT_TRUE(stop_);
-    EXPECT_FALSE(Game().furt);
+    EXPECT_EQ(outcome_, StreetOutcome::GameEnded);
     EXPECT_EQ(CurrentWindow(), &MAIN());
     for (const auto& e : std::filesystem::directory_iterator(scratch_))
         EXPECT_NE(e.path().extension(), ".txt") << e.path();
     EXPECT_FALSE(std::filesystem::exists(scratch_ / "SAVE"));
+}
+
+// An institution entered, by its icon or its building, uses up the week and
+// ends the visit; the transport agency only once a journey is made: its map
+// closed at once leaves the player on the street.
+TEST_F(StreetScreen, AnInstitutionEnteredUsesUpTheWeek) {
+    play::Script exchange;
+    exchange.Click(MainIcon(StreetCommand::Exchange)).Key(play::kEsc);
+    EXPECT_TRUE(Run(exchange));
+    EXPECT_EQ(outcome_, StreetOutcome::WeekUsed);
+
+    outcome_.reset();
+    play::Script map;
+    map.Click(MainIcon(StreetCommand::Transport)).Key(play::kEsc);
+    EXPECT_FALSE(Run(map));
+    EXPECT_FALSE(outcome_);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+
+    play::Script bank;
+    bank.Click(MainIcon(StreetCommand::WalkRight)).Click(MainIcon(StreetCommand::WalkRight));  // 5 -> 6 -> 1
+    bank.Click(layout::kBankHouse.centre()).Key(play::kEsc);
+    EXPECT_TRUE(Run(bank));
+    EXPECT_EQ(outcome_, StreetOutcome::WeekUsed);
+    EXPECT_EQ(Screen().CurPlaceStreet, 1);
 }
 
 // In view 3 the sponsor's office answers beside the transport agency and
@@ -177,7 +204,6 @@ TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
     EXPECT_FALSE(Run(s));
     EXPECT_EQ(Screen().CurPlaceStreet, 4);
     EXPECT_EQ(Screen().omka, 1);
-    EXPECT_FALSE(Game().furt);
     EXPECT_EQ(CurrentWindow(), &MAIN());
 }
 
