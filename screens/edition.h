@@ -17,6 +17,7 @@
 #include "market/edition_rules.h"
 #include "screens/lot_table_texts.h"
 #include "screens/saves_texts.h"
+#include "screens/start_texts.h"
 #include "screens/stock_texts.h"
 #include "screens/street_texts.h"
 #include "toolkit/arrays.h"
@@ -26,16 +27,7 @@ struct TEdition {
     TEditionRules Rules;   // for the rules' layers
     DialogWords Dialogs;   // for the toolkit's dialogs
 
-    // The program's start.
-    struct Start {
-        std::string NoDisplay;             // printed when no graphics can be opened
-        bool CheckFreeMemory;              // the free-memory test of the start
-        bool CommIntro;                    // comm.pcx and three seconds before rekl.pcx
-        std::string PlayerName;            // a new player's fixed name, "" when it is asked
-        std::string GreetingEnd;           // after the name on the greeting's first line
-        std::vector<std::string> Greeting;  // the greeting's lines after its first
-        std::vector<std::string> Congratulation;  // the rich player's lines after the first
-    } Start;
+    StartTexts Start;
 
     // The final picture.
     struct Report {

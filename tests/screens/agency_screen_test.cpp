@@ -14,7 +14,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
-#include "screens/monitor.h"
+#include "screens/agency_screen.h"
 #include "screens/screen_state.h"
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
@@ -63,8 +63,8 @@ protected:
         }
         return true;
     }
-    static bool Agency(const play::Script& s) { return Run(s, [] { Monitor().AnalizGraph(); }); }
-    static bool Post(const play::Script& s) { return Run(s, [] { Monitor().ComputeGraph(); }); }
+    static bool Agency(const play::Script& s) { return Run(s, [] { AnalyticsAgency(); }); }
+    static bool Post(const play::Script& s) { return Run(s, [] { PostOffice(); }); }
 
     static uint32_t Pixel(int x, int y) {
         const std::vector<uint8_t> rgb = gr::testing::ScreenRgb(false);

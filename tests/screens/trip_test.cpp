@@ -14,7 +14,7 @@
 #include "platform/cp866.h"
 #include "platform/rect.h"
 #include "screens/stock_screen.h"
-#include "screens/monitor.h"
+#include "screens/trip_screen.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
@@ -55,7 +55,7 @@ protected:
     void Go(const play::Script& s, bool travelled = true) {
         s.Play();
         try {
-            Monitor().MoveInOtherCity();
+            TransportAgency();
         } catch (const gr::testing::ProgramExit& e) {
             ADD_FAILURE() << "input used up in " << e.code << " " << CurrentWindow()->Descriptor << " day " << Game().CurDay;
             return;
