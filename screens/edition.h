@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "market/edition_rules.h"
+#include "screens/guide_texts.h"
 #include "screens/lot_table_texts.h"
 #include "screens/saves_texts.h"
 #include "screens/start_texts.h"
@@ -72,12 +73,7 @@ struct TEdition {
 
     StreetTexts Street;
 
-    // The guide to the game (UTF-8): what this edition adds or puts in place
-    // of the full game's paragraphs, "" or empty for nothing.
-    struct Guide {
-        std::string ExchangeNote, DepotDisasters, BankTitle;
-        std::vector<std::string> Bank;
-    } Guide;
+    GuideTexts Guide;
 };
 
 // The full game's record.

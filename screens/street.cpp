@@ -308,7 +308,7 @@ int Street::HelpWindowAt(const HelpBook& book, int page) {
 
 void Street::Help() {
     const auto& x = layout::kStreetHelpColumns;
-    HelpBook book{HelpColumn(kIcons, 1, 4, x[0]), GuidePages(kGuideColumns, kGuideRows)};
+    HelpBook book{HelpColumn(kIcons, 1, 4, x[0]), GuidePages(session_.Texts().Guide, kGuideColumns, kGuideRows)};
     for (const HelpIcon& i : HelpColumn(kIcons, 5, 8, x[1])) book.icons.push_back(i);
     for (const HelpIcon& i : HelpColumn(kIcons, 9, 12, x[2])) book.icons.push_back(i);
     for (int page = 0; page >= 0;) page = HelpWindowAt(book, page);

@@ -105,11 +105,11 @@ TEST(Guide, TheReadmeCarriesTheGuide) {
     const std::size_t from = readme.find(begin), to = readme.find(end);
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
-    EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n", GuideMarkdown(3))
+    EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n", GuideMarkdown(FullEdition().Guide, 3))
         << "print the guide with build/torv_guide --markdown into README.md";
 
     const std::string man = ReadWholeFile(std::filesystem::path(TORV_GAME_DIR).parent_path() / "torv.6");
-    EXPECT_NE(man.find(GuideRoff()), std::string::npos);
+    EXPECT_NE(man.find(GuideRoff(FullEdition().Guide)), std::string::npos);
     EXPECT_EQ(man.find(".\\\" GUIDE"), std::string::npos);
 }
 
