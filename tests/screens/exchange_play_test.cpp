@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <type_traits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "screens/edition.h"
 #include "screens/session.h"
 #include "tests/screens/headless_screen.h"
+#include "tests/screens/named_words.h"
 #include "tests/support/seen.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
@@ -149,17 +149,8 @@ protected:
         HeadlessScreen::SetUp();
         OpenHeadlessGame(3);
         named_ = FullEdition();
-        named_.Exchange.Visit([this](const char* name, auto& entry) {
-            using T = std::decay_t<decltype(entry)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                words_.push_back(entry);
-                entry = std::string("#") + name;
-            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-                for (const std::string& line : entry)
-                    if (line.find_first_not_of(' ') != std::string::npos) words_.push_back(line);
-                entry = {std::string("#") + name};
-            }
-        });
+        std::set<std::string> names;
+        words_ = NameWords(named_.Exchange, names);
         SetEdition(named_);
     }
     void TearDown() override {
@@ -206,15 +197,7 @@ TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
     exchange.PutInfo(*a.Place->Stock);
 
     const Seen seen{gr::testing::Trace()};
-    std::vector<std::string> names;
-    for (const std::string& t : seen.Texts())
-        for (std::size_t at = t.find('#'); at != std::string::npos; at = t.find('#', at + 1)) {
-            std::size_t end = at + 1;
-            while (end < t.size() && std::isalpha(static_cast<unsigned char>(t[end]))) ++end;
-            if (std::find(names.begin(), names.end(), t.substr(at, end - at)) == names.end())
-                names.push_back(t.substr(at, end - at));
-        }
-    EXPECT_EQ(names, (std::vector<std::string>{"#Title", "#OffersTitle", "#CashHead", "#CashTail", "#BuyQuestion",
+    EXPECT_EQ(NamesIn(seen.Texts()), (std::vector<std::string>{"#Title", "#OffersTitle", "#CashHead", "#CashTail", "#BuyQuestion",
                                                "#WantedTitle", "#MineTitle", "#SellQuestion", "#SaleHead",
                                                "#SaleTail", "#NoDeal", "#ClearanceTitle", "#ClearQuestion",
                                                "#NoGoods", "#Help", "#InfoTitle", "#InfoLines", "#OfferedTitle",

@@ -4,11 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/saves.h"
+#include "screens/edition.h"
 #include "tests/screens/headless_screen.h"
+#include "tests/screens/named_words.h"
+#include "tests/support/seen.h"
 #include "platform/cp866.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
@@ -205,6 +211,83 @@ TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
     EXPECT_EQ(Screen().CurPlaceStreet, 4);
     EXPECT_EQ(Screen().omka, 1);
     EXPECT_EQ(CurrentWindow(), &MAIN());
+}
+
+// Every word of the street, its exit menu and the saved games comes from
+// their tables: with each text of them replaced by "#" and the entry's name,
+// a player who goes everywhere in them sees every name, and none of the full
+// game's words.
+class StreetWords : public StreetScreen {
+protected:
+    void SetUp() override {
+        StartHeadless("street_words");
+        named_ = FullEdition();
+        words_ = NameWords(named_.Street, names_);
+        for (const std::string& w : NameWords(named_.Saves, names_)) words_.push_back(w);
+        // The toolkit's help windows have the title of the street's.
+        std::erase(words_, FullEdition().Street.HelpTitle);
+        SetEdition(named_);
+        gr::testing::ClearTrace();
+        street_.OpenMainWindow();
+    }
+    void TearDown() override {
+        SetEdition(FullEdition());
+        StreetScreen::TearDown();
+    }
+    // A saved game of the running one, as the file it is written to holds it.
+    void SaveAs(const std::string& number, const std::string& model, double cashAdded = 0) {
+        TGameState& g = Game();
+        const std::string own = g.Model;
+        g.Model = model;
+        g.Agent->Fortune += cashAdded;
+        std::ofstream(scratch_ / "SAVE" / (number + ".bis"), std::ios::binary) << StoreGame(g, 5);
+        g.Agent->Fortune -= cashAdded;
+        g.Model = own;
+    }
+    TEdition named_;
+    std::set<std::string> names_;
+    std::vector<std::string> words_;  // CP866
+};
+
+TEST_F(StreetWords, EveryWordComesFromTheTables) {
+    std::filesystem::create_directories(scratch_ / "SAVE" / "6.bis");  // no game can be written there
+    std::filesystem::create_directories(scratch_ / "8.txt");           // nor a report
+    SaveAs("4", "2.dat");  // of another model
+    SaveAs("3", "default.dat", 1);  // its cash altered
+    const auto load = [](play::Script& s, const char* number) {
+        s.Click(ExitIcon(ExitCommand::Load)).Click(play::QuestYes(layout::kQuest)).Type(number).Key(play::kEnter);
+    };
+    play::Script s;
+    s.Click(MainIcon(StreetCommand::Credits)).Key(play::kEsc);
+    s.Click(MainIcon(StreetCommand::Sound)).Key(play::kEsc).Click(MainIcon(StreetCommand::Sound)).Key(play::kEsc);
+    // The icons' page, the guide's last page and the one before it.
+    s.Click(MainIcon(StreetCommand::Help)).Key(play::kBackspace).Key(play::kBackspace).Key(play::kEsc);
+    s.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Help)).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::Report)).Type("7").Key(play::kEnter).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::Report)).Type("8").Key(play::kEnter).Key(play::kEsc).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::Save)).Type("6").Key(play::kEnter).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::Save)).Type("5").Key(play::kEnter).Key(play::kEsc);
+    load(s, "9");
+    s.Key(play::kEsc);  // no such game
+    load(s, "4");
+    s.Key(play::kEsc);  // the window of another model's game
+    load(s, "5");
+    s.Key(play::kEsc).Key(play::kEsc);  // loaded, and its status closed: the street again
+    s.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::End)).Click(play::QuestNo(layout::kSaveQuest));
+    EXPECT_TRUE(Run(s));
+    EXPECT_EQ(outcome_, StreetOutcome::GameEnded);
+    EXPECT_TRUE(std::filesystem::exists(scratch_ / "7.txt"));
+
+    play::Script altered;
+    altered.Click(MainIcon(StreetCommand::Exit));
+    load(altered, "3");
+    altered.Key(play::kEsc).Click(layout::kPastPicture);  // the message, the final picture
+    EXPECT_FALSE(Run(altered));
+
+    const Seen seen{gr::testing::Trace()};
+    const std::vector<std::string> shown = NamesIn(seen.Texts());
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), names_);
+    for (const std::string& word : words_) EXPECT_FALSE(seen.Saw(cp866::Cp866ToUtf8(word))) << cp866::Cp866ToUtf8(word);
 }
 
 }  // namespace
