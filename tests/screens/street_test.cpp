@@ -77,12 +77,16 @@ std::vector<uint8_t> IconPixels(int x, int y) {
 // help window puts beside "Вкл/выкл. звук" while the sound is on.
 TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     ASSERT_FALSE(sound_flag());
-    const int iconX = wm::IconPicture(layout::kMain.origin(), int(StreetCommand::Sound)).x, iconY = wm::IconPicture(layout::kMain.origin(), int(StreetCommand::Sound)).y;
+    const gr::Point icon = wm::IconPicture(layout::kMain.origin(), int(StreetCommand::Sound));
+    const int iconX = icon.x, iconY = icon.y;
     const std::vector<uint8_t> silent = IconPixels(iconX, iconY);
     play::Script help;
     help.Click(MainIcon(StreetCommand::Help));
     EXPECT_FALSE(Run(help, false));
-    const std::vector<uint8_t> helpPicture = IconPixels(5 + 6 + 200, 90 + 23 + 10);
+    // The switch's picture heads the help's second column.
+    const gr::Point work = wm::WorkOrigin(layout::kHelpIcons.origin(), false);
+    const HelpIcon beside = HelpColumn("1", 5, 5, layout::kStreetHelpColumns[1]).front();
+    const std::vector<uint8_t> helpPicture = IconPixels(work.x + beside.x, work.y + beside.y);
     DeleteWindow();
     EXPECT_NE(silent, helpPicture);
 
