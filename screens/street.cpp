@@ -171,8 +171,9 @@ void Street::Credits() {
     lines.push_back(t.Phone + kContactPhone);
     lines.insert(lines.end(), t.CreditsEnd.begin(), t.CreditsEnd.end());
     const gr::Point at = layout::kCredits;
+    const gr::Rect placement = layout::Place(at.x, at.y, layout::kCreditsWidth, t.CreditsHeight);
     Window credits = session_.Windows().Open({.key = "vikra",
-                                              .placement = layout::Place(at.x, at.y, layout::kCreditsWidth, t.CreditsHeight),
+                                              .placement = placement,
                                               .title = t.CreditsTitle,
                                               .lines = lines,
                                               .save = uint8_t(t.CreditsSave)});
@@ -238,7 +239,9 @@ bool Street::ExitMenu() {
                 menu.Close();
                 return true;
             case ExitCommand::Help:
-                HelpWindow("info", layout::kHelpExit, T().ExitHelp, HelpColumn(kExitIcons, 1, static_cast<int>(ExitCommand::End)));
+                // The icons of the four commands beside their lines.
+                HelpWindow("info", layout::kHelpExit, T().ExitHelp,
+                           HelpColumn(kExitIcons, 1, static_cast<int>(ExitCommand::End)));
                 break;
         }
     } while (in.event != WindowEvent::Closed);
@@ -271,12 +274,10 @@ struct Street::HelpBook {
 int Street::HelpWindowAt(const HelpBook& book, int page) {
     const bool icons = page == 0;
     const int rows = icons ? kIconPageRows : kGuideRows + 1;
-    Window help = icons ? session_.Windows().Open(
-                              {.key = "r", .placement = layout::kHelpIcons, .title = T().HelpTitle, .save = TwoPageSave})
-                        : session_.Windows().Open({.key = "guide",
-                                                   .placement = layout::kGuide,
-                                                   .title = book.guide[0].title,
-                                                   .save = TwoPageSave});
+    Window help = session_.Windows().Open({.key = icons ? "r" : "guide",
+                                           .placement = icons ? layout::kHelpIcons : layout::kGuide,
+                                           .title = icons ? T().HelpTitle : book.guide[0].title,
+                                           .save = TwoPageSave});
     const auto show = [&](int p) {
         std::vector<std::string> lines = icons ? T().Help : book.guide[std::size_t(p - 1)].lines;
         lines.resize(std::size_t(rows), " ");
