@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/cp866.h"
 #include "platform/files.h"
 
 double TLotInt::YearCoef(int y) const {
@@ -271,10 +270,3 @@ TLotIntColl::LoadResult TLotIntColl::Load(const std::string& fileName, int& erro
     return LoadResult::Loaded;
 }
 
-std::string ModelMissingText(const std::string& fileName) {
-    return "Нет доступа к файлу TASK\\"_cp + fileName;
-}
-
-std::string ModelMalformedText(const std::string& fileName, int line) {
-    return "Ошибка в файле модели TASK\\"_cp + fileName + ", строка "_cp + std::to_string(line);
-}

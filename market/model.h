@@ -74,7 +74,3 @@ public:
     // parameters. On Malformed, errorLine names the faulty line.
     LoadResult Load(const std::string& fileName, int& errorLine, ModelParams& params);
 };
-
-// The messages of a model file that cannot be used.
-std::string ModelMissingText(const std::string& fileName);
-std::string ModelMalformedText(const std::string& fileName, int line);

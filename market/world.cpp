@@ -27,11 +27,6 @@ const std::array<std::string, 12>& Mon_Name() {
 
 const std::array<double, 5> CostLife = {0, 500, 5000, 50000, 500000};
 
-const std::string& version() {
-    static const std::string v = "версия 1.5"_cp;
-    return v;
-}
-
 std::string DateText(int curDay, int curYear) {
     return Mon_Name()[curDay / 30] + " " + NumText(curYear + 1991);
 }

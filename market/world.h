@@ -39,7 +39,6 @@ const std::array<std::string, 6>& NameCity();
 extern const std::array<CityPoint, 6> CoorCity;
 const std::array<std::string, 12>& Mon_Name();
 extern const std::array<double, 5> CostLife;  // index 1..4 (0 unused)
-const std::string& version();
 
 // The month name of a day of the year and the calendar year of a game year:
 // "февраль 1992".

@@ -19,9 +19,13 @@
 #include "screens/city_texts.h"
 #include "screens/date_texts.h"
 #include "screens/depot_texts.h"
+#include "screens/guide_texts.h"
 #include "screens/lot_table_texts.h"
+#include "screens/saves_texts.h"
+#include "screens/start_texts.h"
 #include "screens/status_texts.h"
 #include "screens/stock_texts.h"
+#include "screens/street_texts.h"
 #include "screens/summary_texts.h"
 #include "screens/trip_texts.h"
 #include "screens/turn_texts.h"
@@ -32,15 +36,7 @@ struct TEdition {
     TEditionRules Rules;   // for the rules' layers
     DialogWords Dialogs;   // for the toolkit's dialogs
 
-    // The program's start.
-    struct Start {
-        std::string NoDisplay;             // printed when no graphics can be opened
-        bool CheckFreeMemory;              // the free-memory test of the start
-        bool CommIntro;                    // comm.pcx and three seconds before rekl.pcx
-        std::string PlayerName;            // a new player's fixed name, "" when it is asked
-        std::string GreetingEnd;           // after the name on the greeting's first line
-        std::vector<std::string> Greeting;  // the greeting's lines after its first
-    } Start;
+    StartTexts Start;
 
     TurnTexts Turn;        // the weekly turn's windows and the ends of the game
     SummaryTexts Summary;  // the final report's lines and the exit menu's
@@ -72,23 +68,11 @@ struct TEdition {
         int16_t BankAdvertEvery;  // the bank advert on every n-th display of a bank
     } Office;
 
-    struct Saves {
-        std::string NoAccess, Altered, Saved, Restored;
-    } Saves;
+    SavesTexts Saves;
 
-    // The street's credits window, and the help of the street and the exit menu.
-    struct Street {
-        int CreditsHeight;
-        uint8_t CreditsSave;
-        std::vector<std::string> ExitHelp, Help;
-    } Street;
+    StreetTexts Street;
 
-    // The guide to the game (UTF-8): what this edition adds or puts in place
-    // of the full game's paragraphs, "" or empty for nothing.
-    struct Guide {
-        std::string ExchangeNote, DepotDisasters, BankTitle;
-        std::vector<std::string> Bank;
-    } Guide;
+    GuideTexts Guide;
 };
 
 // The full game's record.

@@ -10,7 +10,7 @@
 #include "market/travel.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "screens/edition.h"
+#include "screens/guide_texts.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ GuideSection Weeks() {
              "срока по долгу, неделю не пропустить."}};
 }
 
-GuideSection Exchange() {
+GuideSection Exchange(const GuideTexts& t) {
     GuideSection s{"Биржа: купля, продажа, распродажа",
             {"На бирже продаются лоты - партии товара; лот покупается целиком. С собой можно иметь не "
              "больше " + std::to_string(kAgentLots) + " лотов.",
@@ -67,7 +67,7 @@ GuideSection Exchange() {
              "товара, который никому не нужен.",
              "Продавать и распродавать можно, пока у Вас не больше " + std::to_string(kMaxLotsOnExchange) +
                  " лотов."}};
-    if (!Edition().Guide.ExchangeNote.empty()) s.paragraphs.push_back(Edition().Guide.ExchangeNote);
+    if (!t.ExchangeNote.empty()) s.paragraphs.push_back(t.ExchangeNote);
     return s;
 }
 
@@ -99,7 +99,7 @@ GuideSection Travel() {
                  "спасает."}};
 }
 
-GuideSection Depot() {
+GuideSection Depot(const GuideTexts& t) {
     GuideSection s{"Склад",
             {"На складе можно оставить до " + std::to_string(kDepotLots) +
                  " лотов и забрать их потом в том же городе. За хранение платят, когда забирают "
@@ -110,12 +110,12 @@ GuideSection Depot() {
                  " монет один раз и возмещает пропавший товар; хранение застрахованного товара на " +
                  Percent(kInsuredFeeFactor) + " дороже. Ответ \"Нет\" на вопрос о страховке ее "
                  "снимает."}};
-    if (!Edition().Guide.DepotDisasters.empty()) s.paragraphs.back() = Edition().Guide.DepotDisasters;
+    if (!t.DepotDisasters.empty()) s.paragraphs.back() = t.DepotDisasters;
     return s;
 }
 
-GuideSection Bank() {
-    if (!Edition().Guide.Bank.empty()) return {Edition().Guide.BankTitle, Edition().Guide.Bank};
+GuideSection Bank(const GuideTexts& t) {
+    if (!t.Bank.empty()) return {t.BankTitle, t.Bank};
     return {"Банк: кредит, счета, валюта",
             {"Кредит дается на год: без счета в этом банке - не больше 100000 монет, со счетом - до десяти сумм счета. Ставка у каждого банка своя. Ровно через "
                  "год кредит с процентами возвращается сам: сначала со счета в этом банке, остальное - "
@@ -200,15 +200,15 @@ std::string Roff(const std::string& utf8) {
 
 }  // namespace
 
-std::vector<GuideSection> GuideSections() {
-    return {Goal(), Weeks(), Exchange(), Buyers(), Travel(), Depot(), Bank(), Street(), Keys()};
+std::vector<GuideSection> GuideSections(const GuideTexts& t) {
+    return {Goal(), Weeks(), Exchange(t), Buyers(), Travel(), Depot(t), Bank(t), Street(), Keys()};
 }
 
-std::vector<GuidePage> GuidePages(std::size_t columns, std::size_t rows) {
-    const std::string title = "Как играть в \"Торвел\""_cp;
+std::vector<GuidePage> GuidePages(const GuideTexts& t, std::size_t columns, std::size_t rows) {
+    const std::string title = cp866::Utf8ToCp866(t.Title);
     std::vector<GuidePage> pages;
     GuidePage page{title, {}};
-    for (const GuideSection& section : GuideSections()) {
+    for (const GuideSection& section : GuideSections(t)) {
         // The section's heading, ruled to the width of the text.
         std::string heading = "  "_cp + "── "_cp + cp866::Utf8ToCp866(section.title) + " ";
         const std::size_t headingChars = 6 + cp866::Utf8ToCp866(section.title).size();
@@ -246,9 +246,9 @@ std::vector<GuidePage> GuidePages(std::size_t columns, std::size_t rows) {
     return pages;
 }
 
-std::string GuideMarkdown(int headingLevel) {
+std::string GuideMarkdown(const GuideTexts& t, int headingLevel) {
     std::string out;
-    for (const GuideSection& s : GuideSections()) {
+    for (const GuideSection& s : GuideSections(t)) {
         out += std::string(std::size_t(headingLevel), '#') + " " + s.title + "\n\n";
         for (std::size_t i = 0; i < s.paragraphs.size(); ++i) {
             const std::string& p = s.paragraphs[i];
@@ -260,9 +260,9 @@ std::string GuideMarkdown(int headingLevel) {
     return out;
 }
 
-std::string GuideRoff() {
+std::string GuideRoff(const GuideTexts& t) {
     std::string out;
-    for (const GuideSection& s : GuideSections()) {
+    for (const GuideSection& s : GuideSections(t)) {
         out += ".SS " + Roff(s.title) + "\n";
         for (const std::string& p : s.paragraphs) {
             if (IsItem(p))

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct GuideTexts;
+
 // A section of the guide: a title and its paragraphs (UTF-8). A paragraph
 // that starts with "- " is an item of a list.
 struct GuideSection {
@@ -14,8 +16,8 @@ struct GuideSection {
     std::vector<std::string> paragraphs;
 };
 
-// The sections for the running edition (the demo tells its own rules).
-std::vector<GuideSection> GuideSections();
+// The sections as an edition tells them (the demo tells its own rules).
+std::vector<GuideSection> GuideSections(const GuideTexts& t);
 
 // A page of the help window: its title and text lines (CP866).
 struct GuidePage {
@@ -28,9 +30,9 @@ struct GuidePage {
 // under a ruled heading, its paragraphs parted by an empty line; a section
 // starts a new page when it does not fit in what is left of the page, and
 // one taller than a page runs on over the next.
-std::vector<GuidePage> GuidePages(std::size_t columns, std::size_t rows);
+std::vector<GuidePage> GuidePages(const GuideTexts& t, std::size_t columns, std::size_t rows);
 
 // The same text for the README (Markdown, a heading of the given level a
 // section) and for the manual page (roff, a .SS a section).
-std::string GuideMarkdown(int headingLevel);
-std::string GuideRoff();
+std::string GuideMarkdown(const GuideTexts& t, int headingLevel);
+std::string GuideRoff(const GuideTexts& t);

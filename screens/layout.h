@@ -34,6 +34,7 @@ inline constexpr gr::Rect kMain = Place(0, 0, 640, 288);
 inline constexpr int kStreetViews = 6;            // the street's views, 1..kStreetViews
 inline constexpr gr::Point kStreetPicture{8, 61};     // where a street view is drawn
 inline constexpr gr::Rect kStreetScroll = Place(8, 61, 624, 200);  // what a walk pushes aside
+inline constexpr int kStreetScrollStep = 40;                      // and how far in each step
 // The building of each street view, in view order: bank, warehouse,
 // transport agency, post office, analytics agency, exchange.
 inline constexpr gr::Rect kBankHouse{168, 89, 280, 219};

@@ -1,12 +1,10 @@
 #include "screens/monitor.h"
 
-
 #include "core/cmdline.h"
-#include "market/model.h"
 #include "core/start.h"
 #include "core/state.h"
-#include "screens/windows.h"
 #include "market/agent.h"
+#include "market/model.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/handle.h"
@@ -14,27 +12,20 @@
 #include "platform/process.h"
 #include "platform/screen.h"
 #include "platform/start.h"
-#include "screens/edition.h"
-#include "toolkit/proc.h"
-#include "toolkit/efflib.h"
-#include "toolkit/emul.h"
-#include "screens/agency_screen.h"
+#include "screens/layout.h"
 #include "screens/saves.h"
 #include "screens/screen_state.h"
-#include "screens/status.h"
-#include "screens/street.h"
-#include "screens/trip_screen.h"
+#include "screens/start_texts.h"
 #include "screens/turn_screen.h"
+#include "screens/windows.h"
+#include "toolkit/efflib.h"
+#include "toolkit/emul.h"
+#include "toolkit/proc.h"
+#include "toolkit/window.h"
 
 TMonitor& Monitor() {
     static TMonitor monitor;
     return monitor;
-}
-
-std::vector<std::string> GreetingLines(const std::string& name) {
-    std::vector<std::string> lines{"    Поздравляем Вас, "_cp + name + Edition().Start.GreetingEnd};
-    for (const std::string& l : Edition().Start.Greeting) lines.push_back(l);
-    return lines;
 }
 
 std::vector<std::string> GameArguments(int argc, char** argv) {
@@ -50,19 +41,28 @@ std::vector<std::string> GameArguments(int argc, char** argv) {
 
 namespace {
 
+constexpr int kCommIntroMs = 3000;  // comm.pcx before rekl.pcx
+
 // Start-up fails: a message box naming the model file, then the end.
 [[noreturn]] void StopWithMessage(const std::string& text, int code) {
     MessageStr(layout::kMsgFatal, text);
     dos::Exit(code);
 }
 
+// The lines of the greeting for a new player.
+std::vector<std::string> GreetingLines(const StartTexts& t, const std::string& name) {
+    std::vector<std::string> lines{t.GreetingHead + name + t.GreetingEnd};
+    lines.insert(lines.end(), t.Greeting.begin(), t.Greeting.end());
+    return lines;
+}
+
 }  // namespace
 
 void TMonitor::Init(const std::vector<std::string>& args) {
-    TGameState& g = Game();
+    TGameState& g = session_.Game();
     g.Args = args;
-
-    TScreenState& s = Screen();
+    TScreenState& s = session_.Screen();
+    const StartTexts& t = session_.Texts().Start;
 
     // Memory for the program and the platform; the resource map's name.
     gr::setPascalMem(0x2FFF);
@@ -78,23 +78,23 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     s.mouse_system = int16_t(cl.mouse);
     int driver = s.graphic_device;
     s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
-    NewGameScreen();
+    session_.NewGameScreen();
     INIT_EMUL();
     // While recorded input plays, the world it was recorded in: its seed wins
     // over the command line's, which seeds a live game.
-    if (Emul().SourceSeed != 0) cl.seed = Emul().SourceSeed;
+    if (session_.RecordedSeed() != 0) cl.seed = session_.RecordedSeed();
     InitWinSystem();
 
     // The intro pictures.
     gr::ShowCursor(false);
-    if (Edition().Start.CommIntro) {
+    if (t.CommIntro) {
         pcxFileDisplay("comm.pcx", layout::kScreen.left, layout::kScreen.top, 0, 1);
-        dos::Delay(3000);
+        dos::Delay(kCommIntroMs);
         pcxFileDisplay("rekl.pcx", layout::kScreen.left, layout::kScreen.top, 0, 1);
     } else {
         pcxFileDisplay("rekl.pcx", layout::kScreen.left, layout::kScreen.top, 0, 0);
     }
-    gr::SetCursor(hDefaultCursor());
+    gr::SetCursor(session_.Windows().DefaultCursor());
     gr::ShowCursor(true);
 
     // Esc ends the program; a button goes on.
@@ -105,16 +105,16 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     }
 
     // The main window with the street at view 5.
-    OpenMainWindow();
-    SetStreetHotAreas();
-    ShowScene("street_5.pcx", layout::kStreetPicture);
+    street_.OpenMainWindow();
+    street_.ShowView();
 
     // The calendar, the generator, the catalogue, the country, the player and
     // a clean history; a model that cannot be used ends the program.
     int errorLine = 0;
     switch (StartNewGame(cl.seed, cl.model, errorLine)) {
-        case TLotIntColl::LoadResult::Missing: StopWithMessage(ModelMissingText(cl.model), 0);
-        case TLotIntColl::LoadResult::Malformed: StopWithMessage(ModelMalformedText(cl.model, errorLine), 1);
+        case TLotIntColl::LoadResult::Missing: StopWithMessage(t.ModelMissing + cl.model, 0);
+        case TLotIntColl::LoadResult::Malformed:
+            StopWithMessage(t.ModelMalformed + cl.model + t.ModelMalformedLine + std::to_string(errorLine), 1);
         case TLotIntColl::LoadResult::Loaded: break;
     }
 
@@ -122,15 +122,19 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     // the command line (one that cannot be read ends the program).
     if (cl.gameName.empty()) {
         // An edition with a fixed name never asks for one.
-        std::string name = Edition().Start.PlayerName;
-        while (Edition().Start.PlayerName.empty() && (!SelectName(layout::kNameEntry.x, layout::kNameEntry.y, "Ваше имя "_cp, name) || name.empty())) {
+        std::string name = t.PlayerName;
+        while (t.PlayerName.empty() &&
+               (!SelectName(layout::kNameEntry.x, layout::kNameEntry.y, t.NamePrompt, name) || name.empty())) {
         }
         if (name.size() > PlayerNameLength) name.resize(PlayerNameLength);
         g.Agent->Name = name;
-        OpenWindow("a", WinSet({}), layout::kGreeting, "", GreetingLines(name));
-        DrawCurrentWindow();
-    } else if (Restore(cl.gameName)) {
-        ShowStreetView();
+        // The player closes the greeting on the street.
+        Window greeting =
+            session_.Windows().Open({.key = "a", .placement = layout::kGreeting, .lines = GreetingLines(t, name)});
+        greeting.Draw();
+        greeting.LeaveOpen();
+    } else if (SavedGames(session_).Restore(cl.gameName)) {
+        street_.ShowView();
     } else {
         dos::Exit(1);
     }
@@ -140,28 +144,16 @@ void TMonitor::Init(const std::vector<std::string>& args) {
 }
 
 void TMonitor::RunMon() {
-    bool stop = false;
     for (;;) {
-        bool quiet = false;
-        Analysis(quiet);  // the week that ends the last year ends the game there
-        GetInputUser(stop);
+        // The weekly turn (Analysis): the week that ends the last year ends
+        // the game there.
+        WeeklyTurn(false);
+        const StreetOutcome visit = street_.GetInputUser();
         // A game loaded from the exit menu may stand at the end already.
-        if (DefineExit() || stop) break;
+        if (DefineExit() || visit == StreetOutcome::GameEnded) break;
     }
 }
 
-TurnEnd TMonitor::Analysis(bool& Flag) {
-    const TurnEnd end = WeeklyTurn(Flag);
-    if (end == TurnEnd::YearsOver) Flag = true;
-    return end;
-}
-void TMonitor::PutInfo() { PlayerStatus(); }
-void TMonitor::TimeGraph() { HistoryGraph(); }
-void TMonitor::GetInputUser(bool& Stop) { StreetInput(Stop); }
 bool TMonitor::DefineExit() { return FinalReport(); }
+
 void TMonitor::Done() { FinalPicture(); }
-void TMonitor::MoveInOtherCity() { TransportAgency(); }
-void TMonitor::ComputeGraph() { PostOffice(); }
-void TMonitor::AnalizGraph() { AnalyticsAgency(); }
-void TMonitor::Store(bool& Saved) { SaveGame(Saved); }
-bool TMonitor::Restore(const std::string& name) { return LoadGame(name); }

@@ -1,94 +1,86 @@
 // Saved games: the questions, the messages and the wait cursor around the
 // file's bytes (core/saves).
+#include "screens/saves.h"
+
 #include <string>
 
 #include "core/cmdline.h"
 #include "core/saves.h"
 #include "core/state.h"
-#include "platform/cp866.h"
 #include "platform/input.h"
 #include "platform/process.h"
 #include "screens/layout.h"
-#include "screens/saves.h"
 #include "screens/screen_state.h"
+#include "screens/session.h"
 #include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/proc.h"
-#include "screens/edition.h"
 #include "toolkit/window.h"
 
-namespace {
+static_assert(layout::kStreetViews == kSavedStreetViews, "a saved game holds one of the street's views");
 
-void WaitCursor() { gr::SetCursor(CurHnd(8)); }
-void DefaultCursor() { gr::SetCursor(hDefaultCursor()); }
-
-std::string NoAccessText() {
-    return Edition().Saves.NoAccess;
-}
+SavedGames::SavedGames(Session& session) : session_(session), t_(session.Texts().Saves) {}
 
 // An altered file ends the program.
-[[noreturn]] void RefuseAltered() {
-    MessageStr(layout::kMsgLong,
-               Edition().Saves.Altered);
+void SavedGames::RefuseAltered() {
+    MessageStr(layout::kMsgLong, t_.Altered);
     FinalPicture();
     dos::Exit(1);
 }
 
-}  // namespace
-
-static_assert(layout::kStreetViews == kSavedStreetViews, "a saved game holds one of the street's views");
-
-void SaveGame(bool& Saved) {
+bool SavedGames::Store() {
     std::string number;
-    if (!SelectNum(layout::kEntry, "Номер записываемой игры "_cp, number) || number.empty()) return;
+    if (!SelectNum(layout::kEntry, t_.SavePrompt, number) || number.empty()) return false;
     std::string file = GameFileName(number);
-    WaitCursor();
-    bool written = WriteGameFile(file, StoreGame(Game(), Screen().CurPlaceStreet));
-    DefaultCursor();
+    gr::SetCursor(session_.Windows().WaitCursor());
+    bool written = WriteGameFile(file, StoreGame(session_.Game(), session_.Screen().CurPlaceStreet));
+    gr::SetCursor(session_.Windows().DefaultCursor());
     if (!written) {
-        MessageStr(layout::kMsg, "Ошибка. Игра не записана."_cp);
-        return;
+        MessageStr(layout::kMsg, t_.NotSaved);
+        return false;
     }
-    Saved = true;
-    MessageStr(layout::kMsgSaved, Edition().Saves.Saved);
+    MessageStr(layout::kMsgSaved, t_.Saved);
+    return true;
 }
 
-bool LoadGame(const std::string& name, const std::function<void()>& loaded) {
+bool SavedGames::Restore(const std::string& name, const std::function<void()>& loaded) {
     std::string N = name;
     if (N.empty()) {
-        if (!Quest(layout::kQuest, "Текущая игра будет потеряна! Продолжать?"_cp)) return false;
-        if (!SelectNum(layout::kEntry, "Номер загружаемой игры "_cp, N) || N.empty()) return false;
+        if (!Quest(layout::kQuest, t_.LoseGame)) return false;
+        if (!SelectNum(layout::kEntry, t_.LoadPrompt, N) || N.empty()) return false;
     }
     N = GameBaseName(N);
 
     // The whole file is read and checked before anything of the game changes.
+    TGameState& g = session_.Game();
     std::string bytes;
     SavedGame s;
     if (!SavedGameName(N) || !ReadGameFile(GameFileName(N), bytes)) {
-        MessageStr(layout::kMsgAccess, NoAccessText());
+        MessageStr(layout::kMsgAccess, t_.NoAccess);
         return false;
     }
-    WaitCursor();
+    gr::SetCursor(session_.Windows().WaitCursor());
     bool readable = ReadGame(bytes, s);
-    DefaultCursor();
+    gr::SetCursor(session_.Windows().DefaultCursor());
     if (!readable) {
-        MessageStr(layout::kMsgAccess, NoAccessText());
+        MessageStr(layout::kMsgAccess, t_.NoAccess);
         return false;
     }
-    if (ModelNameAltered(s, Game().Model)) RefuseAltered();
-    if (!SameModel(s, Game().Model)) {
-        OpenWindow("input", WinSet({}), layout::kLoadError, "Ошибка"_cp,
-                   {" ", " Модель этой игры не совпадает с текущей моделью."_cp,
-                    "Для загрузки игры из этого файла выйдите из программы,"_cp,
-                    "и наберите : TORV.EXE /M="_cp + s.Model + " " + N});
-        DrawCurrentWindow();
-        WaitWindowClosed();
+    if (ModelNameAltered(s, g.Model)) RefuseAltered();
+    if (!SameModel(s, g.Model)) {
+        std::vector<std::string> lines = t_.OtherModel;
+        lines.push_back(t_.OtherModelCommand + s.Model + " " + N);
+        Window error = session_.Windows().Open(
+            {.key = "input", .placement = layout::kLoadError, .title = t_.OtherModelTitle, .lines = lines});
+        error.Draw();
+        while (error.Next() != WindowEvent::Closed) {
+        }
         return false;
     }
     if (!Consistent(s)) RefuseAltered();
-    RestoreGame(s, Game());
-    if (s.Extra) Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
-    MessageStr(layout::kMsgLoaded, Edition().Saves.Restored);
+    RestoreGame(s, g);
+    if (s.Extra) session_.Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
+    MessageStr(layout::kMsgLoaded, t_.Restored);
     if (loaded) loaded();
     PlayerStatus();
     return true;

@@ -15,12 +15,11 @@ struct TScreenState {
     int16_t tarh = 0;            // the bank advert shown last, 0..22
     int16_t tb = 1;              // the bank display counter, 1..6
     int16_t omka = 0;            // the sponsor slogan shown last, 0..7
+
+    // A new game's: the drawing context and mouse settings kept, the street
+    // at view 5, the adverts and slogans from their start.
+    void NewGame();
 };
 
-// The screens' state of the running program.
+// The screens' state of the running program (the session reaches it).
 TScreenState& Screen();
-
-// A new game's screen state: the drawing context and mouse settings kept,
-// the street at view 5, the adverts and slogans from their start, the sound
-// off.
-void NewGameScreen();

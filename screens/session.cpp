@@ -3,6 +3,7 @@
 #include "core/state.h"
 #include "screens/bank_counter.h"
 #include "screens/screen_state.h"
+#include "toolkit/emul.h"
 #include "toolkit/proc.h"
 
 TGameState& Session::Game() const { return ::Game(); }
@@ -13,3 +14,12 @@ TBankCounter& Session::BankCounter() const { return ::BankCounter(); }
 
 void Session::MoneyIn() const { increase(); }
 void Session::MoneyOut() const { decrease(); }
+bool Session::SoundOn() const { return sound_flag(); }
+void Session::SetSound(bool on) const { sound_flag() = on; }
+
+void Session::NewGameScreen() const {
+    ::Screen().NewGame();
+    SetSound(false);
+}
+
+int16_t Session::RecordedSeed() const { return Emul().SourceSeed; }

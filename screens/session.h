@@ -29,6 +29,15 @@ public:
     // player has the sound off.
     void MoneyIn() const;
     void MoneyOut() const;
+    // The player's sound switch (the street's icon).
+    bool SoundOn() const;
+    void SetSound(bool on) const;
+
+    // A new game's screens: their state as a new game has it, the sound off.
+    void NewGameScreen() const;
+    // While recorded input plays, the seed of the world it was recorded in;
+    // 0 when none plays or it names none.
+    int16_t RecordedSeed() const;
 
 private:
     WindowManager windows_;

@@ -1,161 +1,250 @@
 #include "screens/street.h"
 
-#include "toolkit/format.h"
 #include "core/report.h"
 #include "core/state.h"
-#include "screens/windows.h"
-#include "market/world.h"
 #include "market/agent.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/input.h"
 #include "platform/rect.h"
 #include "platform/sound.h"
-#include "toolkit/proc.h"
-#include "toolkit/efflib.h"
-#include "screens/screen_state.h"
-#include "screens/stock_screen.h"
+#include "screens/agency_screen.h"
 #include "screens/bank_screen.h"
 #include "screens/depot_screen.h"
 #include "screens/guide.h"
+#include "screens/layout.h"
 #include "screens/office_screen.h"
-#include "screens/agency_screen.h"
 #include "screens/saves.h"
-#include "screens/screen_loop.h"
+#include "screens/screen_state.h"
+#include "screens/session.h"
+#include "screens/stock_screen.h"
+#include "screens/street_texts.h"
 #include "screens/trip_screen.h"
 #include "screens/turn_screen.h"
-#include "screens/edition.h"
+#include "screens/windows.h"
+#include "toolkit/efflib.h"
+#include "toolkit/proc.h"
+#include "toolkit/ubmp.h"
+#include "toolkit/window.h"
 
 namespace {
 
-// The buildings of the street. Entering an institution uses up the week; the
-// sponsor's office does not.
-enum class Building { Bank, Depot, Transport, Office, Post, Agency, Stock };
+constexpr const char* kIcons = "1";      // the main window's menu11.bmp .. menu113.bmp
+constexpr const char* kExitIcons = "e";  // the exit menu's menue1.bmp .. menue5.bmp
+constexpr int kCommands = static_cast<int>(StreetCommand::Help);
+constexpr int kExitCommands = static_cast<int>(ExitCommand::Help);
+// The main window's own colours: frame, inner area, title bar, title text.
+constexpr WindowColours kMainColours{0, 0x808000, 0x804000, 0xFFFFFF};
 
-void Enter(Building b) {
-    TGameState& g = Game();
+constexpr int kOfficeView = 3;  // the view with the sponsor's office beside the transport agency
+// The tone of the sound switched on.
+constexpr int kSoundOnPitch = 800, kSoundOnMs = 25;
+
+// The view after walking left (-1) or right (+1) from view n (1..6).
+int NextView(int n, int step) {
+    n += step;
+    if (n < 1) n = layout::kStreetViews;
+    if (n > layout::kStreetViews) n = 1;
+    return n;
+}
+
+// The file name of a street view: "street_3.pcx".
+std::string Picture(int n) { return "street_" + std::to_string(n) + ".pcx"; }
+
+// The picture of the main window's icon n where it shows a state: the sound
+// switch struck out while the sound is off; empty for every other icon.
+std::string IconPicture(bool soundOn, int n) {
+    return static_cast<StreetCommand>(n) == StreetCommand::Sound && !soundOn ? "soundoff.bmp" : "";
+}
+
+// The report file of the exit menu for a number the player typed: the
+// answer cut before its first "." followed by ".txt"; empty when nothing is
+// left of it.
+std::string ReportFileName(const std::string& answer) {
+    std::string name = answer.substr(0, answer.find('.'));
+    return name.empty() ? std::string() : name + ".txt";
+}
+
+// The help's pages: the icons' lines, the 13th telling the keys; a guide
+// page's text, an empty line and its keys; a guide line's characters after
+// its indent, and with it, as wide as the keys' line.
+constexpr int kIconPageRows = 12;
+constexpr int kGuideRows = 20;
+constexpr int kGuideColumns = 74;
+constexpr int kGuideWidth = kGuideColumns + 2;
+
+}  // namespace
+
+Street::Street(Session& session) : session_(session) {}
+
+const StreetTexts& Street::T() const { return session_.Texts().Street; }
+
+void Street::OpenMainWindow() {
+    Window main = session_.Windows().OpenMain({.type = WinSet({EMPTY_SPACE, SYSTEM_MENU}),
+                                               .placement = layout::kMain,
+                                               .title = T().Title,
+                                               .iconSet = kIcons,
+                                               .icons = kCommands,
+                                               .colours = kMainColours});
+    // The main window outlives any street: its sound icon asks the running
+    // program's session.
+    main.SetIconPicture([](int n) { return IconPicture(Session().SoundOn(), n); });
+    main.Draw();
+}
+
+void Street::SetHotAreas() {
+    struct HotArea {
+        gr::Rect area;
+        Building building;
+    };
+    // One building per view; view 3 also has the sponsor's office.
+    static constexpr HotArea kViews[layout::kStreetViews] = {
+        {layout::kBankHouse, Building::Bank},           {layout::kDepotHouse, Building::Depot},
+        {layout::kTransportHouse, Building::Transport}, {layout::kPostHouse, Building::Post},
+        {layout::kAgencyHouse, Building::Agency},       {layout::kStockHouse, Building::Stock},
+    };
+    static constexpr HotArea kOffice = {layout::kOfficeHouse, Building::Office};
+    Window main = session_.Windows().Main();
+    const auto bind = [&](const HotArea& a) { main.AddClickArea(a.area, [this, b = a.building] { Enter(b); }); };
+    main.ClearClickAreas();
+    const int view = session_.Screen().CurPlaceStreet;
+    bind(kViews[view - 1]);
+    if (view == kOfficeView) bind(kOffice);
+}
+
+void Street::ShowView() {
+    ShowScene(Picture(session_.Screen().CurPlaceStreet), layout::kStreetPicture);
+    SetHotAreas();
+}
+
+// Entering an institution uses up the week; the sponsor's office does not,
+// and the journey says whether it does (one refused uses up none).
+void Street::Enter(Building b) {
+    TAgent& a = *session_.Game().Agent;
     switch (b) {
-        case Building::Bank: InBank(*g.Agent); break;
-        case Building::Depot: InDepot(*g.Agent); break;
-        case Building::Transport: TransportAgency(); return;  // the journey says whether the week is used
+        case Building::Bank: InBank(a); break;
+        case Building::Depot: InDepot(a); break;
+        case Building::Transport:
+            TransportAgency();
+            if (session_.Game().furt) weekUsed_ = true;
+            return;
         case Building::Post: PostOffice(); break;
         case Building::Agency: AnalyticsAgency(); break;
-        case Building::Stock: InStock(*g.Agent); break;
+        case Building::Stock: Exchange(session_).InStock(a); break;
         case Building::Office: InOMKA(); return;
     }
-    g.furt = true;
+    weekUsed_ = true;
 }
 
-struct HotArea {
-    gr::Rect area;
-    Building building;
-};
-
-// One building per view; view 3 also has the sponsor's office.
-const HotArea kViews[layout::kStreetViews] = {
-    {layout::kBankHouse, Building::Bank},       {layout::kDepotHouse, Building::Depot},
-    {layout::kTransportHouse, Building::Transport}, {layout::kPostHouse, Building::Post},
-    {layout::kAgencyHouse, Building::Agency},   {layout::kStockHouse, Building::Stock},
-};
-const HotArea kOffice = {layout::kOfficeHouse, Building::Office};
-
-void Bind(WindowRec& w, int slot, const HotArea& a) {
-    SetHotArea(w.ZUserProc[slot], a.area);
-    Building b = a.building;
-    w.MsWorkProc[slot] = [b](WinPtr) { Enter(b); };
-}
-
-void Walk(int step) {
-    TScreenState& g = Screen();
-    g.CurPlaceStreet = int16_t(NextStreetView(g.CurPlaceStreet, step));
+void Street::Walk(int step) {
+    TScreenState& s = session_.Screen();
+    s.CurPlaceStreet = int16_t(NextView(s.CurPlaceStreet, step));
     gr::ShowCursor(false);
-    using layout::kStreetScroll;
-    pcxFileDisplay(StreetPicture(g.CurPlaceStreet), layout::kStreetPicture.x, layout::kStreetPicture.y, 1, 0);
+    const gr::Rect r = layout::kStreetScroll;
+    // The new view is drawn in the second page and pushed in from there.
+    pcxFileDisplay(Picture(s.CurPlaceStreet), layout::kStreetPicture.x, layout::kStreetPicture.y, 1, 0);
     if (step < 0)
-        effPushLeft(kStreetScroll.left, kStreetScroll.top, kStreetScroll.width(), kStreetScroll.height(), kStreetScroll.left + SCRX,
-                    kStreetScroll.top + SCRY, 40, 0);
+        effPushLeft(r.left, r.top, r.width(), r.height(), r.left + SCRX, r.top + SCRY, layout::kStreetScrollStep, 0);
     else
-        effPushRight(kStreetScroll.left, kStreetScroll.top, kStreetScroll.width(), kStreetScroll.height(), kStreetScroll.left + SCRX,
-                     kStreetScroll.top + SCRY, 40, 0);
+        effPushRight(r.left, r.top, r.width(), r.height(), r.left + SCRX, r.top + SCRY, layout::kStreetScrollStep, 0);
     gr::ShowCursor(true);
-    gr::SetCursor(hDefaultCursor());
+    gr::SetCursor(session_.Windows().DefaultCursor());
 }
 
-void SwitchSound() {
-    sound_flag() = !sound_flag();
-    DrawSystemMenu(MAIN());
-    if (sound_flag()) {
-        dos::Sound(800);
-        dos::Delay(25);
+void Street::SwitchSound() {
+    session_.SetSound(!session_.SoundOn());
+    session_.Windows().Main().DrawIcons();
+    if (session_.SoundOn()) {
+        dos::Sound(kSoundOnPitch);
+        dos::Delay(kSoundOnMs);
         dos::NoSound();
-        MessageStr(layout::kMsgSound, "   Звук включен."_cp);
+        MessageStr(layout::kMsgSound, T().SoundOn);
     } else {
-        MessageStr(layout::kMsgSound, "   Звук выключен."_cp);
+        MessageStr(layout::kMsgSound, T().SoundOff);
     }
 }
 
-void Credits() {
-    const auto& w = Edition().Street;
-    OpenWindow("vikra", WinSet({}), layout::Place(layout::kCredits.x, layout::kCredits.y, layout::kCreditsWidth, w.CreditsHeight), "\"Торвел\", "_cp + version(), CreditsLines(),
-               w.CreditsSave);
-    DrawCurrentWindow();
+// The credits stay open over the street for the player to close.
+void Street::Credits() {
+    const StreetTexts& t = T();
+    std::vector<std::string> lines = t.Credits;
+    lines.push_back(t.Phone + kContactPhone);
+    lines.insert(lines.end(), t.CreditsEnd.begin(), t.CreditsEnd.end());
+    const gr::Point at = layout::kCredits;
+    const gr::Rect placement = layout::Place(at.x, at.y, layout::kCreditsWidth, t.CreditsHeight);
+    Window credits = session_.Windows().Open({.key = "vikra",
+                                              .placement = placement,
+                                              .title = t.CreditsTitle,
+                                              .lines = lines,
+                                              .save = uint8_t(t.CreditsSave)});
+    credits.Draw();
+    credits.LeaveOpen();
 }
 
 // The report of the exit menu. There is no printer device here, so the
 // report goes straight to a numbered file.
-void PrintReport(const std::vector<std::string>& lines) {
+void Street::PrintReport(const std::vector<std::string>& lines) {
     for (;;) {
         std::string answer;
-        if (!SelectNum(layout::kEntry, "Номер файла для отчета "_cp, answer)) return;
+        if (!SelectNum(layout::kEntry, T().ReportPrompt, answer)) return;
         std::string file = ReportFileName(answer);
         if (file.empty()) continue;
         if (WriteReportFile(file, lines)) {
-            MessageStr(layout::kMsgNoReport, "Отчет записан в файл "_cp + file);
+            MessageStr(layout::kMsgNoReport, T().ReportWritten + file);
             return;
         }
-        MessageStr(layout::kMsgNoReport, "Отчет не записан в файл "_cp + file);
+        MessageStr(layout::kMsgNoReport, T().ReportNotWritten + file);
     }
 }
 
-void ExitMenuHelp() {
-    std::vector<HelpIcon> icons = HelpColumn("e", 1, 4);
-    HelpWindow("info", layout::kHelpExit, Edition().Street.ExitHelp, icons);
-}
-
 // The exit menu; true when the player ended the game.
-bool ExitMenu() {
+bool Street::ExitMenu() {
+    SavedGames saves(session_);
     bool saved = false;
     std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
-    OpenWindow("e", WinSet({SYSTEM_MENU}), layout::kExit, "Выход"_cp, lines, TwoPageSave);
-    SetIcons(5);
-    DrawCurrentWindow();
-    uint8_t cmd = 0;
+    Window menu = session_.Windows().Open({.key = "e",
+                                           .type = WinSet({SYSTEM_MENU}),
+                                           .placement = layout::kExit,
+                                           .title = T().ExitTitle,
+                                           .lines = lines,
+                                           .iconSet = kExitIcons,
+                                           .icons = kExitCommands,
+                                           .save = TwoPageSave});
+    menu.Draw();
+    // Any window closed ends the menu's loop: its own dialogs wait for theirs.
+    WindowInput<ExitCommand> in;
     do {
-        WinMonitor(cmd);
-        switch (cmd) {
-            case 1: SaveGame(saved); break;
-            case 2:
+        in = menu.Next<ExitCommand>();
+        if (in.event != WindowEvent::Command) continue;
+        switch (in.command) {
+            case ExitCommand::Save:
+                if (saves.Store()) saved = true;
+                break;
+            case ExitCommand::Load:
                 // The menu stays under the loaded game's status: its figures
                 // are the loaded game's.
-                if (LoadGame("", [&] {
+                if (saves.Restore("", [&] {
                         lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
-                        SetWindowLines(lines);
-                        DrawCurrentWindow();
+                        menu.SetLines(lines);
+                        menu.Draw();
                     })) {
-                    DeleteWindow();
-                    ShowStreetView();
+                    menu.Close();
+                    ShowView();
                     return false;
                 }
                 break;
-            case 3: PrintReport(lines); break;
-            case 4:
-                if (!saved && Quest(layout::kSaveQuest, "Записать Вашу игру на диск ?"_cp)) SaveGame(saved);
-                DeleteWindow();
+            case ExitCommand::Report: PrintReport(lines); break;
+            case ExitCommand::End:
+                if (!saved && Quest(layout::kSaveQuest, T().SaveOnEnd)) saves.Store();
+                menu.Close();
                 return true;
-            case 5: ExitMenuHelp(); break;
-            default: break;
+            case ExitCommand::Help:
+                // The icons of the four commands beside their lines.
+                HelpWindow("info", layout::kHelpExit, T().ExitHelp,
+                           HelpColumn(kExitIcons, 1, static_cast<int>(ExitCommand::End)));
+                break;
         }
-    } while (cmd != layout::kCmdClosed);
+    } while (in.event != WindowEvent::Closed);
     return false;
 }
 
@@ -164,63 +253,53 @@ bool ExitMenu() {
 // taller window of their own that takes the first one's place. Space, or a
 // click on the last line, turns to the next page (from the last back to the
 // first), Backspace to the one before; Esc closes the help.
-struct HelpBook {
+struct Street::HelpBook {
     std::vector<HelpIcon> icons;
     std::vector<GuidePage> guide;
     int count() const { return 1 + int(guide.size()); }
+
+    // The key line of a page.
+    std::string Keys(const StreetTexts& t, int page) const {
+        if (page == 0) return t.IconsKeys;
+        // The last page turns on to the icons' page, and says so.
+        std::string keys = page + 1 < count() ? t.GuideKeys : t.LastGuideKeys;
+        const std::string number = std::to_string(page + 1) + "/" + std::to_string(count());
+        keys.resize(kGuideWidth - number.size(), ' ');
+        return keys + number;
+    }
 };
-
-constexpr int kIconPageRows = 12;  // the icons' lines; the 13th tells the keys
-constexpr int kGuideRows = 20;     // a guide page's text; an empty line and the keys follow
-constexpr int kGuideColumns = 74;  // characters of a guide line after its indent
-
-std::string HelpFooter(int page, int count) {
-    if (page == 0) return "      Пробел или щелчок здесь - как играть в \"Торвел\",  Esc - закрыть"_cp;
-    // The last page turns on to the icons' page, and says so.
-    std::string footer = page + 1 < count ? "  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть"_cp
-                                          : "  Пробел или щелчок здесь - к значкам, Backspace - назад, Esc - закрыть"_cp;
-    const std::string number = std::to_string(page + 1) + "/" + std::to_string(count);
-    footer.resize(76 - number.size(), ' ');
-    return footer + number;
-}
 
 // Opens the window of `page` and turns its pages; returns the page the
 // player turned to in the other window, or -1 once the help is closed.
-int HelpWindowAt(const HelpBook& book, int page) {
+int Street::HelpWindowAt(const HelpBook& book, int page) {
     const bool icons = page == 0;
     const int rows = icons ? kIconPageRows : kGuideRows + 1;
-    if (icons)
-        OpenWindow("r", WinSet({}), layout::kHelpIcons, "Помощь"_cp, {}, TwoPageSave);
-    else
-        OpenWindow("guide", WinSet({}), layout::kGuide, book.guide[0].title, {}, TwoPageSave);
-    WinPtr w = CurrentWindow();
-    auto show = [&](int p) {
-        std::vector<std::string> lines = icons ? Edition().Street.Help : book.guide[std::size_t(p - 1)].lines;
+    Window help = session_.Windows().Open({.key = icons ? "r" : "guide",
+                                           .placement = icons ? layout::kHelpIcons : layout::kGuide,
+                                           .title = icons ? T().HelpTitle : book.guide[0].title,
+                                           .save = TwoPageSave});
+    const auto show = [&](int p) {
+        std::vector<std::string> lines = icons ? T().Help : book.guide[std::size_t(p - 1)].lines;
         lines.resize(std::size_t(rows), " ");
-        lines.push_back(HelpFooter(p, book.count()));
-        if (!icons) w->Title = book.guide[std::size_t(p - 1)].title;
-        w->TextCol = std::make_unique<TStrColl>(int(lines.size()), 1);
-        for (const std::string& l : lines) w->TextCol->Insert(l);
-        DrawWindow(w);
+        lines.push_back(book.Keys(T(), p));
+        if (!icons) help.SetTitle(book.guide[std::size_t(p - 1)].title);
+        help.SetLines(lines);
+        help.Draw();
         if (icons)
-            for (const HelpIcon& icon : book.icons) PutPicture(icon.x, icon.y, icon.file);
+            for (const HelpIcon& icon : book.icons) PutBMP(help.Dc(), icon.x, icon.y, icon.file, true);
     };
     show(page);
     int asked = page;
-    const int footerTop = w->ZWork.top + w->MarkY + layout::kTextLineHeight * rows;
-    gr::SetRect(w->ZUserProc[1], w->ZWork.left, footerTop, w->ZWork.right, footerTop + layout::kTextLineHeight);
-    w->MsWorkProc[1] = [&](WinPtr) { asked = (page + 1) % book.count(); };
-    w->MsKey = [&](WinPtr, uint16_t key) {
+    help.AddClickArea(wm::TextLine(help.WorkArea(), rows), [&] { asked = (page + 1) % book.count(); });
+    help.OnKey([&](uint16_t key) {
         if ((key & 0xFF) == ' ') asked = (page + 1) % book.count();
         if ((key & 0xFF) == 8) asked = (page + book.count() - 1) % book.count();
-    };
+    });
     for (;;) {
-        uint8_t cmd = 0;
-        WinMonitor(cmd);
-        if (cmd == layout::kCmdClosed) return -1;
+        if (help.Next() == WindowEvent::Closed) return -1;
         if (asked == page) continue;
         if ((asked == 0) != icons) {
-            DeleteWindow();
+            help.Close();
             return asked;
         }
         page = asked;
@@ -228,123 +307,53 @@ int HelpWindowAt(const HelpBook& book, int page) {
     }
 }
 
-void StreetHelp() {
+void Street::Help() {
     const auto& x = layout::kStreetHelpColumns;
-    HelpBook book{HelpColumn("1", 1, 4, x[0]), GuidePages(kGuideColumns, kGuideRows)};
-    for (const HelpIcon& i : HelpColumn("1", 5, 8, x[1])) book.icons.push_back(i);
-    for (const HelpIcon& i : HelpColumn("1", 9, 12, x[2])) book.icons.push_back(i);
+    HelpBook book{HelpColumn(kIcons, 1, 4, x[0]), GuidePages(session_.Texts().Guide, kGuideColumns, kGuideRows)};
+    for (const HelpIcon& i : HelpColumn(kIcons, 5, 8, x[1])) book.icons.push_back(i);
+    for (const HelpIcon& i : HelpColumn(kIcons, 9, 12, x[2])) book.icons.push_back(i);
     for (int page = 0; page >= 0;) page = HelpWindowAt(book, page);
 }
 
-}  // namespace
-
-int NextStreetView(int n, int step) {
-    n += step;
-    if (n < 1) n = layout::kStreetViews;
-    if (n > layout::kStreetViews) n = 1;
-    return n;
-}
-
-std::string StreetIconPicture(int n) { return n == 5 && !sound_flag() ? "soundoff.bmp" : ""; }
-
-std::string StreetPicture(int n) { return "street_" + std::to_string(n) + ".pcx"; }
-
-std::string ReportFileName(const std::string& answer) {
-    std::string name = answer.substr(0, answer.find('.'));
-    return name.empty() ? std::string() : name + ".txt";
-}
-
-std::vector<std::string> CreditsLines() {
-    return {
-        " ",
-        "           Группа программистов \"Фарт-Софт\""_cp,
-        " ",
-        " Идея                - Т. Брокеров"_cp,
-        " Программисты        - А. Сметанин, В. Ковригин,"_cp,
-        "                       Г. Лотков, Д. Пеньков"_cp,
-        " Графика             - Е. Кистенев"_cp,
-        " Консультант         - Ж. Оптовиков"_cp,
-        " Менеджер            - З. Купюрин"_cp,
-        " ",
-        " 440031, г. Фартовск, ул. Гостиный ряд, д. 7"_cp,
-        " Телефон "_cp + kContactPhone,
-        " ",
-        // Our own graphics platform is named: crediting a library the game
-        // does not use would be false.
-        " Программа разработана с использованием библиотеки ФАРТ-ГРАФ"_cp,
-        " (графическая платформа группы \"Фарт-Софт\")"_cp,
-    };
-}
-
-void OpenMainWindow() {
-    WindowRec& main = MAIN();
-    using layout::kMain;
-    CreateWindow(&main, WinSet({EMPTY_SPACE, SYSTEM_MENU}), uint16_t(kMain.left), uint16_t(kMain.top), uint16_t(kMain.width()),
-                 uint16_t(kMain.height()),
-                 "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
-                 EmptyProc, PCXSave);
-    for (int i = 1; i <= 13; ++i) main.UsMenu[i] = WinSys().IcnHnd[i];
-    main.UsMenu[14] = 0;
-    main.IconPicture = StreetIconPicture;
-    CurrentWindow() = &main;
-    DrawCurrentWindow();
-}
-
-void SetStreetHotAreas() {
-    WindowRec& w = MAIN();
-    gr::SetRectEmpty(w.ZUserProc[2]);
-    w.MsWorkProc[2] = nullptr;
-    int view = Screen().CurPlaceStreet;
-    Bind(w, 1, kViews[view - 1]);
-    if (view == 3) Bind(w, 2, kOffice);
-}
-
-void ShowStreetView() {
-    ShowScene(StreetPicture(Screen().CurPlaceStreet), layout::kStreetPicture);
-    SetStreetHotAreas();
-}
-
-std::function<void()>& StreetWaits() {
-    static std::function<void()> hook;
-    return hook;
-}
-
-void StreetInput(bool& Stop) {
-    TGameState& g = Game();
-    Stop = false;
-    g.furt = false;
+StreetOutcome Street::GetInputUser() {
+    const TGameState& g = session_.Game();
+    weekUsed_ = false;
     // Before each command an insurance payout is announced; then the game
     // stands as the exit menu would save it.
-    auto ready = [&] {
+    const auto ready = [&] {
         if (g.grab > 0) ShowPayoutNotice();
-        if (StreetWaits()) StreetWaits()();
+        if (waiting_) waiting_(*this);
     };
     ready();
-    ScreenLoop([&](uint8_t ch) {
-        switch (ch) {
-            case 1: Credits(); break;
-            case 2: Walk(-1); break;
-            case 3: Walk(+1); break;
-            case 4: PlayerStatus(); break;
-            case 5: SwitchSound(); break;
-            case 6: Enter(Building::Bank); break;
-            case 7: Enter(Building::Depot); break;
-            case 8: Enter(Building::Transport); break;
-            case 9: Enter(Building::Post); break;
-            case 10: Enter(Building::Agency); break;
-            case 11: Enter(Building::Stock); break;
-            case 12:
-                if (ExitMenu()) {
-                    Stop = true;  // the game is over: the street is not set up again
-                    return false;
-                }
-                break;
-            case 13: StreetHelp(); break;
-            default: break;
+    Window main = session_.Windows().Main();
+    for (;;) {
+        // The loop runs on whatever the player has left open over the street
+        // (the greeting, the credits, a payout): a click on the street's icon
+        // closes that and acts.
+        const WindowInput<StreetCommand> in = main.Next<StreetCommand>();
+        if (in.event == WindowEvent::Status) PlayerStatus();
+        if (in.event == WindowEvent::Command) {
+            switch (in.command) {
+                case StreetCommand::Credits: Credits(); break;
+                case StreetCommand::WalkLeft: Walk(-1); break;
+                case StreetCommand::WalkRight: Walk(+1); break;
+                case StreetCommand::Status: PlayerStatus(); break;
+                case StreetCommand::Sound: SwitchSound(); break;
+                case StreetCommand::Bank: Enter(Building::Bank); break;
+                case StreetCommand::Depot: Enter(Building::Depot); break;
+                case StreetCommand::Transport: Enter(Building::Transport); break;
+                case StreetCommand::Post: Enter(Building::Post); break;
+                case StreetCommand::Agency: Enter(Building::Agency); break;
+                case StreetCommand::Exchange: Enter(Building::Stock); break;
+                case StreetCommand::Exit:
+                    // The game is over: the street is not set up again.
+                    if (ExitMenu()) return StreetOutcome::GameEnded;
+                    break;
+                case StreetCommand::Help: Help(); break;
+            }
         }
-        SetStreetHotAreas();
-        if (Stop || g.furt) return false;
+        SetHotAreas();
+        if (weekUsed_) return StreetOutcome::WeekUsed;
         ready();
-        return true;
-    });
+    }
 }

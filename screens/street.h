@@ -4,43 +4,77 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-// The main window as the start-up opens it: 640 x 288 at (0, 0), the game's
-// title, icons 1..13, made the current window and drawn (the street view and
-// its hot areas are SetStreetHotAreas' and ShowStreetView's).
-void OpenMainWindow();
+class Session;
+struct StreetTexts;
 
-// Gives the main window the hot areas of the current street view.
-void SetStreetHotAreas();
+// The street's commands, numbered as the main window's icons stand.
+enum class StreetCommand {
+    Credits = 1,
+    WalkLeft,
+    WalkRight,
+    Status,
+    Sound,
+    Bank,
+    Depot,
+    Transport,
+    Post,
+    Agency,
+    Exchange,
+    Exit,
+    Help,
+};
+// Those of the exit menu.
+enum class ExitCommand { Save = 1, Load, Report, End, Help };
 
-// Draws the current street view in the main window, with its hot areas (a
-// game read from a file brings its own view).
-void ShowStreetView();
+// What a visit to the street came to: the player entered an institution,
+// which used up the week, or ended the game.
+enum class StreetOutcome { WeekUsed, GameEnded };
 
-// The view after walking left (-1) or right (+1) from view n (1..6).
-int NextStreetView(int n, int step);
+class Street {
+public:
+    explicit Street(Session& session);
 
-// The file name of a street view: "street_3.pcx".
-std::string StreetPicture(int n);
+    // The main window as the start-up opens it: 640 x 288 at (0, 0), the
+    // game's title, the street's icons, made the window the input goes to
+    // and drawn (the street view and its hot areas are ShowView's).
+    void OpenMainWindow();
+    // Gives the main window the hot areas of the current street view. They
+    // call back into this street, which the driver keeps for the whole run.
+    void SetHotAreas();
+    // Draws the current street view in the main window, with its hot areas
+    // (a game read from a file brings its own view).
+    void ShowView();
 
-// The lines of the credits window.
-std::vector<std::string> CreditsLines();
+    // The street screen (TMonitor.GetInputUser): the player's commands until
+    // one uses up the week (an institution entered; the sponsor's office uses
+    // none) or ends the game.
+    StreetOutcome GetInputUser();
 
-// The report file of the exit menu for a number the player typed: the
-// answer cut before its first "." followed by ".txt"; empty when nothing is
-// left of it.
-std::string ReportFileName(const std::string& answer);
+    // When set, called whenever the street is about to wait for the player's
+    // next command, the game as the exit menu would save it (the soak tests
+    // save and load the game there).
+    void WhenWaiting(std::function<void(Street&)> f) { waiting_ = std::move(f); }
 
-// The picture of the main window's icon n where it shows a state: the sound
-// switch struck out while the sound is off; empty for every other icon.
-std::string StreetIconPicture(int n);
+private:
+    // The buildings of the street; every one but the sponsor's office has its
+    // command too.
+    enum class Building { Bank, Depot, Transport, Office, Post, Agency, Stock };
+    struct HelpBook;
 
-// The street screen; returns after a command that used up the week (furt
-// set), or with Stop set when the player ended the game.
-void StreetInput(bool& Stop);
+    const StreetTexts& T() const;
+    void Enter(Building b);
+    void Walk(int step);
+    void SwitchSound();
+    void Credits();
+    bool ExitMenu();
+    void PrintReport(const std::vector<std::string>& lines);
+    void Help();
+    int HelpWindowAt(const HelpBook& book, int page);
 
-// When set, called whenever the street is about to wait for the player's
-// next command, the game as the exit menu would save it (the soak tests save
-// and load the game there).
-std::function<void()>& StreetWaits();
+    Session& session_;
+    bool weekUsed_ = false;  // in the visit under way
+    std::function<void(Street&)> waiting_;
+};

@@ -58,6 +58,16 @@ constexpr gr::Point WorkOrigin(gr::Point w, bool iconBar) {
     return WorkArea(gr::Rect::FromPointSize(w, {}), iconBar ? WinSet({SYSTEM_MENU}) : 0).origin();
 }
 
+// The text lines of a work area as a window writes them: the first one
+// kTextMargin in from the work area's left and top, each as high as the
+// game's font. Line k (0-based) is the strip across the work area it stands in.
+inline constexpr int kTextMargin = 4;
+inline constexpr int kTextLineHeight = 12;
+constexpr gr::Rect TextLine(gr::Rect work, int k) {
+    const int top = work.top + kTextMargin + kTextLineHeight * k;
+    return {work.left, top, work.right, top + kTextLineHeight};
+}
+
 // Whether a window w wide has room for k icons.
 constexpr bool IconFits(int width, int k) { return width > kFirstIconRoom + kNextIconRoom * (k - 1); }
 // Icon k (1-based, counted among the shown icons) of the icon bar of a

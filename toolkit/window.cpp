@@ -735,6 +735,7 @@ Window::~Window() {
 
 bool Window::IsOpen() const {
     if (!rec_) return false;
+    if (IsMain(*rec_)) return true;
     for (WinPtr p = WinSys().WindowList; p; p = p->NextWindow)
         if (p == rec_ && p->Serial == serial_) return true;
     return false;
@@ -742,18 +743,25 @@ bool Window::IsOpen() const {
 
 gr::Point Window::IconPoint(int k) const { return wm::IconPoint(placement_.origin(), k); }
 
-gr::Point Window::WorkOrigin() const { return wm::WorkArea(placement_, rec_->WinTyp).origin(); }
+gr::Point Window::WorkOrigin() const { return WorkArea().origin(); }
+
+gr::Rect Window::WorkArea() const { return wm::WorkArea(placement_, rec_->WinTyp); }
 
 void Window::Draw() {
     if (IsOpen()) DrawWindow(rec_);
 }
 
+void Window::DrawIcons() {
+    if (IsOpen()) DrawSystemMenu(*rec_);
+}
+
+// The main window stays under the others.
 void Window::BringForward() {
-    if (IsOpen()) Raise(rec_);
+    if (IsOpen() && !IsMain(*rec_)) Raise(rec_);
 }
 
 void Window::Close() {
-    if (!IsOpen()) return;
+    if (!IsOpen() || IsMain(*rec_)) return;
     const WindowSystem& ws = WinSys();
     if (ws.WindowList != rec_ || ws.CurrentWindow != rec_) Raise(rec_);
     DeleteWindow();
@@ -775,6 +783,13 @@ void Window::AddClickArea(gr::Rect area, std::function<void()> f) {
         rec_->ZUserProc[i] = area;
         rec_->MsWorkProc[i] = [f = std::move(f)](WinPtr) { f(); };
         return;
+    }
+}
+
+void Window::ClearClickAreas() {
+    for (int i = 1; i <= kolWinProc; ++i) {
+        gr::SetRectEmpty(rec_->ZUserProc[i]);
+        rec_->MsWorkProc[i] = nullptr;
     }
 }
 
@@ -803,6 +818,28 @@ WindowEvent Window::NextEvent(int& icon) {
         default: icon = cmd; return WindowEvent::Command;
     }
 }
+
+Window WindowManager::OpenMain(const WindowSetup& setup) {
+    WindowSystem& ws = WinSys();
+    WindowRec& main = ws.MAIN;
+    const gr::Rect r = setup.placement;
+    CreateWindow(&main, setup.type, uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()),
+                 setup.title, ws.hDefaultFont, setup.colours.frame, setup.colours.inner, setup.colours.titleBar,
+                 setup.colours.titleText, "", EmptyProc, setup.save);
+    main.IconSet = setup.iconSet;
+    for (int i = 1; i <= MaxMenu; ++i) main.UsMenu[i] = i <= setup.icons ? ws.IcnHnd[i] : 0;
+    ws.CurrentWindow = &main;
+    Window w(&main, r);
+    if (!setup.lines.empty()) w.SetLines(setup.lines);
+    return w;
+}
+
+Window WindowManager::Main() {
+    WindowRec& main = WinSys().MAIN;
+    return Window(&main, gr::Rect::FromXYWH(main.X, main.Y, main.Width, main.Height));
+}
+
+uint16_t WindowManager::WaitCursor() const { return WinSys().CurHnd[8]; }
 
 Window WindowManager::Open(const WindowSetup& setup) {
     const gr::Rect r = setup.placement;

@@ -78,7 +78,7 @@ struct WindowRec {
     uint16_t F = 3;  // frame unit; the frame is 2F wide
     uint16_t MsX = 0, MsY = 0;
     uint16_t Ix = 0, Iy = 0;
-    uint16_t MarkX = 4, MarkY = 4;  // text position in the work area
+    uint16_t MarkX = wm::kTextMargin, MarkY = wm::kTextMargin;  // text position in the work area
     WinTypeSet WinTyp = 0;
     int32_t BackGrWindow = 0;
     int32_t BackGrTitle = 0;
@@ -249,9 +249,12 @@ public:
     // Where its parts stand on the screen.
     gr::Point IconPoint(int k) const;
     gr::Point WorkOrigin() const;
+    gr::Rect WorkArea() const;
 
     // Frame, title, icons and text lines.
     void Draw();
+    // The icon bar alone, for an icon that shows a state which has changed.
+    void DrawIcons();
     // To the top of the stack, the window input goes to, and drawn.
     void BringForward();
     // Closed if still open; brought forward first when others lie over it.
@@ -269,6 +272,8 @@ public:
     void SetTitle(const std::string& title);
     // A click in area (screen coordinates, inside the work area) calls f.
     void AddClickArea(gr::Rect area, std::function<void()> f);
+    // None of its click areas answers any more.
+    void ClearClickAreas();
     // A key the keyboard mouse gives no meaning to calls f with its code.
     void OnKey(std::function<void(uint16_t key)> f);
     // The picture of icon n where an icon shows a state; "" takes the set's.
@@ -315,6 +320,15 @@ private:
 // is brought forward).
 class WindowManager {
 public:
+    // The main window, which the start-up opens once under all the others:
+    // made the window the input goes to, not drawn yet. It never closes, and
+    // the objects of it (this one and Main's) own nothing: the main window
+    // outlives them all.
+    Window OpenMain(const WindowSetup& setup);
+    Window Main();
+    // The cursor shown while a file is read or written.
+    uint16_t WaitCursor() const;
+
     // Opened on top of the others; not drawn yet.
     Window Open(const WindowSetup& setup);
     // The same, unless a window of the setup's key is open: that one is

@@ -84,7 +84,7 @@ TEST(DemoRun, NoRecordsMeansLiveInput) {
         if (*rec) dir.Write("DEMO.REC", rec);
         GamePlay p;
         p.intro().close_window();
-        p.main_icon(4).close_window();
+        p.main_icon(StreetCommand::Status).close_window();
         RunResult r = dir.Run({}, &p.script());
         EXPECT_EQ(r.exitCode, 3) << rec;
         EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!")) << rec;
@@ -128,7 +128,7 @@ TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     GameDir dir = DemoDir("demo_credit", false);
     GamePlay p;
     p.intro().close_window();
-    p.main_icon(6);
+    p.main_icon(StreetCommand::Bank);
     for (int k : {1, 2, 4, 5}) p.icon(layout::kBuilding.origin(), k).close_window();
     for (int n = 0; n < 2; ++n) p.icon(layout::kBuilding.origin(), 3).close_window();
     p.close_window();  // the week passes
@@ -148,8 +148,8 @@ TEST(DemoSaves, ADemoGameRestoresInTheDemoOnlyAndTheFullGameRefusesIt) {
     GameDir dir = DemoDir("demo_saves", false);
     GamePlay p;
     p.intro().close_window();
-    p.main_icon(6).icon(layout::kBuilding.origin(), 3).close_window().close_window();  // a loan, a week
-    p.main_icon(12).icon(layout::kExit.origin(), 1).type("7").key(play::kEnter).close_window();
+    p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 3).close_window().close_window();  // a loan, a week
+    p.main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::Save).type("7").key(play::kEnter).close_window();
     p.close_window().close_window();
     RunResult saved = dir.Run({"/R=1"}, &p.script());
     ASSERT_TRUE(saved.Saw(" Игра записана успешно")) << saved.err;

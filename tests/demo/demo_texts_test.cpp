@@ -120,14 +120,14 @@ TEST_F(DemoTexts, TheBankAdvertComesEveryThirdDisplay) {
 TEST(Guide, EveryPageFitsItsWindowInBothEditions) {
     for (const TEdition* e : {&FullEdition(), &demo::Edition()}) {
         SetEdition(*e);
-        const std::vector<GuidePage> pages = GuidePages(74, 20);
+        const std::vector<GuidePage> pages = GuidePages(e->Guide, 74, 20);
         ASSERT_FALSE(pages.empty());
         for (const GuidePage& page : pages) {
             EXPECT_LE(page.lines.size(), 20u);
             EXPECT_NE(page.lines.front(), " ") << "a page starting with an empty line";
             for (const std::string& line : page.lines) EXPECT_LE(line.size(), 76u) << cp866::Cp866ToUtf8(line);
         }
-        const std::string text = GuideMarkdown(3);
+        const std::string text = GuideMarkdown(e->Guide, 3);
         EXPECT_EQ(text.find("демонстрационной версии") != std::string::npos, e == &demo::Edition());
     }
     SetEdition(FullEdition());

@@ -215,8 +215,6 @@ TEST(ModelFile, LoadingAMissingFileIsReportedWithItsName) {
     // A folder where the model should be is no model either.
     EXPECT_EQ(cat.Load("..", line, params), TLotIntColl::LoadResult::Missing);
     EXPECT_EQ(cat.Count(), 0);
-    EXPECT_EQ(ModelMissingText("other.dat"), "Нет доступа к файлу TASK\\other.dat"_cp);
-    EXPECT_EQ(ModelMalformedText("bad.dat", 7), "Ошибка в файле модели TASK\\bad.dat, строка 7"_cp);
 }
 
 TEST(ModelFile, TheShippedModelLoadsAndGrowsTheCatalogue) {

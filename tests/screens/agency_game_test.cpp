@@ -22,10 +22,10 @@ void AgencyGood(GamePlay& p, int r) { p.raw().Click(play::AgencyGoodRow(layout::
 
 // Ends the game through the exit menu, writing the report to <n>.txt first.
 void ReportAndEnd(GamePlay& p, const std::string& n) {
-    p.main_icon(12);
-    p.icon(layout::kExit.origin(), 3);
+    p.main_icon(StreetCommand::Exit);
+    p.icon(layout::kExit.origin(), ExitCommand::Report);
     p.type(n).key(play::kEnter);
-    p.icon(layout::kExit.origin(), 4);
+    p.icon(layout::kExit.origin(), ExitCommand::End);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
 }
 
@@ -54,10 +54,10 @@ std::vector<int> DifferingRows(const Shot& a, const Shot& b) {
 RunResult AgencyVisit(GameDir& dir, bool pay) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(10).shot();                        // 1 the agency
+    p.main_icon(StreetCommand::Agency).shot();                        // 1 the agency
     if (pay) AgencyIcon(p, AgencyCommand::CreditRates);
     p.close_window();                              // leaving uses up the week
-    p.main_icon(4).shot().close_window();          // 2 the status screen
+    p.main_icon(StreetCommand::Status).shot().close_window();          // 2 the status screen
     ReportAndEnd(p, "3");
     return dir.Run({"/R=1"}, &p.script());
 }
@@ -96,7 +96,7 @@ TEST(Agency, EveryChartAndThePostOffice) {
     GameDir dir("agency_all");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(10);
+    p.main_icon(StreetCommand::Agency);
     AgencyIcon(p, AgencyCommand::CreditRates);
     p.shot();                                      // 1 credit rates
     AgencyIcon(p, AgencyCommand::CurrencyRates);
@@ -109,7 +109,7 @@ TEST(Agency, EveryChartAndThePostOffice) {
     AgencyIcon(p, AgencyCommand::Help);                              // the menu left for the help
     p.shot().close_window();                       // 4 the help
     p.close_window();
-    p.main_icon(9).shot();                         // 5 the post office
+    p.main_icon(StreetCommand::Post).shot();                         // 5 the post office
     p.icon(layout::kPostOffice.origin(), PostCommand::City2).shot().close_window();       // 6 the second city's information
     p.close_window();
     ReportAndEnd(p, "4");
@@ -145,7 +145,7 @@ TEST(Agency, TheLastGoodOfEveryCatalogueIsCharted) {
         const int y = layout::AgencyWindowY(AgencyListRows(c.goods));
         GamePlay p;
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(10).shot();  // 1 the agency
+        p.main_icon(StreetCommand::Agency).shot();  // 1 the agency
         p.icon({layout::kAgencyX, y}, AgencyCommand::GoodsPrices);
         for (int r : c.rows) p.raw().Click(play::AgencyGoodRow(y, r));
         p.shot();                // 2 the last good's chart

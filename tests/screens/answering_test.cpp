@@ -22,7 +22,7 @@ namespace {
 int TickerDrawings(const RunResult& r) { return int(r.Texts("style of our bank.").size()); }
 
 // The bank, entered from the street.
-void EnterBank(GamePlay& p) { p.new_game("Иван"_cp).close_window().main_icon(6); }
+void EnterBank(GamePlay& p) { p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Bank); }
 
 // The credit command, which shows the bank's information first.
 void Credit(GamePlay& p) { p.icon(layout::kBuilding.origin(), 3); }
@@ -71,7 +71,7 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
     GameDir dir("answering_office");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(2).main_icon(2);
+    p.main_icon(StreetCommand::WalkLeft).main_icon(StreetCommand::WalkLeft);
     p.click(layout::kOfficeHouse.centre()).close_window();  // the first visit, its slogan run whole
     p.click(layout::kOfficeHouse.centre()).raw().Key(play::kEsc, 500);
     p.close_window();
@@ -108,7 +108,7 @@ void AgencyIcon(GamePlay& p, AgencyCommand c) { p.icon({layout::kAgencyX, layout
 // Offered lot `row` bought on the exchange (with /R=1 the fourth is cement,
 // 976 units for 30391); leaving it uses up the week.
 void BuyOffer(GamePlay& p, int row) {
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     ExchangeIcon(p, ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
     p.quest_yes(layout::kQuest);
@@ -128,21 +128,21 @@ void Esc(GamePlay& p) { p.close_window(); }
 
 // The exchange's offers, opened by its icon (the pointer stays on it).
 void Offers(GamePlay& p) {
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     ExchangeIcon(p, ExchangeCommand::Buy);
 }
 
 // A lot bought, then the exchange's icon k (sale, clearance).
 void WithALot(GamePlay& p, ExchangeCommand c) {
     BuyOffer(p, 4);
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     ExchangeIcon(p, c);
 }
 
 // A lot bought and stored, then the warehouse's lots to take out.
 void TakeOut(GamePlay& p) {
     BuyOffer(p, 4);
-    p.main_icon(7);
+    p.main_icon(StreetCommand::Depot);
     DepotIcon(p, DepotCommand::Store);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
     p.close_window();
@@ -151,7 +151,7 @@ void TakeOut(GamePlay& p) {
 
 // The agency's goods, the first one charted; the menu is open again.
 void AgencyGoods(GamePlay& p) {
-    p.main_icon(10);
+    p.main_icon(StreetCommand::Agency);
     AgencyIcon(p, AgencyCommand::GoodsPrices);
     p.raw().Click(play::AgencyGoodRow(layout::kAgencyTop, 1));
 }

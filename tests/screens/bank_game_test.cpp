@@ -24,8 +24,8 @@ std::string ReportValue(const std::string& report, const std::string& label) {
 
 // The report of the exit menu to <n>.txt; the menu is closed again.
 void Report(GamePlay& p, const std::string& n) {
-    p.main_icon(12);
-    p.icon(layout::kExit.origin(), 3);
+    p.main_icon(StreetCommand::Exit);
+    p.icon(layout::kExit.origin(), ExitCommand::Report);
     p.type(n).key(play::kEnter);
     p.close_window();
 }
@@ -34,7 +34,7 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     GameDir dir("bank_credit");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.raw().Click(play::IconPoint(layout::kMain.origin(), 6));
+    p.raw().Click(play::IconPoint(layout::kMain.origin(), StreetCommand::Bank));
     p.shot();                                    // 1 the bank screen
     p.click(layout::kBankCounterClick).shot().close_window();     // 2 the information window from the picture
     p.icon(layout::kBuilding.origin(), 3).shot();                     // 3 the offer of 100000
@@ -44,7 +44,7 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     p.close_window();
     p.close_window();                            // leaving the bank uses up the week
     Report(p, "1");
-    p.main_icon(4);
+    p.main_icon(StreetCommand::Status);
     for (int week = 1; week <= 71; ++week) {
         p.status_icon(StatusCommand::SkipWeek).close_window();         // "Прошла неделя ..."
     }
@@ -53,8 +53,8 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     p.close_window();                            // the cash has run out: the debt message
     p.close_window();
     Report(p, "2");
-    p.main_icon(12);
-    p.icon(layout::kExit.origin(), 4);
+    p.main_icon(StreetCommand::Exit);
+    p.icon(layout::kExit.origin(), ExitCommand::End);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -38,7 +38,7 @@ void BuyOffer(GamePlay& p, int row) {
 GamePlay WithLots() {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     BuyOffer(p, 2);
     p.close_window();
     BuyOffer(p, 4);
@@ -87,7 +87,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(11);
+             p.main_icon(StreetCommand::Exchange);
              BuyOffer(p, 2);
              return p;
          },
@@ -99,7 +99,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
              // Sold in the same visit, before the week changes the buyers.
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(11);
+             p.main_icon(StreetCommand::Exchange);
              BuyOffer(p, 2);
              p.close_window().icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
@@ -113,7 +113,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
+             p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest);
              return p;
@@ -124,7 +124,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"store",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(7);
+             p.main_icon(StreetCommand::Depot);
              StoreFirst(p);
              return p;
          },
@@ -134,7 +134,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
         {"take out",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(7);
+             p.main_icon(StreetCommand::Depot);
              StoreFirst(p);
              p.close_window();
              StoreFirst(p);  // the Медикаменты, row 1 now
@@ -151,7 +151,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(6).icon(layout::kBuilding.origin(), 2);
+             p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 2);
              p.type("50000").key(play::kEnter);  // the message "Вы положили на счет 50000" then waits
              return p;
          },
@@ -162,7 +162,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(6).icon(layout::kBuilding.origin(), 3);
+             p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 3);
              p.key(play::kEnter);  // the offer of 100000 taken; the grant's window then waits
              return p;
          },
@@ -187,7 +187,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
 GamePlay AtTheExchange() {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     return p;
 }
 
@@ -237,7 +237,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
         {"clearance",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
+             p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Clearance);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
              p.quest_yes(layout::kQuest);
              p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
@@ -248,7 +248,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
          [] {
              // The Медикаменты stored as well: the table is left empty.
              GamePlay p = WithLots();
-             p.main_icon(7);
+             p.main_icon(StreetCommand::Depot);
              StoreFirst(p);
              p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
              return p;
@@ -258,7 +258,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
         {"take out",
          [] {
              GamePlay p = WithLots();
-             p.main_icon(7);
+             p.main_icon(StreetCommand::Depot);
              StoreFirst(p);
              p.close_window();
              StoreFirst(p);

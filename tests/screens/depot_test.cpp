@@ -27,7 +27,7 @@ void DepotIcon(GamePlay& p, DepotCommand c) { p.icon(layout::kBuilding.origin(),
 
 // Buys offered lot `row` on the exchange; leaving it uses up the week.
 void BuyOffer(GamePlay& p, int row) {
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
     p.quest_yes(layout::kQuest);
@@ -36,15 +36,15 @@ void BuyOffer(GamePlay& p, int row) {
 
 // The exit menu's report to <name>.txt, and back to the street.
 void Report(GamePlay& p, const std::string& name) {
-    p.main_icon(12);
-    p.icon(layout::kExit.origin(), 3);
+    p.main_icon(StreetCommand::Exit);
+    p.icon(layout::kExit.origin(), ExitCommand::Report);
     p.type(name).key(play::kEnter);
     p.close_window();
 }
 
 void EndGame(GamePlay& p) {
-    p.main_icon(12);
-    p.icon(layout::kExit.origin(), 4);
+    p.main_icon(StreetCommand::Exit);
+    p.icon(layout::kExit.origin(), ExitCommand::End);
     p.quest_no(layout::kSaveQuest);
     p.click(layout::kPastPicture);
 }
@@ -67,7 +67,7 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     BuyOffer(p, 4);  // with /R=1: cement, 976 units for 30391
-    p.main_icon(7).shot();                                          // 1 the warehouse
+    p.main_icon(StreetCommand::Depot).shot();                                          // 1 the warehouse
     DepotIcon(p, DepotCommand::Store);
     p.shot();                                                       // 2 choosing the lot to store
     p.raw().Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 1));
@@ -75,11 +75,11 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     DepotIcon(p, DepotCommand::Help);
     p.shot().close_window();                                        // 3 the help window
     p.close_window();
-    p.main_icon(4);
+    p.main_icon(StreetCommand::Status);
     for (int week = 0; week < 4; ++week) p.status_icon(StatusCommand::SkipWeek).close_window();
     p.close_window();
     Report(p, "1");
-    p.main_icon(7);
+    p.main_icon(StreetCommand::Depot);
     DepotIcon(p, DepotCommand::TakeOut);
     p.shot();                                                       // 4 choosing the lot to take out
     p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
@@ -104,7 +104,7 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     p.new_game("Иван"_cp).close_window();
     BuyOffer(p, 1);
     Report(p, "0");                                                // carried at half its cost
-    p.main_icon(7);                                                // the warehouse: stored
+    p.main_icon(StreetCommand::Depot);                                                // the warehouse: stored
     DepotIcon(p, DepotCommand::Store);
     p.raw().Click(play::MenuRow(layout::kDepotStore.origin(), 7, layout::kLotRowsBelowText, 370, 1, false));
     p.close_window();
@@ -113,7 +113,7 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     p.close_window();
     Report(p, "1");
     p.shot();                                                      // 1 the street
-    p.main_icon(4);
+    p.main_icon(StreetCommand::Status);
     for (int week = 0; week < 3; ++week) p.status_icon(StatusCommand::SkipWeek).close_window();
     p.close_window();
     p.shot();                                                      // 2 the payout notice

@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <type_traits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
     GameDir dir("exchange_trade");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(3).click(layout::kStockHouse.centre()).shot();                         // 1 the exchange, entered by its building
+    p.main_icon(StreetCommand::WalkRight).click(layout::kStockHouse.centre()).shot();                         // 1 the exchange, entered by its building
     StockIcon(p, ExchangeCommand::Buy);
     p.shot();                                                      // 2 the offers
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));
@@ -48,7 +47,7 @@ TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
     p.click(300, 200);                                             // the selling windows' last look
     p.right_click(300, 200).shot().close_window();                 // 7 the status screen
     p.close_window();                                              // the week passes
-    p.main_icon(11).shot().close_window();                         // 8 by its icon; another week
+    p.main_icon(StreetCommand::Exchange).shot().close_window();                         // 8 by its icon; another week
     p.report_and_end('6');
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -69,7 +68,7 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     GameDir dir("exchange_clearance");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     StockIcon(p, ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));  // 27340
     p.quest_yes(layout::kQuest).close_window();
@@ -103,7 +102,7 @@ TEST(Exchange, TheLastBuyerServedIsTold) {
     GameDir dir("exchange_last_buyer");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11);
+    p.main_icon(StreetCommand::Exchange);
     StockIcon(p, ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 4));
     p.quest_yes(layout::kQuest).close_window();

@@ -45,13 +45,13 @@ long Figure(const RunResult& r, const std::string& label) {
 }
 
 // The exit menu: icon k.
-void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.origin(), k); }
+void ExitMenuIcon(GamePlay& p, ExitCommand c) { p.icon(layout::kExit.origin(), c); }
 
 // Ends the game from the street: exit menu, "end the game", no saving, and
 // a click past the final picture.
 void EndGame(GamePlay& p) {
-    p.main_icon(12);
-    ExitMenuIcon(p, 4);
+    p.main_icon(StreetCommand::Exit);
+    ExitMenuIcon(p, ExitCommand::End);
     p.quest_no(layout::kSaveQuest);
     p.click(layout::kPastPicture);
 }
@@ -199,14 +199,14 @@ TEST(NewGame, InheritanceAfterTheFirstTurnAndTheReportFile) {
     GamePlay p;
     p.new_game("Иван"_cp).shot();                    // 1 greeting
     p.close_window().shot();                          // 2 street
-    p.main_icon(4).shot();                            // 3 status screen
+    p.main_icon(StreetCommand::Status).shot();                            // 3 status screen
     p.status_icon(StatusCommand::Lots).shot().close_window();           // 4 the lot list
     p.status_icon(StatusCommand::History).shot().close_window();           // 5 the history chart
     p.close_window();
-    p.main_icon(12).shot();                           // 6 the exit menu
-    ExitMenuIcon(p, 3);
+    p.main_icon(StreetCommand::Exit).shot();                           // 6 the exit menu
+    ExitMenuIcon(p, ExitCommand::Report);
     p.type("7").key(play::kEnter);
-    ExitMenuIcon(p, 4);
+    ExitMenuIcon(p, ExitCommand::End);
     p.quest_no(layout::kSaveQuest).shot();                      // 7 the final picture
     p.click(layout::kPastPicture);
     RunResult r = dir.Run({kSeed}, &p.script());
@@ -244,10 +244,10 @@ TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
     GamePlay p;
     p.intro().key(play::kEnter);                      // empty: asked again
     p.type("Абвгдежзийклмнопрстуфхцчш"_cp).key(play::kEnter).close_window();
-    p.main_icon(12);
-    ExitMenuIcon(p, 3);
+    p.main_icon(StreetCommand::Exit);
+    ExitMenuIcon(p, ExitCommand::Report);
     p.type("8").key(play::kEnter);
-    ExitMenuIcon(p, 4);
+    ExitMenuIcon(p, ExitCommand::End);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0);
@@ -267,7 +267,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     GameDir dir("exchange_buy");
     auto toOffers = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(11).shot();   // the exchange
+        p.main_icon(StreetCommand::Exchange).shot();   // the exchange
         p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy).shot();  // the offers
     };
     GamePlay look;
@@ -289,12 +289,12 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     p.shot().quest_yes(layout::kQuest);                                   // the question
     p.shot().close_window();                                        // after buying
     p.close_window();                                               // leaving uses up the week
-    p.main_icon(4).status_icon(StatusCommand::Lots).shot().close_window();            // the lot list
+    p.main_icon(StreetCommand::Status).status_icon(StatusCommand::Lots).shot().close_window();            // the lot list
     p.close_window();
-    p.main_icon(12);
-    ExitMenuIcon(p, 3);
+    p.main_icon(StreetCommand::Exit);
+    ExitMenuIcon(p, ExitCommand::Report);
     p.type("5").key(play::kEnter);
-    ExitMenuIcon(p, 4);
+    ExitMenuIcon(p, ExitCommand::End);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -327,16 +327,16 @@ TEST(Street, WalkingAndTheBuildingsOfEachView) {
     GameDir dir("street_walk");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    for (int k = 0; k < 5; ++k) p.main_icon(2);   // 5 -> 4 -> 3 -> 2 -> 1 -> 6
+    for (int k = 0; k < 5; ++k) p.main_icon(StreetCommand::WalkLeft);   // 5 -> 4 -> 3 -> 2 -> 1 -> 6
     p.click(layout::kStockHouse.centre()).shot().close_window();       // 1 the exchange
-    p.main_icon(3).click(layout::kStockHouse.centre()).shot();         // 2 view 1: nothing there
-    for (int k = 0; k < 5; ++k) p.main_icon(3);   // 1 -> 2 -> ... -> 6
+    p.main_icon(StreetCommand::WalkRight).click(layout::kStockHouse.centre()).shot();         // 2 view 1: nothing there
+    for (int k = 0; k < 5; ++k) p.main_icon(StreetCommand::WalkRight);   // 1 -> 2 -> ... -> 6
     p.click(layout::kStockHouse.centre()).shot().close_window();       // 3 the exchange again
     p.right_click(300, 200).shot().close_window(); // 4 the status screen
-    p.main_icon(5).close_window();                 // sound on
-    p.main_icon(5).close_window();                 // and off
-    p.main_icon(1).shot().close_window();          // 5 the credits
-    p.main_icon(13).shot().close_window();         // 6 the help window
+    p.main_icon(StreetCommand::Sound).close_window();                 // sound on
+    p.main_icon(StreetCommand::Sound).close_window();                 // and off
+    p.main_icon(StreetCommand::Credits).shot().close_window();          // 5 the credits
+    p.main_icon(StreetCommand::Help).shot().close_window();         // 6 the help window
     EndGame(p);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -371,7 +371,7 @@ TEST(Street, WalkingAndTheBuildingsOfEachView) {
 TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
     GameDir dir("bankruptcy");
     GamePlay p;
-    p.new_game("Иван"_cp).close_window().main_icon(4);
+    p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Status);
     // 100000 after the first turn, 500 a week: the 201st skip leaves a debt.
     for (int week = 0; week < 201; ++week) {
         p.status_icon(StatusCommand::SkipWeek);
@@ -382,10 +382,10 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
     p.status_icon(StatusCommand::SkipWeek);         // skipping does nothing while the countdown runs
     p.close_window();         // the status screen
     for (int w = 0; w < 4; ++w) {
-        p.main_icon(11).close_window();  // a week on the exchange
+        p.main_icon(StreetCommand::Exchange).close_window();  // a week on the exchange
         p.shot().close_window();         // 3..6 the warning of the week
     }
-    p.main_icon(11).close_window();
+    p.main_icon(StreetCommand::Exchange).close_window();
     p.shot().click(layout::kPastPicture);  // 7 the lost game, and past it
     p.shot().close_window();   // 8 the status screen once more
     p.click(layout::kPastPicture);         // past the final picture
@@ -434,12 +434,12 @@ TEST(ExitMenu, TheReportsFileIsToldAndAskedAgainWhenItCannotBeWritten) {
         c.make(fs::path(dir.path()) / "7.txt");
         GamePlay p;
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(12).icon(layout::kExit.origin(), 3);
+        p.main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::Report);
         p.type("7").key(play::kEnter);
         p.close_window();  // the message
         p.type("8").key(play::kEnter);
         p.close_window();  // the message
-        p.icon(layout::kExit.origin(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+        p.icon(layout::kExit.origin(), ExitCommand::End).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
         RunResult r = dir.Run({"/R=1"}, &p.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_EQ(r.TextsIn("Информация"), (std::vector<std::string>{"Информация", "Отчет не записан в файл 7.txt",

@@ -41,7 +41,7 @@ GamePlay OnTheStreet() {
 TEST(Guide, TheHelpTurnsIntoTheGuideAndBackAndOneEscClosesIt) {
     GameDir dir("guide_turned");
     GamePlay p = OnTheStreet();
-    p.main_icon(13).click(320, 266);
+    p.main_icon(StreetCommand::Help).click(320, 266);
     for (int k = 0; k < 16; ++k) p.key(kSpace);
     p.close_window().right_click(320, 200);
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -81,7 +81,7 @@ TEST(Guide, TheHelpTurnsIntoTheGuideAndBackAndOneEscClosesIt) {
 TEST(Guide, BackspaceTurnsBackFromTheIconsToTheLastPage) {
     GameDir dir("guide_back");
     GamePlay p = OnTheStreet();
-    p.main_icon(13).key(play::kBackspace).key(play::kBackspace).close_window();
+    p.main_icon(StreetCommand::Help).key(play::kBackspace).key(play::kBackspace).close_window();
     RunResult r = dir.Run({"/R=1"}, &p.script());
     const std::vector<std::string> numbers = PageNumbers(r);
     ASSERT_EQ(numbers.size(), 2u);
@@ -105,11 +105,11 @@ TEST(Guide, TheReadmeCarriesTheGuide) {
     const std::size_t from = readme.find(begin), to = readme.find(end);
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
-    EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n", GuideMarkdown(3))
+    EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n", GuideMarkdown(FullEdition().Guide, 3))
         << "print the guide with build/torv_guide --markdown into README.md";
 
     const std::string man = ReadWholeFile(std::filesystem::path(TORV_GAME_DIR).parent_path() / "torv.6");
-    EXPECT_NE(man.find(GuideRoff()), std::string::npos);
+    EXPECT_NE(man.find(GuideRoff(FullEdition().Guide)), std::string::npos);
     EXPECT_EQ(man.find(".\\\" GUIDE"), std::string::npos);
 }
 

@@ -10,6 +10,7 @@
 #include "market/agent.h"
 #include "platform/headless.h"
 #include "screens/screen_state.h"
+#include "screens/session.h"
 #include "screens/street.h"
 #include "screens/windows.h"
 #include "toolkit/emul.h"
@@ -26,9 +27,10 @@ inline void OpenHeadlessScreen() {
     gr::testing::ThrowOnExit(true);
     INIT_EMUL();
     InitWinSystem();
-    OpenMainWindow();
+    Session session;
+    Street(session).OpenMainWindow();
     NewGame();
-    NewGameScreen();
+    session.NewGameScreen();
 }
 
 inline void OpenHeadlessGame(int16_t seed) {

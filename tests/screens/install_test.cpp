@@ -94,9 +94,9 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
         SCOPED_TRACE(c.env);
         GamePlay save;
         save.new_game("Иван"_cp).close_window();
-        save.main_icon(12).icon(layout::kExit.origin(), 1).type("5").key(play::kEnter).close_window();
-        save.icon(layout::kExit.origin(), 3).type("7").key(play::kEnter);
-        save.icon(layout::kExit.origin(), 4).click(layout::kPastPicture);
+        save.main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::Save).type("5").key(play::kEnter).close_window();
+        save.icon(layout::kExit.origin(), ExitCommand::Report).type("7").key(play::kEnter);
+        save.icon(layout::kExit.origin(), ExitCommand::End).click(layout::kPastPicture);
         RunResult first = Start(c.env, {"/R=1"}, save);
         EXPECT_EQ(first.exitCode, 0) << first.err;
         EXPECT_TRUE(first.Saw(" Игра записана успешно.")) << "no trace in the caller's folder";

@@ -18,7 +18,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "screens/depot_screen.h"
-#include "screens/monitor.h"
+#include "screens/turn_screen.h"
 #include "screens/stock_screen.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
@@ -207,7 +207,7 @@ TEST_F(LotTables, TheStatusScreensListLinesUp) {
     play::Script s;
     s.Click(play::IconPoint(layout::kStatus.origin(), StatusCommand::Lots)).Screenshot().Key(play::kEsc).Key(play::kEsc);
     s.Play();
-    Monitor().PutInfo();
+    PlayerStatus();
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 1u);
     ExpectLinedUp(shots[0], {"the lot list", layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, 0), 1, layout::kLotRowsBelowHead, 3});

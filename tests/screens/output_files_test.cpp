@@ -29,10 +29,10 @@ constexpr const char* kRecordingHeader = "Torvel input, X Y Event Pause [Key]:";
 // menu, then the end.
 GamePlay SaveAndReport() {
     GamePlay p;
-    p.new_game("Иван"_cp).close_window().main_icon(12);
-    p.icon(layout::kExit.origin(), 1).type("12").key(play::kEnter).close_window();
-    p.icon(layout::kExit.origin(), 3).type("7").key(play::kEnter);
-    p.icon(layout::kExit.origin(), 4).click(layout::kPastPicture);
+    p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Exit);
+    p.icon(layout::kExit.origin(), ExitCommand::Save).type("12").key(play::kEnter).close_window();
+    p.icon(layout::kExit.origin(), ExitCommand::Report).type("7").key(play::kEnter);
+    p.icon(layout::kExit.origin(), ExitCommand::End).click(layout::kPastPicture);
     return p;
 }
 
@@ -145,7 +145,7 @@ TEST(OutputFiles, AnOutputThatIsNoPlainFileIsRefusedWithoutWaiting) {
 TEST(OutputFiles, ARecordThatCannotBeWrittenIsToldAndFailsTheRun) {
     GameDir dir("output_write_error");
     GamePlay p;
-    p.new_game("Иван"_cp).close_window().main_icon(12).icon(layout::kExit.origin(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+    p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::End).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     p.raw().Save(dir.path() + "/play.txt");
     const std::string cmd = "cd '" + dir.path() + "' && (trap '' XFSZ; ulimit -f 1; exec '" + TORV_GAME_DIR +
                             "/torv' /NOVIDEO /PLAY=play.txt /TRACE=big.txt /R=1) > run.out 2> run.err";
@@ -175,7 +175,7 @@ TEST(SavedGameName, ANameThatCannotMeanOneFileIsRefused) {
         SCOPED_TRACE(c.name);
         GamePlay p;
         p.intro().close_window();  // the message
-        if (c.loads) p.close_window().main_icon(12).icon(layout::kExit.origin(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+        if (c.loads) p.close_window().main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::End).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
         RunResult r = dir.Run({c.name}, &p.script(), 60);
         EXPECT_EQ(r.exitCode, c.loads ? 0 : 1);
         EXPECT_EQ(r.Saw("Игра восстановлена успешно"), c.loads);

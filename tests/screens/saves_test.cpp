@@ -22,24 +22,24 @@
 
 namespace {
 
-void ExitMenuIcon(GamePlay& p, int k) { p.icon(layout::kExit.origin(), k); }
+void ExitMenuIcon(GamePlay& p, ExitCommand c) { p.icon(layout::kExit.origin(), c); }
 
 // The exit menu's report to the file number.txt.
 void Report(GamePlay& p, const std::string& number) {
-    ExitMenuIcon(p, 3);
+    ExitMenuIcon(p, ExitCommand::Report);
     p.type(number).key(play::kEnter);
 }
 
 // Saves from the open exit menu as game number.
 void Save(GamePlay& p, const std::string& number) {
-    ExitMenuIcon(p, 1);
+    ExitMenuIcon(p, ExitCommand::Save);
     p.type(number).key(play::kEnter);
     p.close_window();  // " Игра записана успешно." or the error
 }
 
 // Ends the game from the open exit menu; saved: no question is asked.
 void End(GamePlay& p, bool saved) {
-    ExitMenuIcon(p, 4);
+    ExitMenuIcon(p, ExitCommand::End);
     if (!saved) p.quest_no(layout::kSaveQuest);
     p.click(layout::kPastPicture);  // past the final picture
 }
@@ -55,9 +55,9 @@ GamePlay Loaded() {
 RunResult SaveGame12(const GameDir& dir) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11).close_window();
-    p.main_icon(11).close_window();
-    p.main_icon(12);
+    p.main_icon(StreetCommand::Exchange).close_window();
+    p.main_icon(StreetCommand::Exchange).close_window();
+    p.main_icon(StreetCommand::Exit);
     Report(p, "1");
     Save(p, "12");
     End(p, true);
@@ -78,7 +78,7 @@ TEST(SavedGame, SavedFromTheExitMenuAndLoadedFromTheCommandLine) {
 
     // Another seed: only the file can bring back Иван's name and money.
     GamePlay p = Loaded();
-    p.main_icon(12);
+    p.main_icon(StreetCommand::Exit);
     Report(p, "2");
     End(p, false);
     RunResult second = dir.Run({"/R=2", "12.bis"}, &p.script());
@@ -125,7 +125,7 @@ TEST(SavedGame, CyrillicNamesOfModelAndGameOnTheCommandLine) {
     GameDir dir("cyrillic_names");
     dir.Write("TASK/модель.dat", dir.Read("TASK/default.dat"));
     GamePlay p;
-    p.new_game("Иван"_cp).close_window().main_icon(12);
+    p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Exit);
     Report(p, "3");
     Save(p, "3");
     End(p, true);
@@ -138,7 +138,7 @@ TEST(SavedGame, CyrillicNamesOfModelAndGameOnTheCommandLine) {
 
     std::filesystem::rename(dir.path() + "/SAVE/3.bis", dir.path() + "/SAVE/игра.bis");
     GamePlay q = Loaded();
-    q.main_icon(12);
+    q.main_icon(StreetCommand::Exit);
     Report(q, "4");
     End(q, false);
     RunResult second = dir.Run({"/M=модель.dat", "игра"}, &q.script());
@@ -170,28 +170,28 @@ TEST(SavedGame, AGameSavedAfterTheMapWasClosedLoads) {
     };
 
     GamePlay cmd = Loaded();
-    cmd.main_icon(12);
+    cmd.main_icon(StreetCommand::Exit);
     End(cmd, false);
     readBack(dir.Run({"7"}, &cmd.script()), "Иван");
 
     GamePlay menu;
-    menu.new_game("Петр"_cp).close_window().main_icon(12);
-    ExitMenuIcon(menu, 2);
+    menu.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
+    ExitMenuIcon(menu, ExitCommand::Load);
     menu.quest_yes(layout::kQuest).type("7").key(play::kEnter);
     menu.close_window().close_window();  // the message, the status screen
-    menu.main_icon(12);
+    menu.main_icon(StreetCommand::Exit);
     End(menu, false);
     readBack(dir.Run({"/R=3"}, &menu.script()), "Иван");
 
     GamePlay save;
     save.new_game("Ольга"_cp).close_window();
-    save.main_icon(8).close_window();  // the map, closed at once
-    save.main_icon(12);
+    save.main_icon(StreetCommand::Transport).close_window();  // the map, closed at once
+    save.main_icon(StreetCommand::Exit);
     Save(save, "8");
     End(save, true);
     ASSERT_EQ(dir.Run({"/R=2"}, &save.script()).exitCode, 0);
     GamePlay load = Loaded();
-    load.main_icon(12);
+    load.main_icon(StreetCommand::Exit);
     End(load, false);
     readBack(dir.Run({"8"}, &load.script()), "Ольга");
 }
@@ -205,13 +205,13 @@ TEST(SavedGame, AGameOfAModelInAFolderOfTaskLoads) {
     for (const std::string model : {"sub\\x.dat", "sub/x.dat"}) {
         SCOPED_TRACE(model);
         GamePlay p;
-        p.new_game("Иван"_cp).close_window().main_icon(12);
+        p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Exit);
         Save(p, "9");
         End(p, true);
         ASSERT_EQ(dir.Run({"/R=1", "/M=" + model}, &p.script()).exitCode, 0);
         EXPECT_EQ(dir.Read("SAVE/9.bis").substr(0, 10), SaveBytes().Str(model).str());
         GamePlay q = Loaded();
-        q.main_icon(12);
+        q.main_icon(StreetCommand::Exit);
         End(q, false);
         RunResult r = dir.Run({"/M=" + model, "9"}, &q.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -232,15 +232,15 @@ TEST(SavedGame, ANumberTypedAtOnceAfterTheClickArrivesWhole) {
         SCOPED_TRACE(pause);
         dir.Remove("SAVE/57.bis");
         GamePlay p;
-        p.new_game("Иван"_cp).close_window().main_icon(12);
-        ExitMenuIcon(p, 1);
+        p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Exit);
+        ExitMenuIcon(p, ExitCommand::Save);
         number(p, pause);
         p.close_window();  // " Игра записана успешно."
-        ExitMenuIcon(p, 2);
+        ExitMenuIcon(p, ExitCommand::Load);
         p.quest_yes(layout::kQuest);
         number(p, pause);
         p.close_window().close_window();  // the message, the status screen
-        p.main_icon(12);
+        p.main_icon(StreetCommand::Exit);
         End(p, false);  // a new exit menu: not saved there
         RunResult r = dir.Run({"/R=1"}, &p.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -256,7 +256,7 @@ TEST(SavedGame, ASavePastAFileSizeLimitIsNotSavedAndTheGamePlaysOn) {
     GameDir dir("size_limit");
     dir.Write("SAVE/4.bis", "old game");
     GamePlay p;
-    p.new_game("Иван"_cp).close_window().main_icon(12);
+    p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Exit);
     Save(p, "4");
     End(p, false);
     ChildResult c = RunInChild([&](const ChildOutput& out) {
@@ -314,10 +314,10 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     GameDir dir("city_kept");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(8);  // Тамбург by train
+    p.main_icon(StreetCommand::Transport);  // Тамбург by train
     p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y)).icon(layout::kMap.origin(), MapCommand::Train).quest_yes(layout::kQuest).close_window();
-    p.main_icon(3).main_icon(3);  // from view 5 to 6 and on to 1
-    p.main_icon(12);
+    p.main_icon(StreetCommand::WalkRight).main_icon(StreetCommand::WalkRight);  // from view 5 to 6 and on to 1
+    p.main_icon(StreetCommand::Exit);
     Save(p, "5");
     End(p, true);
     RunResult first = dir.Run({"/R=1"}, &p.script());
@@ -326,7 +326,7 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
 
     GamePlay q = Loaded();
     q.click(layout::kBankHouse.centre()).close_window();  // the bank of view 1
-    q.main_icon(12);
+    q.main_icon(StreetCommand::Exit);
     End(q, false);
     RunResult second = dir.Run({"/R=2", "5"}, &q.script());
     EXPECT_EQ(second.exitCode, 0) << second.err;
@@ -343,15 +343,15 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     GameDir dir("countdown_kept");
     auto into_debt = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(6).icon(layout::kBuilding.origin(), 2).type("100000").key(play::kEnter).close_window();
+        p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 2).type("100000").key(play::kEnter).close_window();
         p.close_window();                  // the bank: the week is used up
         p.close_window().close_window();   // "У вас нет наличных! ...", the status screen
     };
     auto weeks = [](GamePlay& p, int n) {
-        for (int k = 0; k < n; ++k) p.main_icon(11).close_window().close_window();  // the exchange, the warning
+        for (int k = 0; k < n; ++k) p.main_icon(StreetCommand::Exchange).close_window().close_window();  // the exchange, the warning
     };
     auto lost = [](GamePlay& p) {
-        p.main_icon(11).close_window();
+        p.main_icon(StreetCommand::Exchange).close_window();
         p.click(layout::kPastPicture).close_window().click(layout::kPastPicture);  // the end picture, the status screen, the final picture
     };
     const std::string warning = "Срок выплаты долга истекает через ";
@@ -368,7 +368,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     GamePlay saving;
     into_debt(saving);
     weeks(saving, 2);
-    saving.main_icon(12);
+    saving.main_icon(StreetCommand::Exit);
     Save(saving, "6");
     End(saving, true);
     ASSERT_EQ(dir.Run({"/R=1"}, &saving.script()).exitCode, 0);
@@ -398,18 +398,18 @@ TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
     std::filesystem::create_directory(dir.path() + "/SAVE/13.bis");
 
     GamePlay p;
-    p.new_game("Петр"_cp).close_window().main_icon(12);
-    ExitMenuIcon(p, 2);
+    p.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
+    ExitMenuIcon(p, ExitCommand::Load);
     p.quest_yes(layout::kQuest).type("20").key(play::kEnter);
     p.close_window();  // "Нет доступа к записанной игре."
     Report(p, "5");    // the menu is still open
     Save(p, "13");     // "Ошибка. Игра не записана."
-    ExitMenuIcon(p, 2);
+    ExitMenuIcon(p, ExitCommand::Load);
     p.quest_yes(layout::kQuest).type("12").key(play::kEnter);
     p.close_window().close_window();  // the message, the status screen
-    p.main_icon(12);
+    p.main_icon(StreetCommand::Exit);
     Report(p, "6");
-    ExitMenuIcon(p, 4);
+    ExitMenuIcon(p, ExitCommand::End);
     p.quest_yes(layout::kSaveQuest).type("14").key(play::kEnter).close_window();  // asked: not saved yet
     p.click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=3"}, &p.script());

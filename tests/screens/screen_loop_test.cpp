@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,32 +18,32 @@ namespace {
 
 struct Case {
     const char* screen;  // the title of the window entered (UTF-8); "" for the street itself
-    int icon;            // the street's icon that enters it; 0 for the street
+    std::optional<StreetCommand> icon;  // the street's command that enters it; none for the street
     bool status;         // whether its right button opens the status screen
 };
 
 TEST(ScreenLoop, TheRightButtonOpensTheStatusWhereTheScreensAlwaysHadIt) {
     const Case cases[] = {
-        {"", 0, true},
-        {"Биржа", 11, true},
-        {"Банк", 6, true},
-        {"Склад", 7, true},
-        {"Выберите город и тип транспорта", 8, true},
-        {"Информация о городах страны", 9, false},
-        {"Анализ. 1000 монет за один товар", 10, false},
-        {"Выход", 12, false},
+        {"", std::nullopt, true},
+        {"Биржа", StreetCommand::Exchange, true},
+        {"Банк", StreetCommand::Bank, true},
+        {"Склад", StreetCommand::Depot, true},
+        {"Выберите город и тип транспорта", StreetCommand::Transport, true},
+        {"Информация о городах страны", StreetCommand::Post, false},
+        {"Анализ. 1000 монет за один товар", StreetCommand::Agency, false},
+        {"Выход", StreetCommand::Exit, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.icon == 0 ? std::string("street") : c.screen);
-        GameDir dir("screen_loop_" + std::to_string(c.icon));
+        SCOPED_TRACE(c.icon ? c.screen : std::string("street"));
+        GameDir dir("screen_loop_" + std::to_string(c.icon ? int(*c.icon) : 0));
         GamePlay p;
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(4).close_window();  // the status screen by its icon: its title is the date's
-        if (c.icon != 0) p.main_icon(c.icon);
+        p.main_icon(StreetCommand::Status).close_window();  // the status screen by its icon: its title is the date's
+        if (c.icon) p.main_icon(*c.icon);
         p.right_click(600, 280);  // in the work area of the street and of every screen, on nothing of it
         if (c.status) p.status_icon(StatusCommand::Lots).close_window();  // the status still answers its icons: the lots
         p.close_window();  // the status, or where none opened, the screen itself
-        if (c.status && c.icon != 0) p.close_window();
+        if (c.status && c.icon) p.close_window();
         p.report_and_end('9');
         RunResult r = dir.Run({"/R=7"}, &p.script());
         ASSERT_EQ(r.exitCode, 0);
@@ -55,7 +56,7 @@ TEST(ScreenLoop, TheRightButtonOpensTheStatusWhereTheScreensAlwaysHadIt) {
         ASSERT_EQ(status.rfind("open ", 0), 0u) << status;
         const auto opened = [&](const std::string& what) { return std::count(w.begin(), w.end(), what); };
         EXPECT_EQ(opened(status), c.status ? 2 : 1);
-        if (c.icon == 0) continue;
+        if (!c.icon) continue;
         // The status opened over the screen entered and closed before it.
         const auto in = std::find(w.begin(), w.end(), "open " + std::string(c.screen));
         const auto out = std::find(in, w.end(), "close " + std::string(c.screen));

@@ -80,32 +80,32 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         const int row = 1 + pick(6);
         switch (kind) {
             case 120:  // buys an offered lot
-                p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+                p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
                 s.Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, row));
                 p.quest_yes(layout::kQuest).close_window().close_window();
                 continue;
             case 121:  // sells one of the player's lots to the buyers
-                p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
+                p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Sell);
                 s.Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, row));
                 p.quest_yes(layout::kQuest).quest_yes(layout::kSaleQuest).close_window().close_window();
                 continue;
             case 122:  // stores one in the warehouse
-                p.main_icon(7).icon(layout::kBuilding.origin(), DepotCommand::Store);
+                p.main_icon(StreetCommand::Depot).icon(layout::kBuilding.origin(), DepotCommand::Store);
                 s.Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, row));
                 p.close_window().close_window();
                 continue;
             case 123:  // takes one out
-                p.main_icon(7).icon(layout::kBuilding.origin(), DepotCommand::TakeOut);
+                p.main_icon(StreetCommand::Depot).icon(layout::kBuilding.origin(), DepotCommand::TakeOut);
                 s.Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, row));
                 p.close_window().close_window();
                 continue;
             case 124:  // the map opened and closed: no city chosen
-                p.main_icon(8).close_window();
+                p.main_icon(StreetCommand::Transport).close_window();
                 continue;
             case 125:
             case 126:
             case 127:  // weeks skipped ("Прошла неделя ..." each), unless a debt is counted down
-                p.main_icon(4);
+                p.main_icon(StreetCommand::Status);
                 for (int k = 0; k < 3 * row; ++k) p.status_icon(StatusCommand::SkipWeek).close_window();
                 p.close_window();
                 continue;
@@ -350,7 +350,7 @@ public:
     explicit SaveAndLoad(uint32_t seed) : rng_(seed) {}
     int saves = 0, mapClosed = 0, loads = 0, lastYear = 0, countdown = 0;
 
-    std::string Now() {
+    std::string Now(Street& street) {
         TGameState& g = Game();
         const int16_t view = Screen().CurPlaceStreet;
         const std::string bytes = StoreGame(g, view);
@@ -376,7 +376,7 @@ public:
         ReadGame(file, loaded);
         RestoreGame(loaded, g);
         Screen().CurPlaceStreet = loaded.Extra->StreetView;
-        ShowStreetView();
+        street.ShowView();
         ++loads;
         const std::string back = SavedFields(false).Differences(AsLoaded(loaded), CaptureGame(g, Screen().CurPlaceStreet));
         return back.empty() ? "" : "a save loaded back differs:\n" + back;
@@ -432,12 +432,12 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
         if (!broken.empty()) result.fault = "after week " + std::to_string(result.weeks) + ":\n" + broken;
     };
     SaveAndLoad saving(seed);
-    StreetWaits() = [&] {
+    Monitor().TheStreet().WhenWaiting([&](Street& street) {
         if (WinSys().WindowList) return;  // not the street alone
-        std::string fault = saving.Now();
+        std::string fault = saving.Now(street);
         if (!fault.empty() && result.fault.empty())
             result.fault = "in week " + std::to_string(result.weeks) + ": " + fault;
-    };
+    });
     try {
         std::vector<std::string> args{"/R=" + std::to_string(seed % 30000)};
         if (seed % 3 == 0) args.insert(args.begin(), "/A");  // lots may be lost on journeys
@@ -449,7 +449,7 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
         result.exitCode = e.code;
     }
     AfterTurn() = nullptr;
-    StreetWaits() = nullptr;
+    Monitor().TheStreet().WhenWaiting(nullptr);
     WatchNewWindows(nullptr);
     result.saves = saving.saves;
     result.mapClosed = saving.mapClosed;

@@ -66,7 +66,7 @@ TEST(Sponsor, VisitingTheOfficeUsesUpNoWeek) {
     GameDir dir("sponsor_office");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(2).main_icon(2);       // 5 -> 4 -> 3
+    p.main_icon(StreetCommand::WalkLeft).main_icon(StreetCommand::WalkLeft);       // 5 -> 4 -> 3
     p.click(layout::kOfficeHouse.centre()).shot();          // 1 the office, its first slogan gone by
     p.close_window();
     p.click(layout::kOfficeHouse.centre()).shot();          // 2 the second visit

@@ -17,7 +17,7 @@
 #include "platform/headless.h"
 #include "platform/screen.h"
 #include "platform/video.h"
-#include "screens/monitor.h"
+#include "screens/turn_screen.h"
 #include "screens/screen_state.h"
 #include "screens/figure_lines.h"
 #include "screens/session.h"
@@ -149,8 +149,7 @@ protected:
 
 TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
     Game().Agent->Fortune = 2000000;
-    bool flag = false;
-    Monitor().Analysis(flag);
+    WeeklyTurn(false);
     ASSERT_NE(CurrentWindow(), &MAIN());
     EXPECT_EQ(CurrentWindow()->Descriptor, "bad");
     EXPECT_EQ(CurrentWindow()->Title, "Информация к размышлению"_cp);
@@ -162,7 +161,7 @@ TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
     EXPECT_EQ(Game().Lev, 2);
     Shot("crime_warning");
     DeleteWindow();
-    Monitor().Analysis(flag);
+    WeeklyTurn(false);
     EXPECT_EQ(CurrentWindow(), &MAIN());  // not again
 }
 
@@ -195,8 +194,7 @@ TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {
     play::Script s;
     s.Key(play::kEsc);
     s.Play();
-    bool flag = false;
-    Monitor().Analysis(flag);
+    WeeklyTurn(false);
     EXPECT_EQ(CurrentWindow(), &MAIN());
     EXPECT_EQ(Game().Lev, 4);
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
@@ -212,7 +210,7 @@ TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {
 
 TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     TGameState& g = Game();
-    EXPECT_FALSE(Monitor().DefineExit());  // not before the eleventh year is over
+    EXPECT_FALSE(FinalReport());  // not before the eleventh year is over
     g.CurYear = 11;
     g.CurDay = 0;
     g.Agent->Fortune = 1000;
@@ -224,7 +222,7 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     std::filesystem::current_path(scratch_);
     std::filesystem::remove("final.txt");
     std::ofstream("final.txt") << "old report";
-    bool ended = Monitor().DefineExit();
+    bool ended = FinalReport();
     std::filesystem::current_path(here);
     EXPECT_TRUE(ended);
     const std::string report = ReadWholeFile(scratch_ / "final.txt");
@@ -236,7 +234,7 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     Seen seen{gr::testing::Trace()};
     EXPECT_TRUE(seen.Saw("│ Наличных денег            │ 1250              │"));  // the report as shown
     gr::testing::ClearTrace();
-    Monitor().Done();
+    FinalPicture();
     EXPECT_EQ(video::GetPixel(2, 340), 15);  // the advert line's white background
     seen.trace = gr::testing::Trace();
     ASSERT_FALSE(seen.trace.empty());

@@ -1,17 +1,25 @@
 // The street screen in process on the headless platform: the player's input
-// played into TMonitor::GetInputUser, and the window on show when the input
-// runs out read back (its title and lines are what the player reads).
+// played into the street's GetInputUser, and the window on show when the
+// input runs out read back (its title and lines are what the player reads).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "core/saves.h"
+#include "screens/edition.h"
 #include "tests/screens/headless_screen.h"
+#include "tests/support/seen.h"
+#include "tests/support/table_words.h"
 #include "platform/cp866.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
-#include "screens/monitor.h"
+#include "screens/session.h"
+#include "screens/street.h"
 #include "tests/support/play_writer.h"
 #include "toolkit/proc.h"
 
@@ -31,7 +39,7 @@ protected:
         if (inScratch) std::filesystem::current_path(scratch_);
         bool returned = true;
         try {
-            Monitor().GetInputUser(stop_);
+            outcome_ = street_.GetInputUser();
         } catch (const gr::testing::ProgramExit&) {
             returned = false;
         }
@@ -46,10 +54,12 @@ protected:
         return out;
     }
 
-    static gr::Point MainIcon(int k) { return play::IconPoint(layout::kMain.origin(), k); }
-    static gr::Point ExitIcon(int k) { return play::IconPoint(layout::kExit.origin(), k); }
+    static gr::Point MainIcon(StreetCommand c) { return play::IconPoint(layout::kMain.origin(), c); }
+    static gr::Point ExitIcon(ExitCommand c) { return play::IconPoint(layout::kExit.origin(), c); }
 
-    bool stop_ = false;
+    Session session_;
+    Street street_{session_};
+    std::optional<StreetOutcome> outcome_;
 };
 
 // The 33 x 33 pixels of a picture on the screen at (x, y), as RGB bytes.
@@ -67,12 +77,16 @@ std::vector<uint8_t> IconPixels(int x, int y) {
 // help window puts beside "Вкл/выкл. звук" while the sound is on.
 TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     ASSERT_FALSE(sound_flag());
-    const int iconX = wm::IconPicture(layout::kMain.origin(), 5).x, iconY = wm::IconPicture(layout::kMain.origin(), 5).y;
+    const gr::Point icon = wm::IconPicture(layout::kMain.origin(), int(StreetCommand::Sound));
+    const int iconX = icon.x, iconY = icon.y;
     const std::vector<uint8_t> silent = IconPixels(iconX, iconY);
     play::Script help;
-    help.Click(MainIcon(13));
+    help.Click(MainIcon(StreetCommand::Help));
     EXPECT_FALSE(Run(help, false));
-    const std::vector<uint8_t> helpPicture = IconPixels(5 + 6 + 200, 90 + 23 + 10);
+    // The switch's picture heads the help's second column.
+    const gr::Point work = wm::WorkOrigin(layout::kHelpIcons.origin(), false);
+    const HelpIcon beside = HelpColumn("1", 5, 5, layout::kStreetHelpColumns[1]).front();
+    const std::vector<uint8_t> helpPicture = IconPixels(work.x + beside.x, work.y + beside.y);
     DeleteWindow();
     EXPECT_NE(silent, helpPicture);
 
@@ -82,7 +96,7 @@ TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
     } cases[] = {{true, "   Звук включен."_cp}, {false, "   Звук выключен."_cp}};
     for (const Case& c : cases) {
         play::Script s;
-        s.Click(MainIcon(5));
+        s.Click(MainIcon(StreetCommand::Sound));
         EXPECT_FALSE(Run(s, false)) << c.text;
         EXPECT_EQ(sound_flag(), c.on);
         WinPtr w = CurrentWindow();
@@ -98,7 +112,7 @@ TEST_F(StreetScreen, TheSoundSwitchSaysWhichWayItWent) {
 // The credits stay open over the street when the command is done.
 TEST_F(StreetScreen, TheCreditsNameTheVersionAndTheGraphicsLibrary) {
     play::Script s;
-    s.Click(MainIcon(1));
+    s.Click(MainIcon(StreetCommand::Credits));
     EXPECT_FALSE(Run(s));
     WinPtr w = CurrentWindow();
     EXPECT_EQ(w->Descriptor, "vikra");
@@ -113,7 +127,7 @@ TEST_F(StreetScreen, TheCreditsNameTheVersionAndTheGraphicsLibrary) {
 // menu's help its four, and closing it leaves the menu open.
 TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     play::Script street;
-    street.Click(MainIcon(13));
+    street.Click(MainIcon(StreetCommand::Help));
     EXPECT_FALSE(Run(street));
     WinPtr w = CurrentWindow();
     EXPECT_EQ(w->Descriptor, "r");
@@ -125,7 +139,7 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     DeleteWindow();
 
     play::Script menu;
-    menu.Click(MainIcon(12)).Click(ExitIcon(5));
+    menu.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Help));
     EXPECT_FALSE(Run(menu));
     w = CurrentWindow();
     EXPECT_EQ(w->Descriptor, "info");
@@ -138,7 +152,7 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     DeleteWindow();  // the exit menu the first script left open
 
     play::Script back;
-    back.Click(MainIcon(12)).Click(ExitIcon(5)).Key(play::kEsc);
+    back.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Help)).Key(play::kEsc);
     EXPECT_FALSE(Run(back));
     EXPECT_EQ(CurrentWindow()->Descriptor, "e");
     EXPECT_EQ(CurrentWindow()->Title, "Выход"_cp);
@@ -148,22 +162,45 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
 // open; ending the game then asks about saving, and "Нет" ends it unsaved.
 TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
     play::Script asked;
-    asked.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc).Click(ExitIcon(4));
+    asked.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Report)).Key(play::kEsc).Click(ExitIcon(ExitCommand::End));
     EXPECT_FALSE(Run(asked));
     EXPECT_EQ(CurrentWindow()->Descriptor, "quest");
     DeleteWindow();
     DeleteWindow();
 
     play::Script s;
-    s.Click(MainIcon(12)).Click(ExitIcon(3)).Key(play::kEsc);
-    s.Click(ExitIcon(4)).Click(play::QuestNo(layout::kSaveQuest));
+    s.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Report)).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::End)).Click(play::QuestNo(layout::kSaveQuest));
     EXPECT_TRUE(Run(s));
-    EXPECT_TRUE(stop_);
-    EXPECT_FALSE(Game().furt);
+    EXPECT_EQ(outcome_, StreetOutcome::GameEnded);
     EXPECT_EQ(CurrentWindow(), &MAIN());
     for (const auto& e : std::filesystem::directory_iterator(scratch_))
         EXPECT_NE(e.path().extension(), ".txt") << e.path();
     EXPECT_FALSE(std::filesystem::exists(scratch_ / "SAVE"));
+}
+
+// An institution entered, by its icon or its building, uses up the week and
+// ends the visit; the transport agency only once a journey is made: its map
+// closed at once leaves the player on the street.
+TEST_F(StreetScreen, AnInstitutionEnteredUsesUpTheWeek) {
+    play::Script exchange;
+    exchange.Click(MainIcon(StreetCommand::Exchange)).Key(play::kEsc);
+    EXPECT_TRUE(Run(exchange));
+    EXPECT_EQ(outcome_, StreetOutcome::WeekUsed);
+
+    outcome_.reset();
+    play::Script map;
+    map.Click(MainIcon(StreetCommand::Transport)).Key(play::kEsc);
+    EXPECT_FALSE(Run(map));
+    EXPECT_FALSE(outcome_);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+
+    play::Script bank;
+    bank.Click(MainIcon(StreetCommand::WalkRight)).Click(MainIcon(StreetCommand::WalkRight));  // 5 -> 6 -> 1
+    bank.Click(layout::kBankHouse.centre()).Key(play::kEsc);
+    EXPECT_TRUE(Run(bank));
+    EXPECT_EQ(outcome_, StreetOutcome::WeekUsed);
+    EXPECT_EQ(Screen().CurPlaceStreet, 1);
 }
 
 // In view 3 the sponsor's office answers beside the transport agency and
@@ -171,14 +208,90 @@ TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
 TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
     const gr::Point office{180, 170};
     play::Script s;
-    s.Click(MainIcon(2)).Click(MainIcon(2));  // 5 -> 4 -> 3
+    s.Click(MainIcon(StreetCommand::WalkLeft)).Click(MainIcon(StreetCommand::WalkLeft));  // 5 -> 4 -> 3
     s.Click(office).Key(play::kEsc);          // the office, and back on the street
-    s.Click(MainIcon(3)).Click(office);       // view 4
+    s.Click(MainIcon(StreetCommand::WalkRight)).Click(office);       // view 4
     EXPECT_FALSE(Run(s));
     EXPECT_EQ(Screen().CurPlaceStreet, 4);
     EXPECT_EQ(Screen().omka, 1);
-    EXPECT_FALSE(Game().furt);
     EXPECT_EQ(CurrentWindow(), &MAIN());
+}
+
+// Every word of the street, its exit menu and the saved games comes from
+// their tables: with each text of them replaced by "#" and the entry's name,
+// a player who goes everywhere in them sees every name, and none of the full
+// game's words.
+class StreetWords : public StreetScreen {
+protected:
+    void SetUp() override {
+        StartHeadless("street_words");
+        named_ = FullEdition();
+        words_ = NameTheTexts(named_.Street, &names_);
+        for (const std::string& w : NameTheTexts(named_.Saves, &names_)) words_.push_back(w);
+        // The toolkit's help windows have the title of the street's.
+        std::erase(words_, FullEdition().Street.HelpTitle);
+        SetEdition(named_);
+        gr::testing::ClearTrace();
+        street_.OpenMainWindow();
+    }
+    void TearDown() override {
+        SetEdition(FullEdition());
+        StreetScreen::TearDown();
+    }
+    // A saved game of the running one, as the file it is written to holds it.
+    void SaveAs(const std::string& number, const std::string& model, double cashAdded = 0) {
+        TGameState& g = Game();
+        const std::string own = g.Model;
+        g.Model = model;
+        g.Agent->Fortune += cashAdded;
+        std::ofstream(scratch_ / "SAVE" / (number + ".bis"), std::ios::binary) << StoreGame(g, 5);
+        g.Agent->Fortune -= cashAdded;
+        g.Model = own;
+    }
+    TEdition named_;
+    std::set<std::string> names_;
+    std::vector<std::string> words_;  // CP866
+};
+
+TEST_F(StreetWords, EveryWordComesFromTheTables) {
+    std::filesystem::create_directories(scratch_ / "SAVE" / "6.bis");  // no game can be written there
+    std::filesystem::create_directories(scratch_ / "8.txt");           // nor a report
+    SaveAs("4", "2.dat");  // of another model
+    SaveAs("3", "default.dat", 1);  // its cash altered
+    const auto load = [](play::Script& s, const char* number) {
+        s.Click(ExitIcon(ExitCommand::Load)).Click(play::QuestYes(layout::kQuest)).Type(number).Key(play::kEnter);
+    };
+    play::Script s;
+    s.Click(MainIcon(StreetCommand::Credits)).Key(play::kEsc);
+    s.Click(MainIcon(StreetCommand::Sound)).Key(play::kEsc).Click(MainIcon(StreetCommand::Sound)).Key(play::kEsc);
+    // The icons' page, the guide's last page and the one before it.
+    s.Click(MainIcon(StreetCommand::Help)).Key(play::kBackspace).Key(play::kBackspace).Key(play::kEsc);
+    s.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Help)).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::Report)).Type("7").Key(play::kEnter).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::Report)).Type("8").Key(play::kEnter).Key(play::kEsc).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::Save)).Type("6").Key(play::kEnter).Key(play::kEsc);
+    s.Click(ExitIcon(ExitCommand::Save)).Type("5").Key(play::kEnter).Key(play::kEsc);
+    load(s, "9");
+    s.Key(play::kEsc);  // no such game
+    load(s, "4");
+    s.Key(play::kEsc);  // the window of another model's game
+    load(s, "5");
+    s.Key(play::kEsc).Key(play::kEsc);  // loaded, and its status closed: the street again
+    s.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::End)).Click(play::QuestNo(layout::kSaveQuest));
+    EXPECT_TRUE(Run(s));
+    EXPECT_EQ(outcome_, StreetOutcome::GameEnded);
+    EXPECT_TRUE(std::filesystem::exists(scratch_ / "7.txt"));
+
+    play::Script altered;
+    altered.Click(MainIcon(StreetCommand::Exit));
+    load(altered, "3");
+    altered.Key(play::kEsc).Click(layout::kPastPicture);  // the message, the final picture
+    EXPECT_FALSE(Run(altered));
+
+    const Seen seen{gr::testing::Trace()};
+    const std::vector<std::string> shown = NamesIn(seen.Texts());
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), names_);
+    for (const std::string& word : words_) EXPECT_FALSE(seen.Saw(cp866::Cp866ToUtf8(word))) << cp866::Cp866ToUtf8(word);
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     GameDir dir("trip_game");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(8).shot();                                      // 1 the map
+    p.main_icon(StreetCommand::Transport).shot();                                      // 1 the map
     const gr::Point map = layout::kMap.origin();
     p.icon(map, MapCommand::Tariffs).shot().close_window();                     // 2 the tariffs
     p.icon(map, MapCommand::Help).shot().close_window();                        // 3 the help
@@ -218,10 +218,10 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     p.icon(map, MapCommand::Train).shot();                                      // 4 Тамбург by train, the question
     p.quest_no(layout::kQuest);
     p.icon(map, MapCommand::Train).quest_yes(layout::kQuest).shot().close_window();  // 5 the welcome
-    p.main_icon(12);
-    p.icon(layout::kExit.origin(), 3);
+    p.main_icon(StreetCommand::Exit);
+    p.icon(layout::kExit.origin(), ExitCommand::Report);
     p.type("7").key(play::kEnter);
-    p.icon(layout::kExit.origin(), 4);
+    p.icon(layout::kExit.origin(), ExitCommand::End);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -245,8 +245,8 @@ TEST(TripGame, AJourneyThatDoesNotHappenCostsNoWeek) {
     GameDir dir("trip_refused");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(8).close_window();
-    p.main_icon(8);
+    p.main_icon(StreetCommand::Transport).close_window();
+    p.main_icon(StreetCommand::Transport);
     p.raw().Click(CityPoint(2));
     p.icon(layout::kMap.origin(), MapCommand::Train).quest_yes(layout::kQuest).close_window();  // "Вы и так находитесь в этом городе."
     p.report_and_end('7');
@@ -264,17 +264,17 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     GameDir dir("trip_lost_lot");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(11).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+    p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
     p.quest_yes(layout::kQuest).close_window().close_window();  // bought; the week used up
-    p.main_icon(8);
+    p.main_icon(StreetCommand::Transport);
     p.raw().Click(CityPoint(1));
     p.icon(layout::kMap.origin(), MapCommand::Plane).quest_yes(layout::kQuest).close_window();  // the welcome
     p.shot().close_window();                              // 1 the chronicle
-    p.main_icon(12);
-    p.icon(layout::kExit.origin(), 3);
+    p.main_icon(StreetCommand::Exit);
+    p.icon(layout::kExit.origin(), ExitCommand::Report);
     p.type("7").key(play::kEnter);
-    p.icon(layout::kExit.origin(), 4);
+    p.icon(layout::kExit.origin(), ExitCommand::End);
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/a", "/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;

@@ -19,11 +19,11 @@ const std::string kNameBox = "Наберите на клавиатуре";
 
 void Street(GamePlay& p) { p.new_game("Иван"_cp).close_window(); }
 void BankIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
-void ExitIcon(GamePlay& p, int k) { p.icon(layout::kExit.origin(), k); }
+void ExitIcon(GamePlay& p, ExitCommand c) { p.icon(layout::kExit.origin(), c); }
 
 void Bank(GamePlay& p) {
     Street(p);
-    p.main_icon(6);
+    p.main_icon(StreetCommand::Bank);
 }
 
 // Typed at the normal pace, for what comes before the box under test.
@@ -75,21 +75,21 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
          },
          [](GamePlay& p) { BankIcon(p, 1); }, "20000", none, "Вы взяли со счета 20000", ""},
         {"currency bought", Bank, [](GamePlay& p) { BankIcon(p, 4); }, "12",
-         [](GamePlay& p) { p.close_window().main_icon(12); }, CurrencyLine("12.00"), ""},
+         [](GamePlay& p) { p.close_window().main_icon(StreetCommand::Exit); }, CurrencyLine("12.00"), ""},
         {"currency sold",
          [](GamePlay& p) {
              Bank(p);
              BankIcon(p, 4);
              Amount(p, "12");
          },
-         [](GamePlay& p) { BankIcon(p, 5); }, "5", [](GamePlay& p) { p.close_window().main_icon(12); },
+         [](GamePlay& p) { BankIcon(p, 5); }, "5", [](GamePlay& p) { p.close_window().main_icon(StreetCommand::Exit); },
          CurrencyLine("7.00"), ""},
         {"a transfer, over the deposit",
          [](GamePlay& p) {
              // The game read, its status screen, the warning that her riches
              // draw the criminals' eye.
              p.intro().close_window().close_window().close_window();
-             p.main_icon(6);
+             p.main_icon(StreetCommand::Bank);
              BankIcon(p, 6);
              p.icon(layout::kTransfer.origin(), 1);
          },
@@ -98,25 +98,25 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
         {"a game's number to save",
          [](GamePlay& p) {
              Street(p);
-             p.main_icon(12);
+             p.main_icon(StreetCommand::Exit);
          },
-         [](GamePlay& p) { ExitIcon(p, 1); }, "37", none, "Игра записана успешно", "SAVE/37.bis"},
+         [](GamePlay& p) { ExitIcon(p, ExitCommand::Save); }, "37", none, "Игра записана успешно", "SAVE/37.bis"},
         {"a game's number to load",
          [](GamePlay& p) {
              Street(p);
-             p.main_icon(12);
-             ExitIcon(p, 1);
+             p.main_icon(StreetCommand::Exit);
+             ExitIcon(p, ExitCommand::Save);
              Amount(p, "37");
              p.close_window();
-             ExitIcon(p, 2);
+             ExitIcon(p, ExitCommand::Load);
          },
          [](GamePlay& p) { p.quest_yes(layout::kQuest); }, "37", none, "Игра восстановлена успешно.", ""},
         {"a report's number",
          [](GamePlay& p) {
              Street(p);
-             p.main_icon(12);
+             p.main_icon(StreetCommand::Exit);
          },
-         [](GamePlay& p) { ExitIcon(p, 3); }, "48", none, "Отчет записан в файл 48.txt", "48.txt"},
+         [](GamePlay& p) { ExitIcon(p, ExitCommand::Report); }, "48", none, "Отчет записан в файл 48.txt", "48.txt"},
     };
     int n = 0;
     for (const Box& b : boxes) {

@@ -88,12 +88,12 @@ TEST(SkippedWeek, TheStatusScreenShowsWhatAReopenedOneShows) {
     GameDir dir("skipped_week_status");
     dir.Write("SAVE/7.bis", Game2001(85, 20000, 40000, 95));
     GamePlay p = Loaded();
-    p.main_icon(4).status_icon(StatusCommand::SkipWeek).close_window();  // "Прошла неделя ..."
+    p.main_icon(StreetCommand::Status).status_icon(StatusCommand::SkipWeek).close_window();  // "Прошла неделя ..."
     p.close_window().close_window();                // the bank's word, the sum repaid
     p.close_window();                               // "У вас нет наличных! ..."
     p.close_window();
-    p.main_icon(4).close_window();                  // the status screen opened again
-    p.main_icon(12).icon(layout::kExit.origin(), 4).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+    p.main_icon(StreetCommand::Status).close_window();                  // the status screen opened again
+    p.main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::End).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=3", "7"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.Saw("Вы погасили задолженность по кредиту в 60000.00"));
@@ -122,11 +122,11 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
         std::vector<std::string> before;  // windows opened before the report, in order
     };
     const Case cases[] = {
-        {"skipped", [](GamePlay& p) { p.main_icon(4).status_icon(StatusCommand::SkipWeek).close_window(); }, {}},
+        {"skipped", [](GamePlay& p) { p.main_icon(StreetCommand::Status).status_icon(StatusCommand::SkipWeek).close_window(); }, {}},
         {"journey",
          [](GamePlay& p) {
              // From Тамбург to Пенза by plane, two weeks on the way.
-             p.main_icon(8);
+             p.main_icon(StreetCommand::Transport);
              p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), MapCommand::Plane).quest_yes(layout::kQuest);
              p.close_window();  // the welcome
              p.close_window();  // the chronicle of the lost grain
@@ -172,7 +172,7 @@ TEST(HandedOnClick, WaitsBehindTheWeeksMessages) {
     GameDir dir("handed_on_click");
     dir.Write("SAVE/7.bis", Game2001(85, 20000, 40000, 95));
     GamePlay p = Loaded();
-    p.main_icon(6).main_icon(4);                    // the bank, left by the status icon
+    p.main_icon(StreetCommand::Bank).main_icon(StreetCommand::Status);                    // the bank, left by the status icon
     p.close_window().close_window().close_window();  // the bank's word, the sum repaid, the debt
     p.close_window();                                // the status screen the debt opens
     RunResult r = dir.Run({"/R=3", "7"}, &p.script());
@@ -198,7 +198,7 @@ TEST(LastWeek, ADebtRunsOutOnAJourney) {
     // Тамбург to Пенза by car: a fare of 2 * 3 * 287 = 1722.
     dir.Write("SAVE/9.bis", Game2001(100, 1722 + 100, 0, 0));
     GamePlay p = Loaded();
-    p.main_icon(8);
+    p.main_icon(StreetCommand::Transport);
     p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), MapCommand::Car).quest_yes(layout::kQuest);
     p.close_window().close_window();  // the debt, and the status screen it opens
     p.close_window().close_window();  // four weeks left, three

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "screens/layout.h"
+#include "screens/street.h"
 #include "tests/support/game_run.h"
 
 namespace {
@@ -153,7 +154,7 @@ TEST_F(XTyping, AmountsTypedAsTheBoxesComeArriveWhole) {
     ASSERT_TRUE(WaitFor(dir, "Поздравляем Вас, ivan"));
     Do("key Escape");
     ASSERT_TRUE(WaitFor(dir, "close \n"));
-    Do(At(wm::IconPoint(layout::kMain.origin(), 6)) + " click 1");
+    Do(At(wm::IconPoint(layout::kMain.origin(), StreetCommand::Bank)) + " click 1");
     ASSERT_TRUE(WaitFor(dir, "open Банк"));
     // The deposit's click a moment after the bank's (a click of its own, not
     // the second of a double click) and its amount at once, while the

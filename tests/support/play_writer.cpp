@@ -11,7 +11,7 @@ GamePlay& GamePlay::new_game(const std::string& cp866Name) {
     return *this;
 }
 
-GamePlay& GamePlay::main_icon(int k) { return icon(layout::kMain.origin(), k); }
+GamePlay& GamePlay::main_icon(StreetCommand c) { return icon(layout::kMain.origin(), c); }
 
 GamePlay& GamePlay::icon(gr::Point w, int k) {
     s_.Click(play::IconPoint(w, k));
@@ -54,9 +54,9 @@ GamePlay& GamePlay::shot() {
 }
 
 GamePlay& GamePlay::report_and_end(char fileNumber) {
-    main_icon(12);
-    icon(layout::kExit.origin(), 3);
+    main_icon(StreetCommand::Exit);
+    icon(layout::kExit.origin(), ExitCommand::Report);
     type(std::string(1, fileNumber)).key(play::kEnter);
-    icon(layout::kExit.origin(), 4).quest_no(layout::kSaveQuest);
+    icon(layout::kExit.origin(), ExitCommand::End).quest_no(layout::kSaveQuest);
     return click(layout::kPastPicture);
 }

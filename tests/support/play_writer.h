@@ -2,7 +2,7 @@
 // What a player does in the game, written as /PLAY input:
 //
 //     GamePlay p;
-//     p.new_game("Иван"_cp).close_window().main_icon(4).shot();
+//     p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Status).shot();
 //
 // The click positions follow the geometry of the game's windows.
 
@@ -12,6 +12,7 @@
 #include "play_script.h"
 #include "screens/layout.h"
 #include "screens/status.h"
+#include "screens/street.h"
 
 namespace play {
 // The toolkit's points for a window or box where the game opens it: icon k
@@ -42,8 +43,8 @@ public:
     GamePlay& new_game(const std::string& cp866Name);
     // Past the intro picture only.
     GamePlay& intro();
-    // Icon k of the main window's icon bar (the street).
-    GamePlay& main_icon(int k);
+    // The icon of a command of the street, in the main window's icon bar.
+    GamePlay& main_icon(StreetCommand c);
     // Icon k of the icon bar of a window at w, or the icon of a screen's command.
     GamePlay& icon(gr::Point w, int k);
     template <typename Command>

@@ -10,7 +10,10 @@
 //     EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#Help"}));
 //     EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,39 +21,47 @@
 #include "platform/cp866.h"
 #include "tests/support/seen.h"
 
-// Each text becomes "#Name" and each list of lines the one line "#Name";
-// the sizes stay. The words replaced come back (CP866), blank lines left out.
+// Each text becomes "#Name" and each list of lines the one line "#Name",
+// but the entries named in keep; the sizes stay. The words replaced come back
+// (CP866), blank ones left out; the names given go into names when asked.
 template <typename Table>
-std::vector<std::string> NameTheTexts(Table& table) {
+std::vector<std::string> NameTheTexts(Table& table, std::set<std::string>* names = nullptr,
+                                      const std::set<std::string>& keep = {}) {
     std::vector<std::string> words;
-    table.Visit([&words](const char* name, auto& entry) {
+    const auto word = [&words](const std::string& w) {
+        if (w.find_first_not_of(' ') != std::string::npos) words.push_back(w);
+    };
+    table.Visit([&](const char* name, auto& entry) {
         using T = std::decay_t<decltype(entry)>;
+        if (keep.count(name) != 0) return;
         if constexpr (std::is_same_v<T, std::string>) {
-            if (entry.find_first_not_of(' ') != std::string::npos) words.push_back(entry);
+            word(entry);
             entry = std::string("#") + name;
+            if (names) names->insert(entry);
         } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-            for (const std::string& line : entry)
-                if (line.find_first_not_of(' ') != std::string::npos) words.push_back(line);
+            for (const std::string& line : entry) word(line);
             entry = {std::string("#") + name};
+            if (names) names->insert(entry.front());
         }
     });
     return words;
 }
 
-// The names ("#Name") in the texts drawn, each once, in the order first drawn.
-inline std::vector<std::string> NamesDrawn(const Seen& seen) {
+// The names ("#Name") in the texts, each once, in the order first met.
+inline std::vector<std::string> NamesIn(const std::vector<std::string>& texts) {
     std::vector<std::string> names;
-    for (const std::string& t : seen.Texts())
+    for (const std::string& t : texts)
         for (std::size_t at = t.find('#'); at != std::string::npos; at = t.find('#', at + 1)) {
             std::size_t end = at + 1;
             while (end < t.size() && std::isalpha(static_cast<unsigned char>(t[end]))) ++end;
-            const std::string name = t.substr(at, end - at);
-            bool known = false;
-            for (const std::string& n : names) known = known || n == name;
-            if (!known) names.push_back(name);
+            if (std::find(names.begin(), names.end(), t.substr(at, end - at)) == names.end())
+                names.push_back(t.substr(at, end - at));
         }
     return names;
 }
+
+// The names in the texts drawn.
+inline std::vector<std::string> NamesDrawn(const Seen& seen) { return NamesIn(seen.Texts()); }
 
 // Those of the words (CP866) that some text drawn contains, in UTF-8.
 inline std::vector<std::string> WordsDrawn(const Seen& seen, const std::vector<std::string>& words) {

@@ -458,6 +458,53 @@ TEST_F(Windows, AWindowsClickAreasAndKeys) {
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "second", " "}));
 }
 
+// The main window opened as an object is the one the start-up made by hand;
+// its objects never close it nor lift it over another window, and its click
+// areas, once cleared, answer no more.
+TEST_F(Windows, TheMainWindowsObjectsOwnNothing) {
+    OpenMain(true);
+    for (int i = 1; i <= 13; ++i) MAIN().UsMenu[i] = uint16_t(i);
+    DrawWindow(&MAIN());
+    const auto byHand = Screen();
+    ResetToolkit();
+    gr::testing::Reset();
+    INIT_EMUL();
+    InitWinSystem();
+    WindowManager windows;
+    std::vector<std::string> calls;
+    {
+        Window main = windows.OpenMain({.type = WinSet({EMPTY_SPACE, SYSTEM_MENU}),
+                                        .placement = gr::Rect::FromXYWH(0, 0, 640, 288),
+                                        .title = "ИГРА \"ТОРВЕЛ\""_cp,
+                                        .iconSet = "1",
+                                        .icons = 13,
+                                        .colours = {0, 0x808000, 0x804000, 0xFFFFFF}});
+        EXPECT_EQ(CurrentWindow(), &MAIN());
+        main.Draw();
+        EXPECT_EQ(Screen(), byHand);
+        main.AddClickArea({150, 100, 200, 140}, [&] { calls.push_back("main"); });
+    }
+    Window over = windows.Open(Plain("a", "Окно"_cp, gr::Rect::FromXYWH(300, 100, 300, 150)));
+    over.Draw();
+    {
+        Window main = windows.Main();
+        EXPECT_TRUE(main.IsOpen());
+        EXPECT_EQ(main.Placement(), gr::Rect::FromXYWH(0, 0, 640, 288));
+        main.BringForward();
+        main.Close();
+    }
+    EXPECT_EQ(CurrentWindow(), &over.Rec());
+    EXPECT_EQ(WinSys().WindowList, &over.Rec());
+    EXPECT_EQ(over.Rec().NextWindow, nullptr);
+    over.Close();
+    Script().Click(160, 110).Play();
+    EXPECT_EQ(windows.Main().Next<Cmd>().event, WindowEvent::None);
+    windows.Main().ClearClickAreas();
+    Script().Click(160, 110).Play();
+    windows.Main().Next<Cmd>();
+    EXPECT_EQ(calls, std::vector<std::string>{"main"});
+}
+
 // The program's way out (an exception) leaves the windows as they stand.
 TEST_F(Windows, AWindowStaysOnTheProgramsWayOut) {
     OpenMain();

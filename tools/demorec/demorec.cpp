@@ -24,6 +24,7 @@
 #include "screens/layout.h"
 #include "screens/status.h"
 #include "screens/stock_screen.h"
+#include "screens/street.h"
 #include "screens/trip_screen.h"
 #include "toolkit/geometry.h"
 
@@ -36,6 +37,7 @@ Point Icon(Point w, ExchangeCommand c) { return wm::IconPoint(w, c); }
 Point Icon(Point w, AgencyCommand c) { return wm::IconPoint(w, c); }
 Point Icon(Point w, MapCommand c) { return wm::IconPoint(w, c); }
 Point Icon(Point w, StatusCommand c) { return wm::IconPoint(w, c); }
+Point Icon(Point w, StreetCommand c) { return wm::IconPoint(w, c); }
 Point Close(Point w, bool iconBar = false) { return wm::CloseButton(w, iconBar); }
 Point Yes(Point q) { return wm::QuestYes(q); }
 using layout::LotRow;
@@ -96,10 +98,12 @@ void Play(Recording& r) {
     r.Click(Close(kGreeting), 9000);
 
     // A walk along the street and back.
-    for (int k : {3, 3, 3, 2, 2, 2}) r.Click(Icon(kMain, k), 2000);
+    for (StreetCommand c : {StreetCommand::WalkRight, StreetCommand::WalkRight, StreetCommand::WalkRight,
+                            StreetCommand::WalkLeft, StreetCommand::WalkLeft, StreetCommand::WalkLeft})
+        r.Click(Icon(kMain, c), 2000);
 
     // The bank: its information (the building), then the demo's credit.
-    r.Click(Icon(kMain, 6), 1200);
+    r.Click(Icon(kMain, StreetCommand::Bank), 1200);
     r.Click(layout::kBankCounterClick, 2000);
     r.Click(Close(kBankInfo), 7000);
     r.Click(Icon(kBank, 3), 1200);
@@ -107,7 +111,7 @@ void Play(Recording& r) {
     r.Click(Close(kBank, true), 1200);
 
     // The exchange: the first lot offered bought.
-    r.Click(Icon(kMain, 11), 1500);
+    r.Click(Icon(kMain, StreetCommand::Exchange), 1500);
     r.Click(Icon(kStock, ExchangeCommand::Buy), 2000);
     r.Click(LotRow(kOffers, layout::kLotRowsBelowText, 1), 5000);
     r.Click(Yes(kQuestion), 1800);
@@ -115,7 +119,7 @@ void Play(Recording& r) {
     r.Click(Close(kStock, true), 1200);
 
     // The player's status, the goods carried and the history chart.
-    r.Click(Icon(kMain, 4), 1500);
+    r.Click(Icon(kMain, StreetCommand::Status), 1500);
     r.Click(Icon(kStatus, StatusCommand::Lots), 3500);
     r.Click(Close(kLots), 5000);
     r.Click(Icon(kStatus, StatusCommand::History), 1200);
@@ -123,14 +127,14 @@ void Play(Recording& r) {
     r.Click(Close(kStatus, true), 1200);
 
     // The map: by train to Тамбург.
-    r.Click(Icon(kMain, 8), 1500);
+    r.Click(Icon(kMain, StreetCommand::Transport), 1500);
     r.Click(City(1), 4000);
     r.Click(Icon(kMap, MapCommand::Train), 1500);
     r.Click(Yes(kQuestion), 2000);
     r.Click(Close(kWelcome), 7000);
 
     // Тамбург's exchange buys the lot.
-    r.Click(Icon(kMain, 11), 1500);
+    r.Click(Icon(kMain, StreetCommand::Exchange), 1500);
     r.Click(Icon(kStock, ExchangeCommand::Sell), 2000);
     r.Click(LotRow(kMine, layout::kLotRowsBelowHead, 1), 5000);
     r.Click(Yes(kQuestion), 1500);
@@ -141,7 +145,7 @@ void Play(Recording& r) {
 
     // The analytics agency: the banks' credit rates and the prices of the
     // medicines.
-    r.Click(Icon(kMain, 10), 1500);
+    r.Click(Icon(kMain, StreetCommand::Agency), 1500);
     r.Click(Icon(kAgency, AgencyCommand::CreditRates), 2000);
     r.Click(Icon(kAgency, AgencyCommand::GoodsPrices), 6000);
     r.Click(layout::AgencyGoodRow(kAgency, 13),
@@ -149,7 +153,7 @@ void Play(Recording& r) {
     r.Esc(7000);  // the menu left and the agency closed
 
     // The street, for the visitor.
-    r.Click(Icon(kMain, 3), 2000);
+    r.Click(Icon(kMain, StreetCommand::WalkRight), 2000);
     r.Look(1500);
 }
 

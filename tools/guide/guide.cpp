@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "screens/edition.h"
 #include "screens/guide.h"
 
 namespace {
@@ -22,7 +23,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string(argv[1]) == "--markdown") {
-        std::cout << GuideMarkdown(3);
+        std::cout << GuideMarkdown(FullEdition().Guide, 3);
         return 0;
     }
     if (argc != 4 || std::string(argv[1]) != "--man") return Usage();
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     bool placed = false;
     while (std::getline(in, line)) {
         if (line == ".\\\" GUIDE") {
-            page << GuideRoff();
+            page << GuideRoff(FullEdition().Guide);
             placed = true;
         } else {
             page << line << '\n';

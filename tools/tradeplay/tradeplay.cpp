@@ -37,6 +37,7 @@
 #include "screens/figure_lines.h"
 #include "screens/layout.h"
 #include "screens/stock_screen.h"
+#include "screens/street.h"
 #include "toolkit/geometry.h"
 
 namespace {
@@ -55,8 +56,8 @@ void Key(int code) { gScript += "-1 -1 " + std::to_string(gr::evKeyDown) + " 0 "
 constexpr int kEscKey = 283, kEnterKey = 7181;
 void Esc() { Key(kEscKey); }
 
-Pt IconOf(Pt win, int k) { return wm::IconPoint(win, k); }
 Pt IconOf(Pt win, ExchangeCommand c) { return wm::IconPoint(win, c); }
+Pt IconOf(Pt win, StreetCommand c) { return wm::IconPoint(win, c); }
 Pt YesOf(Pt quest) { return wm::QuestYes(quest); }
 Pt NoOf(Pt quest) { return wm::QuestNo(quest); }
 using layout::LotRow;
@@ -64,7 +65,6 @@ using layout::LotRow;
 // The windows the trader goes through, where the game opens them.
 constexpr Pt kStreet = layout::kMain.origin(), kStock = layout::kBuilding.origin(), kOffers = layout::kOffers.origin(),
              kMine = layout::kMine.origin(), kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest;
-constexpr int kStockIcon = 11;            // the exchange on the street's icon bar
 constexpr int kOffersUY = layout::kLotRowsBelowText, kMineUY = layout::kLotRowsBelowHead;
 constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its window
 
@@ -169,7 +169,7 @@ bool BestSale(bool anyPrice, int& bi, int& bj) {
 // that earns most against this exchange's buyers, while there is one.
 void TradeWeek() {
     TAgent& a = Player();
-    Click(IconOf(kStreet, kStockIcon));
+    Click(IconOf(kStreet, StreetCommand::Exchange));
     int bi, bj;
     while (a.Fortune < 0 && MayPutLots()) {
         if (BestSale(true, bi, bj) &&

@@ -1,0 +1,28 @@
+#pragma once
+// The saved games' words (screens/saves.cpp), the full game's; the demo
+// edition sets its own where they differ.
+
+#include "platform/cp866.h"
+#include "screens/text_table.h"
+
+// clang-format off
+#define TORV_SAVES_TEXTS(TEXT, SIZE, LINES)                                                      \
+    /* Saving. */                                                                                \
+    TEXT(SavePrompt, "Номер записываемой игры "_cp)                                              \
+    TEXT(NotSaved, "Ошибка. Игра не записана."_cp)                                               \
+    TEXT(Saved, " Игра записана успешно."_cp)                                                    \
+    /* Loading. */                                                                               \
+    TEXT(LoseGame, "Текущая игра будет потеряна! Продолжать?"_cp)                                \
+    TEXT(LoadPrompt, "Номер загружаемой игры "_cp)                                               \
+    TEXT(NoAccess, "Нет доступа к записанной игре.   "_cp)                                       \
+    TEXT(Altered, "Извините, системные данные в этом файле изменены...   "_cp)                   \
+    TEXT(Restored, "Игра восстановлена успешно.   "_cp)                                          \
+    /* A game of another model: its lines end in the command that loads it, */                  \
+    /* "и наберите : TORV.EXE /M=other.dat 12". */                                               \
+    TEXT(OtherModelTitle, "Ошибка"_cp)                                                           \
+    LINES(OtherModel, " ", " Модель этой игры не совпадает с текущей моделью."_cp,                \
+          "Для загрузки игры из этого файла выйдите из программы,"_cp)                           \
+    TEXT(OtherModelCommand, "и наберите : TORV.EXE /M="_cp)
+// clang-format on
+
+TORV_TEXT_TABLE(SavesTexts, TORV_SAVES_TEXTS)
