@@ -18,7 +18,7 @@ public:
     virtual void SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money);
 };
 
-// The counter the bank screen uses (the full game's until one is set); the
+// Puts an edition's counter in place of the full game's, once at its start;
+// the screens reach it through their session (Session::BankCounter). The
 // counter must outlive its use.
-TBankCounter& BankCounter();
 void SetBankCounter(TBankCounter& counter);

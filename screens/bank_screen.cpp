@@ -7,6 +7,7 @@
 #include "platform/cp866.h"
 #include "platform/rect.h"
 #include "screens/screen_loop.h"
+#include "screens/session.h"
 #include "screens/office_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
@@ -183,10 +184,6 @@ void MoveMoney(TAgent& a, bool outward) {
 
 }  // namespace
 
-namespace {
-TBankCounter* gCounter = nullptr;
-}  // namespace
-
 void TBankCounter::TakeCredit(TAgent& a, TBank& bank, double& Cash) { ::TakeCredit(a, bank, Cash); }
 void TBankCounter::PutAccount(TAgent& a, TBank& bank, double& Amount) { ::PutAccount(a, bank, Amount); }
 void TBankCounter::GetAccount(TAgent& a, TBank& bank, double& Amount) { ::GetAccount(a, bank, Amount); }
@@ -195,15 +192,8 @@ void TBankCounter::SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money
     ::SaleDoll(a, bank, Units, Money);
 }
 
-TBankCounter& BankCounter() {
-    static TBankCounter full;
-    return gCounter ? *gCounter : full;
-}
-
-void SetBankCounter(TBankCounter& counter) { gCounter = &counter; }
-
 void InBank(TAgent& a) {
-    TBankCounter& counter = BankCounter();
+    TBankCounter& counter = Session().BankCounter();
     double Amount = 0;
     OpenWindow("bank", WinSet({SYSTEM_MENU}), layout::kBuilding, "Банк"_cp, {}, TwoPageSave);
     SetIcons(8);
