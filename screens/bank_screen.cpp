@@ -1,5 +1,7 @@
 #include "screens/bank_screen.h"
 
+#include <charconv>
+
 #include "core/state.h"
 #include "market/agent.h"
 #include "market/bank.h"
@@ -14,6 +16,15 @@
 #include "screens/edition.h"
 #include "toolkit/mtextcol.h"
 #include "toolkit/proc.h"
+
+std::optional<double> AmountOf(const std::string& typed) {
+    if (typed.empty() || typed.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const std::size_t first = typed.find_first_not_of('0');
+    if (first != std::string::npos && typed.size() - first > std::size_t(kAmountDigits)) return std::nullopt;
+    long long n = 0;
+    std::from_chars(typed.data(), typed.data() + typed.size(), n);
+    return double(n);
+}
 
 void PutInfo(TBank& bank) {
     if (!SelectWindow("banin")) {
@@ -40,9 +51,9 @@ void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
     Cash = 0;
     PutInfo(bank);
     if (bank.Credit == 0) {
-        std::string text = CreditOffer(bank);
+        std::string text = IntText(CreditLimit(bank));  // "100000", or int(10 x deposit)
         if (SelectNum(layout::kBankEntry, "Мы можем предоставить Вам кредит не более "_cp, text)) {
-            if (BorrowCredit(a, bank, text, Cash)) {
+            if (BorrowCredit(a, bank, AmountOf(text), Cash)) {
                 ShowDeal(bank);
                 OpenWindow("bank", WinSet({}), layout::kCreditGranted, "Информация"_cp, CreditGrantedLines(bank, text));
                 DrawCurrentWindow();
@@ -73,7 +84,7 @@ void PutAccount(TAgent& a, TBank& bank, double& Amount) {
     PutInfo(bank);
     std::string text;
     if (SelectNum(layout::kBankEntry, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
-        if (DepositCash(a, bank, text, Amount)) {
+        if (DepositCash(a, bank, AmountOf(text), Amount)) {
             ShowDeal(bank);
             MessageStr(layout::kMsgBank, "Вы положили на счет "_cp + text);
         } else {
@@ -88,7 +99,7 @@ void GetAccount(TAgent& a, TBank& bank, double& Amount) {
     PutInfo(bank);
     std::string text = IntText(bank.Account);
     if (SelectNum(layout::kBankEntry, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
-        switch (WithdrawCash(a, bank, text, Amount)) {
+        switch (WithdrawCash(a, bank, AmountOf(text), Amount)) {
             case Withdrawal::Done:
                 ShowDeal(bank);
                 MessageStr(layout::kMsgBank, "Вы взяли со счета "_cp + text);
@@ -114,7 +125,7 @@ void CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std
         Units = 0;
         Money = 0;
     } else {
-        switch (rule(a, bank, text, Units, Money)) {
+        switch (rule(a, bank, AmountOf(text), Units, Money)) {
             case Currency::Done: break;
             case Currency::BadAmount: MessageStr(layout::kMsgHigh, badAmount); break;
             case Currency::NotEnough: MessageStr(layout::kMsgHigh, "У Вас нет такой суммы."_cp); break;
@@ -167,7 +178,7 @@ void MoveMoney(TAgent& a, bool outward) {
         if (!SelectNum(layout::kBankEntry, e.Bank.TransferPrompt, text))
             continue;
         double fee = 0;
-        if (!TransferDeposit(from, to, a, text, fee)) {
+        if (!TransferDeposit(from, to, a, AmountOf(text), fee)) {
             MessageStr(layout::kMsgHigh, "У Вас нет такой суммы на счету."_cp);
             continue;
         }

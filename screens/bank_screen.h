@@ -4,6 +4,9 @@
 // player at the bank (market/bank.h) decide and move the money, and shows the
 // answer; the amounts come back for the bank screen's sound.
 
+#include <optional>
+#include <string>
+
 #include "screens/bank_counter.h"
 
 class TAgent;
@@ -27,5 +30,13 @@ void GetAccount(TAgent& a, TBank& bank, double& Amount);
 void BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money);
 // Currency sold: the units and the money.
 void SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money);
+
+// The largest amount a player may type: longer numbers are refused as not
+// numbers at all, so no rule ever sees a figure it cannot hold exactly.
+constexpr int kAmountDigits = 15;
+// The amount the player typed into one of the bank's number entries: none
+// for an empty text, anything but digits, or more than kAmountDigits
+// significant digits (leading zeros are none).
+std::optional<double> AmountOf(const std::string& typed);
 
 // The bank's counter the bank screen serves through: screens/bank_counter.h.

@@ -8,10 +8,30 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/bank_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
 namespace {
+
+// What the player types into the bank's number entries, as the rules get it.
+TEST(BankEntry, DigitsOnlyAndNoLongerThanTheRulesHold) {
+    struct Case {
+        std::string typed;
+        std::optional<double> amount;
+    } cases[] = {
+        {"0", 0},
+        {"50000", 50000},
+        {"000000000000000000000000012", 12},  // leading zeros are no digits of the amount
+        {"999999999999999", 999999999999999.0},
+        {"1000000000000000", std::nullopt},
+        {std::string(255, '9'), std::nullopt},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"-5", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AmountOf(c.typed), c.amount) << c.typed;
+}
 
 // The value column of the report line that starts with label.
 std::string ReportValue(const std::string& report, const std::string& label) {
