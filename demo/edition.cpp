@@ -88,10 +88,10 @@ TEdition MakeDemoEdition() {
     stock.ListHeight = 180;
 
     auto& bank = e.Bank;
-    e.Rules.BankInfo = {.NoCredit = "Вы не пользуетесь кредитом."_cp,
-                        .CreditDate = "Дата погашения кредита-"_cp,
-                        .AccountRate = "Процент по счету  "_cp,
-                        .NoAccount = "Вы не имеете счета в нашем банке."_cp};
+    bank.NoCredit = "Вы не пользуетесь кредитом."_cp;
+    bank.CreditDate = "Дата погашения кредита-"_cp;
+    bank.AccountRate = "Процент по счету  "_cp;
+    bank.NoAccount = "Вы не имеете счета в нашем банке."_cp;
     bank.TransferMinimum = "Минимальная сумма - 1 млн."_cp;
     bank.SendTo = "Пересылать деньги в г."_cp;
     bank.SendFrom = "Пересылать деньги из г."_cp;

@@ -7,7 +7,6 @@
 #include "market/model.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "market/edition_rules.h"
 #include "toolkit/format.h"
 #include "toolkit/random.h"
 
@@ -59,24 +58,6 @@ void TBank::Analysis(double& Due, double& Interest, const std::string& CityName,
     }
 }
 
-std::vector<std::string> BankInfoLines(const TBank& bank) {
-    const bool credit = bank.Credit > 0;
-    return {
-        "Процент за кредит "_cp + Fix2(bank.CredProcent) + ".",
-        credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp
-               : EditionRules().BankInfo.NoCredit,
-        credit ? EditionRules().BankInfo.CreditDate +
-                     DateText(bank.CredTime, bank.CredYear) + YearWord()
-               : " ",
-        " ",
-        "Курс валюты - "_cp + Fix2(bank.DollCost),
-        " ",
-        EditionRules().BankInfo.AccountRate + Fix2(bank.AccProcent) + ".",
-        bank.Account > 0 ? "На счету "_cp + Fix2(bank.Account)
-                         : EditionRules().BankInfo.NoAccount,
-    };
-}
-
 double CreditLimit(const TBank& bank) { return bank.Account == 0 ? 100000 : 10 * bank.Account; }
 
 double CreditInterest(const TBank& bank) { return bank.Credit * bank.CredProcent / 100; }
@@ -94,19 +75,6 @@ bool GrantCredit(TBank& bank, TypedAmount amount, double& Cash, double& Debt) {
     bank.CredYear = int16_t(g.CurYear + 1);
     Debt = bank.Credit * bank.CredProcent / 100 * TimeCredit + bank.Credit;
     return true;
-}
-
-std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string& text) {
-    return {
-        bank.Account == 0 ? " " : "    Мы рады помочь клиенту нашего банка!"_cp,
-        "  Вам предоставлен кредит в "_cp + text + " монет,"_cp,
-        "  не позднее чем через 12 месяцев Вы должны вернуть"_cp,
-        "  кредит, и проценты в размере "_cp + Fix2(CreditInterest(bank)) + " монет."_cp,
-    };
-}
-
-std::string CreditDueLine(const TBank& bank) {
-    return " кредит взятый до - "_cp + DateText(bank.CredTime, bank.CredYear) + YearWord() + ".";
 }
 
 void RepayCredit(TBank& bank, double& Cash, double& Debt) {
@@ -136,8 +104,6 @@ Withdrawal Withdraw(TBank& bank, TypedAmount amount, double& Amount) {
     bank.Aktive -= v;
     return Withdrawal::Done;
 }
-
-std::string ZeroAmountText() { return "\"Сумма \"0\" ?! Вы вероятно пошутили."_cp; }
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "toolkit/collection.h"
 
@@ -46,11 +45,8 @@ double BaseDollCost();
 // entry as the screen read it: none when what was typed is no number.
 using TypedAmount = std::optional<double>;
 
-// The text lines of the bank's information window.
-std::vector<std::string> BankInfoLines(const TBank& bank);
-
-// Credit: the offer and its limit (100000 without a deposit, otherwise ten
-// times the deposit in this bank).
+// Credit: its limit (100000 without a deposit, otherwise ten times the
+// deposit in this bank), which the bank offers.
 double CreditLimit(const TBank& bank);
 // The interest of the outstanding credit for its one-year term.
 double CreditInterest(const TBank& bank);
@@ -59,10 +55,6 @@ double CreditInterest(const TBank& bank);
 // falls due on today's day a year later. False (and nothing changed) if the
 // bank cannot give it.
 bool GrantCredit(TBank& bank, TypedAmount amount, double& Cash, double& Debt);
-// The lines of the window that tells of a granted credit.
-std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string& text);
-// "… кредит взятый до - <month> <year> года."
-std::string CreditDueLine(const TBank& bank);
 // Repays the outstanding credit now, with the full year's interest, whatever
 // the cash: Cash = Debt = -(credit + interest); the credit is cleared.
 void RepayCredit(TBank& bank, double& Cash, double& Debt);
@@ -74,8 +66,6 @@ bool Deposit(TBank& bank, double Cash, TypedAmount amount, double& Amount);
 enum class Withdrawal { Done, NotThere, Zero };
 // Withdrawal of the amount from the deposit.
 Withdrawal Withdraw(TBank& bank, TypedAmount amount, double& Amount);
-// "\"Сумма \"0\" ?! Вы вероятно пошутили."
-std::string ZeroAmountText();
 
 enum class Currency { Done, BadAmount, NotEnough };
 // Buying the units of currency with Money, the cash on entry; on Done

@@ -27,10 +27,6 @@ TEditionRules MakeFullRules() {
     r.KeyList.assign(std::begin(kKeys), std::end(kKeys));
     r.ExitMenuCurrency = "│ В твердой валюту          │ "_cp;
     r.YearWord = " года"_cp;
-    r.BankInfo = {.NoCredit = "Вы не пользуетесь кредитом.."_cp,
-                  .CreditDate = "Дата погашения кредита - "_cp,
-                  .AccountRate = "Процент по счету "_cp,
-                  .NoAccount = "Вы не имеете счета в нашем банке.."_cp};
     return r;
 }
 

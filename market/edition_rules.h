@@ -2,7 +2,7 @@
 // The part of the edition (the full game, or the demo) that the layers under
 // the screens read: the rules' switches, what the start needs, and the words
 // of the texts the rules still write themselves (the report's lines, a date's
-// year, the bank's information lines), until the screens that show them
+// year), until the screens that show them
 // build those texts from tables of their own. The screens' record of the
 // edition (screens/edition.h) holds one of these and hands it down when the
 // edition is chosen; the full game's is in force until then.
@@ -20,9 +20,6 @@ struct TEditionRules {
     bool FinalBlankLine = false;   // a blank line under the final report's date
     std::string ExitMenuCurrency;  // the currency row's label in the exit menu
     std::string YearWord;          // after a date's year
-    struct BankInfo {
-        std::string NoCredit, CreditDate, AccountRate, NoAccount;
-    } BankInfo;
 };
 
 // The full game's.

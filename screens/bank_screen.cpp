@@ -8,6 +8,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/rect.h"
+#include "screens/bank_lines.h"
 #include "screens/screen_loop.h"
 #include "screens/session.h"
 #include "screens/office_screen.h"
@@ -28,9 +29,9 @@ std::optional<double> AmountOf(const std::string& typed) {
 
 void PutInfo(TBank& bank) {
     if (!SelectWindow("banin")) {
-        OpenWindow("banin", WinSet({}), layout::kBankInfo, "Информация о банке"_cp, {});
+        OpenWindow("banin", WinSet({}), layout::kBankInfo, Edition().Bank.InfoTitle, {});
         DrawCurrentWindow();
-        SetWindowLines(BankInfoLines(bank));
+        SetWindowLines(BankLines(Edition()).Info(bank));
     }
     BankAdvertStep();
     DrawCurrentWindow();
@@ -41,7 +42,7 @@ namespace {
 // The information window, the current one, drawn again with the bank as the
 // deal has left it, before the bank says what was done.
 void ShowDeal(const TBank& bank) {
-    SetWindowLines(BankInfoLines(bank));
+    SetWindowLines(BankLines(Edition()).Info(bank));
     DrawCurrentWindow();
 }
 
@@ -55,7 +56,7 @@ void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
         if (SelectNum(layout::kBankEntry, "Мы можем предоставить Вам кредит не более "_cp, text)) {
             if (BorrowCredit(a, bank, AmountOf(text), Cash)) {
                 ShowDeal(bank);
-                OpenWindow("bank", WinSet({}), layout::kCreditGranted, "Информация"_cp, CreditGrantedLines(bank, text));
+                OpenWindow("bank", WinSet({}), layout::kCreditGranted, "Информация"_cp, BankLines(Edition()).CreditGranted(bank, text));
                 DrawCurrentWindow();
                 WaitWindowClosed();
             } else {
@@ -64,7 +65,7 @@ void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
         }
     } else {
         OpenWindow("debt", WinSet({}), layout::kDebt, "Information",
-                   {" ", " Для получения нового кредита Вы должны погасить"_cp, CreditDueLine(bank)});
+                   {" ", " Для получения нового кредита Вы должны погасить"_cp, BankLines(Edition()).CreditDue(bank)});
         DrawCurrentWindow();
         if (Quest(layout::kRepayQuest, "Вы хотите досрочно погасить кредит ?"_cp)) {
             const double credit = bank.Credit, interest = CreditInterest(bank);
@@ -105,7 +106,7 @@ void GetAccount(TAgent& a, TBank& bank, double& Amount) {
                 MessageStr(layout::kMsgBank, "Вы взяли со счета "_cp + text);
                 break;
             case Withdrawal::NotThere: MessageStr(layout::kMsgBankRefused, "Сожалеем, но такой суммы у Вас на счету нет."_cp); break;
-            case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, ZeroAmountText()); break;
+            case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, Edition().Bank.ZeroAmount); break;
         }
     }
     DeleteWindow();

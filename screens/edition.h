@@ -4,8 +4,8 @@
 // and switches in which the two differ, chosen once as the program starts
 // (the full game's until then); the code asks the record, never which edition
 // it is. The record is the screens' own words and sizes, a table a screen
-// (the exchange's, the lot table's; the others' sub-records become tables of
-// their own screen by screen), with the part the layers below read (the
+// (the exchange's, the lot table's, the bank's; the others' sub-records
+// become tables of their own screen by screen), with the part the layers below read (the
 // rules' switches, the toolkit's dialogs' words) handed down to them when
 // the edition is chosen. The full game's record is here; the demo's, and the
 // demo's own seams, are in demo/.
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "market/edition_rules.h"
+#include "screens/bank_texts.h"
 #include "screens/lot_table_texts.h"
 #include "screens/stock_texts.h"
 #include "toolkit/arrays.h"
@@ -48,13 +49,7 @@ struct TEdition {
 
     ExchangeTexts Exchange;
 
-    struct Bank {
-        std::string TransferMinimum, SendTo, SendFrom, TransferPrompt, TransferredTo;
-        // The help window: its place and size, lines, and where the icons of
-        // its second column stand.
-        int HelpX, HelpWidth, HelpColumnX, HelpTransferX;
-        std::vector<std::string> Help;
-    } Bank;
+    BankTexts Bank;
 
     struct Depot {
         int InfoWidth, HelpWidth, CapacityX, InsuranceX;

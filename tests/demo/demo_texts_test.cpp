@@ -7,6 +7,7 @@
 
 #include "core/report.h"
 #include "market/bank.h"
+#include "screens/bank_lines.h"
 #include "market/lot.h"
 #include "screens/lot_table.h"
 #include "platform/cp866.h"
@@ -87,14 +88,15 @@ TEST_F(DemoTexts, TheSummarysDateLineAndCurrencyRow) {
 TEST_F(DemoGame, TheBanksLines) {
     TBank& bank = *Game().Country->At(0)->Bank;
     bank.AccProcent = 18;
-    std::vector<std::string> lines = BankInfoLines(bank);
+    const BankLines letters(demo::Edition());
+    std::vector<std::string> lines = letters.Info(bank);
     EXPECT_EQ(lines[1], "Вы не пользуетесь кредитом."_cp);
     EXPECT_EQ(lines[6], "Процент по счету  18.00."_cp);
     EXPECT_EQ(lines[7], "Вы не имеете счета в нашем банке."_cp);
     bank.Credit = 100000;
     bank.CredTime = 35;
     bank.CredYear = 1;
-    EXPECT_EQ(BankInfoLines(bank)[2], "Дата погашения кредита-февраль 1992-го года"_cp);
+    EXPECT_EQ(letters.Info(bank)[2], "Дата погашения кредита-февраль 1992-го года"_cp);
 }
 
 // The bank's advert comes with every third information display, not every sixth.

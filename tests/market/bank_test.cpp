@@ -33,9 +33,9 @@ TEST_F(Bank, CreditOf50000At78PercentFallsDueAYearLater) {
     ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
     EXPECT_EQ(cash, 50000);
     EXPECT_EQ(debt, 89000);
-    EXPECT_EQ(CreditGrantedLines(b, "50000")[3], "  кредит, и проценты в размере 39000.00 монет."_cp);
-    EXPECT_EQ(BankInfoLines(b)[1], "Был взят кредит в 50000.00 монет."_cp);
-    EXPECT_EQ(BankInfoLines(b)[2], "Дата погашения кредита - апрель 1993 года"_cp);
+    EXPECT_EQ(CreditInterest(b), 39000);
+    EXPECT_EQ(b.CredTime, 100);
+    EXPECT_EQ(b.CredYear, 2);
 
     double due = 0, interest = 0, fromAccount = 0;
     Week(100, 1, due, interest, fromAccount);  // the day it was taken
@@ -53,7 +53,6 @@ TEST_F(Bank, CreditOfferFollowsTheDeposit) {
     TBank& b = bank();
     double cash = 0, debt = 0;
     EXPECT_EQ(CreditLimit(b), 100000);
-    EXPECT_EQ(CreditGrantedLines(b, "1")[0], " ");
     EXPECT_FALSE(GrantCredit(b, 100001, cash, debt));
     EXPECT_FALSE(GrantCredit(b, std::nullopt, cash, debt));
     EXPECT_EQ(b.Credit, 0);
@@ -61,7 +60,6 @@ TEST_F(Bank, CreditOfferFollowsTheDeposit) {
 
     b.Account = 5000;
     EXPECT_EQ(CreditLimit(b), 50000);
-    EXPECT_EQ(CreditGrantedLines(b, "1")[0], "    Мы рады помочь клиенту нашего банка!"_cp);
     EXPECT_FALSE(GrantCredit(b, 50001, cash, debt));
     EXPECT_TRUE(GrantCredit(b, 50000, cash, debt));
 
@@ -79,7 +77,6 @@ TEST_F(Bank, EarlyRepaymentChargesTheWholeYearsInterest) {
     EXPECT_EQ(cash, -89000);
     EXPECT_EQ(debt, -89000);
     EXPECT_EQ(b.Credit, 0);
-    EXPECT_EQ(BankInfoLines(b)[1], "Вы не пользуетесь кредитом.."_cp);
 }
 
 TEST_F(Bank, DepositsAndWithdrawals) {
@@ -96,13 +93,11 @@ TEST_F(Bank, DepositsAndWithdrawals) {
     EXPECT_EQ(b.Account, 100000);
     EXPECT_EQ(b.Aktive, aktive + 100000);
     EXPECT_EQ(b.AccTime, 40);
-    EXPECT_EQ(BankInfoLines(b)[7], "На счету 100000.00"_cp);
 
     EXPECT_EQ(Withdraw(b, 100001, amount), Withdrawal::NotThere);
     EXPECT_EQ(Withdraw(b, std::nullopt, amount), Withdrawal::NotThere);
     EXPECT_EQ(Withdraw(b, 0, amount), Withdrawal::Zero);
     EXPECT_EQ(amount, 0);
-    EXPECT_EQ(ZeroAmountText().size(), 35u);
     EXPECT_EQ(Withdraw(b, 30000, amount), Withdrawal::Done);
     EXPECT_EQ(amount, 30000);
     EXPECT_EQ(b.Account, 70000);

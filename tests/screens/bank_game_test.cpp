@@ -7,8 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
+#include "market/bank.h"
+#include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/bank_lines.h"
 #include "screens/bank_screen.h"
+#include "screens/edition.h"
+#include "tests/core/game_fixture.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
@@ -31,6 +37,43 @@ TEST(BankEntry, DigitsOnlyAndNoLongerThanTheRulesHold) {
         {"-5", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(AmountOf(c.typed), c.amount) << c.typed;
+}
+
+// The lines a bank's figures make: a bank that holds none of the player's
+// money, then one with a deposit of 5000 and a credit of 50000 at 78 %
+// taken on day 100 of 1992.
+class BankLetters : public GameFixture {};
+
+TEST_F(BankLetters, TheInformationAndTheCreditsLetters) {
+    TBank& b = *Game().Country->At(0)->Bank;
+    b.CredProcent = 78;
+    b.AccProcent = 20;
+    b.DollCost = 1234.56;
+    const BankLines lines(FullEdition());
+    EXPECT_EQ(lines.Info(b), (std::vector<std::string>{"Процент за кредит 78.00."_cp, "Вы не пользуетесь кредитом.."_cp,
+                                                      " ", " ", "Курс валюты - 1234.56"_cp, " ",
+                                                      "Процент по счету 20.00."_cp,
+                                                      "Вы не имеете счета в нашем банке.."_cp}));
+    EXPECT_EQ(lines.CreditGranted(b, "100000")[0], " ");  // no deposit, no welcome
+
+    Game().CurDay = 100;
+    Game().CurYear = 1;
+    double amount = 0, cash = 0, debt = 0;
+    ASSERT_TRUE(Deposit(b, 5000, 5000, amount));
+    ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
+    EXPECT_EQ(lines.Info(b), (std::vector<std::string>{"Процент за кредит 78.00."_cp,
+                                                      "Был взят кредит в 50000.00 монет."_cp,
+                                                      "Дата погашения кредита - апрель 1993 года"_cp, " ",
+                                                      "Курс валюты - 1234.56"_cp, " ", "Процент по счету 20.00."_cp,
+                                                      "На счету 5000.00"_cp}));
+    // The amount as the player typed it.
+    EXPECT_EQ(lines.CreditGranted(b, "050000"),
+              (std::vector<std::string>{"    Мы рады помочь клиенту нашего банка!"_cp,
+                                        "  Вам предоставлен кредит в 050000 монет,"_cp,
+                                        "  не позднее чем через 12 месяцев Вы должны вернуть"_cp,
+                                        "  кредит, и проценты в размере 39000.00 монет."_cp}));
+    EXPECT_EQ(lines.CreditDue(b), " кредит взятый до - апрель 1993 года."_cp);
+    EXPECT_EQ(FullEdition().Bank.ZeroAmount.size(), 35u);
 }
 
 // The value column of the report line that starts with label.
