@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <type_traits>
 #include <string>
 #include <vector>
 
@@ -15,6 +13,7 @@
 #include "screens/session.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/seen.h"
+#include "tests/screens/table_words.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
@@ -143,32 +142,7 @@ namespace {
 // replaced by "#" and the entry's name, the screens show the names, and none
 // of the full game's words, wherever a player goes in the exchange and its
 // information window.
-class ExchangeWords : public HeadlessScreen {
-protected:
-    void SetUp() override {
-        HeadlessScreen::SetUp();
-        OpenHeadlessGame(3);
-        named_ = FullEdition();
-        named_.Exchange.Visit([this](const char* name, auto& entry) {
-            using T = std::decay_t<decltype(entry)>;
-            if constexpr (std::is_same_v<T, std::string>) {
-                words_.push_back(entry);
-                entry = std::string("#") + name;
-            } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-                for (const std::string& line : entry)
-                    if (line.find_first_not_of(' ') != std::string::npos) words_.push_back(line);
-                entry = {std::string("#") + name};
-            }
-        });
-        SetEdition(named_);
-    }
-    void TearDown() override {
-        SetEdition(FullEdition());
-        HeadlessScreen::TearDown();
-    }
-    TEdition named_;
-    std::vector<std::string> words_;  // CP866
-};
+class ExchangeWords : public NamedTable<&TEdition::Exchange> {};
 
 TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
     const gr::Point stock = layout::kBuilding.origin();
@@ -206,15 +180,7 @@ TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
     exchange.PutInfo(*a.Place->Stock);
 
     const Seen seen{gr::testing::Trace()};
-    std::vector<std::string> names;
-    for (const std::string& t : seen.Texts())
-        for (std::size_t at = t.find('#'); at != std::string::npos; at = t.find('#', at + 1)) {
-            std::size_t end = at + 1;
-            while (end < t.size() && std::isalpha(static_cast<unsigned char>(t[end]))) ++end;
-            if (std::find(names.begin(), names.end(), t.substr(at, end - at)) == names.end())
-                names.push_back(t.substr(at, end - at));
-        }
-    EXPECT_EQ(names, (std::vector<std::string>{"#Title", "#OffersTitle", "#CashHead", "#CashTail", "#BuyQuestion",
+    EXPECT_EQ(NamesDrawn(seen.Texts()), (std::vector<std::string>{"#Title", "#OffersTitle", "#CashHead", "#CashTail", "#BuyQuestion",
                                                "#WantedTitle", "#MineTitle", "#SellQuestion", "#SaleHead",
                                                "#SaleTail", "#NoDeal", "#ClearanceTitle", "#ClearQuestion",
                                                "#NoGoods", "#Help", "#InfoTitle", "#InfoLines", "#OfferedTitle",

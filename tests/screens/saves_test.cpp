@@ -12,6 +12,7 @@
 
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/bank_screen.h"
 #include "screens/monitor.h"
 #include "tests/support/game_run.h"
 #include "tests/support/child_process.h"
@@ -342,7 +343,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     GameDir dir("countdown_kept");
     auto into_debt = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(6).icon(layout::kBuilding.origin(), 2).type("100000").key(play::kEnter).close_window();
+        p.main_icon(6).icon(layout::kBuilding.origin(), BankCommand::Deposit).type("100000").key(play::kEnter).close_window();
         p.close_window();                  // the bank: the week is used up
         p.close_window().close_window();   // "У вас нет наличных! ...", the status screen
     };

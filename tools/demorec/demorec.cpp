@@ -21,6 +21,7 @@
 #include "market/world.h"
 #include "platform/input.h"
 #include "screens/layout.h"
+#include "screens/bank_screen.h"
 #include "screens/stock_screen.h"
 #include "toolkit/geometry.h"
 
@@ -29,7 +30,10 @@ namespace {
 using gr::Point;
 
 Point Icon(Point w, int k) { return wm::IconPoint(w, k); }
-Point Icon(Point w, ExchangeCommand c) { return wm::IconPoint(w, c); }
+template <typename Command>
+Point Icon(Point w, Command c) {
+    return wm::IconPoint(w, c);
+}
 Point Close(Point w, bool iconBar = false) { return wm::CloseButton(w, iconBar); }
 Point Yes(Point q) { return wm::QuestYes(q); }
 using layout::LotRow;
@@ -96,7 +100,7 @@ void Play(Recording& r) {
     r.Click(Icon(kMain, 6), 1200);
     r.Click(layout::kBankCounterClick, 2000);
     r.Click(Close(kBankInfo), 7000);
-    r.Click(Icon(kBank, 3), 1200);
+    r.Click(Icon(kBank, BankCommand::Credit), 1200);
     r.Click(Close(kCredit), 7000);
     r.Click(Close(kBank, true), 1200);
 
