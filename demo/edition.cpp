@@ -145,9 +145,9 @@ TEdition MakeDemoEdition() {
     // The sponsor's own spelling of its first and third slogans, and the
     // bank adverts in Russian, on every third display of a bank.
     auto& office = e.Office;
-    office.Slogans[1] = "Кто застрахован в ОМКА - тот улыбается чаще."_cp;
-    office.Slogans[3] = "Кто застрахован в ОМКА тот улыбается чаще."_cp;
-    office.BankSlogans = {{
+    office.Slogans[0] = "Кто застрахован в ОМКА - тот улыбается чаще."_cp;
+    office.Slogans[2] = "Кто застрахован в ОМКА тот улыбается чаще."_cp;
+    office.BankSlogans = {
         "Вежливость, быстрота обслуживания, профессионализм - это стиль работы нашего банка."_cp,
         "Вы хотите стать клиентом нашего банка? Это хороший выбор. Вы будете иметь дело с профессионалами."_cp,
         "Наш банк - это гарантия вежливого и профессионального обслуживания."_cp,
@@ -170,7 +170,7 @@ TEdition MakeDemoEdition() {
         "Мы поможем Вам выдержать экономические бури !"_cp,
         "Наш банк - Ваш партнер во всем мире !"_cp,
         "Наш банк - в контакте с Вами и со всем миром !"_cp,
-    }};
+    };
     office.BankAdvertEvery = 3;
     office.CityInfoTitle = " Информация о городах страны "_cp;
 

@@ -41,7 +41,7 @@ void Bank::PutInfo(TBank& bank) {
         info_->SetLines(lines_.Info(bank));
     }
     // The advert shows in the still empty window, which the figures then cover.
-    BankAdvertStep();
+    Sponsor(session_).BankAdvertStep();
     info_->Draw();
 }
 

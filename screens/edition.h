@@ -4,7 +4,7 @@
 // and switches in which the two differ, chosen once as the program starts
 // (the full game's until then); the code asks the record, never which edition
 // it is. The record is the screens' own words and sizes, a table a screen
-// (the exchange's, the lot table's, the bank's; the others' sub-records
+// (the exchange's, the lot table's, the bank's, the sponsor's; the others' sub-records
 // become tables of their own screen by screen), with the part the layers below read (the
 // rules' switches, the toolkit's dialogs' words) handed down to them when
 // the edition is chosen. The full game's record is here; the demo's, and the
@@ -17,6 +17,7 @@
 #include "market/edition_rules.h"
 #include "screens/bank_texts.h"
 #include "screens/lot_table_texts.h"
+#include "screens/office_texts.h"
 #include "screens/stock_texts.h"
 #include "toolkit/arrays.h"
 #include "toolkit/proc.h"
@@ -62,12 +63,7 @@ struct TEdition {
         std::string Here, Welcome, Greeting, Costs, Fare, Baggage, Lost, LostValue, AlreadyHere, NoMoney;
     } Trip;
 
-    struct Office {
-        OneBased<std::string, 7> Slogans;
-        OneBased<std::string, 22> BankSlogans;
-        int16_t BankAdvertEvery;  // the bank advert on every n-th display of a bank
-        std::string CityInfoTitle;
-    } Office;
+    OfficeTexts Office;
 
     struct Saves {
         std::string NoAccess, Altered, Saved, Restored;

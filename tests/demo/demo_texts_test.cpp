@@ -104,16 +104,18 @@ TEST_F(DemoTexts, TheBankAdvertComesEveryThirdDisplay) {
     int16_t tarh = 1, tb = 1;
     std::vector<int> shown;
     for (int k = 0; k < 7; ++k) {
-        const BankAdvert a = NextBankAdvert(tarh, tb);
+        const BankAdvert a = NextBankAdvert(tarh, tb, demo::Edition().Office.BankAdvertEvery);
         shown.push_back(a.shown);
         tarh = a.tarh;
         tb = a.tb;
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 0, 0, 3, 0, 0, 4}));
-    EXPECT_EQ(BankSlogans()[22], "Наш банк - в контакте с Вами и со всем миром !"_cp);
-    EXPECT_EQ(Slogans()[1], "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
-    EXPECT_EQ(Slogans()[3], "Кто застрахован в ОМКА тот улыбается чаще."_cp);
-    EXPECT_EQ(Slogans()[2], FullEdition().Office.Slogans[2]);
+    const OfficeTexts& office = demo::Edition().Office;
+    ASSERT_EQ(office.BankSlogans.size(), 22u);
+    EXPECT_EQ(office.BankSlogans[21], "Наш банк - в контакте с Вами и со всем миром !"_cp);
+    EXPECT_EQ(office.Slogans[0], "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
+    EXPECT_EQ(office.Slogans[2], "Кто застрахован в ОМКА тот улыбается чаще."_cp);
+    EXPECT_EQ(office.Slogans[1], FullEdition().Office.Slogans[1]);
 }
 
 // Every page fits the guide's window (20 lines of 76 characters) in both

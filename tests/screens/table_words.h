@@ -12,9 +12,9 @@
 #include "screens/edition.h"
 #include "tests/screens/headless_screen.h"
 
-// Each text of the table becomes "#Name", each list of lines the one line
-// "#Name"; the sizes stay. Returns the table's words as they were (CP866),
-// blank lines left out.
+// Each text of the table becomes "#Name", and so does each line of a list
+// (which keeps its length: a screen may pick its lines by number); the sizes
+// stay. Returns the table's words as they were (CP866), blank lines left out.
 template <typename Table>
 std::vector<std::string> NameTexts(Table& table) {
     std::vector<std::string> words;
@@ -24,9 +24,10 @@ std::vector<std::string> NameTexts(Table& table) {
             words.push_back(entry);
             entry = std::string("#") + name;
         } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-            for (const std::string& line : entry)
+            for (std::string& line : entry) {
                 if (line.find_first_not_of(' ') != std::string::npos) words.push_back(line);
-            entry = {std::string("#") + name};
+                line = std::string("#") + name;
+            }
         }
     });
     return words;
