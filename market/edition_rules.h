@@ -2,10 +2,10 @@
 // The part of the edition (the full game, or the demo) that the layers under
 // the screens read: the rules' switches, what the start needs, and the words
 // of the texts the rules still write themselves (the report's lines, a date's
-// year), until the screens that show them
-// build those texts from tables of their own. The screens' record of the
-// edition (screens/edition.h) holds one of these and hands it down when the
-// edition is chosen; the full game's is in force until then.
+// year), until the screens that show them build those texts from tables of
+// their own. The screens' record of the edition (screens/edition.h) holds one
+// of these and hands it down when the edition is chosen; the full game's is in
+// force until then.
 
 #include <string>
 #include <vector>

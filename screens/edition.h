@@ -4,8 +4,8 @@
 // and switches in which the two differ, chosen once as the program starts
 // (the full game's until then); the code asks the record, never which edition
 // it is. The record is the screens' own words and sizes, a table a screen
-// (the exchange's, the lot table's, the bank's, the sponsor's; the others' sub-records
-// become tables of their own screen by screen), with the part the layers below read (the
+// (the exchange's, the lot table's; the others' sub-records become tables of
+// their own screen by screen), with the part the layers below read (the
 // rules' switches, the toolkit's dialogs' words) handed down to them when
 // the edition is chosen. The full game's record is here; the demo's, and the
 // demo's own seams, are in demo/.
