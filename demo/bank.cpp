@@ -4,9 +4,8 @@
 #include "market/bank.h"
 #include "platform/cp866.h"
 #include "screens/bank_screen.h"
+#include "screens/layout.h"
 #include "screens/windows.h"
-#include "toolkit/proc.h"
-#include "toolkit/window.h"
 
 namespace demo {
 
@@ -35,36 +34,31 @@ std::vector<std::string> CreditLines(const TBank& bank) {
 namespace {
 
 // The deposit, withdrawal and currency commands are empty: nothing is asked
-// or moved, and the visitor is told where to find them.
-void FullEditionOnly() { MessageStr(layout::kMsgHigh, "  Счета и валюта есть только в полной версии игры."_cp); }
+// or moved (0 moved), and the visitor is told where to find them.
+double FullEditionOnly() {
+    MessageStr(layout::kMsgHigh, "  Счета и валюта есть только в полной версии игры."_cp);
+    return 0;
+}
 
 class DemoCounter : public TBankCounter {
 public:
     // No offer, no amount, no limit, no early repayment: the fixed loan every
     // time the command is used.
-    void TakeCredit(TAgent& a, TBank& bank, double& Cash) override {
-        BorrowCredit(a, Cash);
-        OpenWindow("bank", WinSet({}), layout::kDemoCredit, "Информация"_cp, CreditLines(bank));
-        DrawCurrentWindow();
-        WaitWindowClosed();
+    double TakeCredit(Bank& screen, TAgent& a, TBank& bank) override {
+        double cash = 0;
+        BorrowCredit(a, cash);
+        screen.Inform("bank", layout::kDemoCredit, CreditLines(bank));
+        return cash;
     }
-    void PutAccount(TAgent&, TBank&, double& Amount) override {
-        Amount = 0;
+    double PutAccount(Bank&, TAgent&, TBank&) override { return FullEditionOnly(); }
+    double GetAccount(Bank&, TAgent&, TBank&) override { return FullEditionOnly(); }
+    CurrencyDeal BuyDoll(Bank&, TAgent&, TBank&) override {
         FullEditionOnly();
+        return {};
     }
-    void GetAccount(TAgent&, TBank&, double& Amount) override {
-        Amount = 0;
+    CurrencyDeal SaleDoll(Bank&, TAgent&, TBank&) override {
         FullEditionOnly();
-    }
-    void BuyDoll(TAgent&, TBank&, double& Units, double& Money) override {
-        Units = 0;
-        Money = 0;
-        FullEditionOnly();
-    }
-    void SaleDoll(TAgent&, TBank&, double& Units, double& Money) override {
-        Units = 0;
-        Money = 0;
-        FullEditionOnly();
+        return {};
     }
 };
 

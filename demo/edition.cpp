@@ -89,10 +89,10 @@ TEdition MakeDemoEdition() {
     stock.ListHeight = 180;
 
     auto& bank = e.Bank;
-    e.Rules.BankInfo = {.NoCredit = "Вы не пользуетесь кредитом."_cp,
-                        .CreditDate = "Дата погашения кредита-"_cp,
-                        .AccountRate = "Процент по счету  "_cp,
-                        .NoAccount = "Вы не имеете счета в нашем банке."_cp};
+    bank.NoCredit = "Вы не пользуетесь кредитом."_cp;
+    bank.CreditDate = "Дата погашения кредита-"_cp;
+    bank.AccountRate = "Процент по счету  "_cp;
+    bank.NoAccount = "Вы не имеете счета в нашем банке."_cp;
     bank.TransferMinimum = "Минимальная сумма - 1 млн."_cp;
     bank.SendTo = "Пересылать деньги в г."_cp;
     bank.SendFrom = "Пересылать деньги из г."_cp;
@@ -148,9 +148,9 @@ TEdition MakeDemoEdition() {
     // The sponsor's own spelling of its first and third slogans, and the
     // bank adverts in Russian, on every third display of a bank.
     auto& office = e.Office;
-    office.Slogans[1] = "Кто застрахован в ОМКА - тот улыбается чаще."_cp;
-    office.Slogans[3] = "Кто застрахован в ОМКА тот улыбается чаще."_cp;
-    office.BankSlogans = {{
+    office.Slogans[0] = "Кто застрахован в ОМКА - тот улыбается чаще."_cp;
+    office.Slogans[2] = "Кто застрахован в ОМКА тот улыбается чаще."_cp;
+    office.BankSlogans = {
         "Вежливость, быстрота обслуживания, профессионализм - это стиль работы нашего банка."_cp,
         "Вы хотите стать клиентом нашего банка? Это хороший выбор. Вы будете иметь дело с профессионалами."_cp,
         "Наш банк - это гарантия вежливого и профессионального обслуживания."_cp,
@@ -173,7 +173,7 @@ TEdition MakeDemoEdition() {
         "Мы поможем Вам выдержать экономические бури !"_cp,
         "Наш банк - Ваш партнер во всем мире !"_cp,
         "Наш банк - в контакте с Вами и со всем миром !"_cp,
-    }};
+    };
     office.BankAdvertEvery = 3;
 
     auto& saves = e.Saves;

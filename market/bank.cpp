@@ -1,6 +1,5 @@
 #include "market/bank.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "market/agent.h"
@@ -8,7 +7,6 @@
 #include "market/model.h"
 #include "market/world.h"
 #include "platform/cp866.h"
-#include "market/edition_rules.h"
 #include "toolkit/format.h"
 #include "toolkit/random.h"
 
@@ -60,46 +58,16 @@ void TBank::Analysis(double& Due, double& Interest, const std::string& CityName,
     }
 }
 
-bool AmountOf(const std::string& text, double& v) {
-    std::size_t first = text.find_first_not_of('0');
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    if (first != std::string::npos && text.size() - first > std::size_t(kAmountDigits)) return false;
-    long long n = 0;
-    std::from_chars(text.data(), text.data() + text.size(), n);
-    v = double(n);
-    return true;
-}
-
-std::vector<std::string> BankInfoLines(const TBank& bank) {
-    const bool credit = bank.Credit > 0;
-    return {
-        "Процент за кредит "_cp + Fix2(bank.CredProcent) + ".",
-        credit ? "Был взят кредит в "_cp + Fix2(bank.Credit) + " монет."_cp
-               : EditionRules().BankInfo.NoCredit,
-        credit ? EditionRules().BankInfo.CreditDate +
-                     DateText(bank.CredTime, bank.CredYear) + YearWord()
-               : " ",
-        " ",
-        "Курс валюты - "_cp + Fix2(bank.DollCost),
-        " ",
-        EditionRules().BankInfo.AccountRate + Fix2(bank.AccProcent) + ".",
-        bank.Account > 0 ? "На счету "_cp + Fix2(bank.Account)
-                         : EditionRules().BankInfo.NoAccount,
-    };
-}
-
 double CreditLimit(const TBank& bank) { return bank.Account == 0 ? 100000 : 10 * bank.Account; }
-
-std::string CreditOffer(const TBank& bank) { return IntText(CreditLimit(bank)); }
 
 double CreditInterest(const TBank& bank) { return bank.Credit * bank.CredProcent / 100; }
 
-bool GrantCredit(TBank& bank, const std::string& text, double& Cash, double& Debt) {
+bool GrantCredit(TBank& bank, TypedAmount amount, double& Cash, double& Debt) {
     const TMarketState& g = Market();
     Cash = 0;
     Debt = 0;
-    double v = 0;
-    if (!AmountOf(text, v) || v > CreditLimit(bank)) return false;
+    if (!amount || *amount > CreditLimit(bank)) return false;
+    const double v = *amount;
     Cash = v;
     bank.Credit = v;
     bank.Aktive -= v;
@@ -109,29 +77,16 @@ bool GrantCredit(TBank& bank, const std::string& text, double& Cash, double& Deb
     return true;
 }
 
-std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string& text) {
-    return {
-        bank.Account == 0 ? " " : "    Мы рады помочь клиенту нашего банка!"_cp,
-        "  Вам предоставлен кредит в "_cp + text + " монет,"_cp,
-        "  не позднее чем через 12 месяцев Вы должны вернуть"_cp,
-        "  кредит, и проценты в размере "_cp + Fix2(CreditInterest(bank)) + " монет."_cp,
-    };
-}
-
-std::string CreditDueLine(const TBank& bank) {
-    return " кредит взятый до - "_cp + DateText(bank.CredTime, bank.CredYear) + YearWord() + ".";
-}
-
 void RepayCredit(TBank& bank, double& Cash, double& Debt) {
     Cash = -(bank.Credit + CreditInterest(bank));
     Debt = Cash;
     bank.Credit = 0;
 }
 
-bool Deposit(TBank& bank, double Cash, const std::string& text, double& Amount) {
+bool Deposit(TBank& bank, double Cash, TypedAmount amount, double& Amount) {
     Amount = 0;
-    double v = 0;
-    if (!AmountOf(text, v) || v > Cash || v <= 0) return false;
+    if (!amount || *amount > Cash || *amount <= 0) return false;
+    const double v = *amount;
     Amount = v;
     bank.Account += v;
     bank.Aktive += v;
@@ -139,10 +94,10 @@ bool Deposit(TBank& bank, double Cash, const std::string& text, double& Amount) 
     return true;
 }
 
-Withdrawal Withdraw(TBank& bank, const std::string& text, double& Amount) {
+Withdrawal Withdraw(TBank& bank, TypedAmount amount, double& Amount) {
     Amount = 0;
-    double v = 0;
-    if (!AmountOf(text, v) || v > bank.Account) return Withdrawal::NotThere;
+    if (!amount || *amount > bank.Account) return Withdrawal::NotThere;
+    const double v = *amount;
     if (v <= 0) return Withdrawal::Zero;
     Amount = v;
     bank.Account -= v;
@@ -150,19 +105,17 @@ Withdrawal Withdraw(TBank& bank, const std::string& text, double& Amount) {
     return Withdrawal::Done;
 }
 
-std::string ZeroAmountText() { return "\"Сумма \"0\" ?! Вы вероятно пошутили."_cp; }
-
 namespace {
 
-// A currency deal of the typed units: refused for no units, or when the
+// A currency deal of the units typed: refused for no units, or when the
 // player lacks what the deal takes (enough(v) says); Units and Money are the
 // units and their worth at the bank's rate, both 0 when refused.
 template <class Enough>
-Currency Deal(const TBank& bank, const std::string& text, double& Units, double& Money, Enough enough) {
+Currency Deal(const TBank& bank, TypedAmount amount, double& Units, double& Money, Enough enough) {
     Units = 0;
     Money = 0;
-    double v = 0;
-    if (!AmountOf(text, v) || v <= 0) return Currency::BadAmount;
+    if (!amount || *amount <= 0) return Currency::BadAmount;
+    const double v = *amount;
     if (!enough(v)) return Currency::NotEnough;
     Units = v;
     Money = v * bank.DollCost;
@@ -171,14 +124,14 @@ Currency Deal(const TBank& bank, const std::string& text, double& Units, double&
 
 }  // namespace
 
-Currency BuyCurrency(const TBank& bank, const std::string& text, double& Units, double& Money) {
+Currency BuyCurrency(const TBank& bank, TypedAmount amount, double& Units, double& Money) {
     const double cash = Money;
-    return Deal(bank, text, Units, Money, [&](double v) { return v * bank.DollCost <= cash; });
+    return Deal(bank, amount, Units, Money, [&](double v) { return v * bank.DollCost <= cash; });
 }
 
-Currency SellCurrency(const TBank& bank, const std::string& text, double& Units, double& Money) {
+Currency SellCurrency(const TBank& bank, TypedAmount amount, double& Units, double& Money) {
     const double have = Units;
-    return Deal(bank, text, Units, Money, [&](double v) { return have >= v; });
+    return Deal(bank, amount, Units, Money, [&](double v) { return have >= v; });
 }
 
 Transfer MayTransfer(const TBank& from, const TBank& to) {
@@ -187,10 +140,10 @@ Transfer MayTransfer(const TBank& from, const TBank& to) {
     return Transfer::Allowed;
 }
 
-bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text, double& Fee) {
+bool TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount, double& Fee) {
     Fee = 0;
-    double v = 0;
-    if (!AmountOf(text, v) || v > from.Account) return false;
+    if (!amount || *amount > from.Account) return false;
+    const double v = *amount;
     const double arrives = (1 - TransferCommission) * v;
     to.Account += arrives;
     from.Account -= v;
@@ -199,24 +152,24 @@ bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text,
     return true;
 }
 
-bool DepositCash(TAgent& a, TBank& bank, const std::string& text, double& Amount) {
-    if (!Deposit(bank, a.Fortune, text, Amount)) return false;
+bool DepositCash(TAgent& a, TBank& bank, TypedAmount amount, double& Amount) {
+    if (!Deposit(bank, a.Fortune, amount, Amount)) return false;
     a.Fortune -= Amount;
     a.Account += Amount;
     return true;
 }
 
-Withdrawal WithdrawCash(TAgent& a, TBank& bank, const std::string& text, double& Amount) {
-    const Withdrawal w = Withdraw(bank, text, Amount);
+Withdrawal WithdrawCash(TAgent& a, TBank& bank, TypedAmount amount, double& Amount) {
+    const Withdrawal w = Withdraw(bank, amount, Amount);
     if (w != Withdrawal::Done) return w;
     a.Fortune += Amount;
     a.Account -= Amount;
     return w;
 }
 
-bool BorrowCredit(TAgent& a, TBank& bank, const std::string& text, double& Cash) {
+bool BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount, double& Cash) {
     double debt = 0;
-    if (!GrantCredit(bank, text, Cash, debt)) return false;
+    if (!GrantCredit(bank, amount, Cash, debt)) return false;
     a.Fortune += Cash;
     a.Credit += debt;
     return true;
@@ -229,18 +182,18 @@ void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash) {
     a.Credit += debt;
 }
 
-Currency BuyDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money) {
+Currency BuyDollars(TAgent& a, const TBank& bank, TypedAmount amount, double& Units, double& Money) {
     Money = a.Fortune;
-    const Currency c = BuyCurrency(bank, text, Units, Money);
+    const Currency c = BuyCurrency(bank, amount, Units, Money);
     if (c != Currency::Done) return c;
     a.Valute += Units;
     a.Fortune -= Money;
     return c;
 }
 
-Currency SellDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money) {
+Currency SellDollars(TAgent& a, const TBank& bank, TypedAmount amount, double& Units, double& Money) {
     Units = a.Valute;
-    const Currency c = SellCurrency(bank, text, Units, Money);
+    const Currency c = SellCurrency(bank, amount, Units, Money);
     if (c != Currency::Done) return c;
     a.Valute -= Units;
     a.Fortune += Money;

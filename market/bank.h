@@ -4,8 +4,8 @@
 // it; the bank's dialogs ask the player, call the rule and show the answer.
 
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "toolkit/collection.h"
 
@@ -41,53 +41,39 @@ public:
 // catalogue, divided by the number of kinds.
 double BaseDollCost();
 
-// The largest amount a player may type: longer numbers are refused as not
-// numbers at all, so no rule ever sees a figure it cannot hold exactly.
-constexpr int kAmountDigits = 15;
+// The rules below take the amount the player typed into the bank's number
+// entry as the screen read it: none when what was typed is no number.
+using TypedAmount = std::optional<double>;
 
-// The typed digits as an amount; false for an empty text, anything but digits,
-// or more than kAmountDigits significant digits.
-bool AmountOf(const std::string& text, double& v);
-
-// The text lines of the bank's information window.
-std::vector<std::string> BankInfoLines(const TBank& bank);
-
-// Credit: the offer and its limit (100000 without a deposit, otherwise ten
-// times the deposit in this bank).
+// Credit: its limit (100000 without a deposit, otherwise ten times the
+// deposit in this bank), which the bank offers.
 double CreditLimit(const TBank& bank);
-std::string CreditOffer(const TBank& bank);  // "100000" or int(10 x deposit)
 // The interest of the outstanding credit for its one-year term.
 double CreditInterest(const TBank& bank);
-// Lends the typed amount if it is a number within the limit: Cash is what the
+// Lends the amount if it is a number within the limit: Cash is what the
 // player receives, Debt what the player owes with the interest; the credit
 // falls due on today's day a year later. False (and nothing changed) if the
 // bank cannot give it.
-bool GrantCredit(TBank& bank, const std::string& text, double& Cash, double& Debt);
-// The lines of the window that tells of a granted credit.
-std::vector<std::string> CreditGrantedLines(const TBank& bank, const std::string& text);
-// "… кредит взятый до - <month> <year> года."
-std::string CreditDueLine(const TBank& bank);
+bool GrantCredit(TBank& bank, TypedAmount amount, double& Cash, double& Debt);
 // Repays the outstanding credit now, with the full year's interest, whatever
 // the cash: Cash = Debt = -(credit + interest); the credit is cleared.
 void RepayCredit(TBank& bank, double& Cash, double& Debt);
 
-// Deposit of the typed amount out of Cash: accepted when it is a number above
+// Deposit of the amount out of Cash: accepted when it is a number above
 // 0 and no more than the cash. Every deposit moves the interest day to today.
-bool Deposit(TBank& bank, double Cash, const std::string& text, double& Amount);
+bool Deposit(TBank& bank, double Cash, TypedAmount amount, double& Amount);
 
 enum class Withdrawal { Done, NotThere, Zero };
-// Withdrawal of the typed amount from the deposit.
-Withdrawal Withdraw(TBank& bank, const std::string& text, double& Amount);
-// "\"Сумма \"0\" ?! Вы вероятно пошутили."
-std::string ZeroAmountText();
+// Withdrawal of the amount from the deposit.
+Withdrawal Withdraw(TBank& bank, TypedAmount amount, double& Amount);
 
 enum class Currency { Done, BadAmount, NotEnough };
-// Buying the typed units of currency with Money, the cash on entry; on Done
+// Buying the units of currency with Money, the cash on entry; on Done
 // Units and Money are the units bought and their cost, otherwise both 0.
-Currency BuyCurrency(const TBank& bank, const std::string& text, double& Units, double& Money);
-// Selling the typed units out of Units, the currency on entry; on Done Units
+Currency BuyCurrency(const TBank& bank, TypedAmount amount, double& Units, double& Money);
+// Selling the units out of Units, the currency on entry; on Done Units
 // and Money are the units sold and the money received, otherwise both 0.
-Currency SellCurrency(const TBank& bank, const std::string& text, double& Units, double& Money);
+Currency SellCurrency(const TBank& bank, TypedAmount amount, double& Units, double& Money);
 
 // Transfers between the deposits of two cities: the sending deposit must
 // hold a million, and 0.5 % of the amount sent stays with the banks.
@@ -95,10 +81,10 @@ constexpr double TransferMinimum = 1000000;
 constexpr double TransferCommission = 0.005;
 enum class Transfer { Allowed, SameCity, NoMillion };
 Transfer MayTransfer(const TBank& from, const TBank& to);
-// Sends the typed amount from one deposit to the other; the player's deposit
+// Sends the amount from one deposit to the other; the player's deposit
 // total loses the commission, which Fee returns. False (nothing changed) when
 // the amount is not a number or more than the sending deposit.
-bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text, double& Fee);
+bool TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount, double& Fee);
 
 // The player at the bank. Each operation takes the amount the player typed,
 // lets the bank's rule above decide, and moves the money on the player's side
@@ -107,19 +93,19 @@ bool TransferDeposit(TBank& from, TBank& to, TAgent& a, const std::string& text,
 // the amounts are 0.
 
 // A deposit out of the cash; Amount the amount put in.
-bool DepositCash(TAgent& a, TBank& bank, const std::string& text, double& Amount);
+bool DepositCash(TAgent& a, TBank& bank, TypedAmount amount, double& Amount);
 // A withdrawal into the cash; Amount the amount taken out.
-Withdrawal WithdrawCash(TAgent& a, TBank& bank, const std::string& text, double& Amount);
+Withdrawal WithdrawCash(TAgent& a, TBank& bank, TypedAmount amount, double& Amount);
 // A credit into the cash, its debt with the interest added to the player's;
 // Cash the amount lent.
-bool BorrowCredit(TAgent& a, TBank& bank, const std::string& text, double& Cash);
+bool BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount, double& Cash);
 // The credit repaid now out of the cash (which may go negative); Cash the
 // change of the cash, -(credit + interest).
 void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash);
 // Currency bought with the cash: Units bought, Money their cost.
-Currency BuyDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money);
+Currency BuyDollars(TAgent& a, const TBank& bank, TypedAmount amount, double& Units, double& Money);
 // Currency sold for cash: Units sold, Money received.
-Currency SellDollars(TAgent& a, const TBank& bank, const std::string& text, double& Units, double& Money);
+Currency SellDollars(TAgent& a, const TBank& bank, TypedAmount amount, double& Units, double& Money);
 
 // The two deposits of a transfer between the player's city and city There:
 // outward the money leaves here for There, otherwise it comes here from There.

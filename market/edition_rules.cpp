@@ -26,10 +26,6 @@ TEditionRules MakeFullRules() {
     TEditionRules r;
     r.KeyList.assign(std::begin(kKeys), std::end(kKeys));
     r.YearWord = " года"_cp;
-    r.BankInfo = {.NoCredit = "Вы не пользуетесь кредитом.."_cp,
-                  .CreditDate = "Дата погашения кредита - "_cp,
-                  .AccountRate = "Процент по счету "_cp,
-                  .NoAccount = "Вы не имеете счета в нашем банке.."_cp};
     return r;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The part of the edition (the full game, or the demo) that the layers under
 // the screens read: the rules' switches, what the start needs, and the words
-// of the texts the rules still write themselves (the bank's information
-// lines and the year of their dates), until the screens that show them build
-// those texts from tables of their own. The screens' record of the
-// edition (screens/edition.h) holds one of these and hands it down when the
-// edition is chosen; the full game's is in force until then.
+// of the texts the rules still write themselves (a date's year), until the
+// screens that show them build those texts from tables of their own. The
+// screens' record of the edition (screens/edition.h) holds one of these and
+// hands it down when the edition is chosen; the full game's is in force until
+// then.
 
 #include <string>
 #include <vector>
@@ -17,10 +17,7 @@ struct TEditionRules {
     std::string RecordedInput;         // the file the keyboard mouse plays first, "" for none
     std::vector<std::string> KeyList;  // the "?" key list, in the program's encoding
 
-    std::string YearWord;  // after a date's year in the bank's lines
-    struct BankInfo {
-        std::string NoCredit, CreditDate, AccountRate, NoAccount;
-    } BankInfo;
+    std::string YearWord;  // after a date's year
 };
 
 // The full game's.

@@ -1,256 +1,270 @@
 #include "screens/bank_screen.h"
 
+#include <charconv>
+
 #include "core/state.h"
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/world.h"
-#include "platform/cp866.h"
-#include "platform/rect.h"
-#include "screens/screen_loop.h"
+#include "screens/layout.h"
 #include "screens/office_screen.h"
+#include "screens/screen_loop.h"
+#include "screens/session.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
-#include "screens/edition.h"
-#include "toolkit/mtextcol.h"
 #include "toolkit/proc.h"
 
-void PutInfo(TBank& bank) {
-    if (!SelectWindow("banin")) {
-        OpenWindow("banin", WinSet({}), layout::kBankInfo, "Информация о банке"_cp, {});
-        DrawCurrentWindow();
-        SetWindowLines(BankInfoLines(bank));
-    }
-    BankAdvertStep();
-    DrawCurrentWindow();
-}
-
 namespace {
 
-// The information window, the current one, drawn again with the bank as the
-// deal has left it, before the bank says what was done.
-void ShowDeal(const TBank& bank) {
-    SetWindowLines(BankInfoLines(bank));
-    DrawCurrentWindow();
-}
+constexpr const char* kIcons = "b";          // menub1.bmp .. menub8.bmp
+constexpr const char* kTransferIcons = "i";  // the cities' coats of arms, menui1.bmp .. menui6.bmp
 
 }  // namespace
 
-void TakeCredit(TAgent& a, TBank& bank, double& Cash) {
-    Cash = 0;
+std::optional<double> AmountOf(const std::string& typed) {
+    if (typed.empty() || typed.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const std::size_t first = typed.find_first_not_of('0');
+    if (first != std::string::npos && typed.size() - first > std::size_t(kAmountDigits)) return std::nullopt;
+    long long n = 0;
+    std::from_chars(typed.data(), typed.data() + typed.size(), n);
+    return double(n);
+}
+
+Bank::Bank(Session& session) : session_(session), t_(session.Texts().Bank), lines_(session.Texts()) {}
+
+void Bank::PutInfo(TBank& bank) {
+    if (info_ && info_->IsOpen()) {
+        info_->BringForward();
+    } else {
+        info_ = session_.Windows().Open({.key = "banin", .placement = layout::kBankInfo, .title = t_.InfoTitle});
+        info_->Draw();
+        info_->SetLines(lines_.Info(bank));
+    }
+    // The advert shows in the still empty window, which the figures then cover.
+    Sponsor(session_).BankAdvertStep();
+    info_->Draw();
+}
+
+void Bank::HoldInfo() {
+    if (!info_ || !info_->IsOpen()) return;
+    while (info_->Next() != WindowEvent::Closed) {
+    }
+}
+
+// The information window drawn again with the bank as the deal has left it,
+// before the bank says what was done.
+void Bank::ShowDeal(const TBank& bank) {
+    info_->SetLines(lines_.Info(bank));
+    info_->Draw();
+}
+
+void Bank::CloseInfo() { info_.reset(); }
+
+void Bank::Inform(const std::string& key, gr::Rect placement, const std::vector<std::string>& lines) {
+    Window letter = session_.Windows().Open({.key = key, .placement = placement, .title = t_.Information, .lines = lines});
+    letter.Draw();
+    while (letter.Next() != WindowEvent::Closed) {
+    }
+}
+
+double Bank::TakeCredit(TAgent& a, TBank& bank) {
+    double cash = 0;
     PutInfo(bank);
     if (bank.Credit == 0) {
-        std::string text = CreditOffer(bank);
-        if (SelectNum(layout::kBankEntry, "Мы можем предоставить Вам кредит не более "_cp, text)) {
-            if (BorrowCredit(a, bank, text, Cash)) {
+        std::string typed = IntText(CreditLimit(bank));  // the offer: "100000", or int(10 x deposit)
+        if (SelectNum(layout::kBankEntry, t_.CreditPrompt, typed)) {
+            if (BorrowCredit(a, bank, AmountOf(typed), cash)) {
                 ShowDeal(bank);
-                OpenWindow("bank", WinSet({}), layout::kCreditGranted, "Информация"_cp, CreditGrantedLines(bank, text));
-                DrawCurrentWindow();
-                WaitWindowClosed();
+                Inform("bank", layout::kCreditGranted, lines_.CreditGranted(bank, typed));
             } else {
-                MessageStr(layout::kMsgBank, "Сожалеем, но такой суммы банк Вам дать не может."_cp);
+                MessageStr(layout::kMsgBank, t_.CreditRefused);
             }
         }
     } else {
-        OpenWindow("debt", WinSet({}), layout::kDebt, "Information",
-                   {" ", " Для получения нового кредита Вы должны погасить"_cp, CreditDueLine(bank)});
-        DrawCurrentWindow();
-        if (Quest(layout::kRepayQuest, "Вы хотите досрочно погасить кредит ?"_cp)) {
+        Window debt = session_.Windows().Open({.key = "debt",
+                                               .placement = layout::kDebt,
+                                               .title = t_.DebtTitle,
+                                               .lines = {" ", t_.Debt, lines_.CreditDue(bank)}});
+        debt.Draw();
+        if (Quest(layout::kRepayQuest, t_.RepayQuestion)) {
             const double credit = bank.Credit, interest = CreditInterest(bank);
-            RepayCreditEarly(a, bank, Cash);
-            OpenWindow("debt", WinSet({}), layout::kDebt, "Информация"_cp,
-                       {" ", "Вы погасили кредит в "_cp + Fix2(credit), "Взыскан процент "_cp + Fix2(interest)});
-            DrawCurrentWindow();
-            WaitWindowClosed();
+            RepayCreditEarly(a, bank, cash);
+            Inform("debt", layout::kDebt, {" ", t_.Repaid + Fix2(credit), t_.InterestTaken + Fix2(interest)});
         }
-        DeleteWindow();
     }
-    DeleteWindow();
+    CloseInfo();
+    return cash;
 }
 
-void PutAccount(TAgent& a, TBank& bank, double& Amount) {
-    Amount = 0;
+double Bank::PutAccount(TAgent& a, TBank& bank) {
+    double amount = 0;
     PutInfo(bank);
-    std::string text;
-    if (SelectNum(layout::kBankEntry, "Какую сумму Вы хотели бы положить на счет ?"_cp, text)) {
-        if (DepositCash(a, bank, text, Amount)) {
+    std::string typed;
+    if (SelectNum(layout::kBankEntry, t_.DepositPrompt, typed)) {
+        if (DepositCash(a, bank, AmountOf(typed), amount)) {
             ShowDeal(bank);
-            MessageStr(layout::kMsgBank, "Вы положили на счет "_cp + text);
+            MessageStr(layout::kMsgBank, t_.Deposited + typed);
         } else {
-            MessageStr(layout::kMsgBankRefused, "Сожалеем, но такой суммы у Вас нет."_cp);
+            MessageStr(layout::kMsgBankRefused, t_.NoSuchCash);
         }
     }
-    DeleteWindow();
+    CloseInfo();
+    return amount;
 }
 
-void GetAccount(TAgent& a, TBank& bank, double& Amount) {
-    Amount = 0;
+double Bank::GetAccount(TAgent& a, TBank& bank) {
+    double amount = 0;
     PutInfo(bank);
-    std::string text = IntText(bank.Account);
-    if (SelectNum(layout::kBankEntry, "Какую сумму Вы хотели бы взять со счета ?"_cp, text)) {
-        switch (WithdrawCash(a, bank, text, Amount)) {
+    std::string typed = IntText(bank.Account);
+    if (SelectNum(layout::kBankEntry, t_.WithdrawPrompt, typed)) {
+        switch (WithdrawCash(a, bank, AmountOf(typed), amount)) {
             case Withdrawal::Done:
                 ShowDeal(bank);
-                MessageStr(layout::kMsgBank, "Вы взяли со счета "_cp + text);
+                MessageStr(layout::kMsgBank, t_.Withdrawn + typed);
                 break;
-            case Withdrawal::NotThere: MessageStr(layout::kMsgBankRefused, "Сожалеем, но такой суммы у Вас на счету нет."_cp); break;
-            case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, ZeroAmountText()); break;
+            case Withdrawal::NotThere: MessageStr(layout::kMsgBankRefused, t_.NoSuchDeposit); break;
+            case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, t_.ZeroAmount); break;
         }
     }
-    DeleteWindow();
+    CloseInfo();
+    return amount;
 }
-
-namespace {
 
 // The currency dialog of a purchase or a sale: the units asked for, the
-// rule's answer, and a refusal in the bank's words. A cancelled dialog leaves
-// both amounts 0.
-template <class Rule>
-void CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std::string& badAmount,
-                    double& Units, double& Money, Rule rule) {
+// rule's answer, and a refusal in the bank's words. A cancelled or refused
+// deal moves nothing.
+template <typename Rule>
+CurrencyDeal Bank::CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std::string& badAmount,
+                                  Rule rule) {
+    CurrencyDeal deal;
     PutInfo(bank);
-    std::string text;
-    if (!SelectNum(layout::kBankEntry, prompt, text)) {
-        Units = 0;
-        Money = 0;
-    } else {
-        switch (rule(a, bank, text, Units, Money)) {
+    std::string typed;
+    if (SelectNum(layout::kBankEntry, prompt, typed)) {
+        switch (rule(a, bank, AmountOf(typed), deal.units, deal.money)) {
             case Currency::Done: break;
             case Currency::BadAmount: MessageStr(layout::kMsgHigh, badAmount); break;
-            case Currency::NotEnough: MessageStr(layout::kMsgHigh, "У Вас нет такой суммы."_cp); break;
+            case Currency::NotEnough: MessageStr(layout::kMsgHigh, t_.NotEnough); break;
         }
     }
-    DeleteWindow();
+    CloseInfo();
+    return deal;
 }
 
-}  // namespace
-
-void BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
-    CurrencyDialog(a, bank, "Какую сумму Вы хотели бы купить ?"_cp, "Такую сумму мы не можем продать."_cp, Units,
-                   Money, BuyDollars);
+CurrencyDeal Bank::BuyDoll(TAgent& a, TBank& bank) {
+    return CurrencyDialog(a, bank, t_.BuyPrompt, t_.CannotSell, BuyDollars);
 }
 
-void SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
-    CurrencyDialog(a, bank, "Какую сумму Вы хотели бы продать ?"_cp, "Такую сумму мы не можем купить."_cp, Units,
-                   Money, SellDollars);
+CurrencyDeal Bank::SaleDoll(TAgent& a, TBank& bank) {
+    return CurrencyDialog(a, bank, t_.SellPrompt, t_.CannotBuy, SellDollars);
 }
-
-namespace {
 
 // The transfer window, one icon per city: money sent to the city chosen
-// (outward) or fetched from it into this bank.
-void MoveMoney(TAgent& a, bool outward) {
-    TGameState& g = Game();
+// (outward) or fetched from it into this bank, until the window is closed.
+void Bank::MoveMoney(TAgent& a, bool outward) {
+    TGameState& g = session_.Game();
     // The icons are the cities' coats of arms: the key under the text names them.
-    std::vector<std::string> lines{outward ? "Вы можете переслать деньги в любой город."_cp
-                                           : "Вы можете получить деньги со счета в любом городе."_cp,
-                                   Edition().Bank.TransferMinimum,
-                                   "Коммисионный сбор - 0.5% от суммы."_cp};
-    for (const std::string& l : CityKeyLines(66)) lines.push_back(l);
-    OpenWindow("imove", WinSet({SYSTEM_MENU}), layout::kTransfer, "Перевод денег"_cp, lines);
-    SetIcons(kolCity);
-    DrawCurrentWindow();
-    uint8_t cmd = 0;
+    std::vector<std::string> lines{outward ? t_.SendIntro : t_.FetchIntro, t_.TransferMinimum, t_.Commission};
+    for (const std::string& l : CityKeyLines(std::size_t(t_.CityKeyWidth))) lines.push_back(l);
+    Window transfer = session_.Windows().Open({.key = "imove",
+                                               .type = WinSet({SYSTEM_MENU}),
+                                               .placement = layout::kTransfer,
+                                               .title = t_.TransferTitle,
+                                               .lines = lines,
+                                               .iconSet = kTransferIcons,
+                                               .icons = kolCity});
+    transfer.Draw();
+    // The command is the icon of a city, 1 for the first. The right button
+    // does nothing here.
+    WindowInput<int> in;
     do {
-        WinMonitor(cmd);
-        if (cmd < 1 || cmd > kolCity) continue;
-        const int c = cmd - 1;
-        const auto [from, to] = TransferWith(a, *g.Country->At(c), outward);
+        in = transfer.Next<int>();
+        if (in.event != WindowEvent::Command) continue;
+        TCity& city = *g.Country->At(in.command - 1);
+        const auto [from, to] = TransferWith(a, city, outward);
         switch (MayTransfer(from, to)) {
-            case Transfer::SameCity: MessageStr(layout::kMsgHigh, "Ваши деньги находятся в этом городе."_cp); continue;
-            case Transfer::NoMillion: MessageStr(layout::kMsgHigh, "У Вас нет 1 млн. на счету."_cp); continue;
+            case Transfer::SameCity: MessageStr(layout::kMsgHigh, t_.SameCity); continue;
+            case Transfer::NoMillion: MessageStr(layout::kMsgHigh, t_.NoMillion); continue;
             case Transfer::Allowed: break;
         }
-        const TEdition& e = Edition();
-        if (!Quest(layout::kQuestHigh, (outward ? e.Bank.SendTo : e.Bank.SendFrom) + NameCity()[c] + "?")) continue;
-        std::string text = IntText(from.Account);
-        if (!SelectNum(layout::kBankEntry, e.Bank.TransferPrompt, text))
+        if (!Quest(layout::kQuestHigh, (outward ? t_.SendTo : t_.SendFrom) + city.Name + t_.TransferQuestionTail))
             continue;
+        std::string typed = IntText(from.Account);
+        if (!SelectNum(layout::kBankEntry, t_.TransferPrompt, typed)) continue;
         double fee = 0;
-        if (!TransferDeposit(from, to, a, text, fee)) {
-            MessageStr(layout::kMsgHigh, "У Вас нет такой суммы на счету."_cp);
+        if (!TransferDeposit(from, to, a, AmountOf(typed), fee)) {
+            MessageStr(layout::kMsgHigh, t_.NoSuchTransfer);
             continue;
         }
-        OpenWindow(
-            "ni", WinSet({}), layout::kTransferDone, "Информация"_cp,
-            {outward ? e.Bank.TransferredTo +
-                           g.Country->At(c)->Name
-                     : "Деньги переведены на Ваш счет в нашем банке"_cp,
-             "Взыскан коммисионный сбор "_cp + IntText(fee) + " монет."_cp});
-        DrawCurrentWindow();
-        WaitWindowClosed();
-    } while (cmd != layout::kCmdClosed);
+        Inform("ni", layout::kTransferDone,
+               {outward ? t_.TransferredTo + city.Name : t_.TransferredHere, t_.Fee + IntText(fee) + t_.FeeTail});
+    } while (in.event != WindowEvent::Closed);
 }
 
-}  // namespace
-
-namespace {
-TBankCounter* gCounter = nullptr;
-}  // namespace
-
-void TBankCounter::TakeCredit(TAgent& a, TBank& bank, double& Cash) { ::TakeCredit(a, bank, Cash); }
-void TBankCounter::PutAccount(TAgent& a, TBank& bank, double& Amount) { ::PutAccount(a, bank, Amount); }
-void TBankCounter::GetAccount(TAgent& a, TBank& bank, double& Amount) { ::GetAccount(a, bank, Amount); }
-void TBankCounter::BuyDoll(TAgent& a, TBank& bank, double& Units, double& Money) { ::BuyDoll(a, bank, Units, Money); }
-void TBankCounter::SaleDoll(TAgent& a, TBank& bank, double& Units, double& Money) {
-    ::SaleDoll(a, bank, Units, Money);
+void Bank::Help() {
+    // A narrower window draws its second column further left; the transfer's
+    // icon stands beside the last of that column.
+    std::vector<HelpIcon> icons = HelpColumn(kIcons, 1, 3);
+    for (const HelpIcon& i : HelpColumn(kIcons, 4, 6, t_.HelpColumnX)) icons.push_back(i);
+    icons.push_back({IconFile(kIcons, 7), t_.HelpTransferX, icons.back().y});
+    HelpWindow("info", layout::Place(t_.HelpX, layout::kHelpBank.top, t_.HelpWidth, layout::kHelpBank.height()), t_.Help,
+               icons);
 }
 
-TBankCounter& BankCounter() {
-    static TBankCounter full;
-    return gCounter ? *gCounter : full;
-}
-
-void SetBankCounter(TBankCounter& counter) { gCounter = &counter; }
-
-void InBank(TAgent& a) {
-    TBankCounter& counter = BankCounter();
-    double Amount = 0;
-    OpenWindow("bank", WinSet({SYSTEM_MENU}), layout::kBuilding, "Банк"_cp, {}, TwoPageSave);
-    SetIcons(8);
-    DrawCurrentWindow();
+void Bank::InBank(TAgent& a) {
+    TBankCounter& counter = session_.BankCounter();
+    Window screen = session_.Windows().Open({.key = "bank",
+                                             .type = WinSet({SYSTEM_MENU}),
+                                             .placement = layout::kBuilding,
+                                             .title = t_.Title,
+                                             .iconSet = kIcons,
+                                             .icons = 8,
+                                             .save = TwoPageSave});
+    screen.Draw();
     ShowScene("bank.pcx", layout::kBuildingScene);
-    SetHotArea(CurrentWindow()->ZUserProc[1], layout::kBankCounter);
-    CurrentWindow()->MsWorkProc[1] = [](WinPtr) { PutInfo(*Game().Agent->Place->Bank); };
     TBank& bank = *a.Place->Bank;
-    InstitutionLoop("bank", [&](uint8_t cmd) {
-        switch (cmd) {
-            case 1:
-                counter.GetAccount(a, bank, Amount);
-                if (Amount > 0) increase();
+    // A click on the counter in the picture shows the bank's information.
+    screen.AddClickArea(layout::kBankCounter, [&] { PutInfo(bank); });
+    RunWindow<BankCommand>(screen, [&](BankCommand c) {
+        switch (c) {
+            case BankCommand::Withdraw:
+                if (counter.GetAccount(*this, a, bank) > 0) session_.MoneyIn();
                 break;
-            case 2:
-                counter.PutAccount(a, bank, Amount);
-                if (Amount > 0) decrease();
+            case BankCommand::Deposit:
+                if (counter.PutAccount(*this, a, bank) > 0) session_.MoneyOut();
                 break;
-            case 3:
-                counter.TakeCredit(a, bank, Amount);
-                if (Amount > 0) increase();
-                if (Amount < 0) decrease();
-                break;
-            case 4: {
-                double units = 0;
-                counter.BuyDoll(a, bank, units, Amount);
-                if (Amount > 0) decrease();
+            case BankCommand::Credit: {
+                const double cash = counter.TakeCredit(*this, a, bank);
+                if (cash > 0) session_.MoneyIn();
+                if (cash < 0) session_.MoneyOut();
                 break;
             }
-            case 5: {
-                double units = 0;
-                counter.SaleDoll(a, bank, units, Amount);
-                if (Amount > 0) increase();
+            case BankCommand::BuyCurrency:
+                if (counter.BuyDoll(*this, a, bank).money > 0) session_.MoneyOut();
                 break;
-            }
-            case 6: MoveMoney(a, true); break;
-            case 7: MoveMoney(a, false); break;
-            case 8: {
-                // A narrower window draws its second column further left.
-                const auto& help = Edition().Bank;
-                std::vector<HelpIcon> icons = HelpColumn("b", 1, 3);
-                for (const HelpIcon& i : HelpColumn("b", 4, 6, help.HelpColumnX)) icons.push_back(i);
-                icons.push_back({"menub7.bmp", help.HelpTransferX, 80});
-                HelpWindow("info", layout::Place(help.HelpX, layout::kHelpBank.top, help.HelpWidth, layout::kHelpBank.height()), help.Help, icons);
+            case BankCommand::SellCurrency:
+                if (counter.SaleDoll(*this, a, bank).money > 0) session_.MoneyIn();
                 break;
-            }
-            default: break;
+            case BankCommand::SendMoney: MoveMoney(a, true); break;
+            case BankCommand::FetchMoney: MoveMoney(a, false); break;
+            case BankCommand::Help: Help(); break;
         }
     });
+}
+
+double TBankCounter::TakeCredit(Bank& screen, TAgent& a, TBank& bank) { return screen.TakeCredit(a, bank); }
+double TBankCounter::PutAccount(Bank& screen, TAgent& a, TBank& bank) { return screen.PutAccount(a, bank); }
+double TBankCounter::GetAccount(Bank& screen, TAgent& a, TBank& bank) { return screen.GetAccount(a, bank); }
+CurrencyDeal TBankCounter::BuyDoll(Bank& screen, TAgent& a, TBank& bank) { return screen.BuyDoll(a, bank); }
+CurrencyDeal TBankCounter::SaleDoll(Bank& screen, TAgent& a, TBank& bank) { return screen.SaleDoll(a, bank); }
+
+void InBank(TAgent& a) {
+    Session session;
+    Bank(session).InBank(a);
+}
+
+void PutInfo(TBank& bank) {
+    Session session;
+    Bank screen(session);
+    screen.PutInfo(bank);
+    screen.HoldInfo();
 }

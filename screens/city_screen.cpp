@@ -32,12 +32,13 @@ void CityInformation::PutInfo(TCity& city) {
         if (in.event != WindowEvent::Command) continue;
         switch (in.command) {
             case CityInfoCommand::Depot: Warehouse(session_).PutInfo(*city.Depot); break;
-            case CityInfoCommand::Bank:
-                // The bank's information window is left open for its caller
-                // to hold.
-                ::PutInfo(*city.Bank);
-                WaitWindowClosed();
+            case CityInfoCommand::Bank: {
+                // The bank leaves its information open for its caller to hold.
+                Bank bank(session_);
+                bank.PutInfo(*city.Bank);
+                bank.HoldInfo();
                 break;
+            }
             case CityInfoCommand::Exchange: Exchange(session_).PutInfo(*city.Stock); break;
             case CityInfoCommand::Help:
                 HelpWindow("info", layout::kHelpCity, t_.Help,

@@ -16,11 +16,13 @@
 
 #include "market/edition_rules.h"
 #include "screens/agency_texts.h"
+#include "screens/bank_texts.h"
 #include "screens/city_texts.h"
 #include "screens/date_texts.h"
 #include "screens/depot_texts.h"
 #include "screens/guide_texts.h"
 #include "screens/lot_table_texts.h"
+#include "screens/office_texts.h"
 #include "screens/saves_texts.h"
 #include "screens/start_texts.h"
 #include "screens/status_texts.h"
@@ -47,13 +49,7 @@ struct TEdition {
 
     ExchangeTexts Exchange;
 
-    struct Bank {
-        std::string TransferMinimum, SendTo, SendFrom, TransferPrompt, TransferredTo;
-        // The help window: its place and size, lines, and where the icons of
-        // its second column stand.
-        int HelpX, HelpWidth, HelpColumnX, HelpTransferX;
-        std::vector<std::string> Help;
-    } Bank;
+    BankTexts Bank;
 
     DepotTexts Depot;
 
@@ -62,11 +58,7 @@ struct TEdition {
     CityTexts City;
     AgencyTexts Agency;
 
-    struct Office {
-        OneBased<std::string, 7> Slogans;
-        OneBased<std::string, 22> BankSlogans;
-        int16_t BankAdvertEvery;  // the bank advert on every n-th display of a bank
-    } Office;
+    OfficeTexts Office;
 
     SavesTexts Saves;
 

@@ -1,32 +1,34 @@
 #include "screens/office_screen.h"
 
 #include "market/market_state.h"
-#include "platform/cp866.h"
 #include "platform/files.h"
 #include "platform/handle.h"
 #include "platform/screen.h"
+#include "screens/layout.h"
 #include "screens/screen_state.h"
+#include "screens/session.h"
+#include "screens/turn_screen.h"
 #include "screens/windows.h"
-#include "screens/edition.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
 
-const OneBased<std::string, 7>& Slogans() { return Edition().Office.Slogans; }
-const OneBased<std::string, 22>& BankSlogans() { return Edition().Office.BankSlogans; }
+namespace {
 
-int16_t NextSlogan(int16_t omka) { return int16_t(omka >= 7 ? 1 : omka + 1); }
+constexpr int kSlogans = 7, kBankSlogans = 22;
+
+}  // namespace
+
+int16_t NextSlogan(int16_t omka) { return int16_t(omka >= kSlogans ? 1 : omka + 1); }
 
 std::vector<int> SlogansShown(int16_t k) {
     if (k == 1 || k == 4) return {k};
     return {k, 1};
 }
 
-BankAdvert NextBankAdvert(int16_t tarh, int16_t tb) {
-    // Every sixth display of the bank's information (the edition says).
-    const int16_t last = Edition().Office.BankAdvertEvery;
-    BankAdvert a{tarh, int16_t(tb >= last ? 1 : tb + 1), 0};
+BankAdvert NextBankAdvert(int16_t tarh, int16_t tb, int every) {
+    BankAdvert a{tarh, int16_t(tb >= every ? 1 : tb + 1), 0};
     if (tb == 1) {
-        a.tarh = int16_t(tarh >= 22 ? 1 : tarh + 1);
+        a.tarh = int16_t(tarh >= kBankSlogans ? 1 : tarh + 1);
         a.shown = a.tarh;
     }
     return a;
@@ -57,51 +59,74 @@ void CentredLines(gr::Handle font, const std::vector<std::pair<int, std::string>
 
 }  // namespace
 
-void SloganStep() {
-    TScreenState& s = Screen();
+Sponsor::Sponsor(Session& session) : session_(session), t_(session.Texts().Office) {}
+
+void Sponsor::SloganStep() {
+    TScreenState& s = session_.Screen();
     s.omka = NextSlogan(s.omka);
-    // A key or a click ends the showing, the slogans still to come included.
+    const gr::Rect& at = layout::kOfficeTicker;
     for (int k : SlogansShown(s.omka))
-        if (!ScrollStr(Slogans()[k], 1, layout::kOfficeTicker.left, layout::kOfficeTicker.top,
-                       layout::kOfficeTicker.right, layout::kOfficeTicker.bottom))
-            break;
+        if (!ScrollStr(t_.Slogans[std::size_t(k - 1)], 1, at.left, at.top, at.right, at.bottom)) break;
 }
 
-void InOMKA() {
-    if (!SelectWindow("OMKAi")) {
-        OpenWindow("OMKAi", WinSet({}), layout::kOffice, "ОМКА"_cp, {});
-        DrawCurrentWindow();
-    }
+void Sponsor::InOMKA() {
+    std::optional<Window> office =
+        session_.Windows().OpenOnce({.key = "OMKAi", .placement = layout::kOffice, .title = t_.Title});
+    if (!office) return;  // the visit that opened it holds it
+    office->Draw();
     ShowScene("omka.pcx", layout::kOfficeScene);
     SloganStep();
     gr::Handle font = gr::LoadObject(1, gr::rtFont);
     CentredLines(font,
-                 {{layout::kOfficeHeadTop, "Акционерная страховая корпорация холдингового типа,"_cp},
-                  {layout::kOfficeHeadSecondTop, "объединяет более 1000 компаний в 200 городах мира."_cp},
+                 {{layout::kOfficeHeadTop, t_.About},
+                  {layout::kOfficeHeadSecondTop, t_.AboutMore},
                   {layout::kOfficeAddressTop, AddressLine()}},
                  layout::kOfficeTextCentre);
     gr::DeleteObject(font);
-    WaitWindowClosed();
+    while (office->Next() != WindowEvent::Closed) {
+    }
 }
 
-void BankAdvertStep() {
-    TScreenState& s = Screen();
-    const BankAdvert a = NextBankAdvert(s.tarh, s.tb);
+void Sponsor::BankAdvertStep() {
+    TScreenState& s = session_.Screen();
+    const BankAdvert a = NextBankAdvert(s.tarh, s.tb, t_.BankAdvertEvery);
     if (a.shown != 0) ShowScene("tarh.pcx", layout::kBankAdvert);
     s.tarh = a.tarh;
     s.tb = a.tb;
-    if (a.shown != 0) ScrollStr(BankSlogans()[a.shown], 1, layout::kBankSlogan.left, layout::kBankSlogan.top,
-                  layout::kBankSlogan.right, layout::kBankSlogan.bottom);
+    const gr::Rect& at = layout::kBankSlogan;
+    if (a.shown != 0) ScrollStr(t_.BankSlogans[std::size_t(a.shown - 1)], 1, at.left, at.top, at.right, at.bottom);
 }
 
-void ShowPayoutNotice() {
-    TMarketState& m = Market();
-    OpenWindow("grab", WinSet({}), layout::kOffice,
-               "Ваш товар утерян! По страховке выплачено "_cp + IntText(m.grab) + " монет."_cp, {}, TwoPageSave);
-    DrawCurrentWindow();
+Window Sponsor::PayoutNotice() {
+    TMarketState& m = session_.Market();
+    Window notice = session_.Windows().Open({.key = "grab",
+                                             .placement = layout::kOffice,
+                                             .title = t_.PayoutHead + IntText(m.grab) + t_.PayoutTail,
+                                             .save = TwoPageSave});
+    notice.Draw();
     ShowScene("omka.pcx", layout::kOfficeScene);
-    CentredLines(gr::Handle(CurrentWindow()->TitleFont), {{layout::kOfficeAddressTop, AddressLine()}},
+    // The address in the window's own font.
+    CentredLines(gr::Handle(notice.Rec().TitleFont), {{layout::kOfficeAddressTop, AddressLine()}},
                  layout::kOfficeTextCentre);
     SloganStep();
     m.grab = 0;
+    return notice;
+}
+
+void InOMKA() {
+    Session session;
+    Sponsor(session).InOMKA();
+}
+
+void ShowPayoutNotice() {
+    Session session;
+    Window notice = Sponsor(session).PayoutNotice();
+    // Held here as the street's loop holds it: the right button shows the
+    // player's status, and a payout the weeks skipped there have brought is
+    // told at once, over this one.
+    for (WindowEvent e; (e = notice.Next()) != WindowEvent::Closed;) {
+        if (e != WindowEvent::Status) continue;
+        PlayerStatus();
+        if (session.Market().grab > 0) ShowPayoutNotice();
+    }
 }

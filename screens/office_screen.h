@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/arrays.h"
+#include "toolkit/window.h"
 
-// The sponsor's slogans, 1..7, and the bank slogans, 1..22, of the running
-// edition.
-const OneBased<std::string, 7>& Slogans();
-const OneBased<std::string, 22>& BankSlogans();
+class Session;
+struct OfficeTexts;
 
 // The slogan counter after one more showing (omka, 0..7): 1 after 7.
 int16_t NextSlogan(int16_t omka);
@@ -20,27 +18,45 @@ int16_t NextSlogan(int16_t omka);
 std::vector<int> SlogansShown(int16_t k);
 
 // One bank information display's advert: the counters after it, and the bank
-// slogan shown (0 when this display shows no advert). An advert every sixth
-// display, the 22 slogans in turn.
+// slogan shown (0 when this display shows no advert). An advert on every
+// every-th display, the 22 slogans in turn.
 struct BankAdvert {
     int16_t tarh, tb;
     int shown;
 };
-BankAdvert NextBankAdvert(int16_t tarh, int16_t tb);
+BankAdvert NextBankAdvert(int16_t tarh, int16_t tb, int every);
 
 // The sponsor's address line from adr.dat (each byte stored complemented);
 // empty when the file cannot be read.
 std::string AddressLine(const std::string& file = "adr.dat");
 
-// The sponsor's office (InOMKA): its picture, address and the next slogan,
-// until the player closes it.
+class Sponsor {
+public:
+    explicit Sponsor(Session& session);
+
+    // The sponsor's office (InOMKA): its picture, the next slogan, the
+    // company's lines and its address, until the player closes it. An office
+    // window already open is brought forward instead.
+    void InOMKA();
+    // The next sponsor slogans scroll by in the ticker (the office's and the
+    // payout notice's); a key or a click ends the showing.
+    void SloganStep();
+    // The bank advert step of the bank's information window: on its turn the
+    // advert picture and the next bank slogan.
+    void BankAdvertStep();
+    // The insurance payout notice of the payout waiting (its whole coins in
+    // the title), over the sponsor's picture with its address and the next
+    // slogan; the payout is told. The window is the caller's: the street's
+    // loop runs on it until the player closes it.
+    Window PayoutNotice();
+
+private:
+    Session& session_;
+    const OfficeTexts& t_;
+};
+
+// The same over the running program's session, for the screens that are not
+// built with one yet (being replaced by Sponsor): the office, and the payout
+// notice held as the street's loop would hold it.
 void InOMKA();
-
-// The next sponsor slogan scrolls by in the ticker.
-void SloganStep();
-
-// The bank advert step of the bank's information window.
-void BankAdvertStep();
-
-// The insurance payout notice on the street when a payout waits; left open.
 void ShowPayoutNotice();

@@ -10,7 +10,17 @@ TGameState& Session::Game() const { return ::Game(); }
 TMarketState& Session::Market() const { return ::Market(); }
 TScreenState& Session::Screen() const { return ::Screen(); }
 const TEdition& Session::Texts() const { return ::Edition(); }
-TBankCounter& Session::BankCounter() const { return ::BankCounter(); }
+
+namespace {
+TBankCounter* gCounter = nullptr;  // the edition's, when it has one of its own
+}  // namespace
+
+TBankCounter& Session::BankCounter() const {
+    static TBankCounter full;
+    return gCounter ? *gCounter : full;
+}
+
+void SetBankCounter(TBankCounter& counter) { gCounter = &counter; }
 
 void Session::MoneyIn() const { increase(); }
 void Session::MoneyOut() const { decrease(); }

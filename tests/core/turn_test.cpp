@@ -182,7 +182,7 @@ TEST_F(Turn, DueCreditIsPaidFromTheDepositThenFromTheCash) {
         Game().CurDay = 50;
         Game().CurYear = 0;
         double cash = 0, debt = 0;
-        ASSERT_TRUE(GrantCredit(b, "50000", cash, debt));
+        ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
         agent().Fortune = 200000;
         agent().Account = c.account + 7;  // 7 in another bank
         agent().Credit = debt;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/cp866.h"
+#include "screens/bank_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 
@@ -129,8 +130,10 @@ TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     GamePlay p;
     p.intro().close_window();
     p.main_icon(StreetCommand::Bank);
-    for (int k : {1, 2, 4, 5}) p.icon(layout::kBuilding.origin(), k).close_window();
-    for (int n = 0; n < 2; ++n) p.icon(layout::kBuilding.origin(), 3).close_window();
+    for (BankCommand c : {BankCommand::Withdraw, BankCommand::Deposit, BankCommand::BuyCurrency,
+                          BankCommand::SellCurrency})
+        p.icon(layout::kBuilding.origin(), c).close_window();
+    for (int n = 0; n < 2; ++n) p.icon(layout::kBuilding.origin(), BankCommand::Credit).close_window();
     p.close_window();  // the week passes
     p.report_and_end('5');
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -148,7 +151,7 @@ TEST(DemoSaves, ADemoGameRestoresInTheDemoOnlyAndTheFullGameRefusesIt) {
     GameDir dir = DemoDir("demo_saves", false);
     GamePlay p;
     p.intro().close_window();
-    p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 3).close_window().close_window();  // a loan, a week
+    p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), BankCommand::Credit).close_window().close_window();  // a loan, a week
     p.main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::Save).type("7").key(play::kEnter).close_window();
     p.close_window().close_window();
     RunResult saved = dir.Run({"/R=1"}, &p.script());

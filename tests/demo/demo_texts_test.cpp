@@ -7,6 +7,7 @@
 
 #include "core/report.h"
 #include "market/bank.h"
+#include "screens/bank_lines.h"
 #include "market/lot.h"
 #include "screens/lot_table.h"
 #include "platform/cp866.h"
@@ -88,14 +89,15 @@ TEST_F(DemoTexts, TheSummarysDateLineAndCurrencyRow) {
 TEST_F(DemoGame, TheBanksLines) {
     TBank& bank = *Game().Country->At(0)->Bank;
     bank.AccProcent = 18;
-    std::vector<std::string> lines = BankInfoLines(bank);
+    const BankLines letters(demo::Edition());
+    std::vector<std::string> lines = letters.Info(bank);
     EXPECT_EQ(lines[1], "Вы не пользуетесь кредитом."_cp);
     EXPECT_EQ(lines[6], "Процент по счету  18.00."_cp);
     EXPECT_EQ(lines[7], "Вы не имеете счета в нашем банке."_cp);
     bank.Credit = 100000;
     bank.CredTime = 35;
     bank.CredYear = 1;
-    EXPECT_EQ(BankInfoLines(bank)[2], "Дата погашения кредита-февраль 1992-го года"_cp);
+    EXPECT_EQ(letters.Info(bank)[2], "Дата погашения кредита-февраль 1992-го года"_cp);
 }
 
 // The bank's advert comes with every third information display, not every sixth.
@@ -103,16 +105,18 @@ TEST_F(DemoTexts, TheBankAdvertComesEveryThirdDisplay) {
     int16_t tarh = 1, tb = 1;
     std::vector<int> shown;
     for (int k = 0; k < 7; ++k) {
-        const BankAdvert a = NextBankAdvert(tarh, tb);
+        const BankAdvert a = NextBankAdvert(tarh, tb, demo::Edition().Office.BankAdvertEvery);
         shown.push_back(a.shown);
         tarh = a.tarh;
         tb = a.tb;
     }
     EXPECT_EQ(shown, (std::vector<int>{2, 0, 0, 3, 0, 0, 4}));
-    EXPECT_EQ(BankSlogans()[22], "Наш банк - в контакте с Вами и со всем миром !"_cp);
-    EXPECT_EQ(Slogans()[1], "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
-    EXPECT_EQ(Slogans()[3], "Кто застрахован в ОМКА тот улыбается чаще."_cp);
-    EXPECT_EQ(Slogans()[2], FullEdition().Office.Slogans[2]);
+    const OfficeTexts& office = demo::Edition().Office;
+    ASSERT_EQ(office.BankSlogans.size(), 22u);
+    EXPECT_EQ(office.BankSlogans[21], "Наш банк - в контакте с Вами и со всем миром !"_cp);
+    EXPECT_EQ(office.Slogans[0], "Кто застрахован в ОМКА - тот улыбается чаще."_cp);
+    EXPECT_EQ(office.Slogans[2], "Кто застрахован в ОМКА тот улыбается чаще."_cp);
+    EXPECT_EQ(office.Slogans[1], FullEdition().Office.Slogans[1]);
 }
 
 // Every page fits the guide's window (20 lines of 76 characters) in both

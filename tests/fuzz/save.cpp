@@ -22,6 +22,8 @@
 #include "market/depot.h"
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/bank_lines.h"
+#include "screens/edition.h"
 #include "screens/figure_lines.h"
 #include "screens/lot_table.h"
 
@@ -61,10 +63,11 @@ std::size_t InformationTexts() {
     for (const std::string& line : StatusLines(e, a, g.Lev)) chars += line.size();
     std::vector<std::string> rows;
     chars += std::size_t(FillLotLines(*a.LotCollHave, rows));
+    const BankLines bank(Edition());
     for (int i = 0; i < g.Country->Count(); ++i) {
         TCity& city = *g.Country->At(i);
-        for (const std::string& line : BankInfoLines(*city.Bank)) chars += line.size();
-        if (city.Bank->Credit > 0) chars += CreditDueLine(*city.Bank).size();
+        for (const std::string& line : bank.Info(*city.Bank)) chars += line.size();
+        if (city.Bank->Credit > 0) chars += bank.CreditDue(*city.Bank).size();
         chars += std::size_t(FillLotLines(*city.Depot->LotColl, rows));
         // Storing goods never pays the player (a lot a model drew below 0 in
         // volume is the model's odd case, and pays as it would in play).

@@ -24,42 +24,18 @@ protected:
     }
 };
 
-TEST(BankAmount, DigitsOnlyAndNoLongerThanTheRulesHold) {
-    struct Case {
-        std::string text;
-        bool ok;
-        double v;
-    } cases[] = {
-        {"0", true, 0},
-        {"50000", true, 50000},
-        {"000000000000000000000000012", true, 12},  // leading zeros are no digits of the amount
-        {"999999999999999", true, 999999999999999.0},
-        {"1000000000000000", false, 0},
-        {std::string(255, '9'), false, 0},
-        {"", false, 0},
-        {"12a", false, 0},
-    };
-    for (const Case& c : cases) {
-        double v = -1;
-        EXPECT_EQ(AmountOf(c.text, v), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(v, c.v) << c.text;
-        }
-    }
-}
-
 TEST_F(Bank, CreditOf50000At78PercentFallsDueAYearLater) {
     TBank& b = bank();
     b.CredProcent = 78;
     market().CurDay = 100;
     market().CurYear = 1;
     double cash = 0, debt = 0;
-    ASSERT_TRUE(GrantCredit(b, "50000", cash, debt));
+    ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
     EXPECT_EQ(cash, 50000);
     EXPECT_EQ(debt, 89000);
-    EXPECT_EQ(CreditGrantedLines(b, "50000")[3], "  кредит, и проценты в размере 39000.00 монет."_cp);
-    EXPECT_EQ(BankInfoLines(b)[1], "Был взят кредит в 50000.00 монет."_cp);
-    EXPECT_EQ(BankInfoLines(b)[2], "Дата погашения кредита - апрель 1993 года"_cp);
+    EXPECT_EQ(CreditInterest(b), 39000);
+    EXPECT_EQ(b.CredTime, 100);
+    EXPECT_EQ(b.CredYear, 2);
 
     double due = 0, interest = 0, fromAccount = 0;
     Week(100, 1, due, interest, fromAccount);  // the day it was taken
@@ -76,21 +52,19 @@ TEST_F(Bank, CreditOf50000At78PercentFallsDueAYearLater) {
 TEST_F(Bank, CreditOfferFollowsTheDeposit) {
     TBank& b = bank();
     double cash = 0, debt = 0;
-    EXPECT_EQ(CreditOffer(b), "100000");
-    EXPECT_EQ(CreditGrantedLines(b, "1")[0], " ");
-    EXPECT_FALSE(GrantCredit(b, "100001", cash, debt));
-    EXPECT_FALSE(GrantCredit(b, std::string(40, '9'), cash, debt));
+    EXPECT_EQ(CreditLimit(b), 100000);
+    EXPECT_FALSE(GrantCredit(b, 100001, cash, debt));
+    EXPECT_FALSE(GrantCredit(b, std::nullopt, cash, debt));
     EXPECT_EQ(b.Credit, 0);
     EXPECT_EQ(cash, 0);
 
     b.Account = 5000;
-    EXPECT_EQ(CreditOffer(b), "50000");
-    EXPECT_EQ(CreditGrantedLines(b, "1")[0], "    Мы рады помочь клиенту нашего банка!"_cp);
-    EXPECT_FALSE(GrantCredit(b, "50001", cash, debt));
-    EXPECT_TRUE(GrantCredit(b, "50000", cash, debt));
+    EXPECT_EQ(CreditLimit(b), 50000);
+    EXPECT_FALSE(GrantCredit(b, 50001, cash, debt));
+    EXPECT_TRUE(GrantCredit(b, 50000, cash, debt));
 
     TBank& other = bank(1);
-    EXPECT_TRUE(GrantCredit(other, "100000", cash, debt));
+    EXPECT_TRUE(GrantCredit(other, 100000, cash, debt));
     EXPECT_EQ(cash, 100000);
 }
 
@@ -98,36 +72,33 @@ TEST_F(Bank, EarlyRepaymentChargesTheWholeYearsInterest) {
     TBank& b = bank();
     b.CredProcent = 78;
     double cash = 0, debt = 0;
-    ASSERT_TRUE(GrantCredit(b, "50000", cash, debt));
+    ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
     RepayCredit(b, cash, debt);
     EXPECT_EQ(cash, -89000);
     EXPECT_EQ(debt, -89000);
     EXPECT_EQ(b.Credit, 0);
-    EXPECT_EQ(BankInfoLines(b)[1], "Вы не пользуетесь кредитом.."_cp);
 }
 
 TEST_F(Bank, DepositsAndWithdrawals) {
     TBank& b = bank();
     const double aktive = b.Aktive;
     double amount = -1;
-    for (const char* refused : {"0", "100001", "", "1000000000000000000000"}) {
-        EXPECT_FALSE(Deposit(b, 100000, refused, amount)) << refused;
+    for (const TypedAmount refused : {TypedAmount(0), TypedAmount(100001), TypedAmount()}) {
+        EXPECT_FALSE(Deposit(b, 100000, refused, amount)) << refused.value_or(-1);
         EXPECT_EQ(amount, 0);
     }
     market().CurDay = 40;
-    EXPECT_TRUE(Deposit(b, 100000, "100000", amount));  // all the cash
+    EXPECT_TRUE(Deposit(b, 100000, 100000, amount));  // all the cash
     EXPECT_EQ(amount, 100000);
     EXPECT_EQ(b.Account, 100000);
     EXPECT_EQ(b.Aktive, aktive + 100000);
     EXPECT_EQ(b.AccTime, 40);
-    EXPECT_EQ(BankInfoLines(b)[7], "На счету 100000.00"_cp);
 
-    EXPECT_EQ(Withdraw(b, "100001", amount), Withdrawal::NotThere);
-    EXPECT_EQ(Withdraw(b, std::string(200, '1'), amount), Withdrawal::NotThere);
-    EXPECT_EQ(Withdraw(b, "0", amount), Withdrawal::Zero);
+    EXPECT_EQ(Withdraw(b, 100001, amount), Withdrawal::NotThere);
+    EXPECT_EQ(Withdraw(b, std::nullopt, amount), Withdrawal::NotThere);
+    EXPECT_EQ(Withdraw(b, 0, amount), Withdrawal::Zero);
     EXPECT_EQ(amount, 0);
-    EXPECT_EQ(ZeroAmountText().size(), 35u);
-    EXPECT_EQ(Withdraw(b, "30000", amount), Withdrawal::Done);
+    EXPECT_EQ(Withdraw(b, 30000, amount), Withdrawal::Done);
     EXPECT_EQ(amount, 30000);
     EXPECT_EQ(b.Account, 70000);
     EXPECT_EQ(b.Aktive, aktive + 70000);
@@ -139,7 +110,7 @@ TEST_F(Bank, InterestOnTheDepositsAnniversaryMovedByEveryDeposit) {
     double amount = 0, due = 0, interest = 0, fromAccount = 0;
     market().CurDay = 100;
     market().CurYear = 1;
-    ASSERT_TRUE(Deposit(b, 10000, "10000", amount));
+    ASSERT_TRUE(Deposit(b, 10000, 10000, amount));
     Week(95, 2, due, interest, fromAccount);
     EXPECT_EQ(interest, 0);
     Week(100, 2, due, interest, fromAccount);
@@ -147,7 +118,7 @@ TEST_F(Bank, InterestOnTheDepositsAnniversaryMovedByEveryDeposit) {
     EXPECT_EQ(b.Account, 12000);
 
     market().CurDay = 200;
-    ASSERT_TRUE(Deposit(b, 1000, "1000", amount));
+    ASSERT_TRUE(Deposit(b, 1000, 1000, amount));
     Week(100, 3, due, interest, fromAccount);
     EXPECT_EQ(interest, 0);
     Week(200, 3, due, interest, fromAccount);
@@ -158,27 +129,27 @@ TEST_F(Bank, CurrencyAtItsRate) {
     TBank& b = bank();
     b.DollCost = 1234.56;
     double units = 0, money = 12345.60;
-    EXPECT_EQ(BuyCurrency(b, "10", units, money), Currency::Done);
+    EXPECT_EQ(BuyCurrency(b, 10, units, money), Currency::Done);
     EXPECT_EQ(units, 10);
     EXPECT_DOUBLE_EQ(money, 12345.60);
 
     money = 12345.59;
-    EXPECT_EQ(BuyCurrency(b, "10", units, money), Currency::NotEnough);
+    EXPECT_EQ(BuyCurrency(b, 10, units, money), Currency::NotEnough);
     EXPECT_EQ(units, 0);
     EXPECT_EQ(money, 0);
-    for (const std::string& bad : {std::string("0"), std::string(30, '5')}) {
+    for (const TypedAmount bad : {TypedAmount(0), TypedAmount()}) {
         money = 1e9;
-        EXPECT_EQ(BuyCurrency(b, bad, units, money), Currency::BadAmount) << bad;
+        EXPECT_EQ(BuyCurrency(b, bad, units, money), Currency::BadAmount) << bad.value_or(-1);
         EXPECT_EQ(money, 0);
     }
 
     units = 10;
-    EXPECT_EQ(SellCurrency(b, "11", units, money), Currency::NotEnough);
+    EXPECT_EQ(SellCurrency(b, 11, units, money), Currency::NotEnough);
     EXPECT_EQ(units, 0);
     units = 10;
-    EXPECT_EQ(SellCurrency(b, "0", units, money), Currency::BadAmount);
+    EXPECT_EQ(SellCurrency(b, 0, units, money), Currency::BadAmount);
     units = 10;
-    EXPECT_EQ(SellCurrency(b, "4", units, money), Currency::Done);
+    EXPECT_EQ(SellCurrency(b, 4, units, money), Currency::Done);
     EXPECT_EQ(units, 4);
     EXPECT_DOUBLE_EQ(money, 4938.24);
 }
@@ -196,10 +167,10 @@ TEST_F(Bank, TransfersBetweenCities) {
     const double aktiveFrom = from.Aktive, aktiveTo = to.Aktive;
     const int16_t timeTo = to.AccTime;
     EXPECT_EQ(MayTransfer(from, to), Transfer::Allowed);
-    EXPECT_FALSE(TransferDeposit(from, to, agent(), "2500001", fee));
-    EXPECT_FALSE(TransferDeposit(from, to, agent(), std::string(100, '7'), fee));
+    EXPECT_FALSE(TransferDeposit(from, to, agent(), 2500001, fee));
+    EXPECT_FALSE(TransferDeposit(from, to, agent(), std::nullopt, fee));
     EXPECT_EQ(from.Account, 2500000);
-    ASSERT_TRUE(TransferDeposit(from, to, agent(), "2000000", fee));
+    ASSERT_TRUE(TransferDeposit(from, to, agent(), 2000000, fee));
     EXPECT_EQ(from.Account, 500000);
     EXPECT_DOUBLE_EQ(to.Account, 1990100);
     EXPECT_DOUBLE_EQ(agent().Account, 2490100);
@@ -230,7 +201,7 @@ TEST_F(Bank, DueCreditIsPaidFromTheDepositFirst) {
         market().CurDay = 50;
         market().CurYear = 0;
         double cash = 0, debt = 0, due = 0, interest = 0, fromAccount = 0;
-        ASSERT_TRUE(GrantCredit(b, "50000", cash, debt));
+        ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
         Week(50, 1, due, interest, fromAccount);
         EXPECT_EQ(due, 89000) << c.account;
         EXPECT_EQ(fromAccount, c.fromAccount) << c.account;
@@ -246,10 +217,10 @@ TEST_F(Bank, DueCreditIsPaidFromTheDepositFirst) {
 // deposit; what is refused moves nothing.
 TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
     using Op = std::function<bool(TAgent&, TBank&, double&)>;
-    auto units = [](auto rule, const char* text) {
+    auto units = [](auto rule, double typed) {
         return Op([=](TAgent& a, TBank& b, double& moved) {
             double u = 0;
-            return rule(a, b, text, u, moved) == Currency::Done;
+            return rule(a, b, typed, u, moved) == Currency::Done;
         });
     };
     struct Case {
@@ -258,37 +229,37 @@ TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
         bool done;
         double moved, cash, account, credit, valute;
     } cases[] = {
-        {"deposit", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, "30000", m); },
+        {"deposit", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, 30000, m); },
          true, 30000, 70000, 50000, 0, 5},
-        {"deposit of all the cash", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, "100000", m); },
+        {"deposit of all the cash", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, 100000, m); },
          true, 100000, 0, 120000, 0, 5},
-        {"deposit above the cash", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, "100001", m); },
+        {"deposit above the cash", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, 100001, m); },
          false, 0, 100000, 20000, 0, 5},
         {"withdrawal of the deposit",
-         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, "20000", m) == Withdrawal::Done; },
+         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, 20000, m) == Withdrawal::Done; },
          true, 20000, 120000, 0, 0, 5},
         {"withdrawal above the deposit",
-         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, "20001", m) == Withdrawal::Done; },
+         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, 20001, m) == Withdrawal::Done; },
          false, 0, 100000, 20000, 0, 5},
         {"withdrawal of 0",
-         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, "0", m) == Withdrawal::Done; },
+         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, 0, m) == Withdrawal::Done; },
          false, 0, 100000, 20000, 0, 5},
-        {"credit", [](TAgent& a, TBank& b, double& m) { return BorrowCredit(a, b, "40000", m); },
+        {"credit", [](TAgent& a, TBank& b, double& m) { return BorrowCredit(a, b, 40000, m); },
          true, 40000, 140000, 20000, 60000, 5},
         {"credit above ten times the deposit",
-         [](TAgent& a, TBank& b, double& m) { return BorrowCredit(a, b, "200001", m); },
+         [](TAgent& a, TBank& b, double& m) { return BorrowCredit(a, b, 200001, m); },
          false, 0, 100000, 20000, 0, 5},
         {"credit repaid early with the year's interest",
          [](TAgent& a, TBank& b, double& m) {
-             EXPECT_TRUE(BorrowCredit(a, b, "200000", m));
+             EXPECT_TRUE(BorrowCredit(a, b, 200000, m));
              RepayCreditEarly(a, b, m);
              return b.Credit == 0;
          },
          true, -300000, 0, 20000, 0, 5},
-        {"currency bought", units(BuyDollars, "30"), true, 30000, 70000, 20000, 0, 35},
-        {"currency above the cash", units(BuyDollars, "101"), false, 0, 100000, 20000, 0, 5},
-        {"currency sold", units(SellDollars, "5"), true, 5000, 105000, 20000, 0, 0},
-        {"currency not held", units(SellDollars, "6"), false, 0, 100000, 20000, 0, 5},
+        {"currency bought", units(BuyDollars, 30), true, 30000, 70000, 20000, 0, 35},
+        {"currency above the cash", units(BuyDollars, 101), false, 0, 100000, 20000, 0, 5},
+        {"currency sold", units(SellDollars, 5), true, 5000, 105000, 20000, 0, 0},
+        {"currency not held", units(SellDollars, 6), false, 0, 100000, 20000, 0, 5},
     };
     for (const Case& c : cases) {
         MakeMarket(SmallModel(), 7);
@@ -324,7 +295,7 @@ TEST_F(Bank, TransfersGoOutwardOrInward) {
     }
     double fee = 0;
     const TTransfer in = TransferWith(agent(), *country().At(3), false);
-    ASSERT_TRUE(TransferDeposit(in.From, in.To, agent(), "1000000", fee));
+    ASSERT_TRUE(TransferDeposit(in.From, in.To, agent(), 1000000, fee));
     EXPECT_EQ(bank(3).Account, 500000);
     EXPECT_EQ(bank(0).Account, 2495000);
     EXPECT_EQ(agent().Account, 2995000);

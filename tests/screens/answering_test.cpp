@@ -9,6 +9,7 @@
 
 #include "platform/cp866.h"
 #include "screens/agency_screen.h"
+#include "screens/bank_screen.h"
 #include "screens/depot_screen.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
@@ -25,7 +26,7 @@ int TickerDrawings(const RunResult& r) { return int(r.Texts("style of our bank."
 void EnterBank(GamePlay& p) { p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Bank); }
 
 // The credit command, which shows the bank's information first.
-void Credit(GamePlay& p) { p.icon(layout::kBuilding.origin(), 3); }
+void Credit(GamePlay& p) { p.icon(layout::kBuilding.origin(), BankCommand::Credit); }
 
 TEST(Answering, AKeyEndsTheBankAdvertWithinAFrameAndTheNextKeysAct) {
     GameDir dir("answering_advert");

@@ -4,14 +4,83 @@
 // holds, so the debt countdown starts as well).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "core/state.h"
+#include "market/bank.h"
+#include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/bank_lines.h"
+#include "screens/bank_screen.h"
+#include "screens/edition.h"
+#include "screens/session.h"
+#include "tests/core/game_fixture.h"
+#include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
+#include "tests/support/seen.h"
+#include "tests/screens/named_table.h"
 
 namespace {
+
+// What the player types into the bank's number entries, as the rules get it.
+TEST(BankEntry, DigitsOnlyAndNoLongerThanTheRulesHold) {
+    struct Case {
+        std::string typed;
+        std::optional<double> amount;
+    } cases[] = {
+        {"0", 0},
+        {"50000", 50000},
+        {"000000000000000000000000012", 12},  // leading zeros are no digits of the amount
+        {"999999999999999", 999999999999999.0},
+        {"1000000000000000", std::nullopt},
+        {std::string(255, '9'), std::nullopt},
+        {"", std::nullopt},
+        {"12a", std::nullopt},
+        {"-5", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AmountOf(c.typed), c.amount) << c.typed;
+}
+
+// The lines a bank's figures make: a bank that holds none of the player's
+// money, then one with a deposit of 5000 and a credit of 50000 at 78 %
+// taken on day 100 of 1992.
+class BankLetters : public GameFixture {};
+
+TEST_F(BankLetters, TheInformationAndTheCreditsLetters) {
+    TBank& b = *Game().Country->At(0)->Bank;
+    b.CredProcent = 78;
+    b.AccProcent = 20;
+    b.DollCost = 1234.56;
+    const BankLines lines(FullEdition());
+    EXPECT_EQ(lines.Info(b), (std::vector<std::string>{"Процент за кредит 78.00."_cp, "Вы не пользуетесь кредитом.."_cp,
+                                                      " ", " ", "Курс валюты - 1234.56"_cp, " ",
+                                                      "Процент по счету 20.00."_cp,
+                                                      "Вы не имеете счета в нашем банке.."_cp}));
+    EXPECT_EQ(lines.CreditGranted(b, "100000")[0], " ");  // no deposit, no welcome
+
+    Game().CurDay = 100;
+    Game().CurYear = 1;
+    double amount = 0, cash = 0, debt = 0;
+    ASSERT_TRUE(Deposit(b, 5000, 5000, amount));
+    ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
+    EXPECT_EQ(lines.Info(b), (std::vector<std::string>{"Процент за кредит 78.00."_cp,
+                                                      "Был взят кредит в 50000.00 монет."_cp,
+                                                      "Дата погашения кредита - апрель 1993 года"_cp, " ",
+                                                      "Курс валюты - 1234.56"_cp, " ", "Процент по счету 20.00."_cp,
+                                                      "На счету 5000.00"_cp}));
+    // The amount as the player typed it.
+    EXPECT_EQ(lines.CreditGranted(b, "050000"),
+              (std::vector<std::string>{"    Мы рады помочь клиенту нашего банка!"_cp,
+                                        "  Вам предоставлен кредит в 050000 монет,"_cp,
+                                        "  не позднее чем через 12 месяцев Вы должны вернуть"_cp,
+                                        "  кредит, и проценты в размере 39000.00 монет."_cp}));
+    EXPECT_EQ(lines.CreditDue(b), " кредит взятый до - апрель 1993 года."_cp);
+    EXPECT_EQ(FullEdition().Bank.ZeroAmount.size(), 35u);
+}
 
 // The value column of the report line that starts with label.
 std::string ReportValue(const std::string& report, const std::string& label) {
@@ -37,10 +106,10 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     p.raw().Click(play::IconPoint(layout::kMain.origin(), StreetCommand::Bank));
     p.shot();                                    // 1 the bank screen
     p.click(layout::kBankCounterClick).shot().close_window();     // 2 the information window from the picture
-    p.icon(layout::kBuilding.origin(), 3).shot();                     // 3 the offer of 100000
+    p.icon(layout::kBuilding.origin(), BankCommand::Credit).shot();     // 3 the offer of 100000
     p.key(play::kEnter).shot().close_window();   // 4 the credit granted
-    p.icon(layout::kBuilding.origin(), 6).shot();                     // 5 the transfer window
-    p.icon(layout::kTransfer.origin(), 2).shot().close_window();     // 6 no million in the deposit
+    p.icon(layout::kBuilding.origin(), BankCommand::SendMoney).shot();  // 5 the transfer window
+    p.icon(layout::kTransfer.origin(), 2).shot().close_window();     // 6 to the second city: no million
     p.close_window();
     p.close_window();                            // leaving the bank uses up the week
     Report(p, "1");
@@ -72,6 +141,92 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     // Collected once, out of the cash: the debt is gone, and the total
     // (the report shows a negative cash as 0) has lost the living cost only.
     EXPECT_EQ(std::stod(ReportValue(after, total)), 100000 + 100000 - 500 - debt - 71 * 500);
+}
+
+}  // namespace
+
+namespace {
+
+// Every word of the bank comes from its table: with each text of it replaced
+// by "#" and the entry's name, a visit to the bank through every operation,
+// each refusal and its help shows every entry's name, and none of the full
+// game's words.
+class BankWords : public NamedTable<&TEdition::Bank> {};
+
+TEST_F(BankWords, EveryWordComesFromTheTable) {
+    TGameState& g = Game();
+    TAgent& a = *g.Agent;
+    // Cash for a deposit that allows transfers, and a city whose deposit
+    // may send to this one.
+    a.Fortune = 5000000;
+    const int here = g.CurCity, rich = (here + 1) % kolCity, poor = (here + 2) % kolCity;
+    g.Country->At(rich)->Bank->Account = 2000000;
+    a.Account = 2000000;
+
+    const gr::Point bank = layout::kBuilding.origin(), transfer = layout::kTransfer.origin();
+    play::Script s;
+    auto dialog = [&](BankCommand c, const std::string& typed) {
+        s.Click(play::IconPoint(bank, c)).Type(typed).Key(play::kEnter);
+    };
+    dialog(BankCommand::Deposit, "2000000");  // the information without a deposit or a credit
+    s.Key(play::kEsc);
+    for (const char* refused : {"99999999", "x"}) dialog(BankCommand::Deposit, refused), s.Key(play::kEsc);
+    for (const char* typed : {"0", "99999999", "10000"}) dialog(BankCommand::Withdraw, typed), s.Key(play::kEsc);
+    dialog(BankCommand::Credit, "999999999");
+    s.Key(play::kEsc);
+    dialog(BankCommand::Credit, "1000");
+    s.Key(play::kEsc);
+    s.Click(play::IconPoint(bank, BankCommand::Credit)).Click(play::QuestYes(layout::kRepayQuest)).Key(play::kEsc);
+    for (const char* typed : {"0", "999999999"}) dialog(BankCommand::BuyCurrency, typed), s.Key(play::kEsc);
+    dialog(BankCommand::BuyCurrency, "1");
+    dialog(BankCommand::SellCurrency, "0");
+    s.Key(play::kEsc);
+    dialog(BankCommand::SellCurrency, "1");
+    // Sent: to this city, too much to the poor one, then some to the rich.
+    s.Click(play::IconPoint(bank, BankCommand::SendMoney));
+    s.Click(play::IconPoint(transfer, here + 1)).Key(play::kEsc);
+    s.Click(play::IconPoint(transfer, poor + 1)).Click(play::QuestYes(layout::kQuestHigh));
+    s.Type("99999999").Key(play::kEnter).Key(play::kEsc);
+    s.Click(play::IconPoint(transfer, rich + 1)).Click(play::QuestYes(layout::kQuestHigh));
+    s.Type("1000").Key(play::kEnter).Key(play::kEsc).Key(play::kEsc);
+    // Fetched: nothing from the poor city's deposit, some from the rich one's.
+    s.Click(play::IconPoint(bank, BankCommand::FetchMoney));
+    s.Click(play::IconPoint(transfer, poor + 1)).Key(play::kEsc);
+    s.Click(play::IconPoint(transfer, rich + 1)).Click(play::QuestYes(layout::kQuestHigh));
+    s.Type("1000").Key(play::kEnter).Key(play::kEsc).Key(play::kEsc);
+    s.Click(play::IconPoint(bank, BankCommand::Help)).Key(play::kEsc);
+    s.Click(layout::kBankCounterClick).Key(play::kEsc).Key(play::kEsc);
+    s.Play();
+    Session session;
+    Bank(session).InBank(a);
+    EXPECT_EQ(CurrentWindow(), &MAIN());
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
+
+    const Seen seen{gr::testing::Trace()};
+    std::vector<std::string> names = NamesDrawn(seen), all;
+    named_.Bank.Visit([&all](const char* name, const auto& entry) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(entry)>, int>) all.push_back(std::string("#") + name);
+    });
+    std::sort(names.begin(), names.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(names, all);
+    // The texts without the names in them hold no word of the table: but for
+    // the toolkit's messages, titled with the word of the bank's letters, and
+    // "Банк" in "Б. Банкировка" of the cities' key.
+    std::vector<std::string> texts = seen.Texts();
+    for (std::string& t : texts)
+        for (const std::string& name : all)
+            for (std::size_t at; (at = t.find(name)) != std::string::npos;) t.erase(at, name.size());
+    for (const std::string& word : words_) {
+        const bool inCityName = std::any_of(NameCity().begin(), NameCity().end(),
+                                            [&](const std::string& c) { return c.find(word) != std::string::npos; });
+        if (word == FullEdition().Bank.Information || inCityName || word.find_first_not_of(".?") == std::string::npos)
+            continue;
+        const std::string utf8 = cp866::Cp866ToUtf8(word);
+        EXPECT_TRUE(std::none_of(texts.begin(), texts.end(), [&](const std::string& t) {
+            return t.find(utf8) != std::string::npos;
+        })) << utf8;
+    }
 }
 
 }  // namespace

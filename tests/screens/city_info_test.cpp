@@ -108,7 +108,7 @@ TEST_F(InstitutionWindows, TheCityWindowHoldsEachInstitutionsWindowAndTakesItsWo
 }
 
 // The payout notice shares the sponsor's slogan counter with the office, is
-// titled with the whole coins paid, and leaves its window open.
+// titled with the whole coins paid, and stays open for the street to hold.
 TEST_F(InstitutionWindows, APayoutBetweenTwoOfficeVisitsTakesTheNextSlogan) {
     play::Script s;
     s.Key(play::kEsc);
@@ -117,12 +117,14 @@ TEST_F(InstitutionWindows, APayoutBetweenTwoOfficeVisitsTakesTheNextSlogan) {
     EXPECT_EQ(CurrentWindow(), &MAIN());
 
     Game().grab = 1500.7;
-    ShowPayoutNotice();
-    EXPECT_EQ(CurrentWindow()->Descriptor, "grab");
-    EXPECT_EQ(CurrentWindow()->Title, "Ваш товар утерян! По страховке выплачено 1500 монет."_cp);
-    EXPECT_EQ(Game().grab, 0);
-    EXPECT_EQ(Screen().omka, 2);
-    DeleteWindow();
+    Session session;
+    {
+        const Window notice = Sponsor(session).PayoutNotice();
+        EXPECT_TRUE(notice.IsOpen());
+        EXPECT_EQ(notice.Rec().Title, "Ваш товар утерян! По страховке выплачено 1500 монет."_cp);
+        EXPECT_EQ(Game().grab, 0);
+        EXPECT_EQ(Screen().omka, 2);
+    }
 
     Run(s, [] { InOMKA(); });
     EXPECT_EQ(Screen().omka, 3);

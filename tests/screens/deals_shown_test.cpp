@@ -11,6 +11,7 @@
 
 #include "market/lot.h"
 #include "platform/cp866.h"
+#include "screens/bank_screen.h"
 #include "screens/depot_screen.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
@@ -151,7 +152,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 2);
+             p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), BankCommand::Deposit);
              p.type("50000").key(play::kEnter);  // the message "Вы положили на счет 50000" then waits
              return p;
          },
@@ -162,7 +163,7 @@ TEST(DealsShown, TheWindowShowsTheNewStateBeforeTheNextEvent) {
          [] {
              GamePlay p;
              p.new_game("Иван"_cp).close_window();
-             p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 3);
+             p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), BankCommand::Credit);
              p.key(play::kEnter);  // the offer of 100000 taken; the grant's window then waits
              return p;
          },

@@ -14,6 +14,7 @@
 #include "screens/session.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/seen.h"
+#include "tests/screens/named_table.h"
 #include "tests/support/table_words.h"
 #include "screens/stock_screen.h"
 #include "tests/support/game_run.h"
@@ -143,22 +144,7 @@ namespace {
 // replaced by "#" and the entry's name, the screens show the names, and none
 // of the full game's words, wherever a player goes in the exchange and its
 // information window.
-class ExchangeWords : public HeadlessScreen {
-protected:
-    void SetUp() override {
-        HeadlessScreen::SetUp();
-        OpenHeadlessGame(3);
-        named_ = FullEdition();
-        words_ = NameTheTexts(named_.Exchange);
-        SetEdition(named_);
-    }
-    void TearDown() override {
-        SetEdition(FullEdition());
-        HeadlessScreen::TearDown();
-    }
-    TEdition named_;
-    std::vector<std::string> words_;  // CP866
-};
+class ExchangeWords : public NamedTable<&TEdition::Exchange> {};
 
 TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
     const gr::Point stock = layout::kBuilding.origin();

@@ -12,6 +12,7 @@
 
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/bank_screen.h"
 #include "screens/monitor.h"
 #include "screens/trip_screen.h"
 #include "tests/support/game_run.h"
@@ -343,7 +344,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     GameDir dir("countdown_kept");
     auto into_debt = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), 2).type("100000").key(play::kEnter).close_window();
+        p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), BankCommand::Deposit).type("100000").key(play::kEnter).close_window();
         p.close_window();                  // the bank: the week is used up
         p.close_window().close_window();   // "У вас нет наличных! ...", the status screen
     };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/bank_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/saved_game_bytes.h"
@@ -18,7 +19,7 @@ const std::string kNumberBox = "Наберите число на клавиат�
 const std::string kNameBox = "Наберите на клавиатуре";
 
 void Street(GamePlay& p) { p.new_game("Иван"_cp).close_window(); }
-void BankIcon(GamePlay& p, int k) { p.icon(layout::kBuilding.origin(), k); }
+void BankIcon(GamePlay& p, BankCommand c) { p.icon(layout::kBuilding.origin(), c); }
 void ExitIcon(GamePlay& p, ExitCommand c) { p.icon(layout::kExit.origin(), c); }
 
 void Bank(GamePlay& p) {
@@ -62,27 +63,27 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
     const std::vector<Box> boxes = {
         {"the player's name", none, [](GamePlay& p) { p.intro(); }, "Иван"_cp, none, "Поздравляем Вас, Иван", "",
          kNameBox},
-        {"a deposit, as the bank's advert comes", Bank, [](GamePlay& p) { BankIcon(p, 2); }, "30000", none,
+        {"a deposit, as the bank's advert comes", Bank, [](GamePlay& p) { BankIcon(p, BankCommand::Deposit); }, "30000", none,
          "Вы положили на счет 30000", ""},
-        {"a credit, over the offer", Bank, [](GamePlay& p) { BankIcon(p, 3); }, "50000", none,
+        {"a credit, over the offer", Bank, [](GamePlay& p) { BankIcon(p, BankCommand::Credit); }, "50000", none,
          "Вам предоставлен кредит в 50000 монет", ""},
         {"a withdrawal, over the deposit",
          [](GamePlay& p) {
              Bank(p);
-             BankIcon(p, 2);
+             BankIcon(p, BankCommand::Deposit);
              Amount(p, "30000");
              p.close_window();
          },
-         [](GamePlay& p) { BankIcon(p, 1); }, "20000", none, "Вы взяли со счета 20000", ""},
-        {"currency bought", Bank, [](GamePlay& p) { BankIcon(p, 4); }, "12",
+         [](GamePlay& p) { BankIcon(p, BankCommand::Withdraw); }, "20000", none, "Вы взяли со счета 20000", ""},
+        {"currency bought", Bank, [](GamePlay& p) { BankIcon(p, BankCommand::BuyCurrency); }, "12",
          [](GamePlay& p) { p.close_window().main_icon(StreetCommand::Exit); }, CurrencyLine("12.00"), ""},
         {"currency sold",
          [](GamePlay& p) {
              Bank(p);
-             BankIcon(p, 4);
+             BankIcon(p, BankCommand::BuyCurrency);
              Amount(p, "12");
          },
-         [](GamePlay& p) { BankIcon(p, 5); }, "5", [](GamePlay& p) { p.close_window().main_icon(StreetCommand::Exit); },
+         [](GamePlay& p) { BankIcon(p, BankCommand::SellCurrency); }, "5", [](GamePlay& p) { p.close_window().main_icon(StreetCommand::Exit); },
          CurrencyLine("7.00"), ""},
         {"a transfer, over the deposit",
          [](GamePlay& p) {
@@ -90,7 +91,7 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
              // draw the criminals' eye.
              p.intro().close_window().close_window().close_window();
              p.main_icon(StreetCommand::Bank);
-             BankIcon(p, 6);
+             BankIcon(p, BankCommand::SendMoney);
              p.icon(layout::kTransfer.origin(), 1);
          },
          [](GamePlay& p) { p.quest_yes(layout::kQuestHigh); }, "1500000", none,
@@ -133,7 +134,9 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
         ASSERT_FALSE(field.empty()) << b.what;
         EXPECT_EQ(field.back(), cp866::Cp866ToUtf8(b.typed) + "│") << b.what;
         EXPECT_TRUE(r.Saw(b.seen)) << b.what << ": " << b.seen;
-        if (!b.file.empty()) EXPECT_TRUE(dir.Exists(b.file)) << b.what;
+        if (!b.file.empty()) {
+            EXPECT_TRUE(dir.Exists(b.file)) << b.what;
+        }
     }
 }
 
@@ -145,12 +148,12 @@ int TickerDrawings(const RunResult& r) { return int(r.Texts("style of our bank."
 // advert and reaches the box with the rest.
 TEST(Typing, AnAmountTypedWhileTheAdvertScrollsArrivesWhole) {
     struct Case {
-        int icon;
+        BankCommand icon;
         std::string typed, seen;
     };
-    for (const Case& c : {Case{2, "30000", "Вы положили на счет 30000"},
-                          Case{3, "50000", "Вам предоставлен кредит в 50000 монет"}}) {
-        GameDir dir("typing_advert_" + std::to_string(c.icon));
+    for (const Case& c : {Case{BankCommand::Deposit, "30000", "Вы положили на счет 30000"},
+                          Case{BankCommand::Credit, "50000", "Вам предоставлен кредит в 50000 монет"}}) {
+        GameDir dir("typing_advert_" + std::to_string(static_cast<int>(c.icon)));
         GamePlay p;
         Bank(p);
         BankIcon(p, c.icon);

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "screens/bank_screen.h"
 #include "screens/layout.h"
 #include "screens/street.h"
 #include "tests/support/game_run.h"
@@ -159,7 +160,7 @@ TEST_F(XTyping, AmountsTypedAsTheBoxesComeArriveWhole) {
     // The deposit's click a moment after the bank's (a click of its own, not
     // the second of a double click) and its amount at once, while the
     // bank's information window comes up with its advert.
-    Do(At(wm::IconPoint(layout::kBuilding.origin(), 2)) + " click 1 type --delay 1 30000");
+    Do(At(wm::IconPoint(layout::kBuilding.origin(), BankCommand::Deposit)) + " click 1 type --delay 1 30000");
     Do("key Return");
     ASSERT_TRUE(WaitFor(dir, "Вы положили на счет"));
     Do("key Escape");
@@ -173,7 +174,7 @@ TEST_F(XTyping, AmountsTypedAsTheBoxesComeArriveWhole) {
         Do("key Escape");
         ASSERT_TRUE(WaitFor(dir, "close Информация о банке", i));
     }
-    Do(At(wm::IconPoint(layout::kBuilding.origin(), 3)) + " click 1");
+    Do(At(wm::IconPoint(layout::kBuilding.origin(), BankCommand::Credit)) + " click 1");
     ASSERT_TRUE(WaitFor(dir, "open Информация о банке", 7));
     std::this_thread::sleep_for(std::chrono::seconds(2));
     Do("type --delay 200 50000");

@@ -21,8 +21,8 @@
 #include "platform/cp866.h"
 #include "tests/support/seen.h"
 
-// Each text becomes "#Name" and each list of lines the one line "#Name",
-// but the entries named in keep; the sizes stay. The words replaced come back
+// Each text becomes "#Name", and so does each line of a list (an empty list
+// gets one such line), but the entries named in keep; the sizes stay. The words replaced come back
 // (CP866), blank ones left out; the names given go into names when asked.
 template <typename Table>
 std::vector<std::string> NameTheTexts(Table& table, std::set<std::string>* names = nullptr,
@@ -39,9 +39,14 @@ std::vector<std::string> NameTheTexts(Table& table, std::set<std::string>* names
             entry = std::string("#") + name;
             if (names) names->insert(entry);
         } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
-            for (const std::string& line : entry) word(line);
-            entry = {std::string("#") + name};
-            if (names) names->insert(entry.front());
+            // A list keeps its length, as a screen may pick its lines by
+            // number; an empty one gets a line, to be seen where it goes.
+            for (std::string& line : entry) {
+                word(line);
+                line = std::string("#") + name;
+            }
+            if (entry.empty()) entry = {std::string("#") + name};
+            if (names) names->insert(std::string("#") + name);
         }
     });
     return words;

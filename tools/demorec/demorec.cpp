@@ -22,6 +22,7 @@
 #include "platform/input.h"
 #include "screens/agency_screen.h"
 #include "screens/layout.h"
+#include "screens/bank_screen.h"
 #include "screens/status.h"
 #include "screens/stock_screen.h"
 #include "screens/street.h"
@@ -33,11 +34,10 @@ namespace {
 using gr::Point;
 
 Point Icon(Point w, int k) { return wm::IconPoint(w, k); }
-Point Icon(Point w, ExchangeCommand c) { return wm::IconPoint(w, c); }
-Point Icon(Point w, AgencyCommand c) { return wm::IconPoint(w, c); }
-Point Icon(Point w, MapCommand c) { return wm::IconPoint(w, c); }
-Point Icon(Point w, StatusCommand c) { return wm::IconPoint(w, c); }
-Point Icon(Point w, StreetCommand c) { return wm::IconPoint(w, c); }
+template <typename Command>
+Point Icon(Point w, Command c) {
+    return wm::IconPoint(w, c);
+}
 Point Close(Point w, bool iconBar = false) { return wm::CloseButton(w, iconBar); }
 Point Yes(Point q) { return wm::QuestYes(q); }
 using layout::LotRow;
@@ -106,7 +106,7 @@ void Play(Recording& r) {
     r.Click(Icon(kMain, StreetCommand::Bank), 1200);
     r.Click(layout::kBankCounterClick, 2000);
     r.Click(Close(kBankInfo), 7000);
-    r.Click(Icon(kBank, 3), 1200);
+    r.Click(Icon(kBank, BankCommand::Credit), 1200);
     r.Click(Close(kCredit), 7000);
     r.Click(Close(kBank, true), 1200);
 

@@ -294,13 +294,14 @@ bool CreditHelps() {
     return GainOnlyWithCredit(limit) > monthsInterest;
 }
 
-// The bank screen's credit: the whole offer taken, the cash and the debt
-// booked as the screen books them.
+// The bank screen's credit: the whole offer taken as it stands in the entry
+// (the limit's whole coins), the cash and the debt booked as the screen
+// books them.
 void TakeTheCredit() {
     TAgent& a = Player();
     TBank& bank = *a.Place->Bank;
     double Cash = 0, Debt = 0;
-    if (!GrantCredit(bank, CreditOffer(bank), Cash, Debt)) return;
+    if (!GrantCredit(bank, std::trunc(CreditLimit(bank)), Cash, Debt)) return;
     a.Fortune += Cash;
     a.Credit += Debt;
 }
