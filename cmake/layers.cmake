@@ -17,10 +17,13 @@ set(TORV_LAYERS platform toolkit market core screens demo)
 get_filename_component(TORV_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(TORV_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
 
-# The platform's files that only one build compiles: the machine's window and
-# speaker through SDL, or the browser's page.
-set(TORV_NATIVE_PLATFORM sdl_backend.cpp)
-set(TORV_WEB_PLATFORM web_backend.cpp)
+# The platform's files that only one build compiles. The machine's: its window
+# and speaker through SDL, its screenshots through libpng, and what its C and
+# C++ libraries do their own way (native_host.cpp). The browser's: the page
+# (web_backend.cpp) and what the page and emscripten's libraries do their own
+# way (web_host.cpp). The rest of the platform is the same code for both.
+set(TORV_NATIVE_PLATFORM sdl_backend.cpp screenshots.cpp native_host.cpp)
+set(TORV_WEB_PLATFORM web_backend.cpp web_host.cpp)
 
 function(torv_root_link root folder)
   set(link ${TORV_LAYER_ROOTS}/${root}/${folder})
