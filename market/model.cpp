@@ -1,12 +1,12 @@
 #include "market/model.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "platform/decimal.h"
 #include "platform/files.h"
 
 double TLotInt::YearCoef(int y) const {
@@ -79,19 +79,9 @@ bool ParseReal(std::string_view w, double& out) {
     if (i != w.size()) return false;
     std::string_view body = w;
     if (body.front() == '+') body.remove_prefix(1);
-#ifdef __EMSCRIPTEN__
-    // The browser build's C++ library has no floating-point from_chars; its C
-    // library's strtod reads the same checked form, correctly rounded, and
-    // reports a value out of range the same way.
-    const std::string text(body);
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(text.c_str(), &end);
-    return errno != ERANGE && end == text.c_str() + text.size();
-#else
-    auto r = std::from_chars(body.data(), body.data() + body.size(), out);
-    return r.ec == std::errc() && r.ptr == body.data() + body.size();
-#endif
+    const std::optional<double> value = dos::ParseDecimal(body);
+    if (value) out = *value;
+    return value.has_value();
 }
 
 // A 16-bit signed integer: sign and digits only.

@@ -8,7 +8,15 @@
 // - the headless one of /NOVIDEO and the tests (headless_backend.cpp): a
 //   virtual clock that jumps to each deadline, nothing shown, no sound, and no
 //   player, so that no input can ever come but a script's.
+// The window of the backend, and what else the machine's build and the
+// browser's do their own way (host below), are given by files of each build:
+// sdl_backend.cpp, screenshots.cpp and native_host.cpp on the machine,
+// web_backend.cpp and web_host.cpp in the browser; the build compiles its own
+// and none of the other's. The rest of the platform, and everything above it,
+// is the same code for both.
 // Nothing outside platform/ includes this.
+
+#include <sys/types.h>
 
 #include <cstdint>
 #include <string>
@@ -66,5 +74,15 @@ void WaitForInput(uint64_t deadlineUs);  // returns early when an event is waiti
 void Warp(int x, int y);
 void Tone(int hz);
 }  // namespace window
+
+// What the build's own C library and file system do their own way. The
+// public functions that differ are defined in the same files: dos::Refresh
+// (files.h), dos::ParseDecimal (decimal.h), SameBytes (bytes.h) and
+// gr::SaveScreenshot (screen.h; the machine's in screenshots.cpp).
+namespace host {
+// The permissions of a file the game creates, as creating it the ordinary
+// way would give them.
+mode_t NewFileMode();
+}  // namespace host
 
 }  // namespace gr::detail

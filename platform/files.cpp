@@ -13,17 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-
-// The page's side: web/pre.js.
-EM_ASYNC_JS(void, torv_js_refresh, (const char* path), {
-    if (Module["torvRefresh"]) await Module["torvRefresh"](UTF8ToString(path));
-});
-#endif
 
 namespace dos {
 namespace {
@@ -85,14 +77,6 @@ std::string ResolvePath(const std::string& dosPath) {
     return out;
 }
 
-void Refresh(const std::string& dosPath) {
-#ifdef __EMSCRIPTEN__
-    torv_js_refresh(ResolvePath(dosPath).c_str());
-#else
-    (void)dosPath;
-#endif
-}
-
 std::FILE* OpenFile(const std::string& dosPath, const char* mode) {
     return std::fopen(ResolvePath(dosPath).c_str(), mode);
 }
@@ -146,19 +130,6 @@ bool WriteAll(int fd, const std::string& bytes) {
 }
 
 namespace {
-
-// The permissions a file created the ordinary way would get.
-mode_t CreatedMode() {
-#ifdef __EMSCRIPTEN__
-    // The browser's file system has no umask (asked, it answers 0777, which
-    // would leave every file unreadable); its files are the page's alone.
-    return 0644;
-#else
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-#endif
-}
 
 // The names of the game's own temporary files: "~torv." and the six letters
 // or digits mkostemp puts in place of "XXXXXX".
@@ -245,7 +216,7 @@ std::string FolderOf(const std::string& path) {
 int CreateBeside(const std::string& path, std::string& tmp) {
     const int fd = NewTemporary(FolderOf(path), tmp);
     if (fd < 0) return -1;
-    if (::fchmod(fd, CreatedMode()) != 0) {
+    if (::fchmod(fd, gr::detail::host::NewFileMode()) != 0) {
         // Removed while still locked, so that no clean-up meets it half made.
         ::unlink(tmp.c_str());
         ::close(fd);

@@ -117,7 +117,8 @@ void Present();
 // Writes the visible page, without the cursor, as screenNNN.png in the current
 // directory: the first free number from 001 when the folder is first looked
 // at, then on from it; a file is never overwritten. Returns the file name,
-// empty when none could be written.
+// empty when none could be written (the browser's build writes none: the
+// browser takes its own).
 std::string SaveScreenshot();
 
 }  // namespace gr

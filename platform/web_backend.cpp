@@ -1,7 +1,7 @@
 // The page in a web browser: the canvas, the keyboard, the mouse and touch,
 // and the PC speaker as a WebAudio square wave. Compiled into the browser
-// build (web/) in place of sdl_backend.cpp; the native builds compile nothing
-// of it.
+// build (web/) in place of sdl_backend.cpp; the native builds do not compile
+// it (cmake/layers.cmake).
 //
 // The visible page goes onto the 640 x 350 canvas #screen as it is; the page
 // around it (web/index.html) scales the canvas to 4:3 without smoothing and
@@ -17,8 +17,6 @@
 //
 // Waiting gives the browser back its thread (ASYNCIFY): the game's loops stay
 // as they are, and an input event ends the wait early.
-
-#ifdef __EMSCRIPTEN__
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -340,5 +338,3 @@ void Warp(int, int) {}
 void Tone(int hz) { torv_js_tone(hz); }
 
 }  // namespace gr::detail::window
-
-#endif  // __EMSCRIPTEN__

@@ -33,7 +33,6 @@ namespace {
 
 using gr::Point;
 
-Point Icon(Point w, int k) { return wm::IconPoint(w, k); }
 template <typename Command>
 Point Icon(Point w, Command c) {
     return wm::IconPoint(w, c);

@@ -2,9 +2,10 @@
 //     platform < toolkit < market < core < screens < demo
 // A file may include its own folder and the folders below it; SDL is included
 // only in platform/. Within screens/ no two files include each other, not even
-// by way of others (a header and its .cpp count as one file). Prints every
-// include that breaks the order, every such circle, and exits 1 when there is
-// one.
+// by way of others (a header and its .cpp count as one file). No file asks
+// whether it is compiled for the browser: the platform's files that differ
+// are each build's own (cmake/layers.cmake). Prints every include that breaks
+// the order, every such circle and question, and exits 1 when there is one.
 //
 //     layering SOURCE_DIR
 #include <algorithm>
@@ -60,6 +61,16 @@ bool IsSdl(const std::string& name) {
     return name.rfind("SDL", 0) == 0 || name.rfind("SDL2/", 0) == 0;
 }
 
+// Whether the line is a preprocessor condition on emscripten's compiler
+// (#ifdef __EMSCRIPTEN__, #if defined(EMSCRIPTEN), ...).
+bool AsksForBrowser(const std::string& line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return false;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || (line.compare(i, 2, "if") != 0 && line.compare(i, 4, "elif") != 0)) return false;
+    return line.find("EMSCRIPTEN", i) != std::string::npos;
+}
+
 // The folders whose files must not include one another in a circle.
 const std::set<std::string> kNoCircles = {"screens"};
 
@@ -107,7 +118,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    int faults = 0, files = 0;
+    int faults = 0, files = 0, branches = 0;
     std::map<std::string, std::set<std::string>> sameFolder;
     for (const std::string& folder : kLayers) {
         const fs::path dir = root / folder;
@@ -120,8 +131,13 @@ int main(int argc, char** argv) {
             std::string line, name;
             char open = 0;
             for (int n = 1; std::getline(in, line); ++n) {
-                if (!IncludedName(line, name, open)) continue;
                 const std::string where = fs::relative(e.path(), root).string() + ":" + std::to_string(n);
+                if (AsksForBrowser(line)) {
+                    std::printf("%s: a branch for the browser's build: %s\n", where.c_str(), line.c_str());
+                    ++branches;
+                    continue;
+                }
+                if (!IncludedName(line, name, open)) continue;
                 if (IsSdl(name) && folder != "platform") {
                     std::printf("%s: SDL outside platform/: %s\n", where.c_str(), name.c_str());
                     ++faults;
@@ -154,6 +170,7 @@ int main(int argc, char** argv) {
         std::printf("no sources under %s\n", root.string().c_str());
         return 1;
     }
-    std::printf("%d files, %d includes against the layer order\n", files, faults);
-    return faults == 0 ? 0 : 1;
+    std::printf("%d files, %d includes against the layer order, %d branches for the browser's build\n", files, faults,
+                branches);
+    return faults == 0 && branches == 0 ? 0 : 1;
 }

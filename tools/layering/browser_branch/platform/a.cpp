@@ -1,0 +1,3 @@
+#ifndef __EMSCRIPTEN__
+int Native() { return 1; }
+#endif
