@@ -50,27 +50,21 @@ TCity::~TCity() {
     Stock.reset();
 }
 
-void TCity::Analysis(double& Due, double& Interest, double& FromAccount) {
+Settlement TCity::Analysis() {
     Depot->Analysis();
-    Bank->Analysis(Due, Interest, Name, FromAccount);
+    const Settlement week = Bank->Analysis(Name);
     Stock->Analysis();
+    return week;
 }
 
 TCountry::TCountry(int limit, int delta) : TCollection<TCity>(limit, delta) {
     for (int i = 0; i < kolCity; ++i) Insert(std::make_unique<TCity>(NameCity()[i], CoorCity[i].x, CoorCity[i].y));
 }
 
-void TCountry::Analysis(double& Due, double& Interest, double& FromAccount) {
-    Due = 0;
-    Interest = 0;
-    FromAccount = 0;
-    for (int i = 0; i < kolCity; ++i) {
-        double d = 0, p = 0, f = 0;
-        At(i)->Analysis(d, p, f);
-        Due += d;
-        Interest += p;
-        FromAccount += f;
-    }
+Settlement TCountry::Analysis() {
+    Settlement week;
+    for (int i = 0; i < kolCity; ++i) week += At(i)->Analysis();
+    return week;
 }
 
 const std::string& TCountry::PutInfo(uint8_t i) const {

@@ -12,6 +12,7 @@
 class TDepot;
 class TBank;
 class TStock;
+struct Settlement;
 
 constexpr int16_t kolCity = 6;
 constexpr int16_t DeltaDate = 5;
@@ -63,10 +64,9 @@ public:
     TCity(const std::string& name, int16_t x, int16_t y);
     ~TCity();
 
-    // The city's part of the weekly turn; Due and Interest are what its bank
-    // collected and paid this week, FromAccount the part of Due its deposit
-    // paid.
-    void Analysis(double& Due, double& Interest, double& FromAccount);
+    // The city's part of the weekly turn; what its bank collected and paid
+    // this week.
+    Settlement Analysis();
 
     std::string Name;
     int16_t XS, YS;
@@ -80,8 +80,9 @@ class TCountry : public TCollection<TCity> {
 public:
     TCountry(int limit, int delta);
 
-    // The sums of the cities' Due, Interest and FromAccount.
-    void Analysis(double& Due, double& Interest, double& FromAccount);
+    // The weekly turn of the cities in order; the sum of what their banks
+    // collected and paid.
+    Settlement Analysis();
 
     // The name of city i (the screens show its information window first when
     // asked to).

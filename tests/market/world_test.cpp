@@ -59,8 +59,7 @@ TEST_F(World, SixCitiesWithFullExchanges) {
     // After weekly updates both lists are full again.
     for (int week = 0; week < 30; ++week) {
         market().CurDay = int16_t((market().CurDay + 5) % 360);
-        double due, interest, fromAccount;
-        country.Analysis(due, interest, fromAccount);
+        country.Analysis();
         for (int i = 0; i < 6; ++i) {
             const TStock& s = *country.At(i)->Stock;
             EXPECT_EQ(s.LotCollHave->Count(), s.LotCollHave->Limit());

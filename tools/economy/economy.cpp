@@ -300,10 +300,10 @@ bool CreditHelps() {
 void TakeTheCredit() {
     TAgent& a = Player();
     TBank& bank = *a.Place->Bank;
-    double Cash = 0, Debt = 0;
-    if (!GrantCredit(bank, std::trunc(CreditLimit(bank)), Cash, Debt)) return;
-    a.Fortune += Cash;
-    a.Credit += Debt;
+    const std::optional<Loan> loan = GrantCredit(bank, std::trunc(CreditLimit(bank)));
+    if (!loan) return;
+    a.Fortune += loan->Cash;
+    a.Credit += loan->Debt;
 }
 
 TDepot& Warehouse() { return *Player().Place->Depot; }
