@@ -39,15 +39,9 @@ double TDepot::StorageFee(int k) const {
     return fee;
 }
 
-bool TDepot::LoadFromDepot(int k, std::unique_ptr<TLot>& Lot, double& Cash) {
-    double fee = StorageFee(k);
-    if (fee < Cash) {
-        Lot = Remove(k);
-        Cash = fee;
-        return true;
-    }
-    Cash = -1;
-    return false;
+std::unique_ptr<TLot> TDepot::LoadFromDepot(int k, double Cash) {
+    if (StorageFee(k) < Cash) return Remove(k);
+    return nullptr;
 }
 
 std::unique_ptr<TLot> TDepot::Remove(int k) {
@@ -83,11 +77,11 @@ DepotStore StoreOwnLot(TAgent& a, TDepot& depot, int k) {
 
 TakeOutBill TakeOutLot(TAgent& a, TDepot& depot, int k) {
     TakeOutBill bill;
-    std::unique_ptr<TLot> lot;
-    double cash = a.Fortune;
-    if (!depot.LoadFromDepot(k, lot, cash)) return bill;
-    a.Fortune -= cash;
-    bill.Fee = cash;
+    const double fee = depot.StorageFee(k);
+    std::unique_ptr<TLot> lot = depot.LoadFromDepot(k, a.Fortune);
+    if (!lot) return bill;
+    a.Fortune -= fee;
+    bill.Fee = fee;
     bill.Volume = lot->VolumeBatch;
     if (a.LotCollHave->Count() < a.LotCollHave->Limit()) {
         a.LotCollHave->Insert(std::move(lot));

@@ -38,10 +38,9 @@ public:
     double StorageFee(int k) const;
 
     // Taking out stored lot k (the player's choice) with Cash the player's
-    // cash: when the fee is below the cash, Lot is the lot, out of the
-    // warehouse, and Cash the fee; otherwise false, Cash = -1 and the lot
-    // stays. Equal cash is not enough.
-    bool LoadFromDepot(int k, std::unique_ptr<TLot>& Lot, double& Cash);
+    // cash: when its fee (StorageFee) is below the cash, the lot, out of the
+    // warehouse; otherwise none, and the lot stays. Equal cash is not enough.
+    std::unique_ptr<TLot> LoadFromDepot(int k, double Cash);
 
     // The weekly disaster: with a chance of 3 % one stored lot is lost. An
     // insured lot's cost goes into the player's cash and the payout to be

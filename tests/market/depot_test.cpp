@@ -81,10 +81,8 @@ TEST_F(Warehouse, TakingOutNeedsMoreCashThanTheFee) {
     EXPECT_EQ(bill.result, TakeOut::NoMoney);
     EXPECT_EQ(agent().Fortune, 700);
     EXPECT_EQ(depot().LotColl->Count(), 1);
-    std::unique_ptr<TLot> lot;
-    double cash = 700;
-    EXPECT_FALSE(depot().LoadFromDepot(0, lot, cash));
-    EXPECT_EQ(cash, -1);
+    EXPECT_FALSE(depot().LoadFromDepot(0, 700));
+    EXPECT_EQ(depot().LotColl->Count(), 1);
 
     agent().Fortune = 701;  // one coin more
     bill = TakeOutLot(agent(), depot(), 0);

@@ -121,9 +121,9 @@ TEST_F(Exchange, SellingIntoAWantedLotSplitsWhateverIsLeft) {
         CarryOne(1, c.volume, c.cost);
         Want({{1, 60, 600}, {2, 5, 50}});
         agent().Fortune = 1000;
-        double cash = -1;
-        ASSERT_TRUE(SellOwnLot(agent(), 0, cash, [](int, const TLot&) { return true; })) << c.volume;
-        EXPECT_DOUBLE_EQ(cash, c.cash);
+        const std::optional<double> cash = SellOwnLot(agent(), 0, [](int, const TLot&) { return true; });
+        ASSERT_TRUE(cash) << c.volume;
+        EXPECT_DOUBLE_EQ(*cash, c.cash);
         EXPECT_DOUBLE_EQ(agent().Fortune, 1000 + c.cash);
         ASSERT_EQ(agent().LotCollHave->Count(), c.carriedAfter);
         if (c.carriedAfter) {
@@ -147,25 +147,22 @@ TEST_F(Exchange, DecliningABuyerOffersTheNextOfTheKind) {
         Want({{3, 20, 400}, {1, 10, 10}, {3, 10, 300}});
         agent().Fortune = 0;
         std::vector<int> offered;
-        double cash = -1;
-        const bool sold = SellOwnLot(agent(), 0, cash, [&](int i, const TLot& w) {
+        const std::optional<double> cash = SellOwnLot(agent(), 0, [&](int i, const TLot& w) {
             offered.push_back(i);
             EXPECT_EQ(w.Num, 3);
             return acceptSecond && i == 2;
         });
         EXPECT_EQ(offered, (std::vector<int>{0, 2}));
-        EXPECT_EQ(sold, acceptSecond);
-        EXPECT_DOUBLE_EQ(cash, acceptSecond ? 300 : 0);
-        EXPECT_DOUBLE_EQ(agent().Fortune, cash);
+        EXPECT_EQ(cash.has_value(), acceptSecond);
+        EXPECT_DOUBLE_EQ(cash.value_or(0), acceptSecond ? 300 : 0);
+        EXPECT_DOUBLE_EQ(agent().Fortune, cash.value_or(0));
         EXPECT_EQ(agent().LotCollHave->Count(), acceptSecond ? 0 : 1);
         EXPECT_EQ(stock().LotCollDemand->Count(), acceptSecond ? 2 : 3);
         EXPECT_DOUBLE_EQ(stock().LotCollDemand->At(0)->VolumeBatch, 20);
     }
     // No buyer of the kind at all.
     CarryOne(4, 10, 100);
-    double cash = -1;
-    EXPECT_FALSE(SellOwnLot(agent(), 0, cash, [](int, const TLot&) { return true; }));
-    EXPECT_DOUBLE_EQ(cash, 0);
+    EXPECT_FALSE(SellOwnLot(agent(), 0, [](int, const TLot&) { return true; }));
     EXPECT_DOUBLE_EQ(agent().LotCollHave->At(0)->VolumeBatch, 10);
 }
 
