@@ -252,21 +252,13 @@ ModelText ParseModel(std::string_view bytes) {
     return m;
 }
 
-TLotIntColl::LoadResult TLotIntColl::Load(const std::string& fileName, int& errorLine, ModelParams& params) {
-    errorLine = 0;
+ModelFile ReadModelFile(const std::string& fileName) {
     // A model of 15 kinds takes a few kilobytes; a file far beyond that, or
     // one that is not a regular file, is not a model.
     std::string bytes;
-    if (dos::ReadDosFile("TASK\\" + fileName, kMaxModelBytes, bytes) != dos::ReadResult::Read)
-        return LoadResult::Missing;
-    ModelText m = ParseModel(bytes);
-    if (!m.ok) {
-        errorLine = m.errorLine;
-        return LoadResult::Malformed;
-    }
-    params.grb = m.grb;
-    params.valut = m.valut;
-    for (auto& kind : m.kinds) Insert(std::move(kind));
-    return LoadResult::Loaded;
+    if (dos::ReadDosFile("TASK\\" + fileName, kMaxModelBytes, bytes) != dos::ReadResult::Read) return {};
+    ModelFile file{ModelLoad::Loaded, ParseModel(bytes)};
+    if (!file.text.ok) file.result = ModelLoad::Malformed;
+    return file;
 }
 

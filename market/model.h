@@ -61,16 +61,14 @@ ModelText ParseModel(std::string_view bytes);
 class TLotIntColl : public TCollection<TLotInt> {
 public:
     TLotIntColl(int limit, int delta) : TCollection<TLotInt>(limit, delta) {}
-
-    enum class LoadResult { Loaded, Missing, Malformed };
-
-    // The model's two economic parameters.
-    struct ModelParams {
-        double grb = 0;     // robbery factor
-        int16_t valut = 0;  // currency base, already divided by 6
-    };
-
-    // Reads TASK\<fileName> into the catalogue; params are the file's two
-    // parameters. On Malformed, errorLine names the faulty line.
-    LoadResult Load(const std::string& fileName, int& errorLine, ModelParams& params);
 };
+
+// A model file TASK\<fileName> read: Loaded with its text, Missing when there
+// is no such file that can be read (or it is far larger than any model),
+// Malformed where ParseModel stops (text.errorLine names the faulty line).
+enum class ModelLoad { Loaded, Missing, Malformed };
+struct ModelFile {
+    ModelLoad result = ModelLoad::Missing;
+    ModelText text;
+};
+ModelFile ReadModelFile(const std::string& fileName);

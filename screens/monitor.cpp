@@ -110,12 +110,12 @@ void TMonitor::Init(const std::vector<std::string>& args) {
 
     // The calendar, the generator, the catalogue, the country, the player and
     // a clean history; a model that cannot be used ends the program.
-    int errorLine = 0;
-    switch (StartNewGame(cl.seed, cl.model, errorLine)) {
-        case TLotIntColl::LoadResult::Missing: StopWithMessage(t.ModelMissing + cl.model, 0);
-        case TLotIntColl::LoadResult::Malformed:
-            StopWithMessage(t.ModelMalformed + cl.model + t.ModelMalformedLine + std::to_string(errorLine), 1);
-        case TLotIntColl::LoadResult::Loaded: break;
+    const GameStart start = StartNewGame(cl.seed, cl.model);
+    switch (start.model) {
+        case ModelLoad::Missing: StopWithMessage(t.ModelMissing + cl.model, 0);
+        case ModelLoad::Malformed:
+            StopWithMessage(t.ModelMalformed + cl.model + t.ModelMalformedLine + std::to_string(start.errorLine), 1);
+        case ModelLoad::Loaded: break;
     }
 
     // A new player asked for a name and greeted, or the saved game named on

@@ -208,33 +208,30 @@ TEST(ModelFile, YearTenUsesTheCoefficientOfYearNine) {
 }
 
 TEST(ModelFile, LoadingAMissingFileIsReportedWithItsName) {
-    TLotIntColl cat(15, 2);
-    int line = -1;
-    TLotIntColl::ModelParams params;
-    EXPECT_EQ(cat.Load("other.dat", line, params), TLotIntColl::LoadResult::Missing);
+    EXPECT_EQ(ReadModelFile("other.dat").result, ModelLoad::Missing);
     // A folder where the model should be is no model either.
-    EXPECT_EQ(cat.Load("..", line, params), TLotIntColl::LoadResult::Missing);
-    EXPECT_EQ(cat.Count(), 0);
+    const ModelFile folder = ReadModelFile("..");
+    EXPECT_EQ(folder.result, ModelLoad::Missing);
+    EXPECT_TRUE(folder.text.kinds.empty());
 }
 
-TEST(ModelFile, TheShippedModelLoadsAndGrowsTheCatalogue) {
-    TLotIntColl cat(15, 2);
-    int line = -1;
-    TLotIntColl::ModelParams params;
-    ASSERT_EQ(cat.Load("default.dat", line, params), TLotIntColl::LoadResult::Loaded) << "line " << line;
-    EXPECT_GT(params.valut, 0);
-    EXPECT_GE(cat.Count(), 12);
-    EXPECT_LE(cat.Count(), 15);
-    for (int k = 0; k < cat.Count(); ++k) {
-        const TLotInt& e = *cat.At(k);
-        EXPECT_EQ(e.Num, k + 1);
+TEST(ModelFile, TheShippedModelLoads) {
+    const ModelFile file = ReadModelFile("default.dat");
+    ASSERT_EQ(file.result, ModelLoad::Loaded) << "line " << file.text.errorLine;
+    EXPECT_GT(file.text.valut, 0);
+    const auto& kinds = file.text.kinds;
+    EXPECT_GE(kinds.size(), 12u);
+    EXPECT_LE(kinds.size(), 15u);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const TLotInt& e = *kinds[k];
+        EXPECT_EQ(e.Num, int(k) + 1);
         EXPECT_LE(e.Name.size(), 12u);
         EXPECT_NE(e.Name.back(), ' ');
         EXPECT_LT(e.VolBatchLow, e.VolBatchHigh);
         EXPECT_LT(e.CostBatchLow, e.CostBatchHigh);
         EXPECT_DOUBLE_EQ(e.Year[0], 1);
     }
-    EXPECT_GT(params.grb, 0);
+    EXPECT_GT(file.text.grb, 0);
 }
 
 }  // namespace

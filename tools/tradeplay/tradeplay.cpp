@@ -227,9 +227,8 @@ int main(int argc, char** argv) {
     }
 
     NewGame();
-    int errorLine = 0;
-    if (StartNewGame(int16_t(seed), "default.dat", errorLine) != TLotIntColl::LoadResult::Loaded) {
-        std::fprintf(stderr, "tradeplay: the model TASK/default.dat cannot be used (line %d)\n", errorLine);
+    if (const GameStart start = StartNewGame(int16_t(seed), "default.dat"); start.model != ModelLoad::Loaded) {
+        std::fprintf(stderr, "tradeplay: the model TASK/default.dat cannot be used (line %d)\n", start.errorLine);
         return 1;
     }
     Player().Name = "Иван"_cp;
