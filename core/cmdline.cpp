@@ -80,9 +80,9 @@ void SeedRandom(int16_t N) {
     if (N == 0) {
         RandomizeFromClock();
     } else if (N > 0) {
-        RandSeed() = 0;
+        SetRandSeed(0);
         for (int k = 0; k < N + 1; ++k) RandomInt(1);
     } else {
-        RandSeed() = 0;
+        SetRandSeed(0);
     }
 }
