@@ -271,8 +271,6 @@ void ForgetScreenTexts() {
 
 namespace detail {
 
-bool MapLoaded() { return !O().fonts.empty(); }
-
 const resmap::Font* MapFont(int n) {
     const Objects& o = O();
     if (n < 0 || size_t(n) >= o.fonts.size() || !resmap::Present(*o.fonts[size_t(n)])) return nullptr;
@@ -412,9 +410,10 @@ Handle LoadBitmap(Handle, const std::string& bmpFile) {
         bmp->forms = known->forms;
     } else {
         const std::vector<uint8_t> data(bytes->begin(), bytes->end());
-        int w = 0, h = 0;
-        std::vector<uint32_t> rgb;
-        if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
+        std::optional<detail::DecodedBmp> picture = detail::DecodeBmp(data);
+        if (!picture) return 0;
+        const int w = picture->w, h = picture->h;
+        const std::vector<uint32_t>& rgb = picture->pixels;
         bmp->w = w;
         bmp->h = h;
         bmp->px.resize(rgb.size());
@@ -1015,10 +1014,6 @@ void SetTextCharExtra(Handle dc, int extra) {
 void SetRect(Rect& r, int left, int top, int right, int bottom) { r = Rect{left, top, right, bottom}; }
 
 void SetRectEmpty(Rect& r) { r = Rect{}; }
-
-void CopyRect(Rect& dst, const Rect& src) { dst = src; }
-
-void OffsetRect(Rect& r, int dx, int dy) { SetRect(r, r.left + dx, r.top + dy, r.right + dx, r.bottom + dy); }
 
 void InflateRect(Rect& r, int dx, int dy) { SetRect(r, r.left - dx, r.top - dy, r.right + dx, r.bottom + dy); }
 

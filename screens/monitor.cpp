@@ -64,8 +64,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     TScreenState& s = session_.Screen();
     const StartTexts& t = session_.Texts().Start;
 
-    // Memory for the program and the platform; the resource map's name.
-    gr::setPascalMem(0x2FFF);
+    // The resource map's name.
     gr::SetMapName("TORVEL");
 
     // The command line: the mouse keys, the random start value, the model
@@ -76,8 +75,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     s.graphic_device = 3;
     s.mouse_ps = 0;
     s.mouse_system = int16_t(cl.mouse);
-    int driver = s.graphic_device;
-    s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
+    s.Dscreen = gr::InitGraph();
     session_.NewGameScreen();
     INIT_EMUL();
     // While recorded input plays, the world it was recorded in: its seed wins
