@@ -339,7 +339,7 @@ SavedGame CaptureGame(const TGameState& g, int16_t streetView) {
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const TDepot& d = *g.Country->At(i)->Depot;
         s.Cities[std::size_t(i)].Lots = SavedLots(*d.LotColl);
-        for (const TInt* t : *d.TimeKeepDepot) s.Cities[std::size_t(i)].Times.push_back(t->IntVar);
+        s.Cities[std::size_t(i)].Times = d.TimeKeepDepot;
     }
     return s;
 }
@@ -481,7 +481,7 @@ bool ModelNameAltered(const SavedGame& s, const std::string& model) {
 void RestoreGame(const SavedGame& s, TGameState& g) {
     Pairs(g, s, [](auto& to, const auto& from) { to = from; });
     TAgent& a = *g.Agent;
-    a.LotCollHave = std::make_unique<TLotColl>(kAgentLots, 0);
+    a.LotCollHave = std::make_unique<TLotColl>(kAgentLots);
     for (const SavedLot& l : s.Lots) a.LotCollHave->Insert(MakeLot(l));
     if (s.Extra) {
         ExtraPairs(g, *s.Extra,
@@ -492,10 +492,9 @@ void RestoreGame(const SavedGame& s, TGameState& g) {
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const SavedCity& c = s.Cities[std::size_t(i)];
         TDepot& d = *g.Country->At(i)->Depot;
-        d.LotColl = std::make_unique<TLotColl>(kDepotLots, 1);
-        d.TimeKeepDepot = std::make_unique<TCollection<TInt>>(kDepotLots, 1);
+        d.LotColl = std::make_unique<TLotColl>(kDepotLots);
         for (const SavedLot& l : c.Lots) d.LotColl->Insert(MakeLot(l));
-        for (int16_t t : c.Times) d.TimeKeepDepot->Insert(std::make_unique<TInt>(t));
+        d.TimeKeepDepot = c.Times;
     }
 }
 

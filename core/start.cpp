@@ -17,7 +17,7 @@ void StartCalendar(int16_t seed, const std::string& model) {
     g.CurDay = g.CurYear = g.GlobalTime = 0;
     g.Model = model;
     SeedRandom(seed);
-    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+    g.LotIntCol = std::make_unique<TLotIntColl>();
 }
 
 // The model's catalogue and parameters in place, then the country, the
@@ -25,10 +25,10 @@ void StartCalendar(int16_t seed, const std::string& model) {
 // the state.
 void StartWorld(ModelText text) {
     TGameState& g = Game();
-    for (auto& kind : text.kinds) g.LotIntCol->Insert(std::move(kind));
+    *g.LotIntCol = std::move(text.kinds);
     g.grb = text.grb;
     g.valut = text.valut;
-    g.Country = std::make_unique<TCountry>(6, 0);
+    g.Country = std::make_unique<TCountry>();
     g.CurCity = int16_t(RandomInt(5));
     g.SelCity = g.CurCity;
     g.Agent = std::make_unique<TAgent>(" ", InitSumMoney, g.Country->At(g.CurCity));

@@ -14,11 +14,11 @@ double BaseDollCost() {
     const TMarketState& g = Market();
     const TLotIntColl& cat = *g.LotIntCol;
     double monthSum = 0, yearSum = 0;
-    for (int k = 0; k < cat.Count(); ++k) {
-        monthSum += cat.At(k)->Mon[g.CurDay / 30];
-        yearSum += cat.At(k)->YearCoef(g.CurYear);
+    for (const TLotInt& kind : cat) {
+        monthSum += kind.Mon[std::size_t(g.CurDay / DeltaMonth)];
+        yearSum += kind.YearCoef(g.CurYear);
     }
-    return g.valut * monthSum * yearSum / cat.Count();
+    return g.valut * monthSum * yearSum / double(cat.size());
 }
 
 TBank::TBank(double AAktive, double AAccProcent, double ACredProcent)

@@ -7,8 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/collection.h"
-
 class TAgent;
 class TCity;
 
@@ -29,7 +27,7 @@ struct Settlement {
     }
 };
 
-class TBank : public TObject {
+class TBank {
 public:
     // Keeps the integer parts of the three values and fixes the bank's currency
     // rate from the catalogue and one draw.

@@ -10,13 +10,9 @@
 TDepot::TDepot(double AVolume, double ACostKeep)
     : Volume(std::trunc(AVolume)),
       CostKeep(ACostKeep),
-      TimeKeepDepot(std::make_unique<TCollection<TInt>>(kDepotLots, 1)),
-      LotColl(std::make_unique<TLotColl>(kDepotLots, 1)) {}
+      LotColl(std::make_unique<TLotColl>(kDepotLots)) {}
 
-TDepot::~TDepot() {
-    LotColl.reset();
-    TimeKeepDepot.reset();
-}
+TDepot::~TDepot() { LotColl.reset(); }
 
 DepotStore TDepot::Accepts(const TLot& Lot) const {
     if (LotColl->Count() >= kDepotLots) return DepotStore::Full;
@@ -28,12 +24,12 @@ DepotStore TDepot::StoreInDepot(std::unique_ptr<TLot>& Lot) {
     DepotStore r = Accepts(*Lot);
     if (r != DepotStore::Stored) return r;
     LotColl->Insert(std::move(Lot));
-    TimeKeepDepot->Insert(std::make_unique<TInt>(Market().GlobalTime));
+    TimeKeepDepot.push_back(Market().GlobalTime);
     return DepotStore::Stored;
 }
 
 double TDepot::StorageFee(int k) const {
-    double days = std::abs(Market().GlobalTime - TimeKeepDepot->At(k)->IntVar);
+    double days = std::abs(Market().GlobalTime - TimeKeepDepot[std::size_t(k)]);
     double fee = LotColl->At(k)->VolumeBatch * (days * CostKeep);
     if (Strach) fee = fee * kInsuredFeeFactor;
     return fee;
@@ -45,7 +41,7 @@ std::unique_ptr<TLot> TDepot::LoadFromDepot(int k, double Cash) {
 }
 
 std::unique_ptr<TLot> TDepot::Remove(int k) {
-    TimeKeepDepot->AtDelete(k).reset();
+    TimeKeepDepot.erase(TimeKeepDepot.begin() + k);
     return LotColl->AtDelete(k);
 }
 

@@ -218,7 +218,7 @@ ModelText ParseModel(std::string_view bytes) {
             if (m.kinds.empty()) return fail(at);  // a header without goods
             break;
         }
-        auto kind = std::make_unique<TLotInt>();
+        TLotInt kind;
         // Line k of the record, read in order; a missing line is a fault there.
         std::size_t k = 0;
         std::string_view line;
@@ -227,23 +227,23 @@ ModelText ParseModel(std::string_view bytes) {
             return at + k++ < lines.size();
         };
         double range[2];
-        if (!next() || !ReadInts(line, &kind->Num, 1) || kind->Num != int(m.kinds.size()) + 1) return fail(at);
+        if (!next() || !ReadInts(line, &kind.Num, 1) || kind.Num != int(m.kinds.size()) + 1) return fail(at);
         if (!next()) return fail(at + 1);
-        kind->Name = std::string(line.substr(0, 12));
-        if (!next() || !ReadReals(line, kind->Mon.data(), 12)) return fail(at + 2);
-        if (!next() || !ReadReals(line, kind->Year.data(), 10)) return fail(at + 3);
+        kind.Name = std::string(line.substr(0, 12));
+        if (!next() || !ReadReals(line, kind.Mon.data(), 12)) return fail(at + 2);
+        if (!next() || !ReadReals(line, kind.Year.data(), 10)) return fail(at + 3);
         if (!next() || !ReadReals(line, range, 2)) return fail(at + 4);
-        kind->VolBatchLow = range[0];
-        kind->VolBatchHigh = range[1];
+        kind.VolBatchLow = range[0];
+        kind.VolBatchHigh = range[1];
         if (!next() || !ReadReals(line, range, 2)) return fail(at + 5);
-        kind->CostBatchLow = range[0];
-        kind->CostBatchHigh = range[1];
-        if (!next() || !ReadInts(line, &kind->TimeKeep, 1)) return fail(at + 6);
-        if (!next() || !ReadInts(line, &kind->CoefWeight, 1)) return fail(at + 7);
-        if (int out = KindOutOfRange(*kind); out >= 0) return fail(at + std::size_t(out));
-        monthSum += LargestOf(kind->Mon.data(), 12);
+        kind.CostBatchLow = range[0];
+        kind.CostBatchHigh = range[1];
+        if (!next() || !ReadInts(line, &kind.TimeKeep, 1)) return fail(at + 6);
+        if (!next() || !ReadInts(line, &kind.CoefWeight, 1)) return fail(at + 7);
+        if (int out = KindOutOfRange(kind); out >= 0) return fail(at + std::size_t(out));
+        monthSum += LargestOf(kind.Mon.data(), 12);
         if (!Fits(std::fabs(double(m.valut)) * monthSum * yearSum)) return fail(at + 2);
-        yearSum += LargestOf(kind->Year.data(), 10);
+        yearSum += LargestOf(kind.Year.data(), 10);
         if (!Fits(std::fabs(double(m.valut)) * monthSum * yearSum)) return fail(at + 3);
         m.kinds.push_back(std::move(kind));
         at += 8;

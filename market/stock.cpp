@@ -7,10 +7,10 @@
 #include "market/agent.h"
 
 TStock::TStock() {
-    int16_t nHave = int16_t(RandomInt(7) + 3);
+    int16_t nHave = int16_t(RandomInt(kolLotHigh - kolLotLow + 1) + kolLotLow);
     int16_t nDemand = int16_t(10 - nHave);
-    LotCollHave = std::make_unique<TLotColl>(nHave, 1);
-    LotCollDemand = std::make_unique<TLotColl>(nDemand, 1);
+    LotCollHave = std::make_unique<TLotColl>(nHave);
+    LotCollDemand = std::make_unique<TLotColl>(nDemand);
     for (int k = 0; k < nHave; ++k) LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
     for (int k = 0; k < nDemand; ++k) LotCollDemand->Insert(NewCatalogueLot(0.4, 0.4, 0.2, 0, 0));
 }
@@ -22,7 +22,7 @@ TStock::~TStock() {
 
 void TStock::Analysis() {
     const TMarketState& g = Market();
-    const int16_t month = int16_t(g.CurDay / 30);
+    const int16_t month = int16_t(g.CurDay / DeltaMonth);
     // A dropped lot leaves the game.
     auto drop = [](TLotColl& coll) {
         int k = RandomInt(uint16_t(coll.Count()));

@@ -10,7 +10,7 @@
 
 class TAgent;
 
-class TStock : public TObject {
+class TStock {
 public:
     // Draws the split of its ten places between the two lists, then fills
     // both lists with new lots.

@@ -28,7 +28,7 @@ const std::array<std::string, 12>& Mon_Name() {
 const std::array<double, 5> CostLife = {0, 500, 5000, 50000, 500000};
 
 std::string DateText(int curDay, int curYear) {
-    return Mon_Name()[curDay / 30] + " " + NumText(curYear + 1991);
+    return Mon_Name()[std::size_t(curDay / DeltaMonth)] + " " + NumText(curYear + 1991);
 }
 
 std::string YearWord() { return EditionRules().YearWord; }
@@ -57,7 +57,7 @@ Settlement TCity::Analysis() {
     return week;
 }
 
-TCountry::TCountry(int limit, int delta) : TCollection<TCity>(limit, delta) {
+TCountry::TCountry() : TCollection<TCity>(kolCity) {
     for (int i = 0; i < kolCity; ++i) Insert(std::make_unique<TCity>(NameCity()[i], CoorCity[i].x, CoorCity[i].y));
 }
 

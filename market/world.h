@@ -49,14 +49,8 @@ std::string DateText(int curDay, int curYear);
 // by it once the bank's screen writes its own lines).
 std::string YearWord();
 
-// A boxed integer for collections (the storage start of a stored lot).
-struct TInt : TObject {
-    explicit TInt(int16_t v) : IntVar(v) {}
-    int16_t IntVar;
-};
-
 // A city with its warehouse, bank and exchange.
-class TCity : public TObject {
+class TCity {
 public:
     // Draws the institutions' values in the fixed order of the game: warehouse
     // capacity and fee rate, bank assets, deposit rate and credit rate, each
@@ -78,7 +72,7 @@ public:
 // The six cities, at indexes 0..5 in the order of NameCity.
 class TCountry : public TCollection<TCity> {
 public:
-    TCountry(int limit, int delta);
+    TCountry();
 
     // The weekly turn of the cities in order; the sum of what their banks
     // collected and paid.

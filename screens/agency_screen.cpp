@@ -253,7 +253,7 @@ Analytics::Analytics(Session& session) : session_(session), t_(session.Texts().A
 void Analytics::AnalizGraph() {
     TGameState& g = session_.Game();
     TAgent& a = *g.Agent;
-    const int rows = AgencyListRows(g.LotIntCol->Count());
+    const int rows = AgencyListRows(int(g.LotIntCol->size()));
     const int top = layout::AgencyWindowY(rows);
     const AgencyFace face(session_.Screen().Dscreen, top - layout::kAgencyTop);
     Window w = session_.Windows().Open(

@@ -85,7 +85,7 @@ protected:
         TDepot& d = *g.Country->At(2)->Depot;
         d.Strach = true;
         d.LotColl->Insert(std::make_unique<TLot>(2, "Медикаменты"_cp, 30, 90000, 90, 0));
-        d.TimeKeepDepot->Insert(std::make_unique<TInt>(1100));
+        d.TimeKeepDepot.push_back(1100);
         TBank& b = *g.Country->At(4)->Bank;
         b.Account = 7000.25;
         b.Credit = 20000;
@@ -115,7 +115,7 @@ protected:
     // from the start.
     void MoveTo(int16_t year, int16_t day) {
         TGameState& g = Game();
-        g.Country->At(2)->Depot->TimeKeepDepot->At(0)->IntVar = 0;
+        g.Country->At(2)->Depot->TimeKeepDepot[0] = 0;
         g.CurYear = year;
         g.CurDay = day;
         g.GlobalTime = int16_t(year * 360 + day);
@@ -169,7 +169,7 @@ TEST_F(SavedGames, WrittenAndReadBackRestoresTheSavedGameAndKeepsTheRest) {
         agent().Fortune = 1;
         agent().LotCollHave->FreeAll();
         g.Country->At(2)->Depot->LotColl->FreeAll();
-        g.Country->At(2)->Depot->TimeKeepDepot->FreeAll();
+        g.Country->At(2)->Depot->TimeKeepDepot.clear();
         g.Country->At(2)->Depot->Strach = false;
         g.Country->At(4)->Bank->Account = 0;
         g.agent_fortune.fill(5);
@@ -189,8 +189,7 @@ TEST_F(SavedGames, WrittenAndReadBackRestoresTheSavedGameAndKeepsTheRest) {
     EXPECT_EQ(agent().Fortune, 51234.5);
     ASSERT_EQ(agent().LotCollHave->Count(), 1);
     EXPECT_EQ(agent().LotCollHave->At(0)->CostBatch, 4800);
-    ASSERT_EQ(g.Country->At(2)->Depot->TimeKeepDepot->Count(), 1);
-    EXPECT_EQ(g.Country->At(2)->Depot->TimeKeepDepot->At(0)->IntVar, 1100);
+    EXPECT_EQ(g.Country->At(2)->Depot->TimeKeepDepot, std::vector<int16_t>{1100});
     EXPECT_EQ(g.Country->At(2)->Depot->LotColl->Limit(), 15);
     // What the records leave out, from our block.
     EXPECT_EQ(g.CurCity, 3);
@@ -336,7 +335,7 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         p.g->GlobalTime = int16_t(year * 360 + day);
         p.bank4->Credit = p.a->Credit = 0;
         p.depot2->LotColl->FreeAll();
-        p.depot2->TimeKeepDepot->FreeAll();
+        p.depot2->TimeKeepDepot.clear();
     };
     struct Case {
         const char* what;
@@ -355,9 +354,9 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         {"currency -1", [&] { p.a->Valute = -1; }},
         {"a carried lot of kind 0", [&] { p.carried->Num = 0; }},
         {"a carried lot named by 13 characters", [&] { p.carried->Name = std::string(13, 'N'); }},
-        {"stored after today", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = 1230; }},
-        {"stored before the start", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = -5; }},
-        {"stored between two turns", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = 1101; }},
+        {"stored after today", [&] { p.depot2->TimeKeepDepot[0] = 1230; }},
+        {"stored before the start", [&] { p.depot2->TimeKeepDepot[0] = -5; }},
+        {"stored between two turns", [&] { p.depot2->TimeKeepDepot[0] = 1101; }},
         {"a deposit's day 900", [&] { p.bank0->AccTime = 900; }},
         {"a credit's day 900", [&] { p.bank4->CredTime = 900; }},
         {"a credit's day 141", [&] { p.bank4->CredTime = 141; }},

@@ -22,13 +22,13 @@ TEST(LotLine, InitKeepsIntegerParts) {
 }
 
 TEST(LotLine, UnitPriceAndTotal) {
-    TLotColl coll(10, 1);
+    TLotColl coll(10);
     coll.Insert(std::make_unique<TLot>(1, "А"_cp, 2, 100, 0, 1));
     coll.Insert(std::make_unique<TLot>(2, "Б"_cp, 3, 50, 0, 0));
     EXPECT_DOUBLE_EQ(coll.At(0)->UnitPrice(), 50);
     EXPECT_DOUBLE_EQ(TLot(1, "А"_cp, 0, 0, 0, 1).UnitPrice(), 0);  // sold out
     EXPECT_DOUBLE_EQ(LotsCost(coll), 150);
-    TLotColl empty(10, 1);
+    TLotColl empty(10);
     EXPECT_DOUBLE_EQ(LotsCost(empty), 0);
 }
 

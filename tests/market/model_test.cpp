@@ -33,7 +33,7 @@ TEST(ModelFile, ReadsHeaderAndRecordFields) {
     EXPECT_DOUBLE_EQ(m.grb, 1.5);
     EXPECT_EQ(m.valut, 100);
     ASSERT_EQ(m.kinds.size(), 1u);
-    const TLotInt& k = *m.kinds[0];
+    const TLotInt& k = m.kinds[0];
     EXPECT_EQ(k.Num, 1);
     EXPECT_EQ(k.Name, "Зерно"_cp);
     EXPECT_DOUBLE_EQ(k.Mon[0], 1);
@@ -61,7 +61,7 @@ TEST(ModelFile, NameIsTheFirstTwelveCharactersOfItsLine) {
     for (const Case& c : cases) {
         ModelText m = ParseModel("1 600\n" + Record(1, c.line));
         ASSERT_TRUE(m.ok) << c.line;
-        EXPECT_EQ(m.kinds[0]->Name, c.name);
+        EXPECT_EQ(m.kinds[0].Name, c.name);
     }
 }
 
@@ -94,7 +94,7 @@ TEST(ModelFile, AcceptsTheFormsOfATextFile) {
         ModelText m = ParseModel(c.text);
         ASSERT_TRUE(m.ok) << c.what;
         ASSERT_EQ(m.kinds.size(), 1u) << c.what;
-        EXPECT_EQ(m.kinds[0]->Name, "Кофе"_cp) << c.what;  // never keeps a CR
+        EXPECT_EQ(m.kinds[0].Name, "Кофе"_cp) << c.what;  // never keeps a CR
     }
     ModelText e = ParseModel("1.5E-1 600\n" + Records(1));
     ASSERT_TRUE(e.ok);
@@ -106,7 +106,7 @@ TEST(ModelFile, KeepsRecordsInFileOrder) {
         ModelText m = ParseModel("1 600\n" + Records(n));
         ASSERT_TRUE(m.ok) << n;
         ASSERT_EQ(int(m.kinds.size()), n);
-        for (int k = 0; k < n; ++k) EXPECT_EQ(m.kinds[k]->Num, k + 1);
+        for (int k = 0; k < n; ++k) EXPECT_EQ(m.kinds[k].Num, k + 1);
     }
 }
 
@@ -202,9 +202,9 @@ TEST(ModelFile, RefusesValuesWhosePricesOrVolumesCannotBeHeld) {
 TEST(ModelFile, YearTenUsesTheCoefficientOfYearNine) {
     ModelText m = ParseModel("1 600\n" + Records(1));
     ASSERT_TRUE(m.ok);
-    EXPECT_DOUBLE_EQ(m.kinds[0]->YearCoef(0), 1);
-    EXPECT_DOUBLE_EQ(m.kinds[0]->YearCoef(9), 10);
-    EXPECT_DOUBLE_EQ(m.kinds[0]->YearCoef(10), 10);
+    EXPECT_DOUBLE_EQ(m.kinds[0].YearCoef(0), 1);
+    EXPECT_DOUBLE_EQ(m.kinds[0].YearCoef(9), 10);
+    EXPECT_DOUBLE_EQ(m.kinds[0].YearCoef(10), 10);
 }
 
 TEST(ModelFile, LoadingAMissingFileIsReportedWithItsName) {
@@ -223,7 +223,7 @@ TEST(ModelFile, TheShippedModelLoads) {
     EXPECT_GE(kinds.size(), 12u);
     EXPECT_LE(kinds.size(), 15u);
     for (std::size_t k = 0; k < kinds.size(); ++k) {
-        const TLotInt& e = *kinds[k];
+        const TLotInt& e = kinds[k];
         EXPECT_EQ(e.Num, int(k) + 1);
         EXPECT_LE(e.Name.size(), 12u);
         EXPECT_NE(e.Name.back(), ' ');

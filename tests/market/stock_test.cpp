@@ -15,13 +15,13 @@ protected:
 
     // The player carries n lots of 10 units costing 100 each.
     void Carry(int n) {
-        agent().LotCollHave = std::make_unique<TLotColl>(10, 0);
+        agent().LotCollHave = std::make_unique<TLotColl>(10);
         for (int k = 0; k < n; ++k) agent().LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 10, 100, 180, 1));
     }
 
     // The offered list: lots of the given prices, 5 units each, kinds 1, 2, ...
     void Offer(std::initializer_list<double> prices) {
-        stock().LotCollHave = std::make_unique<TLotColl>(int(prices.size()), 1);
+        stock().LotCollHave = std::make_unique<TLotColl>(int(prices.size()));
         int16_t num = 1;
         for (double p : prices) stock().LotCollHave->Insert(std::make_unique<TLot>(num++, "Зерно"_cp, 5, p, 180, 1));
     }
@@ -32,13 +32,13 @@ protected:
         double volume, cost;
     };
     void Want(std::initializer_list<Wanted> lots) {
-        stock().LotCollDemand = std::make_unique<TLotColl>(int(lots.size()), 1);
+        stock().LotCollDemand = std::make_unique<TLotColl>(int(lots.size()));
         for (const Wanted& w : lots)
             stock().LotCollDemand->Insert(std::make_unique<TLot>(w.num, "Зерно"_cp, w.volume, w.cost, 180, 1));
     }
     // The player's only lot.
     void CarryOne(int16_t num, double volume, double cost) {
-        agent().LotCollHave = std::make_unique<TLotColl>(10, 0);
+        agent().LotCollHave = std::make_unique<TLotColl>(10);
         agent().LotCollHave->Insert(std::make_unique<TLot>(num, "Зерно"_cp, volume, cost, 180, 1));
     }
 };
@@ -91,9 +91,9 @@ TEST_F(Exchange, TheWeekDropsALotNowAndThenButNeverTheOnlyOne) {
     EXPECT_NEAR(double(haveDrops) / weeks, 0.25, 0.03);
     EXPECT_NEAR(double(demandDrops) / weeks, 0.24, 0.03);
 
-    s.LotCollHave = std::make_unique<TLotColl>(1, 1);
+    s.LotCollHave = std::make_unique<TLotColl>(1);
     s.LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
-    s.LotCollDemand = std::make_unique<TLotColl>(1, 1);
+    s.LotCollDemand = std::make_unique<TLotColl>(1);
     s.LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
     markAll(*s.LotCollHave);
     markAll(*s.LotCollDemand);

@@ -68,4 +68,30 @@ TEST_F(World, SixCitiesWithFullExchanges) {
     }
 }
 
+// Every lot collection of the game holds what its rule allows and no more:
+// the player's ten lots, a warehouse's fifteen, an exchange's two lists as
+// many as the places drawn for them. A lot beyond refuses to go in and stays
+// where it was.
+TEST_F(World, NoLotCollectionGrowsBeyondItsCapacity) {
+    const TCity& c = *country().At(0);
+    struct Case {
+        const char* what;
+        TLotColl& lots;
+        int capacity;
+    } cases[] = {
+        {"the player's", *agent().LotCollHave, kAgentLots},
+        {"a warehouse's", *c.Depot->LotColl, kDepotLots},
+        {"an exchange's offers", *c.Stock->LotCollHave, c.Stock->LotCollHave->Limit()},
+        {"an exchange's wants", *c.Stock->LotCollDemand, c.Stock->LotCollDemand->Limit()},
+    };
+    for (const Case& k : cases) {
+        while (k.lots.Count() < k.capacity) ASSERT_TRUE(k.lots.Insert(std::make_unique<TLot>(1, "x", 1, 1, 0, 1)));
+        auto extra = std::make_unique<TLot>(1, "x", 1, 1, 0, 1);
+        EXPECT_FALSE(k.lots.Insert(std::move(extra))) << k.what;
+        EXPECT_NE(extra, nullptr) << k.what;
+        EXPECT_EQ(k.lots.Count(), k.capacity) << k.what;
+        EXPECT_EQ(k.lots.Limit(), k.capacity) << k.what;
+    }
+}
+
 }  // namespace

@@ -182,8 +182,8 @@ std::string BrokenInvariants() {
         lots(name + " wanted", s.LotCollDemand.get(), s.LotCollDemand->Limit());
         const TDepot& d = *city->Depot;
         lots(name + " warehouse", d.LotColl.get(), kDepotLots);
-        if (d.TimeKeepDepot->Count() != d.LotColl->Count())
-            out << name << ": " << d.TimeKeepDepot->Count() << " storage dates for " << d.LotColl->Count()
+        if (int(d.TimeKeepDepot.size()) != d.LotColl->Count())
+            out << name << ": " << d.TimeKeepDepot.size() << " storage dates for " << d.LotColl->Count()
                 << " lots\n";
         finite("a bank's assets", city->Bank->Aktive);
         finite("a bank's credit", city->Bank->Credit);
