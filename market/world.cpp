@@ -5,7 +5,6 @@
 #include "market/depot.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
-#include "market/edition_rules.h"
 #include "toolkit/random.h"
 
 const std::array<std::string, 6>& NameCity() {
@@ -15,7 +14,7 @@ const std::array<std::string, 6>& NameCity() {
     return names;
 }
 
-const std::array<CityPoint, 6> CoorCity = {{{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}}};
+const std::array<MapPosition, 6> CoorCity = {{{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}}};
 
 const std::array<std::string, 12>& Mon_Name() {
     static const std::array<std::string, 12> names = {
@@ -30,8 +29,6 @@ const std::array<double, 5> CostLife = {0, 500, 5000, 50000, 500000};
 std::string DateText(int curDay, int curYear) {
     return Mon_Name()[std::size_t(curDay / DeltaMonth)] + " " + NumText(curYear + 1991);
 }
-
-std::string YearWord() { return EditionRules().YearWord; }
 
 TCity::TCity(const std::string& name, int16_t x, int16_t y) : Name(name), XS(x), YS(y) {
     double capacity = GeneratVar(VolumeLow, VolumeHigh);
@@ -65,8 +62,4 @@ Settlement TCountry::Analysis() {
     Settlement week;
     for (int i = 0; i < kolCity; ++i) week += At(i)->Analysis();
     return week;
-}
-
-const std::string& TCountry::PutInfo(uint8_t i) const {
-    return At(i)->Name;
 }

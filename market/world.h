@@ -31,23 +31,20 @@ constexpr int16_t CostPassageUnit = 3;
 constexpr double CostBaggageUnit = 0.2;
 constexpr double CostKeepLow = 0.1, CostKeepHigh = 0.7;
 
-struct CityPoint {
+// A city's place on the travel map.
+struct MapPosition {
     int16_t x, y;
 };
 
 // The tables hold CP866 text.
 const std::array<std::string, 6>& NameCity();
-extern const std::array<CityPoint, 6> CoorCity;
+extern const std::array<MapPosition, 6> CoorCity;
 const std::array<std::string, 12>& Mon_Name();
 extern const std::array<double, 5> CostLife;  // index 1..4 (0 unused)
 
 // The month name of a day of the year and the calendar year of a game year:
 // "февраль 1992".
 std::string DateText(int curDay, int curYear);
-// The word after the year of a date in the bank's lines: " года", in the demo
-// "-го года" (the screens write theirs from their date table; being replaced
-// by it once the bank's screen writes its own lines).
-std::string YearWord();
 
 // A city with its warehouse, bank and exchange.
 class TCity {
@@ -78,7 +75,4 @@ public:
     // collected and paid.
     Settlement Analysis();
 
-    // The name of city i (the screens show its information window first when
-    // asked to).
-    const std::string& PutInfo(uint8_t i) const;
 };

@@ -43,7 +43,6 @@ TEST_F(World, ACityDrawsItsValuesInTheFixedOrder) {
 TEST_F(World, SixCitiesWithFullExchanges) {
     TCountry& country = MarketFixture::country();
     ASSERT_EQ(country.Count(), 6);
-    EXPECT_EQ(country.PutInfo(5), "Столицыно"_cp);
     for (int i = 0; i < 6; ++i) {
         const TCity& c = *country.At(i);
         EXPECT_EQ(c.Name, NameCity()[i]);
