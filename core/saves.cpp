@@ -351,13 +351,14 @@ std::string StoreGame(const TGameState& g, int16_t streetView) {
     return w.bytes_ + ExtraBlock(*s.Extra);
 }
 
-bool ReadGame(const std::string& bytes, SavedGame& s) {
+std::optional<SavedGame> ReadGame(const std::string& bytes) {
     Reader r(bytes);
+    SavedGame s;
     TransferGame(r, s);
-    s.Extra.reset();
-    if (!r.ok) return false;
-    if (!r.AtEnd() && !ReadExtra(r, s.Extra.emplace())) return false;
-    return PossibleGame(s);
+    if (!r.ok) return std::nullopt;
+    if (!r.AtEnd() && !ReadExtra(r, s.Extra.emplace())) return std::nullopt;
+    if (!PossibleGame(s)) return std::nullopt;
+    return s;
 }
 
 namespace {
@@ -502,7 +503,9 @@ bool WriteGameFile(const std::string& dosPath, const std::string& bytes) {
     return dos::WriteDosFileWhole(dosPath, bytes);
 }
 
-bool ReadGameFile(const std::string& dosPath, std::string& bytes) {
+std::optional<std::string> ReadGameFile(const std::string& dosPath) {
     dos::Refresh(dosPath);  // another page of the browser's game may have saved it
-    return dos::ReadDosFile(dosPath, kMaxSaveBytes, bytes) == dos::ReadResult::Read;
+    std::string bytes;
+    if (dos::ReadDosFile(dosPath, kMaxSaveBytes, bytes) != dos::ReadResult::Read) return std::nullopt;
+    return bytes;
 }

@@ -238,14 +238,14 @@ TEST_F(DemoGame, ASavedGameIsTheModelTheDateAndThePlayerOnly) {
 
     // Restored, the player and the date come back; the banks and warehouses
     // keep what they have now.
-    SavedGame s;
-    ASSERT_TRUE(ReadGame(bytes, s));
+    const std::optional<SavedGame> s = ReadGame(bytes);
+    ASSERT_TRUE(s);
     const int16_t day = g.CurDay;
     g.CurDay = int16_t(day + 5);
     agent().Fortune = 1;
     g.Country->At(2)->Bank->Account = 777;
     g.Country->At(2)->Depot->Strach = true;
-    RestoreGame(s, g);
+    RestoreGame(*s, g);
     EXPECT_EQ(g.CurDay, day);
     EXPECT_EQ(agent().Fortune, 100000);
     EXPECT_EQ(agent().Name, "Копилов Р.Д."_cp);
@@ -257,12 +257,11 @@ TEST_F(DemoGame, DemoAndFullSavedGamesAreNotInterchangeable) {
     const std::string demo = StoreGame(Game(), 5);
     SetEdition(FullEdition());
     const std::string full = StoreGame(Game(), 5);
-    SavedGame s;
-    EXPECT_TRUE(ReadGame(full, s));
-    EXPECT_FALSE(ReadGame(demo, s));  // ends before the cities
+    EXPECT_TRUE(ReadGame(full));
+    EXPECT_FALSE(ReadGame(demo));  // ends before the cities
     SetEdition(demo::Edition());
-    EXPECT_TRUE(ReadGame(demo, s));
-    EXPECT_FALSE(ReadGame(full, s));  // the cities left over
+    EXPECT_TRUE(ReadGame(demo));
+    EXPECT_FALSE(ReadGame(full));  // the cities left over
 }
 
 }  // namespace
