@@ -295,19 +295,18 @@ void ResetObjects() {
 
 void LoadMapOrExit(const std::string& dosName) {
     std::string path = dos::ResolvePath(dosName);
-    resmap::Map map;
-    std::string err;
-    bool read = resmap::Load(path, map, err);
-    if (read && !resmap::Missing(map).empty()) {
-        err = path + " lacks " + resmap::Missing(map);
-        read = false;
+    resmap::MapFile file = resmap::Load(path);
+    if (file.map && !resmap::Missing(*file.map).empty()) {
+        file.error = path + " lacks " + resmap::Missing(*file.map);
+        file.map.reset();
     }
-    if (!read) {
+    if (!file.map) {
         std::printf("Не удалось прочитать файл ресурсов %s\n", dosName.c_str());
-        std::fprintf(stderr, "Cannot load the resource map %s (%s)\n", dosName.c_str(), err.c_str());
+        std::fprintf(stderr, "Cannot load the resource map %s (%s)\n", dosName.c_str(), file.error.c_str());
         std::fflush(stdout);
         dos::Exit(1);
     }
+    resmap::Map& map = *file.map;
     Objects& o = O();
     ForgetScreenTexts();
     o.fonts.clear();
