@@ -273,7 +273,7 @@ namespace detail {
 
 const resmap::Font* MapFont(int n) {
     const Objects& o = O();
-    if (n < 0 || size_t(n) >= o.fonts.size() || !resmap::Present(*o.fonts[size_t(n)])) return nullptr;
+    if (n < 0 || size_t(n) >= o.fonts.size() || !resmap::Filled(*o.fonts[size_t(n)])) return nullptr;
     return o.fonts[size_t(n)].get();
 }
 
@@ -451,7 +451,7 @@ Handle LoadCursor(int n) {
 }
 
 Handle LoadObject(int n, int type) {
-    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size() || !resmap::Present(*O().fonts[size_t(n)])) return 0;
+    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size() || !resmap::Filled(*O().fonts[size_t(n)])) return 0;
     Object obj{Kind::Font, {}, 0, nullptr, O().fonts[size_t(n)], 0};
     return NewHandle(std::move(obj));
 }

@@ -85,9 +85,9 @@ MapFile Load(const std::string& path) {
 }
 
 std::string Missing(const Map& map) {
-    if (map.fonts.empty() || !Present(map.fonts[0])) return "font 0";
+    if (map.fonts.empty() || !Filled(map.fonts[0])) return "font 0";
     for (size_t i = 0; i < 10; ++i)
-        if (i >= map.cursors.size() || !Present(map.cursors[i])) return "cursor " + std::to_string(i);
+        if (i >= map.cursors.size() || !Filled(map.cursors[i])) return "cursor " + std::to_string(i);
     return "";
 }
 

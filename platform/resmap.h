@@ -94,9 +94,10 @@ MapFile Load(const std::string& path);
 // The same for the bytes of a map file; name is what the error calls it.
 MapFile Decode(const std::vector<uint8_t>& bytes, const std::string& name);
 
-// A number the directory skips leaves an empty slot (width 0).
-inline bool Present(const Font& f) { return f.width > 0; }
-inline bool Present(const Cursor& c) { return c.width > 0; }
+// Whether a slot holds a font or a cursor: a number the directory skips
+// leaves an empty slot (width 0).
+inline bool Filled(const Font& f) { return f.width > 0; }
+inline bool Filled(const Cursor& c) { return c.width > 0; }
 
 // What the game needs from a map and this one lacks ("font 0", "cursor 3"),
 // empty when nothing: font 0 (every window's text) and cursors 0..9.
