@@ -14,7 +14,7 @@ public:
     TStrColl(int Limit, int) : TCollection<std::string>(Limit) {}
     using TCollection<std::string>::Insert;
 
-    // Appends a copy of S; false when the collection is full and cannot grow.
+    // Appends a copy of S; false when the collection is full.
     bool Insert(const std::string& S) {
         auto item = std::make_unique<std::string>(S);
         return Insert(std::move(item));
