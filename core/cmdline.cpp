@@ -33,9 +33,9 @@ int16_t SeedValue(const std::string& text) {
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     for (const std::string& a : args) {
-        if (a == "/COM1" || a == "/com1") c.mouse = 900;
-        else if (a == "/COM2" || a == "/com2") c.mouse = 901;
-        else if (a == "/PS2" || a == "/ps2") c.mouse = 902;
+        if (a == "/COM1" || a == "/com1") c.mouse = MouseSystemMouse1;
+        else if (a == "/COM2" || a == "/com2") c.mouse = MouseSystemMouse2;
+        else if (a == "/PS2" || a == "/ps2") c.mouse = MicrosoftMouse;
         else if (StartsWith(a, "/R=")) c.seed = SeedValue(a.substr(3));
     }
     for (const std::string& a : args)
@@ -80,9 +80,9 @@ void SeedRandom(int16_t N) {
     if (N == 0) {
         RandomizeFromClock();
     } else if (N > 0) {
-        RandSeed() = 0;
+        SetRandSeed(0);
         for (int k = 0; k < N + 1; ++k) RandomInt(1);
     } else {
-        RandSeed() = 0;
+        SetRandSeed(0);
     }
 }

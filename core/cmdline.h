@@ -5,8 +5,17 @@
 #include <string>
 #include <vector>
 
+// The mouse types the command line's keys name (the platform's mouse is the
+// same whichever is named).
+enum : int {
+    MouseSystemMouse1 = 900,  // /COM1
+    MouseSystemMouse2 = 901,  // /COM2
+    MicrosoftMouse = 902,     // /PS2
+    DefaultMouse = 903,       // none of them
+};
+
 struct CommandLine {
-    int mouse = 903;                  // platform mouse type
+    int mouse = DefaultMouse;
     int16_t seed = 0;                 // N of /R=N
     std::string model = "default.dat";
     std::string gameName;             // a saved game to load; empty for a new game

@@ -339,7 +339,7 @@ SavedGame CaptureGame(const TGameState& g, int16_t streetView) {
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const TDepot& d = *g.Country->At(i)->Depot;
         s.Cities[std::size_t(i)].Lots = SavedLots(*d.LotColl);
-        for (const TInt* t : *d.TimeKeepDepot) s.Cities[std::size_t(i)].Times.push_back(t->IntVar);
+        s.Cities[std::size_t(i)].Times = d.TimeKeepDepot;
     }
     return s;
 }
@@ -351,13 +351,14 @@ std::string StoreGame(const TGameState& g, int16_t streetView) {
     return w.bytes_ + ExtraBlock(*s.Extra);
 }
 
-bool ReadGame(const std::string& bytes, SavedGame& s) {
+std::optional<SavedGame> ReadGame(const std::string& bytes) {
     Reader r(bytes);
+    SavedGame s;
     TransferGame(r, s);
-    s.Extra.reset();
-    if (!r.ok) return false;
-    if (!r.AtEnd() && !ReadExtra(r, s.Extra.emplace())) return false;
-    return PossibleGame(s);
+    if (!r.ok) return std::nullopt;
+    if (!r.AtEnd() && !ReadExtra(r, s.Extra.emplace())) return std::nullopt;
+    if (!PossibleGame(s)) return std::nullopt;
+    return s;
 }
 
 namespace {
@@ -481,7 +482,7 @@ bool ModelNameAltered(const SavedGame& s, const std::string& model) {
 void RestoreGame(const SavedGame& s, TGameState& g) {
     Pairs(g, s, [](auto& to, const auto& from) { to = from; });
     TAgent& a = *g.Agent;
-    a.LotCollHave = std::make_unique<TLotColl>(kAgentLots, 0);
+    a.LotCollHave = std::make_unique<TLotColl>(kAgentLots);
     for (const SavedLot& l : s.Lots) a.LotCollHave->Insert(MakeLot(l));
     if (s.Extra) {
         ExtraPairs(g, *s.Extra,
@@ -492,10 +493,9 @@ void RestoreGame(const SavedGame& s, TGameState& g) {
     for (int i = 0; i < g.Country->Count() && i < int(s.Cities.size()); ++i) {
         const SavedCity& c = s.Cities[std::size_t(i)];
         TDepot& d = *g.Country->At(i)->Depot;
-        d.LotColl = std::make_unique<TLotColl>(kDepotLots, 1);
-        d.TimeKeepDepot = std::make_unique<TCollection<TInt>>(kDepotLots, 1);
+        d.LotColl = std::make_unique<TLotColl>(kDepotLots);
         for (const SavedLot& l : c.Lots) d.LotColl->Insert(MakeLot(l));
-        for (int16_t t : c.Times) d.TimeKeepDepot->Insert(std::make_unique<TInt>(t));
+        d.TimeKeepDepot = c.Times;
     }
 }
 
@@ -503,7 +503,9 @@ bool WriteGameFile(const std::string& dosPath, const std::string& bytes) {
     return dos::WriteDosFileWhole(dosPath, bytes);
 }
 
-bool ReadGameFile(const std::string& dosPath, std::string& bytes) {
+std::optional<std::string> ReadGameFile(const std::string& dosPath) {
     dos::Refresh(dosPath);  // another page of the browser's game may have saved it
-    return dos::ReadDosFile(dosPath, kMaxSaveBytes, bytes) == dos::ReadResult::Read;
+    std::string bytes;
+    if (dos::ReadDosFile(dosPath, kMaxSaveBytes, bytes) != dos::ReadResult::Read) return std::nullopt;
+    return bytes;
 }

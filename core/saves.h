@@ -97,10 +97,10 @@ SavedGame CaptureGame(const TGameState& g, int16_t streetView);
 // block.
 std::string StoreGame(const TGameState& g, int16_t streetView);
 
-// Reads a whole file: false when it ends early, has bytes left over that are
+// Reads a whole file: none when it ends early, has bytes left over that are
 // not one whole block of ours (its tag, version, length and checksum right),
 // or holds what no game can hold (PossibleGame).
-bool ReadGame(const std::string& bytes, SavedGame& out);
+std::optional<SavedGame> ReadGame(const std::string& bytes);
 
 // Whether a game could have come to this: a date of the calendar (a day of
 // the year in steps of 5 in years 0..10, or the first day of year 11 once the
@@ -159,7 +159,7 @@ bool WriteGameFile(const std::string& dosPath, const std::string& bytes);
 // A saved game takes some 13 kilobytes; a file far larger is none.
 constexpr std::size_t kMaxSaveBytes = 1 << 20;
 
-// The bytes of a file as it now is, whoever wrote it (dos::Refresh); false
+// The bytes of a file as it now is, whoever wrote it (dos::Refresh); none
 // when it cannot be opened or read, is not a regular file or is larger than
 // kMaxSaveBytes.
-bool ReadGameFile(const std::string& dosPath, std::string& bytes);
+std::optional<std::string> ReadGameFile(const std::string& dosPath);

@@ -10,20 +10,25 @@
 
 namespace {
 
-// The calendar cleared and the generator seeded.
+// The calendar cleared, the generator seeded and the catalogue emptied.
 void StartCalendar(int16_t seed, const std::string& model) {
     TGameState& g = Game();
     g.mlev = false;
     g.CurDay = g.CurYear = g.GlobalTime = 0;
     g.Model = model;
     SeedRandom(seed);
+    g.LotIntCol = std::make_unique<TLotIntColl>();
 }
 
-// With the catalogue in place: the country, the starting city (never the
-// sixth), the player, the history and the rest of the state.
-void StartWorld() {
+// The model's catalogue and parameters in place, then the country, the
+// starting city (never the sixth), the player, the history and the rest of
+// the state.
+void StartWorld(ModelText text) {
     TGameState& g = Game();
-    g.Country = std::make_unique<TCountry>(6, 0);
+    *g.LotIntCol = std::move(text.kinds);
+    g.grb = text.grb;
+    g.valut = text.valut;
+    g.Country = std::make_unique<TCountry>();
     g.CurCity = int16_t(RandomInt(5));
     g.SelCity = g.CurCity;
     g.Agent = std::make_unique<TAgent>(" ", InitSumMoney, g.Country->At(g.CurCity));
@@ -42,29 +47,18 @@ void StartWorld() {
 
 }  // namespace
 
-TLotIntColl::LoadResult StartNewGame(int16_t seed, const std::string& model, int& errorLine) {
-    TGameState& g = Game();
+GameStart StartNewGame(int16_t seed, const std::string& model) {
     StartCalendar(seed, model);
-    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
-    errorLine = 0;
-    TLotIntColl::ModelParams params;
-    TLotIntColl::LoadResult loaded = g.LotIntCol->Load(g.Model, errorLine, params);
-    if (loaded != TLotIntColl::LoadResult::Loaded) return loaded;
-    g.grb = params.grb;
-    g.valut = params.valut;
-    StartWorld();
-    return loaded;
+    ModelFile file = ReadModelFile(model);
+    if (file.result != ModelLoad::Loaded) return {file.result, file.text.errorLine};
+    StartWorld(std::move(file.text));
+    return {};
 }
 
 bool StartNewGame(int16_t seed, const std::string& model, ModelText text) {
     if (!text.ok) return false;
-    TGameState& g = Game();
     StartCalendar(seed, model);
-    g.LotIntCol = std::make_unique<TLotIntColl>(15, 2);
-    for (auto& kind : text.kinds) g.LotIntCol->Insert(std::move(kind));
-    g.grb = text.grb;
-    g.valut = text.valut;
-    StartWorld();
+    StartWorld(std::move(text));
     return true;
 }
 

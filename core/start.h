@@ -10,9 +10,14 @@
 // The calendar cleared, the generator seeded as /R=seed does, the goods
 // catalogue loaded from TASK/model, then the country, the player with
 // InitSumMoney in a city drawn from the first five, a clean history and the
-// flags of a fresh game. When the catalogue cannot be used, its result (and
-// errorLine) is returned and nothing after it is made.
-TLotIntColl::LoadResult StartNewGame(int16_t seed, const std::string& model, int& errorLine);
+// flags of a fresh game. When the model cannot be used, nothing after the
+// calendar is made, and the start says why (errorLine: the faulty line of a
+// Malformed one).
+struct GameStart {
+    ModelLoad model = ModelLoad::Loaded;
+    int errorLine = 0;
+};
+GameStart StartNewGame(int16_t seed, const std::string& model);
 
 // The same with the model's text already read (model names it); false when
 // the text is not a usable model.

@@ -3,31 +3,30 @@
 #include "core/state.h"
 #include "market/world.h"
 #include "market/agent.h"
+#include "market/bank.h"
 #include "market/edition_rules.h"
 
-LevelNews NextLevel(double total, int16_t& Lev, bool& mlev) {
-    LevelNews news = LevelNews::None;
-    const int16_t lev = LevelOf(total);
-    switch (lev) {
+LevelStep NextLevel(double total, int16_t Lev, bool mlev) {
+    LevelStep step{LevelNews::None, LevelOf(total), mlev};
+    switch (step.Lev) {
         case 1:
-            if (Lev != 1) news = LevelNews::Cost500;
+            if (Lev != 1) step.news = LevelNews::Cost500;
             break;
         case 2:
             // The crime warning comes once a game, however often level 2 is reached.
             if (!mlev) {
-                news = LevelNews::Crime;
-                mlev = true;
+                step.news = LevelNews::Crime;
+                step.mlev = true;
             }
             break;
         case 3:
-            if (Lev != 3) news = LevelNews::Cost50000;
+            if (Lev != 3) step.news = LevelNews::Cost50000;
             break;
         default:
-            if (Lev != 4) news = LevelNews::Congratulation;
+            if (Lev != 4) step.news = LevelNews::Congratulation;
             break;
     }
-    Lev = lev;
-    return news;
+    return step;
 }
 
 TurnEnd RunTurn(TurnUi& ui, bool quiet) {
@@ -62,19 +61,21 @@ TurnEnd RunTurn(TurnUi& ui, bool quiet) {
     }
 
     // The cities' week; the demo's markets, banks and warehouses stand still.
-    double due = 0, interest = 0, fromAccount = 0;
-    if (!EditionRules().StillMarkets) g.Country->Analysis(due, interest, fromAccount);
+    const Settlement week = EditionRules().StillMarkets ? Settlement{} : g.Country->Analysis();
     std::vector<TNotice> notices = std::move(g.Notices);
     g.Notices.clear();
     for (const TNotice& n : notices) ui.Notice(n);
-    if (due > 0) {
+    if (week.Due > 0) {
         ui.Decrease();
-        ui.Message(TurnMessage::CreditDue, due);
+        ui.Message(TurnMessage::CreditDue, week.Due);
     }
-    if (interest > 0) ui.Increase();
+    if (week.Interest > 0) ui.Increase();
 
     // The level, from the wealth before this week's charges.
-    switch (NextLevel(a.Wealth(), g.Lev, g.mlev)) {
+    const LevelStep level = NextLevel(a.Wealth(), g.Lev, g.mlev);
+    g.Lev = level.Lev;
+    g.mlev = level.mlev;
+    switch (level.news) {
         case LevelNews::Cost500:
         case LevelNews::Cost50000: ui.Message(TurnMessage::LivingCost, CostLife[g.Lev]); break;
         case LevelNews::Crime: ui.CrimeWarning(); break;
@@ -85,9 +86,9 @@ TurnEnd RunTurn(TurnUi& ui, bool quiet) {
     // The charges.
     // A credit that fell due is paid out of the deposit in its bank as far as
     // that reaches, the rest out of the cash.
-    a.Fortune = a.Fortune - CostLife[g.Lev] - (due - fromAccount);
-    a.Credit -= due;
-    a.Account += interest - fromAccount;
+    a.Fortune = a.Fortune - CostLife[g.Lev] - (week.Due - week.FromAccount);
+    a.Credit -= week.Due;
+    a.Account += week.Interest - week.FromAccount;
 
     // The history of the new date.
     int idx = HistoryIndex(g.CurYear, g.CurDay);

@@ -41,6 +41,12 @@ TurnEnd RunTurn(TurnUi& ui, bool quiet);
 // What reaching a level brings.
 enum class LevelNews { None, Cost500, Crime, Cost50000, Congratulation };
 
-// The level of the week from the total before the week's charges; updates Lev
-// and the one-time crime flag.
-LevelNews NextLevel(double total, int16_t& Lev, bool& mlev);
+// The level of the week from the total before the week's charges, from level
+// Lev and the one-time crime flag mlev: what it brings, and the level and the
+// flag it leaves.
+struct LevelStep {
+    LevelNews news = LevelNews::None;
+    int16_t Lev = 1;
+    bool mlev = false;
+};
+LevelStep NextLevel(double total, int16_t Lev, bool mlev);

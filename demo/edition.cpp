@@ -56,7 +56,6 @@ TEdition MakeDemoEdition() {
     e.Rules.StillMarkets = true;
     e.Rules.SaveCities = false;
     e.Date.YearWord = "-го года"_cp;
-    e.Rules.YearWord = e.Date.YearWord;  // the bank's lines write their dates yet
     e.Summary.UnderFinalDate = {" "};
     e.Summary.ExitCurrency = e.Summary.FinalCurrency;  // spelt as in the final report
     e.Turn.AdvertHead = "     Принимаются заказы на размещение рекламы. т. "_cp;

@@ -93,6 +93,6 @@ TAgencyPage AgencyPage(int catalogue, int p) {
 std::vector<std::string> AgencyGoods() {
     std::vector<std::string> names;
     const TLotIntColl& goods = *Market().LotIntCol;
-    for (int i = 0; i < goods.Count(); ++i) names.push_back(goods.At(i)->Name);
+    for (const TLotInt& kind : goods) names.push_back(kind.Name);
     return names;
 }

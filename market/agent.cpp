@@ -3,7 +3,7 @@
 #include "market/world.h"
 
 TAgent::TAgent(const std::string& AName, double AFortune, TCity* APlace)
-    : Name(AName), Fortune(AFortune), LotCollHave(std::make_unique<TLotColl>(kAgentLots, 0)), Place(APlace) {}
+    : Name(AName), Fortune(AFortune), LotCollHave(std::make_unique<TLotColl>(kAgentLots)), Place(APlace) {}
 
 TAgent::~TAgent() { LotCollHave.reset(); }
 

@@ -17,7 +17,7 @@ constexpr int kAgentLots = 10;
 // and 4 begin.
 constexpr std::array<double, 3> LevelThresholds = {1000000, 10000000, 100000000};
 
-class TAgent : public TObject {
+class TAgent {
 public:
     TAgent(const std::string& AName, double AFortune, TCity* APlace);
     ~TAgent();

@@ -14,11 +14,11 @@ double BaseDollCost() {
     const TMarketState& g = Market();
     const TLotIntColl& cat = *g.LotIntCol;
     double monthSum = 0, yearSum = 0;
-    for (int k = 0; k < cat.Count(); ++k) {
-        monthSum += cat.At(k)->Mon[g.CurDay / 30];
-        yearSum += cat.At(k)->YearCoef(g.CurYear);
+    for (const TLotInt& kind : cat) {
+        monthSum += kind.Mon[std::size_t(g.CurDay / DeltaMonth)];
+        yearSum += kind.YearCoef(g.CurYear);
     }
-    return g.valut * monthSum * yearSum / cat.Count();
+    return g.valut * monthSum * yearSum / double(cat.size());
 }
 
 TBank::TBank(double AAktive, double AAccProcent, double ACredProcent)
@@ -27,21 +27,19 @@ TBank::TBank(double AAktive, double AAccProcent, double ACredProcent)
     DollCost = base + RandomInt(100);
 }
 
-void TBank::Analysis(double& Due, double& Interest, const std::string& CityName, double& FromAccount) {
+Settlement TBank::Analysis(const std::string& CityName) {
     TMarketState& g = Market();
-    Due = 0;
-    Interest = 0;
-    FromAccount = 0;
+    Settlement week;
     if (g.CurDay == AccTime && Account > 0) {
         const double p = Account * AccProcent / 100;
         Account += p;
         Aktive += p;
-        Interest = p;
+        week.Interest = p;
     }
     if (g.CurDay == CredTime && g.CurYear == CredYear && Credit > 0) {
         const double q = Credit + Credit * CredProcent / 100;
         Credit = 0;
-        Due = q;
+        week.Due = q;
         Aktive += q;
         // A deposit exactly as large as the debt pays it all, yet the bank
         // still asks for the rest of 0.00: the message keeps its strict "<".
@@ -53,85 +51,72 @@ void TBank::Analysis(double& Due, double& Interest, const std::string& CityName,
                                  "Вам надо внести "_cp + Fix2(q - Account) + " монет за кредит взятый в г. "_cp +
                                      CityName,
                                  0});
-        FromAccount = std::min(q, Account);
-        Account -= FromAccount;
+        week.FromAccount = std::min(q, Account);
+        Account -= week.FromAccount;
     }
+    return week;
 }
 
 double CreditLimit(const TBank& bank) { return bank.Account == 0 ? 100000 : 10 * bank.Account; }
 
 double CreditInterest(const TBank& bank) { return bank.Credit * bank.CredProcent / 100; }
 
-bool GrantCredit(TBank& bank, TypedAmount amount, double& Cash, double& Debt) {
+std::optional<Loan> GrantCredit(TBank& bank, TypedAmount amount) {
     const TMarketState& g = Market();
-    Cash = 0;
-    Debt = 0;
-    if (!amount || *amount > CreditLimit(bank)) return false;
+    if (!amount || *amount > CreditLimit(bank)) return std::nullopt;
     const double v = *amount;
-    Cash = v;
     bank.Credit = v;
     bank.Aktive -= v;
     bank.CredTime = g.CurDay;
     bank.CredYear = int16_t(g.CurYear + 1);
-    Debt = bank.Credit * bank.CredProcent / 100 * TimeCredit + bank.Credit;
-    return true;
+    return Loan{v, bank.Credit * bank.CredProcent / 100 * TimeCredit + bank.Credit};
 }
 
-void RepayCredit(TBank& bank, double& Cash, double& Debt) {
-    Cash = -(bank.Credit + CreditInterest(bank));
-    Debt = Cash;
+double RepayCredit(TBank& bank) {
+    const double change = -(bank.Credit + CreditInterest(bank));
     bank.Credit = 0;
+    return change;
 }
 
-bool Deposit(TBank& bank, double Cash, TypedAmount amount, double& Amount) {
-    Amount = 0;
-    if (!amount || *amount > Cash || *amount <= 0) return false;
+std::optional<double> Deposit(TBank& bank, double Cash, TypedAmount amount) {
+    if (!amount || *amount > Cash || *amount <= 0) return std::nullopt;
     const double v = *amount;
-    Amount = v;
     bank.Account += v;
     bank.Aktive += v;
     bank.AccTime = Market().CurDay;
-    return true;
+    return v;
 }
 
-Withdrawal Withdraw(TBank& bank, TypedAmount amount, double& Amount) {
-    Amount = 0;
-    if (!amount || *amount > bank.Account) return Withdrawal::NotThere;
+WithdrawalBill Withdraw(TBank& bank, TypedAmount amount) {
+    if (!amount || *amount > bank.Account) return {Withdrawal::NotThere};
     const double v = *amount;
-    if (v <= 0) return Withdrawal::Zero;
-    Amount = v;
+    if (v <= 0) return {Withdrawal::Zero};
     bank.Account -= v;
     bank.Aktive -= v;
-    return Withdrawal::Done;
+    return {Withdrawal::Done, v};
 }
 
 namespace {
 
 // A currency deal of the units typed: refused for no units, or when the
-// player lacks what the deal takes (enough(v) says); Units and Money are the
-// units and their worth at the bank's rate, both 0 when refused.
+// player lacks what the deal takes (enough(v) says); otherwise the units and
+// their worth at the bank's rate.
 template <class Enough>
-Currency Deal(const TBank& bank, TypedAmount amount, double& Units, double& Money, Enough enough) {
-    Units = 0;
-    Money = 0;
-    if (!amount || *amount <= 0) return Currency::BadAmount;
+CurrencyBill Deal(const TBank& bank, TypedAmount amount, Enough enough) {
+    if (!amount || *amount <= 0) return {Currency::BadAmount};
     const double v = *amount;
-    if (!enough(v)) return Currency::NotEnough;
-    Units = v;
-    Money = v * bank.DollCost;
-    return Currency::Done;
+    if (!enough(v)) return {Currency::NotEnough};
+    return {Currency::Done, v, v * bank.DollCost};
 }
 
 }  // namespace
 
-Currency BuyCurrency(const TBank& bank, TypedAmount amount, double& Units, double& Money) {
-    const double cash = Money;
-    return Deal(bank, amount, Units, Money, [&](double v) { return v * bank.DollCost <= cash; });
+CurrencyBill BuyCurrency(const TBank& bank, TypedAmount amount, double Cash) {
+    return Deal(bank, amount, [&](double v) { return v * bank.DollCost <= Cash; });
 }
 
-Currency SellCurrency(const TBank& bank, TypedAmount amount, double& Units, double& Money) {
-    const double have = Units;
-    return Deal(bank, amount, Units, Money, [&](double v) { return have >= v; });
+CurrencyBill SellCurrency(const TBank& bank, TypedAmount amount, double Held) {
+    return Deal(bank, amount, [&](double v) { return Held >= v; });
 }
 
 Transfer MayTransfer(const TBank& from, const TBank& to) {
@@ -140,63 +125,60 @@ Transfer MayTransfer(const TBank& from, const TBank& to) {
     return Transfer::Allowed;
 }
 
-bool TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount, double& Fee) {
-    Fee = 0;
-    if (!amount || *amount > from.Account) return false;
+std::optional<double> TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount) {
+    if (!amount || *amount > from.Account) return std::nullopt;
     const double v = *amount;
     const double arrives = (1 - TransferCommission) * v;
     to.Account += arrives;
     from.Account -= v;
     a.Account = a.Account - v + arrives;
-    Fee = TransferCommission * v;
-    return true;
+    return TransferCommission * v;
 }
 
-bool DepositCash(TAgent& a, TBank& bank, TypedAmount amount, double& Amount) {
-    if (!Deposit(bank, a.Fortune, amount, Amount)) return false;
-    a.Fortune -= Amount;
-    a.Account += Amount;
-    return true;
+std::optional<double> DepositCash(TAgent& a, TBank& bank, TypedAmount amount) {
+    const std::optional<double> put = Deposit(bank, a.Fortune, amount);
+    if (!put) return std::nullopt;
+    a.Fortune -= *put;
+    a.Account += *put;
+    return put;
 }
 
-Withdrawal WithdrawCash(TAgent& a, TBank& bank, TypedAmount amount, double& Amount) {
-    const Withdrawal w = Withdraw(bank, amount, Amount);
-    if (w != Withdrawal::Done) return w;
-    a.Fortune += Amount;
-    a.Account -= Amount;
+WithdrawalBill WithdrawCash(TAgent& a, TBank& bank, TypedAmount amount) {
+    const WithdrawalBill w = Withdraw(bank, amount);
+    if (w.result != Withdrawal::Done) return w;
+    a.Fortune += w.Amount;
+    a.Account -= w.Amount;
     return w;
 }
 
-bool BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount, double& Cash) {
-    double debt = 0;
-    if (!GrantCredit(bank, amount, Cash, debt)) return false;
-    a.Fortune += Cash;
-    a.Credit += debt;
-    return true;
+std::optional<double> BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount) {
+    const std::optional<Loan> loan = GrantCredit(bank, amount);
+    if (!loan) return std::nullopt;
+    a.Fortune += loan->Cash;
+    a.Credit += loan->Debt;
+    return loan->Cash;
 }
 
-void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash) {
-    double debt = 0;
-    RepayCredit(bank, Cash, debt);
-    a.Fortune += Cash;
-    a.Credit += debt;
+double RepayCreditEarly(TAgent& a, TBank& bank) {
+    const double change = RepayCredit(bank);
+    a.Fortune += change;
+    a.Credit += change;
+    return change;
 }
 
-Currency BuyDollars(TAgent& a, const TBank& bank, TypedAmount amount, double& Units, double& Money) {
-    Money = a.Fortune;
-    const Currency c = BuyCurrency(bank, amount, Units, Money);
-    if (c != Currency::Done) return c;
-    a.Valute += Units;
-    a.Fortune -= Money;
+CurrencyBill BuyDollars(TAgent& a, const TBank& bank, TypedAmount amount) {
+    const CurrencyBill c = BuyCurrency(bank, amount, a.Fortune);
+    if (c.result != Currency::Done) return c;
+    a.Valute += c.Units;
+    a.Fortune -= c.Money;
     return c;
 }
 
-Currency SellDollars(TAgent& a, const TBank& bank, TypedAmount amount, double& Units, double& Money) {
-    Units = a.Valute;
-    const Currency c = SellCurrency(bank, amount, Units, Money);
-    if (c != Currency::Done) return c;
-    a.Valute -= Units;
-    a.Fortune += Money;
+CurrencyBill SellDollars(TAgent& a, const TBank& bank, TypedAmount amount) {
+    const CurrencyBill c = SellCurrency(bank, amount, a.Valute);
+    if (c.result != Currency::Done) return c;
+    a.Valute -= c.Units;
+    a.Fortune += c.Money;
     return c;
 }
 

@@ -7,23 +7,36 @@
 #include <optional>
 #include <string>
 
-#include "toolkit/collection.h"
-
 class TAgent;
 class TCity;
 
-class TBank : public TObject {
+// What a week brought a bank, or the banks of the country together: Due the
+// credit with its interest that fell due, FromAccount the part of it the
+// deposit in its bank paid (the rest is the cash's), Interest the deposit
+// interest paid.
+struct Settlement {
+    double Due = 0;
+    double Interest = 0;
+    double FromAccount = 0;
+
+    Settlement& operator+=(const Settlement& s) {
+        Due += s.Due;
+        Interest += s.Interest;
+        FromAccount += s.FromAccount;
+        return *this;
+    }
+};
+
+class TBank {
 public:
     // Keeps the integer parts of the three values and fixes the bank's currency
     // rate from the catalogue and one draw.
     TBank(double AAktive, double AAccProcent, double ACredProcent);
 
     // The weekly update: deposit interest on its day, a credit collected when
-    // it falls due. Due is the credit with its interest that fell due this
-    // week, FromAccount the part of it the deposit in this bank paid (the rest
-    // is the cash's), Interest the deposit interest paid. What the bank says
-    // about a collected credit goes to the market's notices.
-    void Analysis(double& Due, double& Interest, const std::string& CityName, double& FromAccount);
+    // it falls due; what the week brought. What the bank says about a
+    // collected credit goes to the market's notices.
+    Settlement Analysis(const std::string& CityName);
 
     double Aktive;
     double Credit = 0;
@@ -50,30 +63,48 @@ using TypedAmount = std::optional<double>;
 double CreditLimit(const TBank& bank);
 // The interest of the outstanding credit for its one-year term.
 double CreditInterest(const TBank& bank);
-// Lends the amount if it is a number within the limit: Cash is what the
-// player receives, Debt what the player owes with the interest; the credit
-// falls due on today's day a year later. False (and nothing changed) if the
-// bank cannot give it.
-bool GrantCredit(TBank& bank, TypedAmount amount, double& Cash, double& Debt);
+// A credit lent: the cash the player receives and the debt, the credit with
+// its interest.
+struct Loan {
+    double Cash = 0;
+    double Debt = 0;
+};
+// Lends the amount if it is a number within the limit; the credit falls due
+// on today's day a year later. None (and nothing changed) if the bank cannot
+// give it.
+std::optional<Loan> GrantCredit(TBank& bank, TypedAmount amount);
 // Repays the outstanding credit now, with the full year's interest, whatever
-// the cash: Cash = Debt = -(credit + interest); the credit is cleared.
-void RepayCredit(TBank& bank, double& Cash, double& Debt);
+// the cash; the credit is cleared. Returns what the cash and the debt change
+// by: -(credit + interest).
+double RepayCredit(TBank& bank);
 
-// Deposit of the amount out of Cash: accepted when it is a number above
-// 0 and no more than the cash. Every deposit moves the interest day to today.
-bool Deposit(TBank& bank, double Cash, TypedAmount amount, double& Amount);
+// Deposit of the amount out of Cash: accepted when it is a number above 0
+// and no more than the cash; the amount put in, none when refused. Every
+// deposit moves the interest day to today.
+std::optional<double> Deposit(TBank& bank, double Cash, TypedAmount amount);
 
+// A withdrawal from the deposit: Done with the amount taken out, or why not
+// (the amount then 0).
 enum class Withdrawal { Done, NotThere, Zero };
-// Withdrawal of the amount from the deposit.
-Withdrawal Withdraw(TBank& bank, TypedAmount amount, double& Amount);
+struct WithdrawalBill {
+    Withdrawal result = Withdrawal::NotThere;
+    double Amount = 0;
+};
+WithdrawalBill Withdraw(TBank& bank, TypedAmount amount);
 
+// A currency deal: Done with the units and their worth at the bank's rate,
+// or why not (both then 0).
 enum class Currency { Done, BadAmount, NotEnough };
-// Buying the units of currency with Money, the cash on entry; on Done
-// Units and Money are the units bought and their cost, otherwise both 0.
-Currency BuyCurrency(const TBank& bank, TypedAmount amount, double& Units, double& Money);
-// Selling the units out of Units, the currency on entry; on Done Units
-// and Money are the units sold and the money received, otherwise both 0.
-Currency SellCurrency(const TBank& bank, TypedAmount amount, double& Units, double& Money);
+struct CurrencyBill {
+    Currency result = Currency::BadAmount;
+    double Units = 0;
+    double Money = 0;
+};
+// Buying the units of currency with Cash: Money is their cost.
+CurrencyBill BuyCurrency(const TBank& bank, TypedAmount amount, double Cash);
+// Selling the units out of the Held units of currency: Money is what they
+// bring.
+CurrencyBill SellCurrency(const TBank& bank, TypedAmount amount, double Held);
 
 // Transfers between the deposits of two cities: the sending deposit must
 // hold a million, and 0.5 % of the amount sent stays with the banks.
@@ -82,30 +113,28 @@ constexpr double TransferCommission = 0.005;
 enum class Transfer { Allowed, SameCity, NoMillion };
 Transfer MayTransfer(const TBank& from, const TBank& to);
 // Sends the amount from one deposit to the other; the player's deposit
-// total loses the commission, which Fee returns. False (nothing changed) when
+// total loses the commission, which is returned. None (nothing changed) when
 // the amount is not a number or more than the sending deposit.
-bool TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount, double& Fee);
+std::optional<double> TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount);
 
 // The player at the bank. Each operation takes the amount the player typed,
 // lets the bank's rule above decide, and moves the money on the player's side
 // with the bank's: the cash (Fortune), the deposits' total (Account), the
-// credit debt (Credit) and the currency (Valute). Refused, nothing moves and
-// the amounts are 0.
+// credit debt (Credit) and the currency (Valute). Refused, nothing moves.
 
-// A deposit out of the cash; Amount the amount put in.
-bool DepositCash(TAgent& a, TBank& bank, TypedAmount amount, double& Amount);
-// A withdrawal into the cash; Amount the amount taken out.
-Withdrawal WithdrawCash(TAgent& a, TBank& bank, TypedAmount amount, double& Amount);
-// A credit into the cash, its debt with the interest added to the player's;
-// Cash the amount lent.
-bool BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount, double& Cash);
-// The credit repaid now out of the cash (which may go negative); Cash the
-// change of the cash, -(credit + interest).
-void RepayCreditEarly(TAgent& a, TBank& bank, double& Cash);
-// Currency bought with the cash: Units bought, Money their cost.
-Currency BuyDollars(TAgent& a, const TBank& bank, TypedAmount amount, double& Units, double& Money);
-// Currency sold for cash: Units sold, Money received.
-Currency SellDollars(TAgent& a, const TBank& bank, TypedAmount amount, double& Units, double& Money);
+// A deposit out of the cash: the amount put in.
+std::optional<double> DepositCash(TAgent& a, TBank& bank, TypedAmount amount);
+// A withdrawal into the cash.
+WithdrawalBill WithdrawCash(TAgent& a, TBank& bank, TypedAmount amount);
+// A credit into the cash, its debt with the interest added to the player's:
+// the amount lent.
+std::optional<double> BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount);
+// The credit repaid now out of the cash (which may go negative): the change
+// of the cash, -(credit + interest).
+double RepayCreditEarly(TAgent& a, TBank& bank);
+// Currency bought with the cash, and sold for cash.
+CurrencyBill BuyDollars(TAgent& a, const TBank& bank, TypedAmount amount);
+CurrencyBill SellDollars(TAgent& a, const TBank& bank, TypedAmount amount);
 
 // The two deposits of a transfer between the player's city and city There:
 // outward the money leaves here for There, otherwise it comes here from There.

@@ -10,13 +10,9 @@
 TDepot::TDepot(double AVolume, double ACostKeep)
     : Volume(std::trunc(AVolume)),
       CostKeep(ACostKeep),
-      TimeKeepDepot(std::make_unique<TCollection<TInt>>(kDepotLots, 1)),
-      LotColl(std::make_unique<TLotColl>(kDepotLots, 1)) {}
+      LotColl(std::make_unique<TLotColl>(kDepotLots)) {}
 
-TDepot::~TDepot() {
-    LotColl.reset();
-    TimeKeepDepot.reset();
-}
+TDepot::~TDepot() { LotColl.reset(); }
 
 DepotStore TDepot::Accepts(const TLot& Lot) const {
     if (LotColl->Count() >= kDepotLots) return DepotStore::Full;
@@ -28,30 +24,24 @@ DepotStore TDepot::StoreInDepot(std::unique_ptr<TLot>& Lot) {
     DepotStore r = Accepts(*Lot);
     if (r != DepotStore::Stored) return r;
     LotColl->Insert(std::move(Lot));
-    TimeKeepDepot->Insert(std::make_unique<TInt>(Market().GlobalTime));
+    TimeKeepDepot.push_back(Market().GlobalTime);
     return DepotStore::Stored;
 }
 
 double TDepot::StorageFee(int k) const {
-    double days = std::abs(Market().GlobalTime - TimeKeepDepot->At(k)->IntVar);
+    double days = std::abs(Market().GlobalTime - TimeKeepDepot[std::size_t(k)]);
     double fee = LotColl->At(k)->VolumeBatch * (days * CostKeep);
     if (Strach) fee = fee * kInsuredFeeFactor;
     return fee;
 }
 
-bool TDepot::LoadFromDepot(int k, std::unique_ptr<TLot>& Lot, double& Cash) {
-    double fee = StorageFee(k);
-    if (fee < Cash) {
-        Lot = Remove(k);
-        Cash = fee;
-        return true;
-    }
-    Cash = -1;
-    return false;
+std::unique_ptr<TLot> TDepot::LoadFromDepot(int k, double Cash) {
+    if (StorageFee(k) < Cash) return Remove(k);
+    return nullptr;
 }
 
 std::unique_ptr<TLot> TDepot::Remove(int k) {
-    TimeKeepDepot->AtDelete(k).reset();
+    TimeKeepDepot.erase(TimeKeepDepot.begin() + k);
     return LotColl->AtDelete(k);
 }
 
@@ -83,11 +73,11 @@ DepotStore StoreOwnLot(TAgent& a, TDepot& depot, int k) {
 
 TakeOutBill TakeOutLot(TAgent& a, TDepot& depot, int k) {
     TakeOutBill bill;
-    std::unique_ptr<TLot> lot;
-    double cash = a.Fortune;
-    if (!depot.LoadFromDepot(k, lot, cash)) return bill;
-    a.Fortune -= cash;
-    bill.Fee = cash;
+    const double fee = depot.StorageFee(k);
+    std::unique_ptr<TLot> lot = depot.LoadFromDepot(k, a.Fortune);
+    if (!lot) return bill;
+    a.Fortune -= fee;
+    bill.Fee = fee;
     bill.Volume = lot->VolumeBatch;
     if (a.LotCollHave->Count() < a.LotCollHave->Limit()) {
         a.LotCollHave->Insert(std::move(lot));

@@ -2,9 +2,10 @@
 // The warehouse of a city: lots stored for a fee per unit and day, paid on
 // taking them out; an insurance bought once; the weekly disaster.
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
-#include "market/world.h"  // TInt
 #include "market/lot.h"
 
 class TAgent;
@@ -20,7 +21,7 @@ constexpr int kDisasterChance = 3;
 
 enum class DepotStore { Stored, Full, TooLarge };
 
-class TDepot : public TObject {
+class TDepot {
 public:
     // Keeps the integer part of the capacity and the fee rate as it is.
     TDepot(double AVolume, double ACostKeep);
@@ -38,10 +39,9 @@ public:
     double StorageFee(int k) const;
 
     // Taking out stored lot k (the player's choice) with Cash the player's
-    // cash: when the fee is below the cash, Lot is the lot, out of the
-    // warehouse, and Cash the fee; otherwise false, Cash = -1 and the lot
-    // stays. Equal cash is not enough.
-    bool LoadFromDepot(int k, std::unique_ptr<TLot>& Lot, double& Cash);
+    // cash: when its fee (StorageFee) is below the cash, the lot, out of the
+    // warehouse; otherwise none, and the lot stays. Equal cash is not enough.
+    std::unique_ptr<TLot> LoadFromDepot(int k, double Cash);
 
     // The weekly disaster: with a chance of 3 % one stored lot is lost. An
     // insured lot's cost goes into the player's cash and the payout to be
@@ -51,8 +51,8 @@ public:
     double Volume;
     double CostKeep;
     bool Strach = false;
-    std::unique_ptr<TCollection<TInt>> TimeKeepDepot;  // capacity 15
-    std::unique_ptr<TLotColl> LotColl;                 // capacity 15
+    std::vector<int16_t> TimeKeepDepot;  // the storage start of each stored lot, beside LotColl
+    std::unique_ptr<TLotColl> LotColl;   // capacity 15
 
 private:
     // Takes lot k and its storage start out; the lot is returned.

@@ -25,7 +25,6 @@ TEditionRules MakeFullRules() {
     };
     TEditionRules r;
     r.KeyList.assign(std::begin(kKeys), std::end(kKeys));
-    r.YearWord = " года"_cp;
     return r;
 }
 

@@ -1,8 +1,6 @@
 #pragma once
 // The part of the edition (the full game, or the demo) that the layers under
-// the screens read: the rules' switches, what the start needs, and the words
-// of the texts the rules still write themselves (a date's year), until the
-// screens that show them build those texts from tables of their own. The
+// the screens read: the rules' switches and what the start needs. The
 // screens' record of the edition (screens/edition.h) holds one of these and
 // hands it down when the edition is chosen; the full game's is in force until
 // then.
@@ -16,8 +14,6 @@ struct TEditionRules {
 
     std::string RecordedInput;         // the file the keyboard mouse plays first, "" for none
     std::vector<std::string> KeyList;  // the "?" key list, in the program's encoding
-
-    std::string YearWord;  // after a date's year
 };
 
 // The full game's.

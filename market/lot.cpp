@@ -31,9 +31,8 @@ double KindPrice(const TLotInt& E, double wY, double wM, double wC, int16_t Year
 }
 
 std::unique_ptr<TLot> NewCatalogueLot(double wY, double wM, double wC, int16_t YearIdx, int16_t MonIdx) {
-    TLotIntColl& cat = *Market().LotIntCol;
-    int k = RandomInt(uint16_t(cat.Count()));
-    const TLotInt& E = *cat.At(k);
+    const TLotIntColl& cat = *Market().LotIntCol;
+    const TLotInt& E = cat[RandomInt(uint16_t(cat.size()))];
     double vol = GeneratVar(E.VolBatchLow, E.VolBatchHigh);
     double price = KindPrice(E, wY, wM, wC, YearIdx, MonIdx);
     double cost = E.CoefWeight == 1 ? price * vol : price;
@@ -41,7 +40,7 @@ std::unique_ptr<TLot> NewCatalogueLot(double wY, double wM, double wC, int16_t Y
 }
 
 void RepriceLot(TLot* Lot, double wY, double wM, double wC, int16_t YearIdx, int16_t MonIdx) {
-    const TLotInt& E = *Market().LotIntCol->At(Lot->Num - 1);
+    const TLotInt& E = (*Market().LotIntCol)[std::size_t(Lot->Num - 1)];
     double price = KindPrice(E, wY, wM, wC, YearIdx, MonIdx);
     Lot->CostBatch = Lot->CoefWeight == 1 ? Lot->VolumeBatch * price : price;
 }

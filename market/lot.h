@@ -11,7 +11,7 @@
 
 struct TLotInt;
 
-class TLot : public TObject {
+class TLot {
 public:
     // The volume and the cost are kept as their integer parts.
     TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep,

@@ -208,7 +208,7 @@ ModelText ParseModel(std::string_view bytes) {
             if (m.kinds.empty()) return fail(at);  // a header without goods
             break;
         }
-        auto kind = std::make_unique<TLotInt>();
+        TLotInt kind;
         // Line k of the record, read in order; a missing line is a fault there.
         std::size_t k = 0;
         std::string_view line;
@@ -217,23 +217,23 @@ ModelText ParseModel(std::string_view bytes) {
             return at + k++ < lines.size();
         };
         double range[2];
-        if (!next() || !ReadInts(line, &kind->Num, 1) || kind->Num != int(m.kinds.size()) + 1) return fail(at);
+        if (!next() || !ReadInts(line, &kind.Num, 1) || kind.Num != int(m.kinds.size()) + 1) return fail(at);
         if (!next()) return fail(at + 1);
-        kind->Name = std::string(line.substr(0, 12));
-        if (!next() || !ReadReals(line, kind->Mon.data(), 12)) return fail(at + 2);
-        if (!next() || !ReadReals(line, kind->Year.data(), 10)) return fail(at + 3);
+        kind.Name = std::string(line.substr(0, 12));
+        if (!next() || !ReadReals(line, kind.Mon.data(), 12)) return fail(at + 2);
+        if (!next() || !ReadReals(line, kind.Year.data(), 10)) return fail(at + 3);
         if (!next() || !ReadReals(line, range, 2)) return fail(at + 4);
-        kind->VolBatchLow = range[0];
-        kind->VolBatchHigh = range[1];
+        kind.VolBatchLow = range[0];
+        kind.VolBatchHigh = range[1];
         if (!next() || !ReadReals(line, range, 2)) return fail(at + 5);
-        kind->CostBatchLow = range[0];
-        kind->CostBatchHigh = range[1];
-        if (!next() || !ReadInts(line, &kind->TimeKeep, 1)) return fail(at + 6);
-        if (!next() || !ReadInts(line, &kind->CoefWeight, 1)) return fail(at + 7);
-        if (int out = KindOutOfRange(*kind); out >= 0) return fail(at + std::size_t(out));
-        monthSum += LargestOf(kind->Mon.data(), 12);
+        kind.CostBatchLow = range[0];
+        kind.CostBatchHigh = range[1];
+        if (!next() || !ReadInts(line, &kind.TimeKeep, 1)) return fail(at + 6);
+        if (!next() || !ReadInts(line, &kind.CoefWeight, 1)) return fail(at + 7);
+        if (int out = KindOutOfRange(kind); out >= 0) return fail(at + std::size_t(out));
+        monthSum += LargestOf(kind.Mon.data(), 12);
         if (!Fits(std::fabs(double(m.valut)) * monthSum * yearSum)) return fail(at + 2);
-        yearSum += LargestOf(kind->Year.data(), 10);
+        yearSum += LargestOf(kind.Year.data(), 10);
         if (!Fits(std::fabs(double(m.valut)) * monthSum * yearSum)) return fail(at + 3);
         m.kinds.push_back(std::move(kind));
         at += 8;
@@ -242,21 +242,13 @@ ModelText ParseModel(std::string_view bytes) {
     return m;
 }
 
-TLotIntColl::LoadResult TLotIntColl::Load(const std::string& fileName, int& errorLine, ModelParams& params) {
-    errorLine = 0;
+ModelFile ReadModelFile(const std::string& fileName) {
     // A model of 15 kinds takes a few kilobytes; a file far beyond that, or
     // one that is not a regular file, is not a model.
     std::string bytes;
-    if (dos::ReadDosFile("TASK\\" + fileName, kMaxModelBytes, bytes) != dos::ReadResult::Read)
-        return LoadResult::Missing;
-    ModelText m = ParseModel(bytes);
-    if (!m.ok) {
-        errorLine = m.errorLine;
-        return LoadResult::Malformed;
-    }
-    params.grb = m.grb;
-    params.valut = m.valut;
-    for (auto& kind : m.kinds) Insert(std::move(kind));
-    return LoadResult::Loaded;
+    if (dos::ReadDosFile("TASK\\" + fileName, kMaxModelBytes, bytes) != dos::ReadResult::Read) return {};
+    ModelFile file{ModelLoad::Loaded, ParseModel(bytes)};
+    if (!file.text.ok) file.result = ModelLoad::Malformed;
+    return file;
 }
 

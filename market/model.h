@@ -11,15 +11,12 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "toolkit/collection.h"
-
 // One kind of goods.
-struct TLotInt : TObject {
+struct TLotInt {
     int16_t Num = 0;
     int16_t TimeKeep = 0;
     int16_t CoefWeight = 0;
@@ -36,6 +33,10 @@ struct TLotInt : TObject {
     double YearCoef(int y) const;
 };
 
+// The catalogue: the kinds of goods in file order; the index of a kind is its
+// goods index (Num - 1).
+using TLotIntColl = std::vector<TLotInt>;
+
 // The largest model file read.
 constexpr std::size_t kMaxModelBytes = 1 << 20;
 
@@ -45,7 +46,7 @@ struct ModelText {
     int errorLine = 0;  // 1-based line of the first fault when !ok
     double grb = 0;     // robbery factor
     int16_t valut = 0;  // currency base, already divided by 6
-    std::vector<std::unique_ptr<TLotInt>> kinds;
+    TLotIntColl kinds;
 };
 
 // Reads the bytes of a model file. A record must be complete and its Num must
@@ -56,21 +57,12 @@ struct ModelText {
 // draw is no 32-bit whole number.
 ModelText ParseModel(std::string_view bytes);
 
-// The catalogue: the kinds of goods in file order; the index of a kind is its
-// goods index (Num - 1).
-class TLotIntColl : public TCollection<TLotInt> {
-public:
-    TLotIntColl(int limit, int delta) : TCollection<TLotInt>(limit, delta) {}
-
-    enum class LoadResult { Loaded, Missing, Malformed };
-
-    // The model's two economic parameters.
-    struct ModelParams {
-        double grb = 0;     // robbery factor
-        int16_t valut = 0;  // currency base, already divided by 6
-    };
-
-    // Reads TASK\<fileName> into the catalogue; params are the file's two
-    // parameters. On Malformed, errorLine names the faulty line.
-    LoadResult Load(const std::string& fileName, int& errorLine, ModelParams& params);
+// A model file TASK\<fileName> read: Loaded with its text, Missing when there
+// is no such file that can be read (or it is far larger than any model),
+// Malformed where ParseModel stops (text.errorLine names the faulty line).
+enum class ModelLoad { Loaded, Missing, Malformed };
+struct ModelFile {
+    ModelLoad result = ModelLoad::Missing;
+    ModelText text;
 };
+ModelFile ReadModelFile(const std::string& fileName);

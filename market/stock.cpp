@@ -7,10 +7,10 @@
 #include "market/agent.h"
 
 TStock::TStock() {
-    int16_t nHave = int16_t(RandomInt(7) + 3);
+    int16_t nHave = int16_t(RandomInt(kolLotHigh - kolLotLow + 1) + kolLotLow);
     int16_t nDemand = int16_t(10 - nHave);
-    LotCollHave = std::make_unique<TLotColl>(nHave, 1);
-    LotCollDemand = std::make_unique<TLotColl>(nDemand, 1);
+    LotCollHave = std::make_unique<TLotColl>(nHave);
+    LotCollDemand = std::make_unique<TLotColl>(nDemand);
     for (int k = 0; k < nHave; ++k) LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
     for (int k = 0; k < nDemand; ++k) LotCollDemand->Insert(NewCatalogueLot(0.4, 0.4, 0.2, 0, 0));
 }
@@ -22,7 +22,7 @@ TStock::~TStock() {
 
 void TStock::Analysis() {
     const TMarketState& g = Market();
-    const int16_t month = int16_t(g.CurDay / 30);
+    const int16_t month = int16_t(g.CurDay / DeltaMonth);
     // A dropped lot leaves the game.
     auto drop = [](TLotColl& coll) {
         int k = RandomInt(uint16_t(coll.Count()));
@@ -46,12 +46,10 @@ void TStock::Analysis() {
         LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
 }
 
-bool BuyLot(TStock& stock, std::unique_ptr<TLot>& Lot, int Index, double& Cash) {
-    TLot* offered = stock.LotCollHave->At(Index);
-    if (!offered || Cash < offered->CostBatch) return false;
-    Cash = offered->CostBatch;
-    Lot = stock.LotCollHave->AtDelete(Index);
-    return true;
+std::unique_ptr<TLot> BuyLot(TStock& stock, int Index, double Cash) {
+    const TLot* offered = stock.LotCollHave->At(Index);
+    if (!offered || Cash < offered->CostBatch) return nullptr;
+    return stock.LotCollHave->AtDelete(Index);
 }
 
 double TStock::SellInto(TLot& Lot, int i) {
@@ -76,16 +74,12 @@ double TStock::SellInto(TLot& Lot, int i) {
     return cash;
 }
 
-bool TStock::SaleLot(TLot& Lot, double& Cash, const Accept& accept) {
+std::optional<double> TStock::SaleLot(TLot& Lot, const Accept& accept) {
     for (int i = 0; i < LotCollDemand->Count(); ++i) {
         const TLot& d = *LotCollDemand->At(i);
-        if (d.Num == Lot.Num && accept(i, d)) {
-            Cash = SellInto(Lot, i);
-            return true;
-        }
+        if (d.Num == Lot.Num && accept(i, d)) return SellInto(Lot, i);
     }
-    Cash = 0;
-    return false;
+    return std::nullopt;
 }
 
 LotsOnExchange CanPutLotsOnExchange(const TAgent& a) {
@@ -97,25 +91,25 @@ LotsOnExchange CanPutLotsOnExchange(const TAgent& a) {
 
 Purchase BuyOffered(TAgent& a, int Index) {
     TStock& stock = *a.Place->Stock;
-    double cash = a.Fortune;
-    std::unique_ptr<TLot> lot;
-    if (!BuyLot(stock, lot, Index, cash)) return Purchase::NoMoney;
+    std::unique_ptr<TLot> lot = BuyLot(stock, Index, a.Fortune);
+    if (!lot) return Purchase::NoMoney;
     if (a.LotCollHave->Count() >= a.LotCollHave->Limit()) {
         stock.LotCollHave->Insert(std::move(lot));
         return Purchase::NoRoom;
     }
+    const double price = lot->CostBatch;
     a.LotCollHave->Insert(std::move(lot));
-    a.Fortune -= cash;
+    a.Fortune -= price;
     return Purchase::Bought;
 }
 
-bool SellOwnLot(TAgent& a, int Index, double& Cash, const TStock::Accept& accept) {
+std::optional<double> SellOwnLot(TAgent& a, int Index, const TStock::Accept& accept) {
     TLot& lot = *a.LotCollHave->At(Index);
-    Cash = 0;
-    if (!a.Place->Stock->SaleLot(lot, Cash, accept)) return false;
-    a.Fortune += Cash;
+    const std::optional<double> cash = a.Place->Stock->SaleLot(lot, accept);
+    if (!cash) return std::nullopt;
+    a.Fortune += *cash;
     if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
-    return true;
+    return cash;
 }
 
 double ClearOwnLot(TAgent& a, int Index) {

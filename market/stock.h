@@ -4,12 +4,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "market/lot.h"
 
 class TAgent;
 
-class TStock : public TObject {
+class TStock {
 public:
     // Draws the split of its ten places between the two lists, then fills
     // both lists with new lots.
@@ -26,10 +27,9 @@ public:
 
     // Offers the player's lot to the buyers of its kind, one wanted lot after
     // another in list order; the first offer accepted sells (SellInto). On a
-    // sale Cash is the money received and Lot has been reduced (to volume 0
-    // when sold out). Otherwise (no buyer of the kind, or every offer
-    // declined) Cash is 0 and false.
-    bool SaleLot(TLot& Lot, double& Cash, const Accept& accept);
+    // sale the money received, Lot reduced (to volume 0 when sold out);
+    // none when no buyer of the kind took it (or every offer was declined).
+    std::optional<double> SaleLot(TLot& Lot, const Accept& accept);
 
     // Sells Lot into the wanted lot at index i, of the same kind: as much as
     // the buyers want at their unit price. A lot no larger than the wanted one
@@ -43,9 +43,9 @@ public:
     std::unique_ptr<TLotColl> LotCollDemand;  // wanted
 };
 
-// Buying (TStock's BuyLot): with Cash at least the price, Lot is the offered lot at Index, taken
-// out of the list, and Cash its price; otherwise false with Cash unchanged.
-bool BuyLot(TStock& stock, std::unique_ptr<TLot>& Lot, int Index, double& Cash);
+// Buying (TStock's BuyLot): with Cash at least its price, the offered lot at
+// Index, taken out of the list; otherwise none, and the list stays.
+std::unique_ptr<TLot> BuyLot(TStock& stock, int Index, double Cash);
 
 // ---- The player's trading on the exchange of the city (Place->Stock) ----
 
@@ -63,9 +63,9 @@ enum class Purchase { Bought, NoMoney, NoRoom };
 Purchase BuyOffered(TAgent& a, int Index);
 
 // Selling the player's lot Index to the buyers (SaleLot, with accept deciding
-// on each offer): on a sale the money Cash joins the cash and a sold-out lot
-// leaves the player's lots; otherwise Cash is 0 and false.
-bool SellOwnLot(TAgent& a, int Index, double& Cash, const TStock::Accept& accept);
+// on each offer): on a sale the money received joins the cash and a sold-out
+// lot leaves the player's lots; none when nothing was sold.
+std::optional<double> SellOwnLot(TAgent& a, int Index, const TStock::Accept& accept);
 
 // Clearance: the player's lot Index goes to nobody for half its cost, which
 // joins the cash and is returned. The exchange's lists are not touched.

@@ -28,9 +28,9 @@ struct Fares {
 Fares TripCost(int32_t D, double W, int16_t Transport);
 
 // The fares of a trip from the player's city to the map position (X, Y) by
-// Transport, for the lots carried now (TAgent.MoveInOtherCity): 3 coins a
-// unit of distance, 0.2 a unit of distance and of goods, both doubled by car
-// and tripled by plane. Without insurance.
+// Transport, for the lots carried now: 3 coins a unit of distance, 0.2 a unit
+// of distance and of goods, both doubled by car and tripled by plane. Without
+// insurance.
 Fares TripFares(const TAgent& agent, int16_t X, int16_t Y, int16_t Transport);
 
 // The baggage fee with the trip insured: 10 % more.

@@ -5,7 +5,6 @@
 #include "market/depot.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
-#include "market/edition_rules.h"
 #include "toolkit/random.h"
 
 const std::array<std::string, 6>& NameCity() {
@@ -15,7 +14,7 @@ const std::array<std::string, 6>& NameCity() {
     return names;
 }
 
-const std::array<CityPoint, 6> CoorCity = {{{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}}};
+const std::array<MapPosition, 6> CoorCity = {{{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}}};
 
 const std::array<std::string, 12>& Mon_Name() {
     static const std::array<std::string, 12> names = {
@@ -28,10 +27,8 @@ const std::array<std::string, 12>& Mon_Name() {
 const std::array<double, 5> CostLife = {0, 500, 5000, 50000, 500000};
 
 std::string DateText(int curDay, int curYear) {
-    return Mon_Name()[curDay / 30] + " " + NumText(curYear + 1991);
+    return Mon_Name()[std::size_t(curDay / DeltaMonth)] + " " + NumText(curYear + 1991);
 }
-
-std::string YearWord() { return EditionRules().YearWord; }
 
 TCity::TCity(const std::string& name, int16_t x, int16_t y) : Name(name), XS(x), YS(y) {
     double capacity = GeneratVar(VolumeLow, VolumeHigh);
@@ -50,29 +47,19 @@ TCity::~TCity() {
     Stock.reset();
 }
 
-void TCity::Analysis(double& Due, double& Interest, double& FromAccount) {
+Settlement TCity::Analysis() {
     Depot->Analysis();
-    Bank->Analysis(Due, Interest, Name, FromAccount);
+    const Settlement week = Bank->Analysis(Name);
     Stock->Analysis();
+    return week;
 }
 
-TCountry::TCountry(int limit, int delta) : TCollection<TCity>(limit, delta) {
+TCountry::TCountry() : TCollection<TCity>(kolCity) {
     for (int i = 0; i < kolCity; ++i) Insert(std::make_unique<TCity>(NameCity()[i], CoorCity[i].x, CoorCity[i].y));
 }
 
-void TCountry::Analysis(double& Due, double& Interest, double& FromAccount) {
-    Due = 0;
-    Interest = 0;
-    FromAccount = 0;
-    for (int i = 0; i < kolCity; ++i) {
-        double d = 0, p = 0, f = 0;
-        At(i)->Analysis(d, p, f);
-        Due += d;
-        Interest += p;
-        FromAccount += f;
-    }
-}
-
-const std::string& TCountry::PutInfo(uint8_t i) const {
-    return At(i)->Name;
+Settlement TCountry::Analysis() {
+    Settlement week;
+    for (int i = 0; i < kolCity; ++i) week += At(i)->Analysis();
+    return week;
 }

@@ -12,6 +12,7 @@
 class TDepot;
 class TBank;
 class TStock;
+struct Settlement;
 
 constexpr int16_t kolCity = 6;
 constexpr int16_t DeltaDate = 5;
@@ -30,32 +31,23 @@ constexpr int16_t CostPassageUnit = 3;
 constexpr double CostBaggageUnit = 0.2;
 constexpr double CostKeepLow = 0.1, CostKeepHigh = 0.7;
 
-struct CityPoint {
+// A city's place on the travel map.
+struct MapPosition {
     int16_t x, y;
 };
 
 // The tables hold CP866 text.
 const std::array<std::string, 6>& NameCity();
-extern const std::array<CityPoint, 6> CoorCity;
+extern const std::array<MapPosition, 6> CoorCity;
 const std::array<std::string, 12>& Mon_Name();
 extern const std::array<double, 5> CostLife;  // index 1..4 (0 unused)
 
 // The month name of a day of the year and the calendar year of a game year:
 // "февраль 1992".
 std::string DateText(int curDay, int curYear);
-// The word after the year of a date in the bank's lines: " года", in the demo
-// "-го года" (the screens write theirs from their date table; being replaced
-// by it once the bank's screen writes its own lines).
-std::string YearWord();
-
-// A boxed integer for collections (the storage start of a stored lot).
-struct TInt : TObject {
-    explicit TInt(int16_t v) : IntVar(v) {}
-    int16_t IntVar;
-};
 
 // A city with its warehouse, bank and exchange.
-class TCity : public TObject {
+class TCity {
 public:
     // Draws the institutions' values in the fixed order of the game: warehouse
     // capacity and fee rate, bank assets, deposit rate and credit rate, each
@@ -63,10 +55,9 @@ public:
     TCity(const std::string& name, int16_t x, int16_t y);
     ~TCity();
 
-    // The city's part of the weekly turn; Due and Interest are what its bank
-    // collected and paid this week, FromAccount the part of Due its deposit
-    // paid.
-    void Analysis(double& Due, double& Interest, double& FromAccount);
+    // The city's part of the weekly turn; what its bank collected and paid
+    // this week.
+    Settlement Analysis();
 
     std::string Name;
     int16_t XS, YS;
@@ -78,12 +69,10 @@ public:
 // The six cities, at indexes 0..5 in the order of NameCity.
 class TCountry : public TCollection<TCity> {
 public:
-    TCountry(int limit, int delta);
+    TCountry();
 
-    // The sums of the cities' Due, Interest and FromAccount.
-    void Analysis(double& Due, double& Interest, double& FromAccount);
+    // The weekly turn of the cities in order; the sum of what their banks
+    // collected and paid.
+    Settlement Analysis();
 
-    // The name of city i (the screens show its information window first when
-    // asked to).
-    const std::string& PutInfo(uint8_t i) const;
 };

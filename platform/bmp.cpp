@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/internal.h"
@@ -20,8 +21,8 @@ uint32_t Le(const std::vector<uint8_t>& d, size_t o, int bytes) {
 
 }  // namespace
 
-bool DecodeBmp(const std::vector<uint8_t>& d, int& w, int& h, std::vector<uint32_t>& pixels) {
-    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M') return false;
+std::optional<DecodedBmp> DecodeBmp(const std::vector<uint8_t>& d) {
+    if (d.size() < 26 || d[0] != 'B' || d[1] != 'M') return std::nullopt;
     const uint32_t dataOffset = Le(d, 10, 4);
     const uint32_t headerSize = Le(d, 14, 4);
     int32_t width, height;
@@ -40,21 +41,21 @@ bool DecodeBmp(const std::vector<uint8_t>& d, int& w, int& h, std::vector<uint32
         colours = Le(d, 46, 4);
         paletteEntry = 4;
     } else {
-        return false;
+        return std::nullopt;
     }
     const bool topDown = height < 0;
-    if (height == INT32_MIN) return false;  // no positive height to turn it into
+    if (height == INT32_MIN) return std::nullopt;  // no positive height to turn it into
     if (topDown) height = -height;
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return false;
-    if (compression != 0) return false;  // run-length coded files are not read
-    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return false;
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) return std::nullopt;
+    if (compression != 0) return std::nullopt;  // run-length coded files are not read
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) return std::nullopt;
 
     std::vector<uint32_t> palette;
     if (bits <= 8) {
         unsigned n = colours ? colours : (1u << bits);
-        if (n > 256) return false;
+        if (n > 256) return std::nullopt;
         size_t at = 14 + headerSize;
-        if (at + n * paletteEntry > d.size()) return false;
+        if (at + n * paletteEntry > d.size()) return std::nullopt;
         for (unsigned i = 0; i < n; ++i) {
             size_t o = at + i * paletteEntry;
             palette.push_back(uint32_t(d[o + 2]) | (uint32_t(d[o + 1]) << 8) | (uint32_t(d[o]) << 16));
@@ -62,11 +63,10 @@ bool DecodeBmp(const std::vector<uint8_t>& d, int& w, int& h, std::vector<uint32
         palette.resize(size_t(1) << bits, 0);
     }
     const size_t stride = (size_t(width) * bits + 31) / 32 * 4;
-    if (dataOffset > d.size() || stride * size_t(height) > d.size() - dataOffset) return false;
+    if (dataOffset > d.size() || stride * size_t(height) > d.size() - dataOffset) return std::nullopt;
 
-    w = width;
-    h = height;
-    pixels.assign(size_t(width) * height, 0);
+    DecodedBmp picture{width, height, std::vector<uint32_t>(size_t(width) * height, 0)};
+    std::vector<uint32_t>& pixels = picture.pixels;
     for (int row = 0; row < height; ++row) {
         const uint8_t* src = &d[dataOffset + stride * size_t(row)];
         const int y = topDown ? row : height - 1 - row;
@@ -89,7 +89,7 @@ bool DecodeBmp(const std::vector<uint8_t>& d, int& w, int& h, std::vector<uint32
             }
         }
     }
-    return true;
+    return picture;
 }
 
 }  // namespace gr::detail

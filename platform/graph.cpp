@@ -271,11 +271,9 @@ void ForgetScreenTexts() {
 
 namespace detail {
 
-bool MapLoaded() { return !O().fonts.empty(); }
-
 const resmap::Font* MapFont(int n) {
     const Objects& o = O();
-    if (n < 0 || size_t(n) >= o.fonts.size() || !resmap::Present(*o.fonts[size_t(n)])) return nullptr;
+    if (n < 0 || size_t(n) >= o.fonts.size() || !resmap::Filled(*o.fonts[size_t(n)])) return nullptr;
     return o.fonts[size_t(n)].get();
 }
 
@@ -297,19 +295,18 @@ void ResetObjects() {
 
 void LoadMapOrExit(const std::string& dosName) {
     std::string path = dos::ResolvePath(dosName);
-    resmap::Map map;
-    std::string err;
-    bool read = resmap::Load(path, map, err);
-    if (read && !resmap::Missing(map).empty()) {
-        err = path + " lacks " + resmap::Missing(map);
-        read = false;
+    resmap::MapFile file = resmap::Load(path);
+    if (file.map && !resmap::Missing(*file.map).empty()) {
+        file.error = path + " lacks " + resmap::Missing(*file.map);
+        file.map.reset();
     }
-    if (!read) {
+    if (!file.map) {
         std::printf("Не удалось прочитать файл ресурсов %s\n", dosName.c_str());
-        std::fprintf(stderr, "Cannot load the resource map %s (%s)\n", dosName.c_str(), err.c_str());
+        std::fprintf(stderr, "Cannot load the resource map %s (%s)\n", dosName.c_str(), file.error.c_str());
         std::fflush(stdout);
         dos::Exit(1);
     }
+    resmap::Map& map = *file.map;
     Objects& o = O();
     ForgetScreenTexts();
     o.fonts.clear();
@@ -412,9 +409,10 @@ Handle LoadBitmap(Handle, const std::string& bmpFile) {
         bmp->forms = known->forms;
     } else {
         const std::vector<uint8_t> data(bytes->begin(), bytes->end());
-        int w = 0, h = 0;
-        std::vector<uint32_t> rgb;
-        if (!detail::DecodeBmp(data, w, h, rgb)) return 0;
+        std::optional<detail::DecodedBmp> picture = detail::DecodeBmp(data);
+        if (!picture) return 0;
+        const int w = picture->w, h = picture->h;
+        const std::vector<uint32_t>& rgb = picture->pixels;
         bmp->w = w;
         bmp->h = h;
         bmp->px.resize(rgb.size());
@@ -453,7 +451,7 @@ Handle LoadCursor(int n) {
 }
 
 Handle LoadObject(int n, int type) {
-    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size() || !resmap::Present(*O().fonts[size_t(n)])) return 0;
+    if (type != rtFont || n < 0 || size_t(n) >= O().fonts.size() || !resmap::Filled(*O().fonts[size_t(n)])) return 0;
     Object obj{Kind::Font, {}, 0, nullptr, O().fonts[size_t(n)], 0};
     return NewHandle(std::move(obj));
 }
@@ -1015,10 +1013,6 @@ void SetTextCharExtra(Handle dc, int extra) {
 void SetRect(Rect& r, int left, int top, int right, int bottom) { r = Rect{left, top, right, bottom}; }
 
 void SetRectEmpty(Rect& r) { r = Rect{}; }
-
-void CopyRect(Rect& dst, const Rect& src) { dst = src; }
-
-void OffsetRect(Rect& r, int dx, int dy) { SetRect(r, r.left + dx, r.top + dy, r.right + dx, r.bottom + dy); }
 
 void InflateRect(Rect& r, int dx, int dy) { SetRect(r, r.left - dx, r.top - dy, r.right + dx, r.bottom + dy); }
 

@@ -46,9 +46,6 @@ void ThrowOnExit(bool on);
 // (ReadKey, which would wait for ever, still ends the program).
 void IdleWhenExhausted(bool on);
 
-// Puts an event into the queue as it is (key presses into the keyboard
-// buffer, everything else into the mouse queue), with no limit on length.
-void PushEvent(const TEvent& e);
 // A key press: scan code * 256 + CP866 character.
 void PushKey(uint16_t code);
 // Each character of a CP866 string as a key press (scan code 0; Enter for '\r').

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,6 @@ inline uint64_t NextFrameUs() { return (NowUs() / kFrameUs + 1) * kFrameUs; }  /
 
 // ---- Resource map and objects (graph.cpp) --------------------------------------------
 
-bool MapLoaded();
 const resmap::Font* MapFont(int n);                // font n of the map, nullptr when none
 const resmap::Cursor* CursorShape(Handle cursor);  // nullptr for a bad handle
 void LoadMapOrExit(const std::string& dosName);    // message and exit code 1 when missing
@@ -208,7 +208,12 @@ bool PresentDrawn();
 // The largest BMP file read: the largest picture DecodeBmp takes (4096 x 4096
 // at 32 bits a pixel) with its headers and palette.
 constexpr std::size_t kMaxBmpBytes = (std::size_t(4096) * 4096 * 4) + (1 << 16);
-// Decodes a BMP file into 0x00BBGGRR pixels; false when it is not one we read.
-bool DecodeBmp(const std::vector<uint8_t>& file, int& w, int& h, std::vector<uint32_t>& pixels);
+// A picture decoded: w * h pixels 0x00BBGGRR, row by row from the top.
+struct DecodedBmp {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+};
+// Decodes a BMP file; none when it is not one we read.
+std::optional<DecodedBmp> DecodeBmp(const std::vector<uint8_t>& file);
 
 }  // namespace gr::detail

@@ -43,8 +43,6 @@ struct Rect {
 
 void SetRect(Rect& r, int left, int top, int right, int bottom);
 void SetRectEmpty(Rect& r);
-void CopyRect(Rect& dst, const Rect& src);
-void OffsetRect(Rect& r, int dx, int dy);
 void InflateRect(Rect& r, int dx, int dy);
 bool PtInRect(const Rect& r, Point p);
 

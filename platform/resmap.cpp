@@ -78,41 +78,34 @@ std::vector<uint8_t> Encode(const Map& map) {
     return out;
 }
 
-bool Load(const std::string& path, Map& out, std::string& err) {
+MapFile Load(const std::string& path) {
     std::vector<uint8_t> d;
-    if (!ReadFile(path, d)) {
-        err = "cannot read " + path;
-        return false;
-    }
-    return Decode(d, path, out, err);
+    if (!ReadFile(path, d)) return {std::nullopt, "cannot read " + path};
+    return Decode(d, path);
 }
 
 std::string Missing(const Map& map) {
-    if (map.fonts.empty() || !Present(map.fonts[0])) return "font 0";
+    if (map.fonts.empty() || !Filled(map.fonts[0])) return "font 0";
     for (size_t i = 0; i < 10; ++i)
-        if (i >= map.cursors.size() || !Present(map.cursors[i])) return "cursor " + std::to_string(i);
+        if (i >= map.cursors.size() || !Filled(map.cursors[i])) return "cursor " + std::to_string(i);
     return "";
 }
 
-bool Decode(const std::vector<uint8_t>& d, const std::string& path, Map& out, std::string& err) {
+MapFile Decode(const std::vector<uint8_t>& d, const std::string& path) {
     if (d.size() < 16 || std::memcmp(d.data(), kMagic, 8) != 0) {
-        err = path + " is not a resource map";
-        return false;
+        return {std::nullopt, path + " is not a resource map"};
     }
     uint32_t stored = Get32(&d[d.size() - 4]);
     if (stored != uint32_t(crc32(0L, d.data(), uInt(d.size() - 4)))) {
-        err = path + " is damaged (checksum)";
-        return false;
+        return {std::nullopt, path + " is damaged (checksum)"};
     }
     if (Get16(&d[8]) != kVersion) {
-        err = path + ": unknown format version";
-        return false;
+        return {std::nullopt, path + ": unknown format version"};
     }
     size_t n = Get16(&d[10]);
     size_t end = d.size() - 4;
     if (12 + 12 * n > end) {
-        err = path + ": directory past the end";
-        return false;
+        return {std::nullopt, path + ": directory past the end"};
     }
     Map m;
     for (size_t i = 0; i < n; ++i) {
@@ -120,8 +113,7 @@ bool Decode(const std::vector<uint8_t>& d, const std::string& path, Map& out, st
         unsigned kind = Get16(e), num = Get16(e + 2);
         uint32_t off = Get32(e + 4), len = Get32(e + 8);
         if (off > end || len > end - off || len < 4 || num > 255) {
-            err = path + ": bad directory entry";
-            return false;
+            return {std::nullopt, path + ": bad directory entry"};
         }
         const uint8_t* p = &d[off];
         if (kind == kKindFont) {
@@ -130,8 +122,7 @@ bool Decode(const std::vector<uint8_t>& d, const std::string& path, Map& out, st
             f.height = p[1];
             if (f.width < 1 || f.width > 16 || f.height < 1 || f.height > 32 ||
                 len != 4 + 256u * f.height * f.RowBytes()) {
-                err = path + ": bad font entry";
-                return false;
+                return {std::nullopt, path + ": bad font entry"};
             }
             f.bits.assign(p + 4, p + len);
             f.FindInkRows();
@@ -145,8 +136,7 @@ bool Decode(const std::vector<uint8_t>& d, const std::string& path, Map& out, st
             c.hotY = p[3];
             if (c.width < 1 || c.width > 32 || c.height < 1 || c.height > 32 ||
                 len != 4u + uint32_t(c.width * c.height)) {
-                err = path + ": bad cursor entry";
-                return false;
+                return {std::nullopt, path + ": bad cursor entry"};
             }
             c.pixels.assign(p + 4, p + len);
             for (uint8_t& px : c.pixels) px &= 3;
@@ -154,8 +144,7 @@ bool Decode(const std::vector<uint8_t>& d, const std::string& path, Map& out, st
             m.cursors[num] = std::move(c);
         }
     }
-    out = std::move(m);
-    return true;
+    return {std::move(m), ""};
 }
 
 }  // namespace resmap

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,15 +82,22 @@ struct Map {
     std::vector<Cursor> cursors;  // by number
 };
 
-// Reads a map file. On failure returns false and says why in err.
-bool Load(const std::string& path, Map& out, std::string& err);
+// A map file read: the map, or none and why not.
+struct MapFile {
+    std::optional<Map> map;
+    std::string error;
+};
 
-// The same for the bytes of a map file; name is what err calls it.
-bool Decode(const std::vector<uint8_t>& bytes, const std::string& name, Map& out, std::string& err);
+// Reads a map file.
+MapFile Load(const std::string& path);
 
-// A number the directory skips leaves an empty slot (width 0).
-inline bool Present(const Font& f) { return f.width > 0; }
-inline bool Present(const Cursor& c) { return c.width > 0; }
+// The same for the bytes of a map file; name is what the error calls it.
+MapFile Decode(const std::vector<uint8_t>& bytes, const std::string& name);
+
+// Whether a slot holds a font or a cursor: a number the directory skips
+// leaves an empty slot (width 0).
+inline bool Filled(const Font& f) { return f.width > 0; }
+inline bool Filled(const Cursor& c) { return c.width > 0; }
 
 // What the game needs from a map and this one lacks ("font 0", "cursor 3"),
 // empty when nothing: font 0 (every window's text) and cursors 0..9.

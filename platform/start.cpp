@@ -183,12 +183,7 @@ bool Headless() { return &Active() == &HeadlessBackend(); }
 
 void SetMapName(const std::string& name) { gMapName = name; }
 
-void setPascalMem(uint16_t) {
-    // The program's heap is the C++ free store; nothing to reserve.
-}
-
-Handle InitGraph(int& driver, int, const std::string&) {
-    driver = 3;
+Handle InitGraph() {
     LoadMapOrExit(gMapName + ".MAP");
     video::Reset();
     CursorState& c = Cursor();

@@ -1,21 +1,12 @@
 #pragma once
 // The platform's start: its own command-line keys, and opening graphics.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/handle.h"
 
 namespace gr {
-
-// Mouse drivers named on the command line.
-enum : int {
-    MouseSystemMouse1 = 900,
-    MouseSystemMouse2 = 901,
-    MicrosoftMouse = 902,
-    DefaultMouse = 903,
-};
 
 // ---- Start and options ------------------------------------------------------
 
@@ -53,13 +44,10 @@ bool Headless();
 // The resource map's base name; InitGraph opens MapName + ".MAP".
 void SetMapName(const std::string& name);
 
-// Reserves paragraphs for the program's own heap (kept for the start-up order).
-void setPascalMem(uint16_t paragraphs);
-
 // Opens graphics: the window (or the headless display), the resource map with
-// its fonts and cursors, the mouse and the event queue. driver: 3 (EGA).
-// Returns the screen context. A missing map ends the program with a message
-// naming the file and exit code 1.
-Handle InitGraph(int& driver, int mouse, const std::string& path);
+// its fonts and cursors, the mouse and the event queue. Returns the screen
+// context. A missing map ends the program with a message naming the file and
+// exit code 1.
+Handle InitGraph();
 
 }  // namespace gr

@@ -67,8 +67,6 @@ void IdleWhenExhausted(bool on) {
     detail::Config().whenExhausted = on ? detail::Exhausted::Idle : detail::Exhausted::Exit;
 }
 
-void PushEvent(const TEvent& e) { detail::QueueEventRaw(e); }
-
 void PushKey(uint16_t code) {
     TEvent e;
     e.What = evKeyDown;

@@ -114,9 +114,8 @@ public:
     // A chart of the six banks: the bars, and each bank's value, rounded, in
     // white on its bar.
     void BankChart(ChartValues a, gr::Colour bars) const {
-        double max = 0;
         Gisto(&a, 1, kolCity, kAgencyChart.left, Y(layout::kAgencyBankBarsTop), layout::kAgencyBankBarWidth,
-              layout::kAgencyBankBarsHeight, layout::kAgencyBankBarGap, bars, kBlack, max);
+              layout::kAgencyBankBarsHeight, layout::kAgencyBankBarGap, bars, kBlack, 0);
         gr::SetBkMode(dc_, gr::Transparent);
         gr::SetTextColor(dc_, kWhite);
         gr::SetTextJustify(dc_, gr::CenterText, gr::CenterText);
@@ -132,8 +131,8 @@ public:
     void PriceChart(ChartValues a) const {
         double max = PriceChartMax(a);
         using layout::kAgencyPriceBarWidth, layout::kAgencyPriceBarsHeight, layout::kAgencyPriceBarGap;
-        Gisto(&a, 1, kolCity, kAgencyChart.left, Y(kAgencyChart.top), kAgencyPriceBarWidth, kAgencyPriceBarsHeight,
-              kAgencyPriceBarGap, kLightGrey, kBlack, max);
+        max = Gisto(&a, 1, kolCity, kAgencyChart.left, Y(kAgencyChart.top), kAgencyPriceBarWidth,
+                    kAgencyPriceBarsHeight, kAgencyPriceBarGap, kLightGrey, kBlack, max);
         Gisto(&a, kolCity + 1, kolCity, kAgencyChart.left + kAgencyPriceBarWidth, Y(kAgencyChart.top),
               kAgencyPriceBarWidth, kAgencyPriceBarsHeight, kAgencyPriceBarGap, kOrange, kBlack, max);
         PriceFigures(a);
@@ -254,7 +253,7 @@ Analytics::Analytics(Session& session) : session_(session), t_(session.Texts().A
 void Analytics::AnalizGraph() {
     TGameState& g = session_.Game();
     TAgent& a = *g.Agent;
-    const int rows = AgencyListRows(g.LotIntCol->Count());
+    const int rows = AgencyListRows(int(g.LotIntCol->size()));
     const int top = layout::AgencyWindowY(rows);
     const AgencyFace face(session_.Screen().Dscreen, top - layout::kAgencyTop);
     Window w = session_.Windows().Open(

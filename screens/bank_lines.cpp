@@ -5,7 +5,7 @@
 #include "screens/edition.h"
 #include "toolkit/format.h"
 
-BankLines::BankLines(const TEdition& edition) : t_(edition.Bank), yearWord_(edition.Rules.YearWord) {}
+BankLines::BankLines(const TEdition& edition) : t_(edition.Bank), yearWord_(edition.Date.YearWord) {}
 
 std::string BankLines::DueDate(const TBank& bank) const { return DateText(bank.CredTime, bank.CredYear) + yearWord_; }
 

@@ -73,7 +73,8 @@ double Bank::TakeCredit(TAgent& a, TBank& bank) {
     if (bank.Credit == 0) {
         std::string typed = IntText(CreditLimit(bank));  // the offer: "100000", or int(10 x deposit)
         if (SelectNum(layout::kBankEntry, t_.CreditPrompt, typed)) {
-            if (BorrowCredit(a, bank, AmountOf(typed), cash)) {
+            if (const std::optional<double> lent = BorrowCredit(a, bank, AmountOf(typed))) {
+                cash = *lent;
                 ShowDeal(bank);
                 Inform("bank", layout::kCreditGranted, lines_.CreditGranted(bank, typed));
             } else {
@@ -88,7 +89,7 @@ double Bank::TakeCredit(TAgent& a, TBank& bank) {
         debt.Draw();
         if (Quest(layout::kRepayQuest, t_.RepayQuestion)) {
             const double credit = bank.Credit, interest = CreditInterest(bank);
-            RepayCreditEarly(a, bank, cash);
+            cash = RepayCreditEarly(a, bank);
             Inform("debt", layout::kDebt, {" ", t_.Repaid + Fix2(credit), t_.InterestTaken + Fix2(interest)});
         }
     }
@@ -101,7 +102,8 @@ double Bank::PutAccount(TAgent& a, TBank& bank) {
     PutInfo(bank);
     std::string typed;
     if (SelectNum(layout::kBankEntry, t_.DepositPrompt, typed)) {
-        if (DepositCash(a, bank, AmountOf(typed), amount)) {
+        if (const std::optional<double> put = DepositCash(a, bank, AmountOf(typed))) {
+            amount = *put;
             ShowDeal(bank);
             MessageStr(layout::kMsgBank, t_.Deposited + typed);
         } else {
@@ -117,7 +119,9 @@ double Bank::GetAccount(TAgent& a, TBank& bank) {
     PutInfo(bank);
     std::string typed = IntText(bank.Account);
     if (SelectNum(layout::kBankEntry, t_.WithdrawPrompt, typed)) {
-        switch (WithdrawCash(a, bank, AmountOf(typed), amount)) {
+        const WithdrawalBill taken = WithdrawCash(a, bank, AmountOf(typed));
+        amount = taken.Amount;
+        switch (taken.result) {
             case Withdrawal::Done:
                 ShowDeal(bank);
                 MessageStr(layout::kMsgBank, t_.Withdrawn + typed);
@@ -140,7 +144,9 @@ CurrencyDeal Bank::CurrencyDialog(TAgent& a, TBank& bank, const std::string& pro
     PutInfo(bank);
     std::string typed;
     if (SelectNum(layout::kBankEntry, prompt, typed)) {
-        switch (rule(a, bank, AmountOf(typed), deal.units, deal.money)) {
+        const CurrencyBill bill = rule(a, bank, AmountOf(typed));
+        deal = {bill.Units, bill.Money};
+        switch (bill.result) {
             case Currency::Done: break;
             case Currency::BadAmount: MessageStr(layout::kMsgHigh, badAmount); break;
             case Currency::NotEnough: MessageStr(layout::kMsgHigh, t_.NotEnough); break;
@@ -190,13 +196,13 @@ void Bank::MoveMoney(TAgent& a, bool outward) {
             continue;
         std::string typed = IntText(from.Account);
         if (!SelectNum(layout::kBankEntry, t_.TransferPrompt, typed)) continue;
-        double fee = 0;
-        if (!TransferDeposit(from, to, a, AmountOf(typed), fee)) {
+        const std::optional<double> fee = TransferDeposit(from, to, a, AmountOf(typed));
+        if (!fee) {
             MessageStr(layout::kMsgHigh, t_.NoSuchTransfer);
             continue;
         }
         Inform("ni", layout::kTransferDone,
-               {outward ? t_.TransferredTo + city.Name : t_.TransferredHere, t_.Fee + IntText(fee) + t_.FeeTail});
+               {outward ? t_.TransferredTo + city.Name : t_.TransferredHere, t_.Fee + IntText(*fee) + t_.FeeTail});
     } while (in.event != WindowEvent::Closed);
 }
 

@@ -64,8 +64,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     TScreenState& s = session_.Screen();
     const StartTexts& t = session_.Texts().Start;
 
-    // Memory for the program and the platform; the resource map's name.
-    gr::setPascalMem(0x2FFF);
+    // The resource map's name.
     gr::SetMapName("TORVEL");
 
     // The command line: the mouse keys, the random start value, the model
@@ -76,8 +75,7 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     s.graphic_device = 3;
     s.mouse_ps = 0;
     s.mouse_system = int16_t(cl.mouse);
-    int driver = s.graphic_device;
-    s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");
+    s.Dscreen = gr::InitGraph();
     session_.NewGameScreen();
     INIT_EMUL();
     // While recorded input plays, the world it was recorded in: its seed wins
@@ -110,12 +108,12 @@ void TMonitor::Init(const std::vector<std::string>& args) {
 
     // The calendar, the generator, the catalogue, the country, the player and
     // a clean history; a model that cannot be used ends the program.
-    int errorLine = 0;
-    switch (StartNewGame(cl.seed, cl.model, errorLine)) {
-        case TLotIntColl::LoadResult::Missing: StopWithMessage(t.ModelMissing + cl.model, 0);
-        case TLotIntColl::LoadResult::Malformed:
-            StopWithMessage(t.ModelMalformed + cl.model + t.ModelMalformedLine + std::to_string(errorLine), 1);
-        case TLotIntColl::LoadResult::Loaded: break;
+    const GameStart start = StartNewGame(cl.seed, cl.model);
+    switch (start.model) {
+        case ModelLoad::Missing: StopWithMessage(t.ModelMissing + cl.model, 0);
+        case ModelLoad::Malformed:
+            StopWithMessage(t.ModelMalformed + cl.model + t.ModelMalformedLine + std::to_string(start.errorLine), 1);
+        case ModelLoad::Loaded: break;
     }
 
     // A new player asked for a name and greeted, or the saved game named on

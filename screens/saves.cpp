@@ -53,19 +53,19 @@ bool SavedGames::Restore(const std::string& name, const std::function<void()>& l
 
     // The whole file is read and checked before anything of the game changes.
     TGameState& g = session_.Game();
-    std::string bytes;
-    SavedGame s;
-    if (!SavedGameName(N) || !ReadGameFile(GameFileName(N), bytes)) {
+    const std::optional<std::string> bytes = SavedGameName(N) ? ReadGameFile(GameFileName(N)) : std::nullopt;
+    if (!bytes) {
         MessageStr(layout::kMsgAccess, t_.NoAccess);
         return false;
     }
     gr::SetCursor(session_.Windows().WaitCursor());
-    bool readable = ReadGame(bytes, s);
+    const std::optional<SavedGame> read = ReadGame(*bytes);
     gr::SetCursor(session_.Windows().DefaultCursor());
-    if (!readable) {
+    if (!read) {
         MessageStr(layout::kMsgAccess, t_.NoAccess);
         return false;
     }
+    const SavedGame& s = *read;
     if (ModelNameAltered(s, g.Model)) RefuseAltered();
     if (!SameModel(s, g.Model)) {
         std::vector<std::string> lines = t_.OtherModel;

@@ -132,9 +132,9 @@ void StatusScreen::TimeGraph() {
     HistoryChart h = SampleHistory(session_.Game());
     double max = h.Max;
     const gr::Rect p = layout::kHistoryPlot;
-    Graphics(chart, &h.F, p.left, p.top, p.width(), p.height(), true, kWhite, kBlack, max);
-    Graphics(chart, &h.C, p.left, p.top - 1, p.width(), p.height(), false, kYellow, kBlack, max);
-    Graphics(chart, &h.L, p.left, p.top - 2, p.width(), p.height(), false, kBlue, kBlack, max);
+    max = Graphics(chart, &h.F, p.left, p.top, p.width(), p.height(), true, kWhite, kBlack, max);
+    max = Graphics(chart, &h.C, p.left, p.top - 1, p.width(), p.height(), false, kYellow, kBlack, max);
+    max = Graphics(chart, &h.L, p.left, p.top - 2, p.width(), p.height(), false, kBlue, kBlack, max);
     AbsGraphics(chart, &h.P, p.left, p.top - 3, p.width(), p.height(), false, kGreen, kRed, kBlack, max);
     while (chart.Next() != WindowEvent::Closed) {
     }

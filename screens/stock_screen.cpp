@@ -128,8 +128,7 @@ void Exchange::Sell(TAgent& a) {
         if (k > 0) {
             // Whatever the answer, the next click on a row acts at once.
             if (!Quest(layout::kQuest, t_.SellQuestion)) continue;
-            double cash = 0;
-            if (!SellOwnLot(a, k - 1, cash, askToSell)) {
+            if (!SellOwnLot(a, k - 1, askToSell)) {
                 MessageStr(layout::kMsgBank, t_.NoDeal);
                 continue;
             }

@@ -1,53 +1,36 @@
 #pragma once
-// The game's object base and its growable collection of owned objects.
+// A collection of owned objects whose capacity is a rule of the game.
 //
 // TCollection keeps items in insertion order and owns them: the destructor
-// (the collection's Done) frees every item still in it. Its capacity, Limit,
-// is part of the game's rules (a player carries at most 10 lots, a warehouse
-// stores at most 15), so it is kept as a number of its own and never grown
-// behind the caller's back:
+// frees every item still in it. Its capacity, Limit, is part of the game's
+// rules (a player carries at most 10 lots, a warehouse stores at most 15, an
+// exchange lists as many lots as it drew places for), so it is fixed when the
+// collection is made and never grown behind the caller's back:
 //
-//   - Insert appends. When Count has reached Limit, the collection first grows
-//     Limit by its step (Delta), as a growable collection does.
-//   - With a step of 0 the collection cannot grow: Insert on a full collection
-//     refuses the item and returns false. The item then stays with the caller
-//     (its unique_ptr is not emptied), so nothing is lost or freed behind the
-//     caller's back. The country (six cities, capacity 6, step 0) never reaches
-//     this case; code that must not exceed a capacity checks Count against
-//     Limit before inserting, as the lot rules do.
+//   - Insert appends. On a full collection it refuses the item and returns
+//     false; the item then stays with the caller (its unique_ptr is not
+//     emptied), so nothing is lost or freed behind the caller's back. Code
+//     that must not exceed a capacity checks Count against Limit before
+//     inserting, as the lot rules do.
 //   - AtDelete takes an item out without freeing it and hands it back: a lot
 //     moves from one collection to another without being copied.
-//   - FreeItem takes an item out (if it is in the collection) and frees it.
+//   - FreeItem takes an item of the collection out and frees it.
 
 #include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
 
-// Every object type of the game derives from TObject; its virtual destructor
-// is the object's Done.
-struct TObject {
-    TObject() = default;
-    TObject(const TObject&) = default;
-    TObject& operator=(const TObject&) = default;
-    virtual ~TObject() = default;
-};
-
 template <class T>
-class TCollection : public TObject {
+class TCollection {
 public:
-    // Init(ALimit, ADelta): an empty collection of capacity ALimit that grows
-    // by ADelta when full (0: it cannot grow).
-    TCollection(int ALimit, int ADelta) : limit_(ALimit < 0 ? 0 : ALimit), delta_(ADelta < 0 ? 0 : ADelta) {
-        items_.reserve(static_cast<std::size_t>(limit_));
-    }
+    // An empty collection with room for Limit items.
+    explicit TCollection(int Limit) : limit_(Limit < 0 ? 0 : Limit) { items_.reserve(std::size_t(limit_)); }
     TCollection(const TCollection&) = delete;
     TCollection& operator=(const TCollection&) = delete;
-    ~TCollection() override = default;  // frees every item
 
     int Count() const { return static_cast<int>(items_.size()); }
     int Limit() const { return limit_; }
-    int Delta() const { return delta_; }
 
     // The item at Index (0-based), or nullptr when Index is out of range.
     T* At(int Index) const {
@@ -56,12 +39,9 @@ public:
     }
 
     // Appends Item. Returns false, and leaves Item with the caller, when the
-    // collection is full and cannot grow (step 0).
+    // collection is full.
     bool Insert(std::unique_ptr<T>&& Item) {
-        if (Count() >= limit_) {
-            if (delta_ == 0) return false;
-            limit_ = Count() + delta_;
-        }
+        if (Count() >= limit_) return false;
         items_.push_back(std::move(Item));
         return true;
     }
@@ -82,15 +62,9 @@ public:
         return -1;
     }
 
-    // Frees Item; an item of this collection is taken out of it first.
-    void FreeItem(T* Item) {
-        int i = IndexOf(Item);
-        if (i >= 0) {
-            AtDelete(i).reset();
-        } else {
-            delete Item;
-        }
-    }
+    // Takes Item, an item of this collection, out and frees it; anything
+    // else is left alone.
+    void FreeItem(const T* Item) { AtDelete(IndexOf(Item)).reset(); }
 
     // Frees every item; the capacity stays.
     void FreeAll() { items_.clear(); }
@@ -112,5 +86,4 @@ public:
 private:
     std::vector<std::unique_ptr<T>> items_;
     int limit_;
-    int delta_;
 };

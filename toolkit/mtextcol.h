@@ -9,10 +9,12 @@
 
 class TStrColl : public TCollection<std::string> {
 public:
-    using TCollection<std::string>::TCollection;
+    // Room for Limit lines; the second number, a step to grow by, is not
+    // used: a window's lines are as many as it is given.
+    TStrColl(int Limit, int) : TCollection<std::string>(Limit) {}
     using TCollection<std::string>::Insert;
 
-    // Appends a copy of S; false when the collection is full and cannot grow.
+    // Appends a copy of S; false when the collection is full.
     bool Insert(const std::string& S) {
         auto item = std::make_unique<std::string>(S);
         return Insert(std::move(item));

@@ -277,18 +277,19 @@ bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, i
 
 namespace {
 
-void GraphicsIn(Handle dc, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor,
-                gr::Colour GridColor, double& Max) {
+double GraphicsIn(Handle dc, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor,
+                  gr::Colour GridColor, double Max) {
     const arr& a = *A;
     if (Max == 0) Max = AutoScale(*std::max_element(a.begin(), a.end()), 1E-7);
     if (Grid_) Grid(dc, X, Y, W, H, GridColor);
     gr::SetLineColor(dc, CurveColor);
     for (int k = 2; k <= 100; ++k)
         gr::Line(dc, PointX(X, W, k - 1), PointY(Y, H, a[k - 1], Max), PointX(X, W, k), PointY(Y, H, a[k], Max));
+    return Max;
 }
 
-void AbsGraphicsIn(Handle dc, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor,
-                   gr::Colour NegColor, gr::Colour GridColor, double& Max) {
+double AbsGraphicsIn(Handle dc, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor,
+                     gr::Colour NegColor, gr::Colour GridColor, double Max) {
     const arr& a = *A;
     if (Max == 0) {
         double largest = 0;
@@ -301,32 +302,33 @@ void AbsGraphicsIn(Handle dc, arrPtr A, int X, int Y, int W, int H, bool Grid_, 
         gr::Line(dc, PointX(X, W, k - 1), PointY(Y, H, std::fabs(a[k - 1]), Max), PointX(X, W, k),
                  PointY(Y, H, std::fabs(a[k]), Max));
     }
+    return Max;
 }
 
 }  // namespace
 
-void Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor, gr::Colour GridColor,
-              double& Max) {
-    GraphicsIn(CurrentWindow()->DCR, A, X, Y, W, H, Grid_, CurveColor, GridColor, Max);
+double Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor, gr::Colour GridColor,
+                double Max) {
+    return GraphicsIn(CurrentWindow()->DCR, A, X, Y, W, H, Grid_, CurveColor, GridColor, Max);
 }
 
-void Graphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor,
-              gr::Colour GridColor, double& Max) {
-    GraphicsIn(w.Dc(), A, X, Y, W, H, Grid_, CurveColor, GridColor, Max);
+double Graphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour CurveColor,
+                gr::Colour GridColor, double Max) {
+    return GraphicsIn(w.Dc(), A, X, Y, W, H, Grid_, CurveColor, GridColor, Max);
 }
 
-void AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor, gr::Colour NegColor,
-                 gr::Colour GridColor, double& Max) {
-    AbsGraphicsIn(CurrentWindow()->DCR, A, X, Y, W, H, Grid_, PosColor, NegColor, GridColor, Max);
+double AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor, gr::Colour NegColor,
+                   gr::Colour GridColor, double Max) {
+    return AbsGraphicsIn(CurrentWindow()->DCR, A, X, Y, W, H, Grid_, PosColor, NegColor, GridColor, Max);
 }
 
-void AbsGraphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor,
-                 gr::Colour NegColor, gr::Colour GridColor, double& Max) {
-    AbsGraphicsIn(w.Dc(), A, X, Y, W, H, Grid_, PosColor, NegColor, GridColor, Max);
+double AbsGraphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid_, gr::Colour PosColor,
+                   gr::Colour NegColor, gr::Colour GridColor, double Max) {
+    return AbsGraphicsIn(w.Dc(), A, X, Y, W, H, Grid_, PosColor, NegColor, GridColor, Max);
 }
 
-void Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Gap, gr::Colour FillColor,
-           gr::Colour FrameColor, double& Max) {
+double Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Gap, gr::Colour FillColor,
+             gr::Colour FrameColor, double Max) {
     const arr& a = *A;
     if (Max == 0) {
         double largest = 0;
@@ -348,6 +350,7 @@ void Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Ga
     gr::DeleteObject(dc);
     gr::DeleteObject(fill);
     gr::DeleteObject(frame);
+    return Max;
 }
 
 // ---- Sound -----------------------------------------------------------------------------------

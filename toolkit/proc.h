@@ -52,21 +52,23 @@ void SetDialogWords(const DialogWords& words);
 bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, int Bottom);
 
 // Line chart in the work area of w (or of the current window, being
-// replaced): Max 0 computes the scale (with 20 % headroom), a positive Max
-// is used as it is; Max returns the scale.
-void Graphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour CurveColor,
-              gr::Colour GridColor, double& Max);
-void Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour CurveColor, gr::Colour GridColor,
-              double& Max);
+// replaced) on the scale Max: a positive Max is used as it is, 0 asks for the
+// scale of the data (with 20 % headroom). Returns the scale used, for the
+// next chart on the same scale.
+double Graphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour CurveColor,
+                gr::Colour GridColor, double Max);
+double Graphics(arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour CurveColor, gr::Colour GridColor,
+                double Max);
 // The same for signed data: plots |A[k]|, a segment in NegColor where it
 // starts at a negative value.
-void AbsGraphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour PosColor,
-                 gr::Colour NegColor, gr::Colour GridColor, double& Max);
-void AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour PosColor, gr::Colour NegColor,
-                 gr::Colour GridColor, double& Max);
-// Bar chart of A[First .. First + Count - 1] at screen (X, Y).
-void Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Gap, gr::Colour FillColor,
-           gr::Colour FrameColor, double& Max);
+double AbsGraphics(const Window& w, arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour PosColor,
+                   gr::Colour NegColor, gr::Colour GridColor, double Max);
+double AbsGraphics(arrPtr A, int X, int Y, int W, int H, bool Grid, gr::Colour PosColor, gr::Colour NegColor,
+                   gr::Colour GridColor, double Max);
+// Bar chart of A[First .. First + Count - 1] at screen (X, Y), on the scale
+// Max as the line chart takes and returns it.
+double Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int Gap, gr::Colour FillColor,
+             gr::Colour FrameColor, double Max);
 
 // Sound cues for money in and money out; silent while sound_flag is false.
 void increase();

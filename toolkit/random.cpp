@@ -10,7 +10,7 @@ TRandom* g_current = &g_own;
 
 constexpr uint32_t kMultiplier = 134775813u;
 
-void Advance() { RandSeed() = RandSeed() * kMultiplier + 1u; }
+void Advance() { g_current->Seed = g_current->Seed * kMultiplier + 1u; }
 
 // The generator n steps on from state s is kJump[n].mul * s + kJump[n].add
 // (mod 2^32): the draws of a run can be computed side by side instead of one
@@ -31,7 +31,9 @@ constexpr std::array<Step, kVarDraws + 1> kJump = Jumps<kVarDraws>();
 
 void UseGenerator(TRandom* generator) { g_current = generator ? generator : &g_own; }
 
-uint32_t& RandSeed() { return g_current->Seed; }
+uint32_t RandSeed() { return g_current->Seed; }
+
+void SetRandSeed(uint32_t seed) { g_current->Seed = seed; }
 
 uint16_t RandomInt(uint16_t n) {
     Advance();
@@ -48,7 +50,7 @@ void RandomizeFromClock() {
     dos::TimeOfDay t = dos::GetTime();
     uint32_t low = uint32_t(t.hour) * 256u + t.minute;
     uint32_t high = uint32_t(t.second) * 256u + t.hundredths;
-    RandSeed() = (high << 16) | (low & 0xFFFFu);
+    SetRandSeed((high << 16) | (low & 0xFFFFu));
 }
 
 double GeneratVar(double Low, double High) {
@@ -59,7 +61,7 @@ double GeneratVar(double Low, double High) {
     // over 2^32, so their sum, added in any order, is exact in a double (below
     // 12 * 2^32 fits its 53 bits): the same sum of whole numbers over 2^32 is
     // the very same value.
-    uint32_t& seed = RandSeed();
+    uint32_t& seed = g_current->Seed;
     const uint32_t s = seed;
     uint64_t states = 0;
     for (int n = 1; n <= kVarDraws; ++n) states += uint32_t(kJump[n].mul * s + kJump[n].add) ^ 0x80000000u;

@@ -13,8 +13,9 @@ struct TRandom {
 // The generator the functions below advance, from now on (not owned).
 void UseGenerator(TRandom* generator);
 
-// The state of the generator in use.
-uint32_t& RandSeed();
+// The state of the generator in use, and setting it.
+uint32_t RandSeed();
+void SetRandSeed(uint32_t seed);
 
 // Advances the state and returns (RandSeed * n) div 2^32: 0..n-1 (0 when n is 0).
 uint16_t RandomInt(uint16_t n);

@@ -54,7 +54,7 @@ TEST(Seeding, PositiveNegativeAndClock) {
     EXPECT_EQ(RandSeed(), 3698175007u);
     SeedRandom(-3);
     EXPECT_EQ(RandSeed(), 0u);
-    RandSeed() = 12345;
+    SetRandSeed(12345);
     SeedRandom(0);
     // From the clock: the low word is hours * 256 + minutes.
     EXPECT_LT(RandSeed() & 0xFFFFu, 24u * 256u);

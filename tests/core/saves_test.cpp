@@ -85,7 +85,7 @@ protected:
         TDepot& d = *g.Country->At(2)->Depot;
         d.Strach = true;
         d.LotColl->Insert(std::make_unique<TLot>(2, "Медикаменты"_cp, 30, 90000, 90, 0));
-        d.TimeKeepDepot->Insert(std::make_unique<TInt>(1100));
+        d.TimeKeepDepot.push_back(1100);
         TBank& b = *g.Country->At(4)->Bank;
         b.Account = 7000.25;
         b.Credit = 20000;
@@ -115,7 +115,7 @@ protected:
     // from the start.
     void MoveTo(int16_t year, int16_t day) {
         TGameState& g = Game();
-        g.Country->At(2)->Depot->TimeKeepDepot->At(0)->IntVar = 0;
+        g.Country->At(2)->Depot->TimeKeepDepot[0] = 0;
         g.CurYear = year;
         g.CurDay = day;
         g.GlobalTime = int16_t(year * 360 + day);
@@ -146,8 +146,9 @@ TEST_F(SavedGames, WrittenAndReadBackRestoresTheSavedGameAndKeepsTheRest) {
     const std::size_t records = 12u + 6 + 5 + 30 + 2 + 24 + 3 * 4320 + 6 * 5 + 30 + 2 + 6 * 36;
     EXPECT_EQ(bytes.size(), records + kBlock);
     EXPECT_EQ(bytes.substr(records, 6), "TORVEL");
-    SavedGame s;
-    ASSERT_TRUE(ReadGame(bytes, s));
+    const std::optional<SavedGame> read = ReadGame(bytes);
+    ASSERT_TRUE(read);
+    const SavedGame& s = *read;
     ASSERT_TRUE(Consistent(s));
     ASSERT_TRUE(s.Extra);
     EXPECT_EQ(s.Extra->StreetView, 2);
@@ -169,7 +170,7 @@ TEST_F(SavedGames, WrittenAndReadBackRestoresTheSavedGameAndKeepsTheRest) {
         agent().Fortune = 1;
         agent().LotCollHave->FreeAll();
         g.Country->At(2)->Depot->LotColl->FreeAll();
-        g.Country->At(2)->Depot->TimeKeepDepot->FreeAll();
+        g.Country->At(2)->Depot->TimeKeepDepot.clear();
         g.Country->At(2)->Depot->Strach = false;
         g.Country->At(4)->Bank->Account = 0;
         g.agent_fortune.fill(5);
@@ -189,8 +190,7 @@ TEST_F(SavedGames, WrittenAndReadBackRestoresTheSavedGameAndKeepsTheRest) {
     EXPECT_EQ(agent().Fortune, 51234.5);
     ASSERT_EQ(agent().LotCollHave->Count(), 1);
     EXPECT_EQ(agent().LotCollHave->At(0)->CostBatch, 4800);
-    ASSERT_EQ(g.Country->At(2)->Depot->TimeKeepDepot->Count(), 1);
-    EXPECT_EQ(g.Country->At(2)->Depot->TimeKeepDepot->At(0)->IntVar, 1100);
+    EXPECT_EQ(g.Country->At(2)->Depot->TimeKeepDepot, std::vector<int16_t>{1100});
     EXPECT_EQ(g.Country->At(2)->Depot->LotColl->Limit(), 15);
     // What the records leave out, from our block.
     EXPECT_EQ(g.CurCity, 3);
@@ -212,8 +212,9 @@ TEST_F(SavedGames, WrittenAndReadBackRestoresTheSavedGameAndKeepsTheRest) {
 
     // A file of the records alone loads as such files always did: the city,
     // level, flags, countdown and the history they leave out stay.
-    SavedGame old;
-    ASSERT_TRUE(ReadGame(bytes.substr(0, records), old));
+    const std::optional<SavedGame> recordsRead = ReadGame(bytes.substr(0, records));
+    ASSERT_TRUE(recordsRead);
+    const SavedGame& old = *recordsRead;
     EXPECT_FALSE(old.Extra);
     ASSERT_TRUE(Consistent(old));
     another();
@@ -257,11 +258,11 @@ TEST_F(SavedGames, TheFirstTurnAfterAStartUpLoadIsTheSavedGamesNextWeek) {
     for (const bool withBlock : {true, false}) {
         SCOPED_TRACE(withBlock);
         const std::string bytes = withBlock ? saved : saved.substr(0, saved.size() - kBlock);
-        SavedGame s;
-        ASSERT_TRUE(ReadGame(bytes, s));
+        const std::optional<SavedGame> s = ReadGame(bytes);
+        ASSERT_TRUE(s);
         MakeGame(SmallModel(), 9);  // the start-up's fresh game
         Game().Lev = 0;
-        RestoreGame(s, Game());
+        RestoreGame(*s, Game());
         PrepareFirstTurn();
         ShownUi ui;
         bool flag = false;
@@ -275,8 +276,7 @@ TEST_F(SavedGames, TheFirstTurnAfterAStartUpLoadIsTheSavedGamesNextWeek) {
 
 TEST_F(SavedGames, TruncatedGarbledAndOverlongFilesAreUnreadable) {
     const std::string good = Bytes();
-    SavedGame s;
-    ASSERT_TRUE(ReadGame(good, s));
+    ASSERT_TRUE(ReadGame(good));
     // Offsets: the player's lot count follows model, date, name and five reals.
     const std::size_t playerLots = 12 + 6 + 5 + 30;
     const std::size_t city0 = playerLots + 2 + 24 + 3 * 4320;
@@ -311,10 +311,7 @@ TEST_F(SavedGames, TruncatedGarbledAndOverlongFilesAreUnreadable) {
         // The checksum made right again: the field itself is refused.
         {"the crime warning's truth value 2", Resealed(with(block + 22, std::string("\x02", 1)))},
     };
-    for (const Case& c : cases) {
-        SavedGame t;
-        EXPECT_FALSE(ReadGame(c.bytes, t)) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_FALSE(ReadGame(c.bytes)) << c.what;
 }
 
 // Each row changes one field of a real save to what no game can hold; the
@@ -336,7 +333,7 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         p.g->GlobalTime = int16_t(year * 360 + day);
         p.bank4->Credit = p.a->Credit = 0;
         p.depot2->LotColl->FreeAll();
-        p.depot2->TimeKeepDepot->FreeAll();
+        p.depot2->TimeKeepDepot.clear();
     };
     struct Case {
         const char* what;
@@ -355,9 +352,9 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         {"currency -1", [&] { p.a->Valute = -1; }},
         {"a carried lot of kind 0", [&] { p.carried->Num = 0; }},
         {"a carried lot named by 13 characters", [&] { p.carried->Name = std::string(13, 'N'); }},
-        {"stored after today", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = 1230; }},
-        {"stored before the start", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = -5; }},
-        {"stored between two turns", [&] { p.depot2->TimeKeepDepot->At(0)->IntVar = 1101; }},
+        {"stored after today", [&] { p.depot2->TimeKeepDepot[0] = 1230; }},
+        {"stored before the start", [&] { p.depot2->TimeKeepDepot[0] = -5; }},
+        {"stored between two turns", [&] { p.depot2->TimeKeepDepot[0] = 1101; }},
         {"a deposit's day 900", [&] { p.bank0->AccTime = 900; }},
         {"a credit's day 900", [&] { p.bank4->CredTime = 900; }},
         {"a credit's day 141", [&] { p.bank4->CredTime = 141; }},
@@ -392,10 +389,9 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         TGameState& g = Game();
         p = {&g, &agent(), g.Country->At(0)->Bank.get(), g.Country->At(4)->Bank.get(), g.Country->At(2)->Depot.get(),
              agent().LotCollHave->At(0), g.Country->At(2)->Depot->LotColl->At(0)};
-        SavedGame s;
-        ASSERT_TRUE(ReadGame(Bytes(), s));
+        ASSERT_TRUE(ReadGame(Bytes()));
         c.change();
-        EXPECT_FALSE(ReadGame(Bytes(), s)) << c.what;
+        EXPECT_FALSE(ReadGame(Bytes())) << c.what;
     }
 }
 
@@ -428,20 +424,21 @@ TEST_F(SavedGames, WhatARunningGameCanHoldLoads) {
         SetUp();
         c.change(Game());
         const std::string bytes = Bytes();
-        SavedGame s;
-        if (!ReadGame(bytes, s)) {
+        const std::optional<SavedGame> s = ReadGame(bytes);
+        if (!s) {
             ADD_FAILURE() << "refused: " << c.what;
             continue;
         }
-        EXPECT_TRUE(Consistent(s)) << c.what;
-        RestoreGame(s, Game());
+        EXPECT_TRUE(Consistent(*s)) << c.what;
+        RestoreGame(*s, Game());
         EXPECT_EQ(Bytes(), bytes) << c.what;
     }
 }
 
 TEST_F(SavedGames, TheConsistencyTest) {
-    SavedGame s;
-    ASSERT_TRUE(ReadGame(Bytes(), s));
+    const std::optional<SavedGame> read = ReadGame(Bytes());
+    ASSERT_TRUE(read);
+    const SavedGame& s = *read;
     const int idx = HistoryIndex(s.CurYear, s.CurDay);
 
     SavedGame cash = s;
@@ -486,17 +483,19 @@ TEST_F(SavedGames, TheConsistencyTest) {
 // The program's own saves in those cases pass through the whole round.
 TEST_F(SavedGames, OwnSavesOfTheEleventhYearAndOfADebtWeekAreAccepted) {
     TGameState& g = Game();
-    SavedGame s;
+    // The game as saved now reads back and passes the consistency test.
+    auto readsConsistent = [this] {
+        const std::optional<SavedGame> s = ReadGame(Bytes());
+        return s && Consistent(*s);
+    };
     MoveTo(10, 100);
-    ASSERT_TRUE(ReadGame(Bytes(), s));
-    EXPECT_TRUE(Consistent(s));
+    EXPECT_TRUE(readsConsistent());
 
     MoveTo(2, 50);
     agent().Fortune = -300.5;
     g.bankrot = 5;
     g.agent_fortune[HistoryIndex(2, 50)] = 0;
-    ASSERT_TRUE(ReadGame(Bytes(), s));
-    EXPECT_TRUE(Consistent(s));
+    EXPECT_TRUE(readsConsistent());
 
     // The status screen's week skipped past the last year: the final report
     // is due, and no bank collected the credit taken on the first day of the
@@ -509,8 +508,7 @@ TEST_F(SavedGames, OwnSavesOfTheEleventhYearAndOfADebtWeekAreAccepted) {
     b.CredTime = 0;
     b.CredYear = 11;
     agent().Credit = b.Credit * b.CredProcent / 100 + b.Credit;
-    ASSERT_TRUE(ReadGame(Bytes(), s));
-    EXPECT_TRUE(Consistent(s));
+    EXPECT_TRUE(readsConsistent());
 }
 
 // Folders of TASK are fine; a name that leads out of it is altered, unless
@@ -527,8 +525,9 @@ TEST_F(SavedGames, AModelNameLeadingOutOfTaskIsAltered) {
         {"c:\\torv\\x.dat", false},   {"sub\\\\x.dat", false},      {"sub\\", false},
         {"", false},
     };
-    SavedGame s;
-    ASSERT_TRUE(ReadGame(Bytes(), s));
+    std::optional<SavedGame> read = ReadGame(Bytes());
+    ASSERT_TRUE(read);
+    SavedGame s = *read;
     for (const auto& c : cases) {
         EXPECT_EQ(ModelInTask(c.name), c.inTask) << c.name;
         s.Model = c.name;
@@ -537,7 +536,9 @@ TEST_F(SavedGames, AModelNameLeadingOutOfTaskIsAltered) {
     }
     // A name longer than a record's text is kept as far as the file holds it.
     Game().Model = "sub\\" + std::string(300, 'm') + ".dat";
-    ASSERT_TRUE(ReadGame(Bytes(), s));
+    read = ReadGame(Bytes());
+    ASSERT_TRUE(read);
+    s = *read;
     EXPECT_EQ(s.Model.size(), kSavedText);
     EXPECT_TRUE(SameModel(s, Game().Model));
     EXPECT_FALSE(SameModel(s, "sub\\" + std::string(300, 'n') + ".dat"));
@@ -559,8 +560,9 @@ TEST_F(SavedGames, AHandBuiltFileIsReadFieldByField) {
             b.PlainCity(1000000 + city);
         }
     }
-    SavedGame s;
-    ASSERT_TRUE(ReadGame(b.str(), s));
+    const std::optional<SavedGame> read = ReadGame(b.str());
+    ASSERT_TRUE(read);
+    const SavedGame& s = *read;
     EXPECT_EQ(s.Model, "other.dat");
     EXPECT_EQ(s.CurYear, 2);
     EXPECT_EQ(s.CurDay, 35);
@@ -617,9 +619,7 @@ TEST(GameFiles, AFailedWriteLeavesTheOldGameAndNoTemporaryFile) {
     fs::create_directory("SAVE");
     ASSERT_TRUE(WriteGameFile("SAVE\\12.bis", "old game"));
     ASSERT_TRUE(WriteGameFile("SAVE\\12.bis", "new game"));
-    std::string bytes;
-    ASSERT_TRUE(ReadGameFile("save\\12.BIS", bytes));
-    EXPECT_EQ(bytes, "new game");
+    EXPECT_EQ(ReadGameFile("save\\12.BIS"), "new game");
 
     // A folder where the file should go: the rename fails.
     fs::create_directory("SAVE/13.bis");
@@ -633,15 +633,14 @@ TEST(GameFiles, AFailedWriteLeavesTheOldGameAndNoTemporaryFile) {
         ++files;
     }
     EXPECT_EQ(files, 2);  // 12.bis and the folder 13.bis
-    ASSERT_TRUE(ReadGameFile("SAVE\\12.bis", bytes));
-    EXPECT_EQ(bytes, "new game");
-    EXPECT_FALSE(ReadGameFile("SAVE\\14.bis", bytes));
+    EXPECT_EQ(ReadGameFile("SAVE\\12.bis"), "new game");
+    EXPECT_FALSE(ReadGameFile("SAVE\\14.bis"));
     // A folder, a pipe or a device in a saved game's place is never read
     // (a pipe with no writer would block, /dev/zero never end).
     ASSERT_EQ(mkfifo("SAVE/15.bis", 0600), 0);
-    EXPECT_FALSE(ReadGameFile("SAVE\\15.bis", bytes));
-    EXPECT_FALSE(ReadGameFile("SAVE\\13.bis", bytes));
-    EXPECT_FALSE(ReadGameFile("/dev/zero", bytes));
+    EXPECT_FALSE(ReadGameFile("SAVE\\15.bis"));
+    EXPECT_FALSE(ReadGameFile("SAVE\\13.bis"));
+    EXPECT_FALSE(ReadGameFile("/dev/zero"));
 }
 
 }  // namespace

@@ -181,11 +181,11 @@ TEST_F(Turn, DueCreditIsPaidFromTheDepositThenFromTheCash) {
         b.AccTime = 300;
         Game().CurDay = 50;
         Game().CurYear = 0;
-        double cash = 0, debt = 0;
-        ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
+        const std::optional<Loan> loan = GrantCredit(b, 50000);
+        ASSERT_TRUE(loan);
         agent().Fortune = 200000;
         agent().Account = c.account + 7;  // 7 in another bank
-        agent().Credit = debt;
+        agent().Credit = loan->Debt;
         Game().CurDay = 45;
         Game().CurYear = 1;
         Run();
@@ -220,11 +220,10 @@ TEST(TurnLevel, MessagesOfTheLevelTable) {
         {0, false, 100, LevelNews::Cost500, 1, false},
     };
     for (const Case& c : cases) {
-        int16_t lev = c.lev;
-        bool mlev = c.mlev;
-        EXPECT_EQ(NextLevel(c.total, lev, mlev), c.news) << c.total << " from " << c.lev;
-        EXPECT_EQ(lev, c.newLev) << c.total;
-        EXPECT_EQ(mlev, c.newMlev) << c.total;
+        const LevelStep step = NextLevel(c.total, c.lev, c.mlev);
+        EXPECT_EQ(step.news, c.news) << c.total << " from " << c.lev;
+        EXPECT_EQ(step.Lev, c.newLev) << c.total;
+        EXPECT_EQ(step.mlev, c.newMlev) << c.total;
     }
 }
 

@@ -204,11 +204,11 @@ TEST_F(DemoGame, TheMarketsStandStillWeekAfterWeek) {
 TEST_F(DemoGame, TwoCreditsAddTwoLoansAndLeaveTheBankAlone) {
     TBank& bank = *Game().Country->At(0)->Bank;
     const double aktive = bank.Aktive;
-    double cash = 0, debt = 0, cashTotal = 0, debtTotal = 0;
+    double cashTotal = 0, debtTotal = 0;
     for (int k = 0; k < 2; ++k) {
-        demo::GrantCredit(cash, debt);
-        cashTotal += cash;
-        debtTotal += debt;
+        const Loan loan = demo::GrantCredit();
+        cashTotal += loan.Cash;
+        debtTotal += loan.Debt;
     }
     EXPECT_EQ(cashTotal, 200000);
     EXPECT_EQ(debtTotal, 2 * 178000);
@@ -216,8 +216,7 @@ TEST_F(DemoGame, TwoCreditsAddTwoLoansAndLeaveTheBankAlone) {
     EXPECT_EQ(bank.Aktive, aktive);
     // Borrowed, the loan lands in the player's cash and credit.
     const double fortune = agent().Fortune, credit = agent().Credit;
-    demo::BorrowCredit(agent(), cash);
-    EXPECT_EQ(cash, 100000);
+    EXPECT_EQ(demo::BorrowCredit(agent()), 100000);
     EXPECT_EQ(agent().Fortune, fortune + 100000);
     EXPECT_EQ(agent().Credit, credit + 178000);
     EXPECT_EQ(demo::CreditLines(bank)[0], " ");
@@ -239,14 +238,14 @@ TEST_F(DemoGame, ASavedGameIsTheModelTheDateAndThePlayerOnly) {
 
     // Restored, the player and the date come back; the banks and warehouses
     // keep what they have now.
-    SavedGame s;
-    ASSERT_TRUE(ReadGame(bytes, s));
+    const std::optional<SavedGame> s = ReadGame(bytes);
+    ASSERT_TRUE(s);
     const int16_t day = g.CurDay;
     g.CurDay = int16_t(day + 5);
     agent().Fortune = 1;
     g.Country->At(2)->Bank->Account = 777;
     g.Country->At(2)->Depot->Strach = true;
-    RestoreGame(s, g);
+    RestoreGame(*s, g);
     EXPECT_EQ(g.CurDay, day);
     EXPECT_EQ(agent().Fortune, 100000);
     EXPECT_EQ(agent().Name, "Копилов Р.Д."_cp);
@@ -258,12 +257,11 @@ TEST_F(DemoGame, DemoAndFullSavedGamesAreNotInterchangeable) {
     const std::string demo = StoreGame(Game(), 5);
     SetEdition(FullEdition());
     const std::string full = StoreGame(Game(), 5);
-    SavedGame s;
-    EXPECT_TRUE(ReadGame(full, s));
-    EXPECT_FALSE(ReadGame(demo, s));  // ends before the cities
+    EXPECT_TRUE(ReadGame(full));
+    EXPECT_FALSE(ReadGame(demo));  // ends before the cities
     SetEdition(demo::Edition());
-    EXPECT_TRUE(ReadGame(demo, s));
-    EXPECT_FALSE(ReadGame(full, s));  // the cities left over
+    EXPECT_TRUE(ReadGame(demo));
+    EXPECT_FALSE(ReadGame(full));  // the cities left over
 }
 
 }  // namespace

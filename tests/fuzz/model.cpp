@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ModelText m = ParseModel(std::string_view(reinterpret_cast<const char*>(data), size));
     if (m.ok) {
         for (const auto& k : m.kinds)
-            for (int y = -1; y <= 11; ++y) (void)k->YearCoef(y);
+            for (int y = -1; y <= 11; ++y) (void)k.YearCoef(y);
     }
     return 0;
 }

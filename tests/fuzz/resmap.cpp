@@ -17,9 +17,9 @@ namespace {
 volatile unsigned gPixelSum;
 
 void Try(const std::vector<uint8_t>& bytes) {
-    resmap::Map map;
-    std::string err;
-    if (!resmap::Decode(bytes, "TORVEL.MAP", map, err)) return;
+    const resmap::MapFile file = resmap::Decode(bytes, "TORVEL.MAP");
+    if (!file.map) return;
+    const resmap::Map& map = *file.map;
     unsigned sum = 0;
     for (const auto& f : map.fonts)
         for (int c = 0; f.width > 0 && c < 256; ++c)

@@ -104,8 +104,9 @@ void CheckGame() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SavedGame s;
-    if (!ReadGame(std::string(reinterpret_cast<const char*>(data), size), s)) return 0;
+    const std::optional<SavedGame> read = ReadGame(std::string(reinterpret_cast<const char*>(data), size));
+    if (!read) return 0;
+    const SavedGame& s = *read;
     (void)ModelNameAltered(s, "default.dat");
     if (!Consistent(s)) return 0;
     MakeGame();

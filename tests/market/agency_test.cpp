@@ -14,11 +14,12 @@ namespace {
 
 class Agency : public MarketFixture {
 protected:
-    // City k's exchange with nothing offered or wanted.
+    // City k's exchange with nothing offered or wanted, and room in both
+    // lists for all the lots a test puts there.
     TStock& EmptyStock(int k) {
         TStock& s = *country().At(k)->Stock;
-        s.LotCollHave->FreeAll();
-        s.LotCollDemand->FreeAll();
+        s.LotCollHave = std::make_unique<TLotColl>(10);
+        s.LotCollDemand = std::make_unique<TLotColl>(10);
         return s;
     }
     // A lot of good Num, 10 units at the unit price given.

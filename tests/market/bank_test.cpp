@@ -17,10 +17,10 @@ protected:
     TBank& bank(int city = 0) { return *country().At(city)->Bank; }
 
     // One weekly update of the bank of city 0 on the given date.
-    void Week(int day, int year, double& due, double& interest, double& fromAccount) {
+    Settlement Week(int day, int year) {
         market().CurDay = int16_t(day);
         market().CurYear = int16_t(year);
-        bank().Analysis(due, interest, country().At(0)->Name, fromAccount);
+        return bank().Analysis(country().At(0)->Name);
     }
 };
 
@@ -29,77 +29,67 @@ TEST_F(Bank, CreditOf50000At78PercentFallsDueAYearLater) {
     b.CredProcent = 78;
     market().CurDay = 100;
     market().CurYear = 1;
-    double cash = 0, debt = 0;
-    ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
-    EXPECT_EQ(cash, 50000);
-    EXPECT_EQ(debt, 89000);
+    const std::optional<Loan> loan = GrantCredit(b, 50000);
+    ASSERT_TRUE(loan);
+    EXPECT_EQ(loan->Cash, 50000);
+    EXPECT_EQ(loan->Debt, 89000);
     EXPECT_EQ(CreditInterest(b), 39000);
     EXPECT_EQ(b.CredTime, 100);
     EXPECT_EQ(b.CredYear, 2);
 
-    double due = 0, interest = 0, fromAccount = 0;
-    Week(100, 1, due, interest, fromAccount);  // the day it was taken
-    EXPECT_EQ(due, 0);
-    Week(95, 2, due, interest, fromAccount);
-    EXPECT_EQ(due, 0);
-    Week(100, 2, due, interest, fromAccount);
-    EXPECT_EQ(due, 89000);
+    EXPECT_EQ(Week(100, 1).Due, 0);  // the day it was taken
+    EXPECT_EQ(Week(95, 2).Due, 0);
+    EXPECT_EQ(Week(100, 2).Due, 89000);
     EXPECT_EQ(b.Credit, 0);
-    Week(100, 3, due, interest, fromAccount);  // collected once only
-    EXPECT_EQ(due, 0);
+    EXPECT_EQ(Week(100, 3).Due, 0);  // collected once only
 }
 
 TEST_F(Bank, CreditOfferFollowsTheDeposit) {
     TBank& b = bank();
-    double cash = 0, debt = 0;
     EXPECT_EQ(CreditLimit(b), 100000);
-    EXPECT_FALSE(GrantCredit(b, 100001, cash, debt));
-    EXPECT_FALSE(GrantCredit(b, std::nullopt, cash, debt));
+    EXPECT_FALSE(GrantCredit(b, 100001));
+    EXPECT_FALSE(GrantCredit(b, std::nullopt));
     EXPECT_EQ(b.Credit, 0);
-    EXPECT_EQ(cash, 0);
 
     b.Account = 5000;
     EXPECT_EQ(CreditLimit(b), 50000);
-    EXPECT_FALSE(GrantCredit(b, 50001, cash, debt));
-    EXPECT_TRUE(GrantCredit(b, 50000, cash, debt));
+    EXPECT_FALSE(GrantCredit(b, 50001));
+    EXPECT_TRUE(GrantCredit(b, 50000));
 
     TBank& other = bank(1);
-    EXPECT_TRUE(GrantCredit(other, 100000, cash, debt));
-    EXPECT_EQ(cash, 100000);
+    const std::optional<Loan> whole = GrantCredit(other, 100000);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->Cash, 100000);
 }
 
 TEST_F(Bank, EarlyRepaymentChargesTheWholeYearsInterest) {
     TBank& b = bank();
     b.CredProcent = 78;
-    double cash = 0, debt = 0;
-    ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
-    RepayCredit(b, cash, debt);
-    EXPECT_EQ(cash, -89000);
-    EXPECT_EQ(debt, -89000);
+    ASSERT_TRUE(GrantCredit(b, 50000));
+    EXPECT_EQ(RepayCredit(b), -89000);
     EXPECT_EQ(b.Credit, 0);
 }
 
 TEST_F(Bank, DepositsAndWithdrawals) {
     TBank& b = bank();
     const double aktive = b.Aktive;
-    double amount = -1;
-    for (const TypedAmount refused : {TypedAmount(0), TypedAmount(100001), TypedAmount()}) {
-        EXPECT_FALSE(Deposit(b, 100000, refused, amount)) << refused.value_or(-1);
-        EXPECT_EQ(amount, 0);
-    }
+    for (const TypedAmount refused : {TypedAmount(0), TypedAmount(100001), TypedAmount()})
+        EXPECT_FALSE(Deposit(b, 100000, refused)) << refused.value_or(-1);
+    EXPECT_EQ(b.Account, 0);
     market().CurDay = 40;
-    EXPECT_TRUE(Deposit(b, 100000, 100000, amount));  // all the cash
-    EXPECT_EQ(amount, 100000);
+    EXPECT_EQ(Deposit(b, 100000, 100000), 100000);  // all the cash
     EXPECT_EQ(b.Account, 100000);
     EXPECT_EQ(b.Aktive, aktive + 100000);
     EXPECT_EQ(b.AccTime, 40);
 
-    EXPECT_EQ(Withdraw(b, 100001, amount), Withdrawal::NotThere);
-    EXPECT_EQ(Withdraw(b, std::nullopt, amount), Withdrawal::NotThere);
-    EXPECT_EQ(Withdraw(b, 0, amount), Withdrawal::Zero);
-    EXPECT_EQ(amount, 0);
-    EXPECT_EQ(Withdraw(b, 30000, amount), Withdrawal::Done);
-    EXPECT_EQ(amount, 30000);
+    EXPECT_EQ(Withdraw(b, 100001).result, Withdrawal::NotThere);
+    EXPECT_EQ(Withdraw(b, std::nullopt).result, Withdrawal::NotThere);
+    const WithdrawalBill zero = Withdraw(b, 0);
+    EXPECT_EQ(zero.result, Withdrawal::Zero);
+    EXPECT_EQ(zero.Amount, 0);
+    const WithdrawalBill done = Withdraw(b, 30000);
+    EXPECT_EQ(done.result, Withdrawal::Done);
+    EXPECT_EQ(done.Amount, 30000);
     EXPECT_EQ(b.Account, 70000);
     EXPECT_EQ(b.Aktive, aktive + 70000);
 }
@@ -107,56 +97,45 @@ TEST_F(Bank, DepositsAndWithdrawals) {
 TEST_F(Bank, InterestOnTheDepositsAnniversaryMovedByEveryDeposit) {
     TBank& b = bank();
     b.AccProcent = 20;
-    double amount = 0, due = 0, interest = 0, fromAccount = 0;
     market().CurDay = 100;
     market().CurYear = 1;
-    ASSERT_TRUE(Deposit(b, 10000, 10000, amount));
-    Week(95, 2, due, interest, fromAccount);
-    EXPECT_EQ(interest, 0);
-    Week(100, 2, due, interest, fromAccount);
-    EXPECT_EQ(interest, 2000);
+    ASSERT_TRUE(Deposit(b, 10000, 10000));
+    EXPECT_EQ(Week(95, 2).Interest, 0);
+    EXPECT_EQ(Week(100, 2).Interest, 2000);
     EXPECT_EQ(b.Account, 12000);
 
     market().CurDay = 200;
-    ASSERT_TRUE(Deposit(b, 1000, 1000, amount));
-    Week(100, 3, due, interest, fromAccount);
-    EXPECT_EQ(interest, 0);
-    Week(200, 3, due, interest, fromAccount);
-    EXPECT_EQ(interest, 2600);
+    ASSERT_TRUE(Deposit(b, 1000, 1000));
+    EXPECT_EQ(Week(100, 3).Interest, 0);
+    EXPECT_EQ(Week(200, 3).Interest, 2600);
 }
 
 TEST_F(Bank, CurrencyAtItsRate) {
     TBank& b = bank();
     b.DollCost = 1234.56;
-    double units = 0, money = 12345.60;
-    EXPECT_EQ(BuyCurrency(b, 10, units, money), Currency::Done);
-    EXPECT_EQ(units, 10);
-    EXPECT_DOUBLE_EQ(money, 12345.60);
-
-    money = 12345.59;
-    EXPECT_EQ(BuyCurrency(b, 10, units, money), Currency::NotEnough);
-    EXPECT_EQ(units, 0);
-    EXPECT_EQ(money, 0);
-    for (const TypedAmount bad : {TypedAmount(0), TypedAmount()}) {
-        money = 1e9;
-        EXPECT_EQ(BuyCurrency(b, bad, units, money), Currency::BadAmount) << bad.value_or(-1);
-        EXPECT_EQ(money, 0);
+    struct Case {
+        const char* what;
+        CurrencyBill bill;
+        Currency result;
+        double units, money;
+    } cases[] = {
+        {"bought with just enough", BuyCurrency(b, 10, 12345.60), Currency::Done, 10, 12345.60},
+        {"a coin short", BuyCurrency(b, 10, 12345.59), Currency::NotEnough, 0, 0},
+        {"none bought", BuyCurrency(b, 0, 1e9), Currency::BadAmount, 0, 0},
+        {"no number to buy", BuyCurrency(b, std::nullopt, 1e9), Currency::BadAmount, 0, 0},
+        {"more sold than held", SellCurrency(b, 11, 10), Currency::NotEnough, 0, 0},
+        {"none sold", SellCurrency(b, 0, 10), Currency::BadAmount, 0, 0},
+        {"sold", SellCurrency(b, 4, 10), Currency::Done, 4, 4938.24},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.bill.result, c.result) << c.what;
+        EXPECT_EQ(c.bill.Units, c.units) << c.what;
+        EXPECT_DOUBLE_EQ(c.bill.Money, c.money) << c.what;
     }
-
-    units = 10;
-    EXPECT_EQ(SellCurrency(b, 11, units, money), Currency::NotEnough);
-    EXPECT_EQ(units, 0);
-    units = 10;
-    EXPECT_EQ(SellCurrency(b, 0, units, money), Currency::BadAmount);
-    units = 10;
-    EXPECT_EQ(SellCurrency(b, 4, units, money), Currency::Done);
-    EXPECT_EQ(units, 4);
-    EXPECT_DOUBLE_EQ(money, 4938.24);
 }
 
 TEST_F(Bank, TransfersBetweenCities) {
     TBank &from = bank(0), &to = bank(3);
-    double fee = 0;
     from.Account = 999999.99;
     EXPECT_EQ(MayTransfer(from, to), Transfer::NoMillion);
     EXPECT_EQ(MayTransfer(from, from), Transfer::SameCity);
@@ -167,14 +146,15 @@ TEST_F(Bank, TransfersBetweenCities) {
     const double aktiveFrom = from.Aktive, aktiveTo = to.Aktive;
     const int16_t timeTo = to.AccTime;
     EXPECT_EQ(MayTransfer(from, to), Transfer::Allowed);
-    EXPECT_FALSE(TransferDeposit(from, to, agent(), 2500001, fee));
-    EXPECT_FALSE(TransferDeposit(from, to, agent(), std::nullopt, fee));
+    EXPECT_FALSE(TransferDeposit(from, to, agent(), 2500001));
+    EXPECT_FALSE(TransferDeposit(from, to, agent(), std::nullopt));
     EXPECT_EQ(from.Account, 2500000);
-    ASSERT_TRUE(TransferDeposit(from, to, agent(), 2000000, fee));
+    const std::optional<double> fee = TransferDeposit(from, to, agent(), 2000000);
+    ASSERT_TRUE(fee);
     EXPECT_EQ(from.Account, 500000);
     EXPECT_DOUBLE_EQ(to.Account, 1990100);
     EXPECT_DOUBLE_EQ(agent().Account, 2490100);
-    EXPECT_DOUBLE_EQ(fee, 10000);
+    EXPECT_DOUBLE_EQ(*fee, 10000);
     EXPECT_EQ(from.Aktive, aktiveFrom);
     EXPECT_EQ(to.Aktive, aktiveTo);
     EXPECT_EQ(to.AccTime, timeTo);
@@ -200,11 +180,10 @@ TEST_F(Bank, DueCreditIsPaidFromTheDepositFirst) {
         market().Notices.clear();
         market().CurDay = 50;
         market().CurYear = 0;
-        double cash = 0, debt = 0, due = 0, interest = 0, fromAccount = 0;
-        ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
-        Week(50, 1, due, interest, fromAccount);
-        EXPECT_EQ(due, 89000) << c.account;
-        EXPECT_EQ(fromAccount, c.fromAccount) << c.account;
+        ASSERT_TRUE(GrantCredit(b, 50000));
+        const Settlement week = Week(50, 1);
+        EXPECT_EQ(week.Due, 89000) << c.account;
+        EXPECT_EQ(week.FromAccount, c.fromAccount) << c.account;
         EXPECT_EQ(b.Account, c.account - c.fromAccount) << c.account;
         ASSERT_EQ(market().Notices.size(), 1u);
         EXPECT_EQ(market().Notices[0].text, c.notice);
@@ -216,11 +195,18 @@ TEST_F(Bank, DueCreditIsPaidFromTheDepositFirst) {
 // done moves the player's cash, deposits, debt and currency with the bank's
 // deposit; what is refused moves nothing.
 TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
-    using Op = std::function<bool(TAgent&, TBank&, double&)>;
+    // Whether the operation was done, and the money it moved.
+    struct Moved {
+        bool done;
+        double money;
+    };
+    using Op = std::function<Moved(TAgent&, TBank&)>;
+    auto taken = [](std::optional<double> m) { return Moved{m.has_value(), m.value_or(0)}; };
+    auto withdrawn = [](WithdrawalBill w) { return Moved{w.result == Withdrawal::Done, w.Amount}; };
     auto units = [](auto rule, double typed) {
-        return Op([=](TAgent& a, TBank& b, double& moved) {
-            double u = 0;
-            return rule(a, b, typed, u, moved) == Currency::Done;
+        return Op([=](TAgent& a, TBank& b) {
+            const CurrencyBill c = rule(a, b, typed);
+            return Moved{c.result == Currency::Done, c.Money};
         });
     };
     struct Case {
@@ -229,31 +215,27 @@ TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
         bool done;
         double moved, cash, account, credit, valute;
     } cases[] = {
-        {"deposit", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, 30000, m); },
+        {"deposit", [&](TAgent& a, TBank& b) { return taken(DepositCash(a, b, 30000)); },
          true, 30000, 70000, 50000, 0, 5},
-        {"deposit of all the cash", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, 100000, m); },
+        {"deposit of all the cash", [&](TAgent& a, TBank& b) { return taken(DepositCash(a, b, 100000)); },
          true, 100000, 0, 120000, 0, 5},
-        {"deposit above the cash", [](TAgent& a, TBank& b, double& m) { return DepositCash(a, b, 100001, m); },
+        {"deposit above the cash", [&](TAgent& a, TBank& b) { return taken(DepositCash(a, b, 100001)); },
          false, 0, 100000, 20000, 0, 5},
-        {"withdrawal of the deposit",
-         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, 20000, m) == Withdrawal::Done; },
+        {"withdrawal of the deposit", [&](TAgent& a, TBank& b) { return withdrawn(WithdrawCash(a, b, 20000)); },
          true, 20000, 120000, 0, 0, 5},
-        {"withdrawal above the deposit",
-         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, 20001, m) == Withdrawal::Done; },
+        {"withdrawal above the deposit", [&](TAgent& a, TBank& b) { return withdrawn(WithdrawCash(a, b, 20001)); },
          false, 0, 100000, 20000, 0, 5},
-        {"withdrawal of 0",
-         [](TAgent& a, TBank& b, double& m) { return WithdrawCash(a, b, 0, m) == Withdrawal::Done; },
+        {"withdrawal of 0", [&](TAgent& a, TBank& b) { return withdrawn(WithdrawCash(a, b, 0)); },
          false, 0, 100000, 20000, 0, 5},
-        {"credit", [](TAgent& a, TBank& b, double& m) { return BorrowCredit(a, b, 40000, m); },
+        {"credit", [&](TAgent& a, TBank& b) { return taken(BorrowCredit(a, b, 40000)); },
          true, 40000, 140000, 20000, 60000, 5},
-        {"credit above ten times the deposit",
-         [](TAgent& a, TBank& b, double& m) { return BorrowCredit(a, b, 200001, m); },
+        {"credit above ten times the deposit", [&](TAgent& a, TBank& b) { return taken(BorrowCredit(a, b, 200001)); },
          false, 0, 100000, 20000, 0, 5},
         {"credit repaid early with the year's interest",
-         [](TAgent& a, TBank& b, double& m) {
-             EXPECT_TRUE(BorrowCredit(a, b, 200000, m));
-             RepayCreditEarly(a, b, m);
-             return b.Credit == 0;
+         [](TAgent& a, TBank& b) {
+             EXPECT_TRUE(BorrowCredit(a, b, 200000));
+             const double change = RepayCreditEarly(a, b);
+             return Moved{b.Credit == 0, change};
          },
          true, -300000, 0, 20000, 0, 5},
         {"currency bought", units(BuyDollars, 30), true, 30000, 70000, 20000, 0, 35},
@@ -269,9 +251,9 @@ TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
         b.DollCost = 1000;
         b.CredProcent = 50;
         a.Valute = 5;
-        double moved = -1;
-        EXPECT_EQ(c.op(a, b, moved), c.done) << c.what;
-        EXPECT_EQ(moved, c.moved) << c.what;
+        const Moved moved = c.op(a, b);
+        EXPECT_EQ(moved.done, c.done) << c.what;
+        EXPECT_EQ(moved.money, c.moved) << c.what;
         EXPECT_EQ(a.Fortune, c.cash) << c.what;
         EXPECT_EQ(a.Account, c.account) << c.what;
         EXPECT_EQ(b.Account, c.account) << c.what;
@@ -293,9 +275,8 @@ TEST_F(Bank, TransfersGoOutwardOrInward) {
         const TTransfer home = TransferWith(agent(), *country().At(0), outward);
         EXPECT_EQ(MayTransfer(home.From, home.To), Transfer::SameCity) << outward;
     }
-    double fee = 0;
     const TTransfer in = TransferWith(agent(), *country().At(3), false);
-    ASSERT_TRUE(TransferDeposit(in.From, in.To, agent(), 1000000, fee));
+    ASSERT_TRUE(TransferDeposit(in.From, in.To, agent(), 1000000));
     EXPECT_EQ(bank(3).Account, 500000);
     EXPECT_EQ(bank(0).Account, 2495000);
     EXPECT_EQ(agent().Account, 2995000);

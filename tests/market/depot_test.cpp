@@ -65,7 +65,7 @@ TEST_F(Warehouse, FeeIsUnitsTimesDaysTimesRateAndTenPercentMoreInsured) {
     };
     for (const Case& c : cases) {
         depot().LotColl->FreeAll();
-        depot().TimeKeepDepot->FreeAll();
+        depot().TimeKeepDepot.clear();
         depot().Strach = c.insured;
         StoreAt(c.stored, c.volume);
         market().GlobalTime = c.now;
@@ -81,10 +81,8 @@ TEST_F(Warehouse, TakingOutNeedsMoreCashThanTheFee) {
     EXPECT_EQ(bill.result, TakeOut::NoMoney);
     EXPECT_EQ(agent().Fortune, 700);
     EXPECT_EQ(depot().LotColl->Count(), 1);
-    std::unique_ptr<TLot> lot;
-    double cash = 700;
-    EXPECT_FALSE(depot().LoadFromDepot(0, lot, cash));
-    EXPECT_EQ(cash, -1);
+    EXPECT_FALSE(depot().LoadFromDepot(0, 700));
+    EXPECT_EQ(depot().LotColl->Count(), 1);
 
     agent().Fortune = 701;  // one coin more
     bill = TakeOutLot(agent(), depot(), 0);
@@ -94,7 +92,7 @@ TEST_F(Warehouse, TakingOutNeedsMoreCashThanTheFee) {
     EXPECT_NEAR(agent().Fortune, 1, 1e-9);
     EXPECT_EQ(agent().LotCollHave->Count(), 1);
     EXPECT_EQ(depot().LotColl->Count(), 0);
-    EXPECT_EQ(depot().TimeKeepDepot->Count(), 0);
+    EXPECT_TRUE(depot().TimeKeepDepot.empty());
 }
 
 TEST_F(Warehouse, FullHandsPutTheLotBackWithANewStartAndKeepTheFee) {
@@ -109,7 +107,7 @@ TEST_F(Warehouse, FullHandsPutTheLotBackWithANewStartAndKeepTheFee) {
     // Back at the end, stored anew today: nothing to pay for it yet.
     ASSERT_EQ(depot().LotColl->Count(), 2);
     EXPECT_EQ(depot().LotColl->At(1)->VolumeBatch, 100);
-    EXPECT_EQ(depot().TimeKeepDepot->At(1)->IntVar, 20);
+    EXPECT_EQ(depot().TimeKeepDepot[1], 20);
     EXPECT_EQ(depot().StorageFee(1), 0);
 }
 
@@ -122,14 +120,14 @@ TEST_F(Warehouse, FifteenLotsAtMostAndNoneLargerThanTheCapacity) {
     EXPECT_EQ(depot().Volume, 1000);  // storing leaves the free space shown alone
 
     depot().LotColl->FreeAll();
-    depot().TimeKeepDepot->FreeAll();
+    depot().TimeKeepDepot.clear();
     agent().LotCollHave->Insert(Lot(1001));
     EXPECT_EQ(StoreOwnLot(agent(), depot(), 2), DepotStore::TooLarge);
     EXPECT_EQ(agent().LotCollHave->Count(), 3);
     agent().LotCollHave->At(2)->VolumeBatch = 1000;  // the capacity itself fits
     EXPECT_EQ(StoreOwnLot(agent(), depot(), 2), DepotStore::Stored);
     EXPECT_EQ(agent().LotCollHave->Count(), 2);
-    EXPECT_EQ(depot().TimeKeepDepot->Count(), 1);
+    EXPECT_EQ(depot().TimeKeepDepot.size(), 1u);
 }
 
 TEST_F(Warehouse, InsuranceOnOffAndOnAgainCostsTwice) {
@@ -158,8 +156,7 @@ TEST_F(Warehouse, ADisasterOnLotZeroOfThreeLeavesTheOthersTheirStartTimes) {
     depot().Analysis();
     ASSERT_EQ(depot().LotColl->Count(), 2);
     EXPECT_EQ(depot().LotColl->At(0)->CostBatch, 222);
-    EXPECT_EQ(depot().TimeKeepDepot->At(0)->IntVar, 5);
-    EXPECT_EQ(depot().TimeKeepDepot->At(1)->IntVar, 10);
+    EXPECT_EQ(depot().TimeKeepDepot, (std::vector<int16_t>{5, 10}));
     // Uninsured: the cash stays, the window is the turn's to show.
     EXPECT_EQ(agent().Fortune, InitSumMoney);
     EXPECT_EQ(market().grab, 0);

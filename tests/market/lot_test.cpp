@@ -22,13 +22,13 @@ TEST(LotLine, InitKeepsIntegerParts) {
 }
 
 TEST(LotLine, UnitPriceAndTotal) {
-    TLotColl coll(10, 1);
+    TLotColl coll(10);
     coll.Insert(std::make_unique<TLot>(1, "А"_cp, 2, 100, 0, 1));
     coll.Insert(std::make_unique<TLot>(2, "Б"_cp, 3, 50, 0, 0));
     EXPECT_DOUBLE_EQ(coll.At(0)->UnitPrice(), 50);
     EXPECT_DOUBLE_EQ(TLot(1, "А"_cp, 0, 0, 0, 1).UnitPrice(), 0);  // sold out
     EXPECT_DOUBLE_EQ(LotsCost(coll), 150);
-    TLotColl empty(10, 1);
+    TLotColl empty(10);
     EXPECT_DOUBLE_EQ(LotsCost(empty), 0);
 }
 
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(Pricing, NewLotDrawsKindVolumeThenThreePrices) {
     for (uint32_t seed : {1u, 99u, 123456u}) {
-        RandSeed() = seed;
+        SetRandSeed(seed);
         int k = RandomInt(2);
         const TLotInt& e = kind(k);
         double vol = GeneratVar(e.VolBatchLow, e.VolBatchHigh);
@@ -54,7 +54,7 @@ TEST_F(Pricing, NewLotDrawsKindVolumeThenThreePrices) {
         double price = 0.4 * g1 * e.Year[2] + 0.3 * g2 * e.Mon[11] + 0.1 * g3;
         uint32_t after = RandSeed();
 
-        RandSeed() = seed;
+        SetRandSeed(seed);
         std::unique_ptr<TLot> lot = NewCatalogueLot(0.4, 0.3, 0.1, 2, 11);
         EXPECT_EQ(RandSeed(), after);
         EXPECT_EQ(lot->Num, e.Num);
@@ -69,18 +69,18 @@ TEST_F(Pricing, NewLotDrawsKindVolumeThenThreePrices) {
 
 TEST_F(Pricing, RepriceKeepsVolumeAndDoesNotTruncate) {
     TLot perUnit(1, "Зерно"_cp, 10, 35, 180, 1);
-    RandSeed() = 5;
+    SetRandSeed(5);
     double g1 = GeneratVar(10, 20), g2 = GeneratVar(10, 20), g3 = GeneratVar(10, 20);
-    RandSeed() = 5;
+    SetRandSeed(5);
     // Year 10 keeps the coefficient of year 9.
     RepriceLot(&perUnit, 0.4, 0.4, 0.2, 10, 0);
     EXPECT_DOUBLE_EQ(perUnit.VolumeBatch, 10);
     EXPECT_DOUBLE_EQ(perUnit.CostBatch, 10 * (0.4 * g1 * 4 + 0.4 * g2 * 2 + 0.2 * g3));
 
     TLot perLot(2, "Медикаменты"_cp, 30, 999, 90, 7);
-    RandSeed() = 9;
+    SetRandSeed(9);
     g1 = GeneratVar(1000, 5000), g2 = GeneratVar(1000, 5000), g3 = GeneratVar(1000, 5000);
-    RandSeed() = 9;
+    SetRandSeed(9);
     RepriceLot(&perLot, 0.4, 0.3, 0.1, 0, 5);
     EXPECT_DOUBLE_EQ(perLot.CostBatch, 0.4 * g1 * 1 + 0.3 * g2 * 1 + 0.1 * g3);
     EXPECT_NE(perLot.CostBatch, std::trunc(perLot.CostBatch));

@@ -29,18 +29,17 @@ protected:
         UseMarket(market_.get());
         ModelText m = ParseModel(model);
         ASSERT_TRUE(m.ok);
-        market_->LotIntCol = std::make_unique<TLotIntColl>(15, 2);
+        market_->LotIntCol = std::make_unique<TLotIntColl>(std::move(m.kinds));
         market_->grb = m.grb;
         market_->valut = m.valut;
-        for (auto& k : m.kinds) market_->LotIntCol->Insert(std::move(k));
         market_->Random.Seed = seed;
         if (!withWorld) return;
-        country_ = std::make_unique<TCountry>(6, 0);
+        country_ = std::make_unique<TCountry>();
         player_ = std::make_unique<TAgent>(" ", InitSumMoney, country_->At(0));
     }
 
     TMarketState& market() { return *market_; }
-    const TLotInt& kind(int k) { return *market_->LotIntCol->At(k); }
+    const TLotInt& kind(int k) { return (*market_->LotIntCol)[std::size_t(k)]; }
     TCountry& country() { return *country_; }
     TAgent& agent() { return *player_; }
 

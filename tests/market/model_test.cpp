@@ -33,7 +33,7 @@ TEST(ModelFile, ReadsHeaderAndRecordFields) {
     EXPECT_DOUBLE_EQ(m.grb, 1.5);
     EXPECT_EQ(m.valut, 100);
     ASSERT_EQ(m.kinds.size(), 1u);
-    const TLotInt& k = *m.kinds[0];
+    const TLotInt& k = m.kinds[0];
     EXPECT_EQ(k.Num, 1);
     EXPECT_EQ(k.Name, "Зерно"_cp);
     EXPECT_DOUBLE_EQ(k.Mon[0], 1);
@@ -61,7 +61,7 @@ TEST(ModelFile, NameIsTheFirstTwelveCharactersOfItsLine) {
     for (const Case& c : cases) {
         ModelText m = ParseModel("1 600\n" + Record(1, c.line));
         ASSERT_TRUE(m.ok) << c.line;
-        EXPECT_EQ(m.kinds[0]->Name, c.name);
+        EXPECT_EQ(m.kinds[0].Name, c.name);
     }
 }
 
@@ -94,7 +94,7 @@ TEST(ModelFile, AcceptsTheFormsOfATextFile) {
         ModelText m = ParseModel(c.text);
         ASSERT_TRUE(m.ok) << c.what;
         ASSERT_EQ(m.kinds.size(), 1u) << c.what;
-        EXPECT_EQ(m.kinds[0]->Name, "Кофе"_cp) << c.what;  // never keeps a CR
+        EXPECT_EQ(m.kinds[0].Name, "Кофе"_cp) << c.what;  // never keeps a CR
     }
     ModelText e = ParseModel("1.5E-1 600\n" + Records(1));
     ASSERT_TRUE(e.ok);
@@ -106,7 +106,7 @@ TEST(ModelFile, KeepsRecordsInFileOrder) {
         ModelText m = ParseModel("1 600\n" + Records(n));
         ASSERT_TRUE(m.ok) << n;
         ASSERT_EQ(int(m.kinds.size()), n);
-        for (int k = 0; k < n; ++k) EXPECT_EQ(m.kinds[k]->Num, k + 1);
+        for (int k = 0; k < n; ++k) EXPECT_EQ(m.kinds[k].Num, k + 1);
     }
 }
 
@@ -202,39 +202,36 @@ TEST(ModelFile, RefusesValuesWhosePricesOrVolumesCannotBeHeld) {
 TEST(ModelFile, YearTenUsesTheCoefficientOfYearNine) {
     ModelText m = ParseModel("1 600\n" + Records(1));
     ASSERT_TRUE(m.ok);
-    EXPECT_DOUBLE_EQ(m.kinds[0]->YearCoef(0), 1);
-    EXPECT_DOUBLE_EQ(m.kinds[0]->YearCoef(9), 10);
-    EXPECT_DOUBLE_EQ(m.kinds[0]->YearCoef(10), 10);
+    EXPECT_DOUBLE_EQ(m.kinds[0].YearCoef(0), 1);
+    EXPECT_DOUBLE_EQ(m.kinds[0].YearCoef(9), 10);
+    EXPECT_DOUBLE_EQ(m.kinds[0].YearCoef(10), 10);
 }
 
 TEST(ModelFile, LoadingAMissingFileIsReportedWithItsName) {
-    TLotIntColl cat(15, 2);
-    int line = -1;
-    TLotIntColl::ModelParams params;
-    EXPECT_EQ(cat.Load("other.dat", line, params), TLotIntColl::LoadResult::Missing);
+    EXPECT_EQ(ReadModelFile("other.dat").result, ModelLoad::Missing);
     // A folder where the model should be is no model either.
-    EXPECT_EQ(cat.Load("..", line, params), TLotIntColl::LoadResult::Missing);
-    EXPECT_EQ(cat.Count(), 0);
+    const ModelFile folder = ReadModelFile("..");
+    EXPECT_EQ(folder.result, ModelLoad::Missing);
+    EXPECT_TRUE(folder.text.kinds.empty());
 }
 
-TEST(ModelFile, TheShippedModelLoadsAndGrowsTheCatalogue) {
-    TLotIntColl cat(15, 2);
-    int line = -1;
-    TLotIntColl::ModelParams params;
-    ASSERT_EQ(cat.Load("default.dat", line, params), TLotIntColl::LoadResult::Loaded) << "line " << line;
-    EXPECT_GT(params.valut, 0);
-    EXPECT_GE(cat.Count(), 12);
-    EXPECT_LE(cat.Count(), 15);
-    for (int k = 0; k < cat.Count(); ++k) {
-        const TLotInt& e = *cat.At(k);
-        EXPECT_EQ(e.Num, k + 1);
+TEST(ModelFile, TheShippedModelLoads) {
+    const ModelFile file = ReadModelFile("default.dat");
+    ASSERT_EQ(file.result, ModelLoad::Loaded) << "line " << file.text.errorLine;
+    EXPECT_GT(file.text.valut, 0);
+    const auto& kinds = file.text.kinds;
+    EXPECT_GE(kinds.size(), 12u);
+    EXPECT_LE(kinds.size(), 15u);
+    for (std::size_t k = 0; k < kinds.size(); ++k) {
+        const TLotInt& e = kinds[k];
+        EXPECT_EQ(e.Num, int(k) + 1);
         EXPECT_LE(e.Name.size(), 12u);
         EXPECT_NE(e.Name.back(), ' ');
         EXPECT_LT(e.VolBatchLow, e.VolBatchHigh);
         EXPECT_LT(e.CostBatchLow, e.CostBatchHigh);
         EXPECT_DOUBLE_EQ(e.Year[0], 1);
     }
-    EXPECT_GT(params.grb, 0);
+    EXPECT_GT(file.text.grb, 0);
 }
 
 }  // namespace

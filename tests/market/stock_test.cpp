@@ -15,13 +15,13 @@ protected:
 
     // The player carries n lots of 10 units costing 100 each.
     void Carry(int n) {
-        agent().LotCollHave = std::make_unique<TLotColl>(10, 0);
+        agent().LotCollHave = std::make_unique<TLotColl>(10);
         for (int k = 0; k < n; ++k) agent().LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 10, 100, 180, 1));
     }
 
     // The offered list: lots of the given prices, 5 units each, kinds 1, 2, ...
     void Offer(std::initializer_list<double> prices) {
-        stock().LotCollHave = std::make_unique<TLotColl>(int(prices.size()), 1);
+        stock().LotCollHave = std::make_unique<TLotColl>(int(prices.size()));
         int16_t num = 1;
         for (double p : prices) stock().LotCollHave->Insert(std::make_unique<TLot>(num++, "Зерно"_cp, 5, p, 180, 1));
     }
@@ -32,13 +32,13 @@ protected:
         double volume, cost;
     };
     void Want(std::initializer_list<Wanted> lots) {
-        stock().LotCollDemand = std::make_unique<TLotColl>(int(lots.size()), 1);
+        stock().LotCollDemand = std::make_unique<TLotColl>(int(lots.size()));
         for (const Wanted& w : lots)
             stock().LotCollDemand->Insert(std::make_unique<TLot>(w.num, "Зерно"_cp, w.volume, w.cost, 180, 1));
     }
     // The player's only lot.
     void CarryOne(int16_t num, double volume, double cost) {
-        agent().LotCollHave = std::make_unique<TLotColl>(10, 0);
+        agent().LotCollHave = std::make_unique<TLotColl>(10);
         agent().LotCollHave->Insert(std::make_unique<TLot>(num, "Зерно"_cp, volume, cost, 180, 1));
     }
 };
@@ -91,9 +91,9 @@ TEST_F(Exchange, TheWeekDropsALotNowAndThenButNeverTheOnlyOne) {
     EXPECT_NEAR(double(haveDrops) / weeks, 0.25, 0.03);
     EXPECT_NEAR(double(demandDrops) / weeks, 0.24, 0.03);
 
-    s.LotCollHave = std::make_unique<TLotColl>(1, 1);
+    s.LotCollHave = std::make_unique<TLotColl>(1);
     s.LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
-    s.LotCollDemand = std::make_unique<TLotColl>(1, 1);
+    s.LotCollDemand = std::make_unique<TLotColl>(1);
     s.LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
     markAll(*s.LotCollHave);
     markAll(*s.LotCollDemand);
@@ -121,9 +121,9 @@ TEST_F(Exchange, SellingIntoAWantedLotSplitsWhateverIsLeft) {
         CarryOne(1, c.volume, c.cost);
         Want({{1, 60, 600}, {2, 5, 50}});
         agent().Fortune = 1000;
-        double cash = -1;
-        ASSERT_TRUE(SellOwnLot(agent(), 0, cash, [](int, const TLot&) { return true; })) << c.volume;
-        EXPECT_DOUBLE_EQ(cash, c.cash);
+        const std::optional<double> cash = SellOwnLot(agent(), 0, [](int, const TLot&) { return true; });
+        ASSERT_TRUE(cash) << c.volume;
+        EXPECT_DOUBLE_EQ(*cash, c.cash);
         EXPECT_DOUBLE_EQ(agent().Fortune, 1000 + c.cash);
         ASSERT_EQ(agent().LotCollHave->Count(), c.carriedAfter);
         if (c.carriedAfter) {
@@ -147,25 +147,22 @@ TEST_F(Exchange, DecliningABuyerOffersTheNextOfTheKind) {
         Want({{3, 20, 400}, {1, 10, 10}, {3, 10, 300}});
         agent().Fortune = 0;
         std::vector<int> offered;
-        double cash = -1;
-        const bool sold = SellOwnLot(agent(), 0, cash, [&](int i, const TLot& w) {
+        const std::optional<double> cash = SellOwnLot(agent(), 0, [&](int i, const TLot& w) {
             offered.push_back(i);
             EXPECT_EQ(w.Num, 3);
             return acceptSecond && i == 2;
         });
         EXPECT_EQ(offered, (std::vector<int>{0, 2}));
-        EXPECT_EQ(sold, acceptSecond);
-        EXPECT_DOUBLE_EQ(cash, acceptSecond ? 300 : 0);
-        EXPECT_DOUBLE_EQ(agent().Fortune, cash);
+        EXPECT_EQ(cash.has_value(), acceptSecond);
+        EXPECT_DOUBLE_EQ(cash.value_or(0), acceptSecond ? 300 : 0);
+        EXPECT_DOUBLE_EQ(agent().Fortune, cash.value_or(0));
         EXPECT_EQ(agent().LotCollHave->Count(), acceptSecond ? 0 : 1);
         EXPECT_EQ(stock().LotCollDemand->Count(), acceptSecond ? 2 : 3);
         EXPECT_DOUBLE_EQ(stock().LotCollDemand->At(0)->VolumeBatch, 20);
     }
     // No buyer of the kind at all.
     CarryOne(4, 10, 100);
-    double cash = -1;
-    EXPECT_FALSE(SellOwnLot(agent(), 0, cash, [](int, const TLot&) { return true; }));
-    EXPECT_DOUBLE_EQ(cash, 0);
+    EXPECT_FALSE(SellOwnLot(agent(), 0, [](int, const TLot&) { return true; }));
     EXPECT_DOUBLE_EQ(agent().LotCollHave->At(0)->VolumeBatch, 10);
 }
 

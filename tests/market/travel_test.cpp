@@ -135,7 +135,7 @@ TEST_F(Travel, TheftAndLossByDrawAndRobberyFactor) {
             market().grb = c.grb;
             agent().Fortune = 2000000;
             agent().Valute = 7;
-            agent().LotCollHave = std::make_unique<TLotColl>(kAgentLots, 0);
+            agent().LotCollHave = std::make_unique<TLotColl>(kAgentLots);
             Carry(10, 500);
             NextDrawIs(v);
             TTripRisks r = TripRisks(agent(), false, false);

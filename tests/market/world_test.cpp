@@ -43,7 +43,6 @@ TEST_F(World, ACityDrawsItsValuesInTheFixedOrder) {
 TEST_F(World, SixCitiesWithFullExchanges) {
     TCountry& country = MarketFixture::country();
     ASSERT_EQ(country.Count(), 6);
-    EXPECT_EQ(country.PutInfo(5), "Столицыно"_cp);
     for (int i = 0; i < 6; ++i) {
         const TCity& c = *country.At(i);
         EXPECT_EQ(c.Name, NameCity()[i]);
@@ -59,13 +58,38 @@ TEST_F(World, SixCitiesWithFullExchanges) {
     // After weekly updates both lists are full again.
     for (int week = 0; week < 30; ++week) {
         market().CurDay = int16_t((market().CurDay + 5) % 360);
-        double due, interest, fromAccount;
-        country.Analysis(due, interest, fromAccount);
+        country.Analysis();
         for (int i = 0; i < 6; ++i) {
             const TStock& s = *country.At(i)->Stock;
             EXPECT_EQ(s.LotCollHave->Count(), s.LotCollHave->Limit());
             EXPECT_EQ(s.LotCollDemand->Count(), s.LotCollDemand->Limit());
         }
+    }
+}
+
+// Every lot collection of the game holds what its rule allows and no more:
+// the player's ten lots, a warehouse's fifteen, an exchange's two lists as
+// many as the places drawn for them. A lot beyond refuses to go in and stays
+// where it was.
+TEST_F(World, NoLotCollectionGrowsBeyondItsCapacity) {
+    const TCity& c = *country().At(0);
+    struct Case {
+        const char* what;
+        TLotColl& lots;
+        int capacity;
+    } cases[] = {
+        {"the player's", *agent().LotCollHave, kAgentLots},
+        {"a warehouse's", *c.Depot->LotColl, kDepotLots},
+        {"an exchange's offers", *c.Stock->LotCollHave, c.Stock->LotCollHave->Limit()},
+        {"an exchange's wants", *c.Stock->LotCollDemand, c.Stock->LotCollDemand->Limit()},
+    };
+    for (const Case& k : cases) {
+        while (k.lots.Count() < k.capacity) ASSERT_TRUE(k.lots.Insert(std::make_unique<TLot>(1, "x", 1, 1, 0, 1)));
+        auto extra = std::make_unique<TLot>(1, "x", 1, 1, 0, 1);
+        EXPECT_FALSE(k.lots.Insert(std::move(extra))) << k.what;
+        EXPECT_NE(extra, nullptr) << k.what;
+        EXPECT_EQ(k.lots.Count(), k.capacity) << k.what;
+        EXPECT_EQ(k.lots.Limit(), k.capacity) << k.what;
     }
 }
 

@@ -105,8 +105,7 @@ TEST(Exit, MissingResourceMapNamesTheFile) {
     ChildResult r = RunChild([] {
         gr::testing::Reset();
         gr::SetMapName("NOSUCH");
-        int driver = 3;
-        gr::InitGraph(driver, gr::DefaultMouse, "");
+        gr::InitGraph();
     });
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.out.find("NOSUCH.MAP"), std::string::npos) << r.out;

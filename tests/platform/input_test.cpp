@@ -166,8 +166,7 @@ TEST(Script, CommandLineRunEndsWithCodeThree) {
         char a0[] = "torv", a1[] = "/novideo";
         char* argv[] = {a0, a1, play.data(), nullptr};
         gr::ConfigureFromArgs(3, argv);
-        int driver = 3;
-        gr::InitGraph(driver, gr::DefaultMouse, "");
+        gr::InitGraph();
         for (;;) {
             TEvent e;
             gr::GetEvent(e);

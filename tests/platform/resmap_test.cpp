@@ -11,9 +11,9 @@ namespace {
 // The built map holds both fonts (8 x 12 and 8 x 16 cells) and the ten
 // cursors, each with its hot spot inside it.
 TEST(ResourceMap, TheBuiltMap) {
-    resmap::Map m;
-    std::string err;
-    ASSERT_TRUE(resmap::Load("TORVEL.MAP", m, err)) << err;
+    const resmap::MapFile file = resmap::Load("TORVEL.MAP");
+    ASSERT_TRUE(file.map) << file.error;
+    const resmap::Map& m = *file.map;
     ASSERT_EQ(m.fonts.size(), 2u);
     EXPECT_EQ(m.fonts[0].width, 8);
     EXPECT_EQ(m.fonts[0].height, 12);
@@ -44,9 +44,9 @@ TEST(ResourceMap, RoundTripAndDamage) {
         std::fclose(out);
     };
     write("good.map", bytes);
-    resmap::Map back;
-    std::string err;
-    ASSERT_TRUE(resmap::Load("good.map", back, err)) << err;
+    const resmap::MapFile good = resmap::Load("good.map");
+    ASSERT_TRUE(good.map) << good.error;
+    const resmap::Map& back = *good.map;
     EXPECT_TRUE(back.fonts[0].Pixel('A', 0, 0));
     EXPECT_FALSE(back.fonts[0].Pixel('A', 1, 0));
     EXPECT_TRUE(back.fonts[0].Pixel('A', 2, 0));
@@ -54,9 +54,10 @@ TEST(ResourceMap, RoundTripAndDamage) {
     EXPECT_EQ(back.cursors[0].pixels[1], resmap::kWhite);
     bytes[40] ^= 1;
     write("bad.map", bytes);
-    EXPECT_FALSE(resmap::Load("bad.map", back, err));
-    EXPECT_NE(err.find("damaged"), std::string::npos);
-    EXPECT_FALSE(resmap::Load("none.map", back, err));
+    const resmap::MapFile bad = resmap::Load("bad.map");
+    EXPECT_FALSE(bad.map);
+    EXPECT_NE(bad.error.find("damaged"), std::string::npos);
+    EXPECT_FALSE(resmap::Load("none.map").map);
 }
 
 }  // namespace

@@ -125,8 +125,7 @@ TEST(Trace, TheFileOfTheCommandLineKey) {
         char a0[] = "torv", a1[] = "/NOVIDEO";
         char* argv[] = {a0, a1, key.data(), nullptr};
         gr::ConfigureFromArgs(3, argv);
-        int driver = 3;
-        Handle dc = gr::InitGraph(driver, gr::DefaultMouse, "");
+        Handle dc = gr::InitGraph();
         gr::TraceWindowOpened("Окно"_cp);
         gr::OutTextXY(dc, 1, 2, "Ёж"_cp);
         gr::TraceWindowClosed("Окно"_cp);

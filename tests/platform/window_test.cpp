@@ -32,8 +32,7 @@ std::string InWindow(Body body) {
         char* argv[] = {arg0, nullptr};
         gr::ConfigureFromArgs(1, argv);
         if (!gr::DisplayAvailable()) return 77;
-        int driver = 3;
-        gr::Handle dc = gr::InitGraph(driver, gr::DefaultMouse, "");
+        gr::Handle dc = gr::InitGraph();
         out(body(dc));
         return 0;
     });
@@ -87,8 +86,7 @@ TEST(Window, AToneWithoutASoundDeviceLeavesTheTerminalQuiet) {
         char* argv[] = {arg0, nullptr};
         gr::ConfigureFromArgs(1, argv);
         if (!gr::DisplayAvailable()) return 77;
-        int driver = 3;
-        gr::InitGraph(driver, gr::DefaultMouse, "");
+        gr::InitGraph();
         dos::Sound(800);
         dos::Delay(25);
         dos::NoSound();

@@ -47,10 +47,10 @@ protected:
     // Goods 3..last after the small catalogue's two.
     static void AddGoods(int last) {
         for (int k = 3; k <= last; ++k) {
-            auto more = std::make_unique<TLotInt>();
-            more->Num = static_cast<int16_t>(k);
-            more->Name = "good" + std::to_string(k);
-            Game().LotIntCol->Insert(std::move(more));
+            TLotInt more;
+            more.Num = static_cast<int16_t>(k);
+            more.Name = "good" + std::to_string(k);
+            Game().LotIntCol->push_back(more);
         }
     }
 

@@ -64,9 +64,8 @@ TEST_F(BankLetters, TheInformationAndTheCreditsLetters) {
 
     Game().CurDay = 100;
     Game().CurYear = 1;
-    double amount = 0, cash = 0, debt = 0;
-    ASSERT_TRUE(Deposit(b, 5000, 5000, amount));
-    ASSERT_TRUE(GrantCredit(b, 50000, cash, debt));
+    ASSERT_TRUE(Deposit(b, 5000, 5000));
+    ASSERT_TRUE(GrantCredit(b, 50000));
     EXPECT_EQ(lines.Info(b), (std::vector<std::string>{"Процент за кредит 78.00."_cp,
                                                       "Был взят кредит в 50000.00 монет."_cp,
                                                       "Дата погашения кредита - апрель 1993 года"_cp, " ",

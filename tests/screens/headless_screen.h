@@ -35,8 +35,7 @@ inline void OpenHeadlessScreen() {
 
 inline void OpenHeadlessGame(int16_t seed) {
     OpenHeadlessScreen();
-    int line = 0;
-    ASSERT_EQ(StartNewGame(seed, "default.dat", line), TLotIntColl::LoadResult::Loaded);
+    ASSERT_EQ(StartNewGame(seed, "default.dat").model, ModelLoad::Loaded);
     Game().Lev = 1;
 }
 

@@ -35,14 +35,14 @@ TEST(LotTable, ARowStandsInTheColumnsOfTheHead) {
 }
 
 TEST(LotTable, RowsOfACollection) {
-    TLotColl coll(10, 1);
+    TLotColl coll(10);
     coll.Insert(std::make_unique<TLot>(1, "А"_cp, 2, 100, 0, 1));
     coll.Insert(std::make_unique<TLot>(2, "Б"_cp, 3, 50, 0, 0));
     const LotTable table(FullEdition().LotTable);
     const strArr rows = table.Rows(coll);
     EXPECT_EQ(rows.size(), 2);
     EXPECT_EQ(rows.Line(2), table.Row(*coll.At(1)));
-    EXPECT_EQ(table.Rows(TLotColl(10, 1)).size(), 0);
+    EXPECT_EQ(table.Rows(TLotColl(10)).size(), 0);
 }
 
 }  // namespace

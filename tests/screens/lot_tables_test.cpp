@@ -135,8 +135,8 @@ protected:
         };
         fill(*agent().LotCollHave);
         TStock& stock = *agent().Place->Stock;
-        stock.LotCollHave = std::make_unique<TLotColl>(10, 1);
-        stock.LotCollDemand = std::make_unique<TLotColl>(10, 1);
+        stock.LotCollHave = std::make_unique<TLotColl>(10);
+        stock.LotCollDemand = std::make_unique<TLotColl>(10);
         fill(*stock.LotCollHave);
         fill(*stock.LotCollDemand);
         TDepot& depot = *agent().Place->Depot;

@@ -182,8 +182,8 @@ std::string BrokenInvariants() {
         lots(name + " wanted", s.LotCollDemand.get(), s.LotCollDemand->Limit());
         const TDepot& d = *city->Depot;
         lots(name + " warehouse", d.LotColl.get(), kDepotLots);
-        if (d.TimeKeepDepot->Count() != d.LotColl->Count())
-            out << name << ": " << d.TimeKeepDepot->Count() << " storage dates for " << d.LotColl->Count()
+        if (int(d.TimeKeepDepot.size()) != d.LotColl->Count())
+            out << name << ": " << d.TimeKeepDepot.size() << " storage dates for " << d.LotColl->Count()
                 << " lots\n";
         finite("a bank's assets", city->Bank->Aktive);
         finite("a bank's credit", city->Bank->Credit);
@@ -358,12 +358,13 @@ public:
         mapClosed += g.SelCity == -1;
         lastYear += g.CurYear == SumYear - 1;
         countdown += g.bankrot > 0;
-        SavedGame s;
         const std::string state = "the game of " + std::to_string(g.CurYear) + "/" + std::to_string(g.CurDay) +
                                   " in city " + std::to_string(g.CurCity) + ", the map's city " +
                                   std::to_string(g.SelCity) + ", countdown " + std::to_string(g.bankrot) + ", level " +
                                   std::to_string(g.Lev) + ", view " + std::to_string(view);
-        if (!ReadGame(bytes, s)) return "a save of " + state + " cannot be read\n";
+        const std::optional<SavedGame> read = ReadGame(bytes);
+        if (!read) return "a save of " + state + " cannot be read\n";
+        const SavedGame& s = *read;
         if (!Consistent(s) || ModelNameAltered(s, g.Model)) return "a save of " + state + " is refused as altered\n";
         if (!SameModel(s, g.Model)) return "a save of " + state + " is of another model\n";
         const std::string written = SavedFields(true).Differences(CaptureGame(g, view), s);
@@ -372,8 +373,7 @@ public:
         const uint32_t r = rng_() % 32;
         if (r >= 20) return "";
         const std::string& file = r == 0 ? earlier_ : bytes;
-        SavedGame loaded;
-        ReadGame(file, loaded);
+        const SavedGame loaded = ReadGame(file).value();
         RestoreGame(loaded, g);
         Screen().CurPlaceStreet = loaded.Extra->StreetView;
         street.ShowView();

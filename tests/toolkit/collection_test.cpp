@@ -3,35 +3,29 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/collection.h"
-#include "toolkit/mtextcol.h"
 
 namespace {
 
-struct Counted : TObject {
+struct Counted {
     explicit Counted(int v, int* alive) : value(v), alive(alive) { ++*alive; }
-    ~Counted() override { --*alive; }
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+    ~Counted() { --*alive; }
     int value;
     int* alive;
 };
 
-TEST(Collection, GrowsByItsStepWhenFull) {
+// Full, the collection refuses what comes: its capacity is a rule of the
+// game, and the item refused stays with the caller.
+TEST(Collection, AFullCollectionRefusesAndLeavesTheItemWithTheCaller) {
     int alive = 0;
-    TCollection<Counted> c(2, 3);
+    TCollection<Counted> c(6);
     EXPECT_EQ(c.Count(), 0);
-    EXPECT_EQ(c.Limit(), 2);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(c.Insert(std::make_unique<Counted>(i, &alive)));
-    // The third insert found the collection full: Limit = Count + step.
-    EXPECT_EQ(c.Count(), 3);
-    EXPECT_EQ(c.Limit(), 5);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(c.At(i)->value, i);
-    EXPECT_EQ(c.At(3), nullptr);
-    EXPECT_EQ(c.At(-1), nullptr);
-}
-
-TEST(Collection, StepZeroRefusesAndLeavesTheItemWithTheCaller) {
-    int alive = 0;
-    TCollection<Counted> c(6, 0);
+    EXPECT_EQ(c.Limit(), 6);
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(c.Insert(std::make_unique<Counted>(i, &alive)));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(c.At(i)->value, i);
+    EXPECT_EQ(c.At(6), nullptr);
+    EXPECT_EQ(c.At(-1), nullptr);
     auto extra = std::make_unique<Counted>(99, &alive);
     EXPECT_FALSE(c.Insert(std::move(extra)));
     ASSERT_NE(extra, nullptr);  // still ours
@@ -39,12 +33,17 @@ TEST(Collection, StepZeroRefusesAndLeavesTheItemWithTheCaller) {
     EXPECT_EQ(c.Count(), 6);
     EXPECT_EQ(c.Limit(), 6);
     EXPECT_EQ(alive, 7);
+    // A place freed takes an item again.
+    c.FreeItem(c.At(0));
+    EXPECT_TRUE(c.Insert(std::move(extra)));
+    EXPECT_EQ(c.At(5)->value, 99);
+    EXPECT_EQ(alive, 6);
 }
 
 TEST(Collection, AtDeleteMovesWithoutFreeingAndDestructorFreesTheRest) {
     int alive = 0;
-    auto a = std::make_unique<TCollection<Counted>>(10, 1);
-    auto b = std::make_unique<TCollection<Counted>>(10, 1);
+    auto a = std::make_unique<TCollection<Counted>>(10);
+    auto b = std::make_unique<TCollection<Counted>>(10);
     for (int i = 0; i < 4; ++i) a->Insert(std::make_unique<Counted>(i, &alive));
     std::unique_ptr<Counted> lot = a->AtDelete(1);
     ASSERT_NE(lot, nullptr);
@@ -60,24 +59,13 @@ TEST(Collection, AtDeleteMovesWithoutFreeingAndDestructorFreesTheRest) {
     a->FreeItem(a->At(0));
     EXPECT_EQ(a->Count(), 2);
     EXPECT_EQ(alive, 3);
+    a->FreeItem(b->At(0));  // not one of a's: left alone
+    EXPECT_EQ(a->Count(), 2);
+    EXPECT_EQ(alive, 3);
     a.reset();
     EXPECT_EQ(alive, 1);
     b.reset();
     EXPECT_EQ(alive, 0);
-}
-
-TEST(Collection, StringLinesKeepOrderAndGrowOneByOne) {
-    TStrColl lines(2, 1);
-    for (const char* s : {"one", "two", "three", "four"}) EXPECT_TRUE(lines.Insert(s));
-    EXPECT_EQ(lines.Count(), 4);
-    EXPECT_EQ(lines.Limit(), 4);
-    EXPECT_EQ(*lines.At(2), "three");
-    int n = 0;
-    for (std::string* s : lines) {
-        EXPECT_FALSE(s->empty());
-        ++n;
-    }
-    EXPECT_EQ(n, 4);
 }
 
 }  // namespace

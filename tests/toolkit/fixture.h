@@ -25,7 +25,7 @@ protected:
         ResetToolkit();
         screen = gr::testing::Reset();
         gr::testing::ThrowOnExit(true);
-        RandSeed() = 0;
+        SetRandSeed(0);
         INIT_EMUL();
         InitWinSystem();
     }

@@ -95,9 +95,7 @@ protected:
 
 TEST_F(Charts, ScaleComputedWithHeadroom) {
     a.fill(50);
-    double max = 0;
-    Graphics(&a, X, Y, W, H, false, kWhite, kBlack, max);
-    EXPECT_DOUBLE_EQ(max, 60);
+    EXPECT_DOUBLE_EQ(Graphics(&a, X, Y, W, H, false, kWhite, kBlack, 0), 60);
     const int y = Y + H - 108;  // rnd(130 / 1.2)
     const int x1 = X + 4 - 3, x100 = X + W - 3;  // rnd(W k / 100) - W div 100
     for (int x = x1; x <= x100; ++x) ASSERT_EQ(At(x, y), 15) << x;
@@ -109,21 +107,16 @@ TEST_F(Charts, ScaleComputedWithHeadroom) {
 
 TEST_F(Charts, GivenScaleIsKeptAndZeroDataLieOnTheAxis) {
     a.fill(200);
-    double max = 200;
-    Graphics(&a, X, Y, W, H, false, kYellow, kBlack, max);
-    EXPECT_EQ(max, 200);
+    EXPECT_EQ(Graphics(&a, X, Y, W, H, false, kYellow, kBlack, 200), 200);
     EXPECT_EQ(At(100, Y), 14);
     a.fill(0);
-    max = 0;
-    Graphics(&a, X, Y, W, H, false, kBlue, kBlack, max);
-    EXPECT_DOUBLE_EQ(max, 1E-7 * 1.2);
+    EXPECT_DOUBLE_EQ(Graphics(&a, X, Y, W, H, false, kBlue, kBlack, 0), 1E-7 * 1.2);
     EXPECT_EQ(At(100, Y + H), 9);
 }
 
 TEST_F(Charts, GridAndAxes) {
     a.fill(0);
-    double max = 0;
-    Graphics(&a, X, Y, W, H, true, kWhite, kYellow, max);
+    Graphics(&a, X, Y, W, H, true, kWhite, kYellow, 0);
     // Vertical lines every rnd(350 / 25) = 14, horizontal every rnd(130 / 25) = 5.
     EXPECT_EQ(At(X + 14, Y + 2), 14);
     EXPECT_EQ(At(X + 15, Y + 2), 3);
@@ -141,9 +134,7 @@ TEST_F(Charts, GridAndAxes) {
 TEST_F(Charts, SignedChartColoursSegmentsByTheirStart) {
     a.fill(10);
     a[50] = -10;
-    double max = 0;
-    AbsGraphics(&a, X, Y, W, H, false, kGreen, kRed, kBlack, max);
-    EXPECT_DOUBLE_EQ(max, 12);
+    EXPECT_DOUBLE_EQ(AbsGraphics(&a, X, Y, W, H, false, kGreen, kRed, kBlack, 0), 12);
     const int y = Y + H - 108;
     // x(50) = 20 + rnd(175) - 3 = 192, x(51) = 20 + rnd(178.5) - 3 = 196.
     EXPECT_EQ(At(194, y), 12);  // from -10 to +10: flat and red
@@ -152,15 +143,11 @@ TEST_F(Charts, SignedChartColoursSegmentsByTheirStart) {
 }
 
 TEST_F(Charts, BarsOnTheScreen) {
-    double max = 0;
-    Gisto(&a, 1, 0, 330, 120, 32, 100, 10, gr::RGB(128, 0, 0), kBlack, max);
-    EXPECT_DOUBLE_EQ(max, 1E-10 * 1.2);
+    EXPECT_DOUBLE_EQ(Gisto(&a, 1, 0, 330, 120, 32, 100, 10, gr::RGB(128, 0, 0), kBlack, 0), 1E-10 * 1.2);
     a[4] = 10;
     a[5] = 20;
     a[6] = 30;
-    max = 0;
-    Gisto(&a, 4, 3, 330, 120, 32, 100, 10, gr::RGB(170, 0, 0), kBlack, max);
-    EXPECT_DOUBLE_EQ(max, 36);
+    EXPECT_DOUBLE_EQ(Gisto(&a, 4, 3, 330, 120, 32, 100, 10, gr::RGB(170, 0, 0), kBlack, 0), 36);
     // Bars 330..362, 372..404, 414..446 down to 220; tops 220 - rnd(100 v / 36).
     struct Bar {
         int left, right, top;
@@ -175,9 +162,7 @@ TEST_F(Charts, BarsOnTheScreen) {
         EXPECT_NE(Pixel(b.right, b.top + 5), 4);
     }
     // A scale of the caller's: both series on it.
-    max = 60;
-    Gisto(&a, 4, 1, 100, 120, 16, 100, 26, kWhite, kBlack, max);
-    EXPECT_EQ(max, 60);
+    EXPECT_EQ(Gisto(&a, 4, 1, 100, 120, 16, 100, 26, kWhite, kBlack, 60), 60);
     EXPECT_EQ(Pixel(105, 220 - 17 + 2), 15);  // rnd(10 / 60 * 100) = 17
 }
 

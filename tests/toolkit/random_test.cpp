@@ -25,7 +25,7 @@ struct Lcg {
 };
 
 TEST(Random, FirstValuesFromSeedZero) {
-    RandSeed() = 0;
+    SetRandSeed(0);
     EXPECT_EQ(RandomInt(100), 0);  // state 1
     EXPECT_EQ(RandSeed(), 1u);
     Lcg ref{1};
@@ -45,14 +45,14 @@ TEST(Random, FirstValuesFromSeedZero) {
 
 TEST(Random, SeedingLikeRoneAdvancesTwiceFromZero) {
     // /R=1 calls RandomInt(1) N + 1 = 2 times from state 0.
-    RandSeed() = 0;
+    SetRandSeed(0);
     EXPECT_EQ(RandomInt(1), 0);
     EXPECT_EQ(RandomInt(1), 0);
     EXPECT_EQ(RandSeed(), 134775814u);
     Lcg ref{134775814u};
     EXPECT_EQ(RandomInt(5), ref.Int(5));
     // A state with the top bit set reads as negative: RandomReal stays in [0, 1).
-    RandSeed() = 0x7FFFFFFFu;
+    SetRandSeed(0x7FFFFFFFu);
     Lcg big{0x7FFFFFFFu};
     EXPECT_EQ(RandomReal(), big.Real());
 }
@@ -72,7 +72,7 @@ TEST(Random, ClockSeedPacksTheTimeOfDay) {
 
 TEST(GeneratVar, EqualBoundsGiveTheBoundAndUseTwelveDraws) {
     for (double l : {0.0, 0.1, -5.0, 1000000.0, 100000000.0}) {
-        RandSeed() = 12345;
+        SetRandSeed(12345);
         Lcg ref{12345};
         for (int i = 0; i < 12; ++i) ref.Next();
         EXPECT_EQ(GeneratVar(l, l), l);
@@ -81,7 +81,7 @@ TEST(GeneratVar, EqualBoundsGiveTheBoundAndUseTwelveDraws) {
 }
 
 TEST(GeneratVar, ZeroToSixHasMeanThreeAndSpreadOne) {
-    RandSeed() = 42;
+    SetRandSeed(42);
     const int n = 200000;
     double sum = 0, sq = 0, lo = 1e9, hi = -1e9;
     for (int i = 0; i < n; ++i) {
@@ -102,7 +102,7 @@ TEST(GeneratVar, ZeroToSixHasMeanThreeAndSpreadOne) {
 }
 
 TEST(GeneratVar, FollowsTheFormula) {
-    RandSeed() = 777;
+    SetRandSeed(777);
     Lcg ref{777};
     double s = 0;
     for (int i = 0; i < 12; ++i) s += ref.Real();
@@ -116,12 +116,12 @@ TEST(GeneratVar, IsBitForBitTwelveRandomRealsInOrder) {
     const double bounds[][2] = {{10, 30}, {0.1, 0.7}, {-5, 5}, {25000, 1e6}, {3, 3}, {1e8, 1.5e8}};
     for (uint32_t seed : seeds)
         for (const auto& b : bounds) {
-            RandSeed() = seed;
+            SetRandSeed(seed);
             double sum = 0;
             for (int i = 0; i < 12; ++i) sum += RandomReal();
             const uint32_t after = RandSeed();
             const double want = (b[0] + b[1]) / 2 + (b[1] - b[0]) / 2 * (sum - 6) / 3;
-            RandSeed() = seed;
+            SetRandSeed(seed);
             ASSERT_EQ(GeneratVar(b[0], b[1]), want) << seed << " " << b[0] << ".." << b[1];
             ASSERT_EQ(RandSeed(), after) << seed;
         }

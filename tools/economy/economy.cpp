@@ -117,12 +117,12 @@ double SellInto(int i, int j) {
     const TLot& lot = *a.LotCollHave->At(i);
     const TLot& buyer = *s.LotCollDemand->At(j);
     const double expected = std::min(lot.VolumeBatch, buyer.VolumeBatch) * Unit(buyer);
-    double cash = 0;
     bool offered = false;
-    if (!SellOwnLot(a, i, cash, [j, &offered](int k, const TLot&) { return offered = k == j; })) return 0;
+    const std::optional<double> cash = SellOwnLot(a, i, [j, &offered](int k, const TLot&) { return offered = k == j; });
+    if (!cash) return 0;
     // The sale went to the buyer meant.
-    if (!offered || std::fabs(cash - expected) > 1e-6 * std::max(1.0, expected)) ++gMissedSales;
-    return cash;
+    if (!offered || std::fabs(*cash - expected) > 1e-6 * std::max(1.0, expected)) ++gMissedSales;
+    return *cash;
 }
 
 // The exchange screen's clearance: the lot goes to nobody for half its cost.
@@ -300,10 +300,10 @@ bool CreditHelps() {
 void TakeTheCredit() {
     TAgent& a = Player();
     TBank& bank = *a.Place->Bank;
-    double Cash = 0, Debt = 0;
-    if (!GrantCredit(bank, std::trunc(CreditLimit(bank)), Cash, Debt)) return;
-    a.Fortune += Cash;
-    a.Credit += Debt;
+    const std::optional<Loan> loan = GrantCredit(bank, std::trunc(CreditLimit(bank)));
+    if (!loan) return;
+    a.Fortune += loan->Cash;
+    a.Credit += loan->Debt;
 }
 
 TDepot& Warehouse() { return *Player().Place->Depot; }

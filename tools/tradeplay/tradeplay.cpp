@@ -107,14 +107,13 @@ double SellInto(int i, int j) {
     Click(IconOf(kStock, ExchangeCommand::Sell));
     Click(LotRow(kMine, kMineUY, i + 1));
     Click(YesOf(kQuestion));
-    double cash = 0;
-    const bool sold = SellOwnLot(Player(), i, cash, [j](int k, const TLot&) {
+    const std::optional<double> cash = SellOwnLot(Player(), i, [j](int k, const TLot&) {
         Click(k == j ? YesOf(kSaleQuestion) : NoOf(kSaleQuestion));
         return k == j;
     });
-    if (!sold) Esc();  // "Сделка не состоялась."
+    if (!cash) Esc();  // "Сделка не состоялась."
     Esc();
-    return cash;
+    return cash.value_or(0);
 }
 
 // The player's lot i cleared at half its cost.
@@ -228,9 +227,8 @@ int main(int argc, char** argv) {
     }
 
     NewGame();
-    int errorLine = 0;
-    if (StartNewGame(int16_t(seed), "default.dat", errorLine) != TLotIntColl::LoadResult::Loaded) {
-        std::fprintf(stderr, "tradeplay: the model TASK/default.dat cannot be used (line %d)\n", errorLine);
+    if (const GameStart start = StartNewGame(int16_t(seed), "default.dat"); start.model != ModelLoad::Loaded) {
+        std::fprintf(stderr, "tradeplay: the model TASK/default.dat cannot be used (line %d)\n", start.errorLine);
         return 1;
     }
     Player().Name = "Иван"_cp;
