@@ -224,7 +224,7 @@ void Bank::InBank(TAgent& a) {
     TBank& bank = *a.Place->Bank;
     // A click on the counter in the picture shows the bank's information.
     screen.AddClickArea(layout::kBankCounter, [&] { PutInfo(bank); });
-    RunWindow<BankCommand>(screen, [&](BankCommand c) {
+    RunWindow<BankCommand>(session_, screen, [&](BankCommand c) {
         switch (c) {
             case BankCommand::Withdraw:
                 if (counter.GetAccount(*this, a, bank) > 0) session_.MoneyIn();
@@ -256,15 +256,3 @@ double TBankCounter::PutAccount(Bank& screen, TAgent& a, TBank& bank) { return s
 double TBankCounter::GetAccount(Bank& screen, TAgent& a, TBank& bank) { return screen.GetAccount(a, bank); }
 CurrencyDeal TBankCounter::BuyDoll(Bank& screen, TAgent& a, TBank& bank) { return screen.BuyDoll(a, bank); }
 CurrencyDeal TBankCounter::SaleDoll(Bank& screen, TAgent& a, TBank& bank) { return screen.SaleDoll(a, bank); }
-
-void InBank(TAgent& a) {
-    Session session;
-    Bank(session).InBank(a);
-}
-
-void PutInfo(TBank& bank) {
-    Session session;
-    Bank screen(session);
-    screen.PutInfo(bank);
-    screen.HoldInfo();
-}

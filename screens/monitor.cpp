@@ -147,13 +147,13 @@ void TMonitor::RunMon() {
     for (;;) {
         // The weekly turn (Analysis): the week that ends the last year ends
         // the game there.
-        WeeklyTurn(false);
+        TurnScreen(session_).Analysis(false);
         const StreetOutcome visit = street_.GetInputUser();
         // A game loaded from the exit menu may stand at the end already.
         if (DefineExit() || visit == StreetOutcome::GameEnded) break;
     }
 }
 
-bool TMonitor::DefineExit() { return FinalReport(); }
+bool TMonitor::DefineExit() { return TurnScreen(session_).DefineExit(); }
 
-void TMonitor::Done() { FinalPicture(); }
+void TMonitor::Done() { TurnScreen(session_).Done(); }

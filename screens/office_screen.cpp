@@ -7,7 +7,6 @@
 #include "screens/layout.h"
 #include "screens/screen_state.h"
 #include "screens/session.h"
-#include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
@@ -111,22 +110,4 @@ Window Sponsor::PayoutNotice() {
     SloganStep();
     m.grab = 0;
     return notice;
-}
-
-void InOMKA() {
-    Session session;
-    Sponsor(session).InOMKA();
-}
-
-void ShowPayoutNotice() {
-    Session session;
-    Window notice = Sponsor(session).PayoutNotice();
-    // Held here as the street's loop holds it: the right button shows the
-    // player's status, and a payout the weeks skipped there have brought is
-    // told at once, over this one.
-    for (WindowEvent e; (e = notice.Next()) != WindowEvent::Closed;) {
-        if (e != WindowEvent::Status) continue;
-        PlayerStatus();
-        if (session.Market().grab > 0) ShowPayoutNotice();
-    }
 }

@@ -24,7 +24,7 @@ SavedGames::SavedGames(Session& session) : session_(session), t_(session.Texts()
 // An altered file ends the program.
 void SavedGames::RefuseAltered() {
     MessageStr(layout::kMsgLong, t_.Altered);
-    FinalPicture();
+    TurnScreen(session_).Done();
     dos::Exit(1);
 }
 
@@ -82,6 +82,6 @@ bool SavedGames::Restore(const std::string& name, const std::function<void()>& l
     if (s.Extra) session_.Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
     MessageStr(layout::kMsgLoaded, t_.Restored);
     if (loaded) loaded();
-    PlayerStatus();
+    TurnScreen(session_).PutInfo();
     return true;
 }
