@@ -71,11 +71,11 @@ double Bank::TakeCredit(TAgent& a, TBank& bank) {
     double cash = 0;
     PutInfo(bank);
     if (bank.Credit == 0) {
-        std::string typed = IntText(CreditLimit(bank));  // the offer: "100000", or int(10 x deposit)
-        if (SelectNum(layout::kBankEntry, t_.CreditPrompt, typed)) {
-            if (BorrowCredit(a, bank, AmountOf(typed), cash)) {
+        // The offer: "100000", or int(10 x deposit).
+        if (const auto typed = SelectNum(layout::kBankEntry, t_.CreditPrompt, IntText(CreditLimit(bank)))) {
+            if (BorrowCredit(a, bank, AmountOf(*typed), cash)) {
                 ShowDeal(bank);
-                Inform("bank", layout::kCreditGranted, lines_.CreditGranted(bank, typed));
+                Inform("bank", layout::kCreditGranted, lines_.CreditGranted(bank, *typed));
             } else {
                 MessageStr(layout::kMsgBank, t_.CreditRefused);
             }
@@ -99,11 +99,10 @@ double Bank::TakeCredit(TAgent& a, TBank& bank) {
 double Bank::PutAccount(TAgent& a, TBank& bank) {
     double amount = 0;
     PutInfo(bank);
-    std::string typed;
-    if (SelectNum(layout::kBankEntry, t_.DepositPrompt, typed)) {
-        if (DepositCash(a, bank, AmountOf(typed), amount)) {
+    if (const auto typed = SelectNum(layout::kBankEntry, t_.DepositPrompt)) {
+        if (DepositCash(a, bank, AmountOf(*typed), amount)) {
             ShowDeal(bank);
-            MessageStr(layout::kMsgBank, t_.Deposited + typed);
+            MessageStr(layout::kMsgBank, t_.Deposited + *typed);
         } else {
             MessageStr(layout::kMsgBankRefused, t_.NoSuchCash);
         }
@@ -115,12 +114,11 @@ double Bank::PutAccount(TAgent& a, TBank& bank) {
 double Bank::GetAccount(TAgent& a, TBank& bank) {
     double amount = 0;
     PutInfo(bank);
-    std::string typed = IntText(bank.Account);
-    if (SelectNum(layout::kBankEntry, t_.WithdrawPrompt, typed)) {
-        switch (WithdrawCash(a, bank, AmountOf(typed), amount)) {
+    if (const auto typed = SelectNum(layout::kBankEntry, t_.WithdrawPrompt, IntText(bank.Account))) {
+        switch (WithdrawCash(a, bank, AmountOf(*typed), amount)) {
             case Withdrawal::Done:
                 ShowDeal(bank);
-                MessageStr(layout::kMsgBank, t_.Withdrawn + typed);
+                MessageStr(layout::kMsgBank, t_.Withdrawn + *typed);
                 break;
             case Withdrawal::NotThere: MessageStr(layout::kMsgBankRefused, t_.NoSuchDeposit); break;
             case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, t_.ZeroAmount); break;
@@ -138,9 +136,8 @@ CurrencyDeal Bank::CurrencyDialog(TAgent& a, TBank& bank, const std::string& pro
                                   Rule rule) {
     CurrencyDeal deal;
     PutInfo(bank);
-    std::string typed;
-    if (SelectNum(layout::kBankEntry, prompt, typed)) {
-        switch (rule(a, bank, AmountOf(typed), deal.units, deal.money)) {
+    if (const auto typed = SelectNum(layout::kBankEntry, prompt)) {
+        switch (rule(a, bank, AmountOf(*typed), deal.units, deal.money)) {
             case Currency::Done: break;
             case Currency::BadAmount: MessageStr(layout::kMsgHigh, badAmount); break;
             case Currency::NotEnough: MessageStr(layout::kMsgHigh, t_.NotEnough); break;
@@ -188,10 +185,10 @@ void Bank::MoveMoney(TAgent& a, bool outward) {
         }
         if (!Quest(layout::kQuestHigh, (outward ? t_.SendTo : t_.SendFrom) + city.Name + t_.TransferQuestionTail))
             continue;
-        std::string typed = IntText(from.Account);
-        if (!SelectNum(layout::kBankEntry, t_.TransferPrompt, typed)) continue;
+        const auto typed = SelectNum(layout::kBankEntry, t_.TransferPrompt, IntText(from.Account));
+        if (!typed) continue;
         double fee = 0;
-        if (!TransferDeposit(from, to, a, AmountOf(typed), fee)) {
+        if (!TransferDeposit(from, to, a, AmountOf(*typed), fee)) {
             MessageStr(layout::kMsgHigh, t_.NoSuchTransfer);
             continue;
         }

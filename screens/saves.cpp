@@ -29,9 +29,9 @@ void SavedGames::RefuseAltered() {
 }
 
 bool SavedGames::Store() {
-    std::string number;
-    if (!SelectNum(layout::kEntry, t_.SavePrompt, number) || number.empty()) return false;
-    std::string file = GameFileName(number);
+    const auto number = SelectNum(layout::kEntry, t_.SavePrompt);
+    if (!number || number->empty()) return false;
+    std::string file = GameFileName(*number);
     gr::SetCursor(session_.Windows().WaitCursor());
     bool written = WriteGameFile(file, StoreGame(session_.Game(), session_.Screen().CurPlaceStreet));
     gr::SetCursor(session_.Windows().DefaultCursor());
@@ -47,7 +47,8 @@ bool SavedGames::Restore(const std::string& name, const std::function<void()>& l
     std::string N = name;
     if (N.empty()) {
         if (!Quest(layout::kQuest, t_.LoseGame)) return false;
-        if (!SelectNum(layout::kEntry, t_.LoadPrompt, N) || N.empty()) return false;
+        N = SelectNum(layout::kEntry, t_.LoadPrompt).value_or("");
+        if (N.empty()) return false;
     }
     N = GameBaseName(N);
 

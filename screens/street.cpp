@@ -185,9 +185,9 @@ void Street::Credits() {
 // report goes straight to a numbered file.
 void Street::PrintReport(const std::vector<std::string>& lines) {
     for (;;) {
-        std::string answer;
-        if (!SelectNum(layout::kEntry, T().ReportPrompt, answer)) return;
-        std::string file = ReportFileName(answer);
+        const auto answer = SelectNum(layout::kEntry, T().ReportPrompt);
+        if (!answer) return;
+        std::string file = ReportFileName(*answer);
         if (file.empty()) continue;
         if (WriteReportFile(file, lines)) {
             MessageStr(layout::kMsgNoReport, T().ReportWritten + file);
