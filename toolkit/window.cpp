@@ -351,7 +351,6 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     w->NextWindow = ws.WindowList;
     ws.WindowList = w;
     w->Descriptor = Descriptor.substr(0, 40);
-    w->IconSet = w->Descriptor.substr(0, 1);
     w->Serial = ++ws.Opened;
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow + 1);
     ws.CurrentWindow = w;
@@ -432,9 +431,6 @@ void MessageFrame(const WindowRec& W, const std::string& S) {
 
 std::string IconFile(const std::string& set, int n) { return "menu" + set + std::to_string(n) + ".bmp"; }
 
-std::string MenuIconName(const WindowRec& W, int n) {
-    return IconFile(W.DCR == WinSys().MAIN.DCR ? std::string("1") : W.IconSet, n);
-}
 
 void DrawSystemMenu(const WindowRec& W) {
     const Handle dc = W.DCR;
@@ -447,7 +443,7 @@ void DrawSystemMenu(const WindowRec& W) {
             gr::Colour oldText = gr::SetTextColor(dc, gr::RGB(255, 255, 255));
             gr::Colour oldBk = gr::SetBkColor(dc, gr::RGB(255, 255, 255));
             std::string file = W.IconPicture ? W.IconPicture(W.UsMenu[i]) : std::string();
-            if (file.empty()) file = MenuIconName(W, W.UsMenu[i]);
+            if (file.empty()) file = IconFile(W.IconSet, W.UsMenu[i]);
             const gr::Point at = wm::IconPicture({W.X, W.Y}, k);
             PutBMP(dc, at.x, at.y, file, true);
             gr::SetTextColor(dc, oldText);

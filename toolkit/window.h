@@ -111,7 +111,7 @@ struct WindowRec {
     std::unique_ptr<TStrColl> TextCol;  // lines shown in the work area; owned
     OneBased<uint16_t, MaxMenu> UsMenu;  // icon numbers, 0 = empty slot
     // The picture of icon n where an icon shows a state (the street's sound
-    // switch); an empty answer, or no function, takes MenuIconName.
+    // switch); an empty answer, or no function, takes the icon set's.
     std::function<std::string(int n)> IconPicture;
     std::string InputStr = " ";
     // An Esc or a click handed on to the window under this one before this
@@ -182,10 +182,6 @@ bool WinMonitor(uint8_t& Cmd);
 
 // The picture of icon n of an icon set: "menu" + set + n + ".bmp".
 std::string IconFile(const std::string& set, int n);
-// The picture of icon n of a window's icon bar, from its icon set (the
-// main window's is "1"; a window NewWindow opens takes the first letter of
-// its key, as the old screens name their windows).
-std::string MenuIconName(const WindowRec& W, int n);
 
 // Test support: f is called with every window NewWindow opens, once it is
 // the current window (an empty f stops it). It outlives the window system's resets.

@@ -36,6 +36,7 @@ protected:
         WinTypeSet set = iconBar ? WinSet({EMPTY_SPACE, SYSTEM_MENU}) : WinSet({EMPTY_SPACE});
         CreateWindow(&MAIN(), set, 0, 0, 640, 288, "ИГРА \"ТОРВЕЛ\""_cp, hDefaultFont(), 0, 0x808000, 0x804000,
                      0xFFFFFF, "", EmptyProc, PCXSave);
+        MAIN().IconSet = "1";
         CurrentWindow() = &MAIN();
         DrawWindow(&MAIN());
     }

@@ -419,15 +419,20 @@ TEST_F(Windows, AWindowsTitleBarTakesAMessageWhileItIsOpen) {
 TEST_F(Windows, AWindowsInputIsItsCommands) {
     OpenMain();
     WindowManager windows;
-    NewWindow("stock", WinSet({SYSTEM_MENU}), 100, 50, 400, 200, "", hDefaultFont(), 0, 0, 0, 0);
-    for (int i = 1; i <= 3; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
-    DrawCurrentWindow();
-    const auto keyed = Screen();
-    DeleteWindow();
-    Window w = windows.Open({.key = "x", .type = WinSet({SYSTEM_MENU}), .placement = gr::Rect::FromXYWH(100, 50, 400, 200),
-                             .iconSet = "s", .icons = 3, .colours = {0, 0, 0, 0}});
+    const auto setup = [](const std::string& key, const std::string& set) {
+        return WindowSetup{.key = key, .type = WinSet({SYSTEM_MENU}), .placement = gr::Rect::FromXYWH(100, 50, 400, 200),
+                           .iconSet = set, .icons = 3, .colours = {0, 0, 0, 0}};
+    };
+    const auto drawn = [&](const std::string& key, const std::string& set) {
+        Window w = windows.Open(setup(key, set));
+        w.Draw();
+        return Screen();
+    };
+    const auto exchanges = drawn("stock", "s");
+    EXPECT_NE(drawn("stock", "e"), exchanges) << "the key's first letter picks no icons";
+    Window w = windows.Open(setup("x", "s"));
     w.Draw();
-    EXPECT_EQ(Screen(), keyed);
+    EXPECT_EQ(Screen(), exchanges);
     EXPECT_EQ(w.IconPoint(2), play::IconPoint(100, 50, 2));
 
     Script().Click(wm::IconPoint(w.Placement().origin(), Cmd::Third)).Play();

@@ -83,8 +83,10 @@ constexpr int kEsc = 0x011B, kEnter = 7181;
 using gr::Rect;
 
 uint16_t Std(const std::string& key, WinTypeSet set, Rect r, const std::string& title, uint8_t save = PCXSave) {
-    return NewWindow(key, set, uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
+    const uint16_t n = NewWindow(key, set, uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
                      Ocean[TitleText], "", EmptyProc, save);
+    CurrentWindow()->IconSet = key.substr(0, 1);
+    return n;
 }
 
 void Lines(std::initializer_list<std::string> lines) { SetWindowText(CurrentWindow(), lines); }
@@ -97,6 +99,7 @@ void MainWindow() {
                  "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp, hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF, "",
                  EmptyProc, PCXSave);
     for (int i = 1; i <= 13; ++i) MAIN().UsMenu[i] = uint16_t(i);
+    MAIN().IconSet = "1";
     CurrentWindow() = &MAIN();
     DrawWindow(&MAIN());
     pcxFileDisplay("street_5.pcx", layout::kStreetPicture.x, layout::kStreetPicture.y, 0, 0);
@@ -298,6 +301,7 @@ void Gallery() {
               "Окно со всеми частями рамки"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
               Ocean[TitleText]);
     for (int i = 1; i <= 6; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    CurrentWindow()->IconSet = "p";
     DrawCurrentWindow();
     Lines({"Иконки, заголовок, полосы прокрутки."_cp});
     ShowText(CurrentWindow()->TextCol.get());
@@ -314,6 +318,7 @@ void SceneWindow(const std::string& key, Rect r, const std::string& title, int i
     NewWindow(key, WinSet({SYSTEM_MENU}), uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TwoPageSave);
     for (int i = 1; i <= icons; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    CurrentWindow()->IconSet = key.substr(0, 1);
     DrawCurrentWindow();
     if (!picture.empty()) pcxFileDisplay(picture, at.x, at.y, 0, 0);
 }
@@ -323,6 +328,7 @@ void IconWindow(const std::string& key, Rect r, const std::string& title, int ic
     NewWindow(key, WinSet({SYSTEM_MENU}), uint16_t(r.left), uint16_t(r.top), uint16_t(r.width()), uint16_t(r.height()), title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText]);
     for (int i = 1; i <= icons; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
+    CurrentWindow()->IconSet = key.substr(0, 1);
     SetWindowText(CurrentWindow(), lines);
     DrawCurrentWindow();
 }
