@@ -18,7 +18,6 @@
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/geometry.h"
-#include "toolkit/mtextcol.h"
 #include "toolkit/ubmp.h"
 
 namespace {
@@ -385,8 +384,7 @@ void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const st
     NewWindow(Key, WinSet({}), X, Y, Wid, Hei, "Помощь"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TypeSave);
     WinPtr w = CurrentWindow();
-    w->TextCol = std::make_unique<TStrColl>(static_cast<int>(Lines.size()), 1);
-    for (const std::string& s : Lines) w->TextCol->Insert(s);
+    w->Lines = Lines;
     DrawCurrentWindow();
     for (const HelpIcon& icon : Icons) PutBMP(w->DCR, icon.x, icon.y, icon.file, true);
     WaitClosed();

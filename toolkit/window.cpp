@@ -295,7 +295,7 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
     w.NextWindow = nullptr;
     w.InputStr = " ";
     w.Done = true;
-    w.TextCol.reset();
+    w.Lines.clear();
     w.SaveBmpFon = SaveRec{};
     w.SaveBmpFon.TypeSave = TypeSave;
     w.UsMenu.fill(0);
@@ -358,10 +358,7 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     return ws.MaxWindow;
 }
 
-void SetWindowText(WinPtr W, std::initializer_list<std::string> lines) {
-    W->TextCol = std::make_unique<TStrColl>(static_cast<int>(lines.size()), 1);
-    for (const std::string& s : lines) W->TextCol->Insert(s);
-}
+void SetWindowText(WinPtr W, std::initializer_list<std::string> lines) { W->Lines = lines; }
 
 // ---- Drawing ---------------------------------------------------------------------------
 
@@ -385,7 +382,7 @@ void DrawWindow(WinPtr W) {
     else
         gr::SetRectEmpty(w.ZSysMenu);
     EmptyUnused(w);
-    if (w.TextCol) ShowText(w.TextCol.get());
+    if (!w.Lines.empty()) ShowText(w.Lines);
 }
 
 void DrawCurrentWindow() {
@@ -522,7 +519,6 @@ void DeleteWindow() {
     gr::TraceWindowClosed(w->Title);
     w->Closed = true;
     RestoreFon(w, w->X, w->Y);
-    w->TextCol.reset();
     gr::Handle dc = w->DCR;
     gr::DeleteObject(dc);
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow - 1);
@@ -764,12 +760,9 @@ void Window::Close() {
     rec_ = nullptr;
 }
 
-void Window::SetLine(int i, const std::string& text) { *rec_->TextCol->At(i) = text; }
+void Window::SetLine(int i, const std::string& text) { rec_->Lines.at(std::size_t(i)) = text; }
 
-void Window::SetLines(const std::vector<std::string>& lines) {
-    rec_->TextCol = std::make_unique<TStrColl>(static_cast<int>(lines.size()), 1);
-    for (const std::string& l : lines) rec_->TextCol->Insert(l);
-}
+void Window::SetLines(const std::vector<std::string>& lines) { rec_->Lines = lines; }
 
 void Window::SetTitle(const std::string& title) { rec_->Title = title; }
 

@@ -32,7 +32,6 @@
 #include "toolkit/arrays.h"
 #include "toolkit/efflib.h"
 #include "toolkit/geometry.h"
-#include "toolkit/mtextcol.h"
 #include "toolkit/rwlib.h"
 
 constexpr int kolWinProc = 10;   // hot rectangles of a work area
@@ -108,7 +107,7 @@ struct WindowRec {
     bool Done = false;
     uint16_t WinIcon = 0;
     SaveRec SaveBmpFon;
-    std::unique_ptr<TStrColl> TextCol;  // lines shown in the work area; owned
+    std::vector<std::string> Lines;  // the text shown in the work area, a line each
     OneBased<uint16_t, MaxMenu> UsMenu;  // icon numbers, 0 = empty slot
     // The picture of icon n where an icon shows a state (the street's sound
     // switch); an empty answer, or no function, takes the icon set's.
@@ -188,7 +187,7 @@ std::string IconFile(const std::string& set, int n);
 using WindowWatcher = std::function<void(const WindowRec&)>;
 void WatchNewWindows(WindowWatcher f);
 
-// Puts the window's text lines in a new collection (capacity, step 1).
+// Gives the window these text lines in place of its own.
 void SetWindowText(WinPtr W, std::initializer_list<std::string> lines);
 
 // ---- Window objects --------------------------------------------------------------------

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "toolkit/collection.h"
-#include "toolkit/mtextcol.h"
 
 namespace {
 
@@ -64,20 +63,6 @@ TEST(Collection, AtDeleteMovesWithoutFreeingAndDestructorFreesTheRest) {
     EXPECT_EQ(alive, 1);
     b.reset();
     EXPECT_EQ(alive, 0);
-}
-
-TEST(Collection, StringLinesKeepOrderAndGrowOneByOne) {
-    TStrColl lines(2, 1);
-    for (const char* s : {"one", "two", "three", "four"}) EXPECT_TRUE(lines.Insert(s));
-    EXPECT_EQ(lines.Count(), 4);
-    EXPECT_EQ(lines.Limit(), 4);
-    EXPECT_EQ(*lines.At(2), "three");
-    int n = 0;
-    for (std::string* s : lines) {
-        EXPECT_FALSE(s->empty());
-        ++n;
-    }
-    EXPECT_EQ(n, 4);
 }
 
 }  // namespace

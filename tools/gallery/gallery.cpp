@@ -304,7 +304,7 @@ void Gallery() {
     CurrentWindow()->IconSet = "p";
     DrawCurrentWindow();
     Lines({"Иконки, заголовок, полосы прокрутки."_cp});
-    ShowText(CurrentWindow()->TextCol.get());
+    ShowText(CurrentWindow()->Lines);
     Shot("13_frame_parts");
     DeleteWindow();
 }
