@@ -105,7 +105,7 @@ Window Sponsor::PayoutNotice() {
     notice.Draw();
     ShowScene("omka.pcx", layout::kOfficeScene);
     // The address in the window's own font.
-    CentredLines(gr::Handle(notice.Rec().TitleFont), {{layout::kOfficeAddressTop, AddressLine()}},
+    CentredLines(gr::Handle(notice.TitleFont()), {{layout::kOfficeAddressTop, AddressLine()}},
                  layout::kOfficeTextCentre);
     SloganStep();
     m.grab = 0;

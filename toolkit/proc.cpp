@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "toolkit/emul.h"
 #include "toolkit/geometry.h"
 #include "toolkit/ubmp.h"
+#include "toolkit/window_stack.h"
 
 namespace {
 
@@ -34,10 +36,8 @@ int rnd(double x) { return static_cast<int>(std::lround(x)); }
 
 // Runs the window manager until the current window has been closed.
 void WaitClosed() {
-    uint8_t cmd = 0;
-    do {
-        WinMonitor(cmd);
-    } while (cmd != 255);
+    while (WinMonitor() != 255) {
+    }
 }
 
 bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std::string& Title, bool digits) {
@@ -48,16 +48,11 @@ bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std
     DrawCurrentWindow();
     WriteG(Prompt);
     gr::SetCursor(ws.CurHnd[2]);
-    bool result;
-    if (digits) {
-        result = ReadGNum(&Ocean, S);
-    } else {
-        S.clear();
-        result = ReadGStr(&Ocean, S);
-    }
+    const std::optional<std::string> typed = digits ? ReadGNum(&Ocean, S) : ReadGStr(&Ocean, "");
+    S = typed.value_or("");
     DeleteWindow();
     gr::SetCursor(ws.hDefaultCursor);
-    return result;
+    return typed.has_value();
 }
 
 // Chart scale: the largest of 0 and the data, a floor for all-zero data,

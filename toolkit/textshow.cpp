@@ -5,7 +5,7 @@
 #include "platform/handle.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
-#include "toolkit/window.h"
+#include "toolkit/window_stack.h"
 
 namespace {
 std::unique_ptr<TextShowState> gTextShow;

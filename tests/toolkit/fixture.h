@@ -18,6 +18,7 @@
 #include "toolkit/rwlib.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
+#include "toolkit/window_stack.h"
 
 class ToolkitTest : public ::testing::Test {
 protected:
@@ -59,12 +60,8 @@ protected:
     }
     static int Pixel(int x, int y) { return video::GetPixel(x, y); }
 
-    // Runs WinMonitor once on the script's input and returns Cmd.
-    static int Monitor() {
-        uint8_t cmd = 77;
-        EXPECT_TRUE(WinMonitor(cmd));
-        return cmd;
-    }
+    // Runs WinMonitor once on the script's input and returns its command.
+    static int Monitor() { return WinMonitor(); }
 
     gr::Handle screen = 0;
 };

@@ -32,6 +32,7 @@
 #include "toolkit/toolkit.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window.h"
+#include "toolkit/window_stack.h"
 
 namespace fs = std::filesystem;
 
