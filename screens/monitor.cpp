@@ -74,7 +74,6 @@ void TMonitor::Init(const std::vector<std::string>& args) {
 
     // Graphics with the mouse chosen, the keyboard's mouse, the window system.
     s.graphic_device = 3;
-    s.mouse_ps = 0;
     s.mouse_system = int16_t(cl.mouse);
     int driver = s.graphic_device;
     s.Dscreen = gr::InitGraph(driver, s.mouse_system, "");

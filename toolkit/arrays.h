@@ -51,4 +51,3 @@ public:
 private:
     std::vector<std::string> lines_;
 };
-using strPtr = strArr*;
