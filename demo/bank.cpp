@@ -9,16 +9,13 @@
 
 namespace demo {
 
-void GrantCredit(double& Cash, double& Debt) {
-    Cash = Credit;
-    Debt = Credit + CreditInterest;
-}
+Loan GrantCredit() { return {Credit, Credit + CreditInterest}; }
 
-void BorrowCredit(TAgent& a, double& Cash) {
-    double debt = 0;
-    GrantCredit(Cash, debt);
-    a.Fortune += Cash;
-    a.Credit += debt;
+double BorrowCredit(TAgent& a) {
+    const Loan loan = GrantCredit();
+    a.Fortune += loan.cash;
+    a.Credit += loan.debt;
+    return loan.cash;
 }
 
 std::vector<std::string> CreditLines(const TBank& bank) {
@@ -45,8 +42,7 @@ public:
     // No offer, no amount, no limit, no early repayment: the fixed loan every
     // time the command is used.
     double TakeCredit(Bank& screen, TAgent& a, TBank& bank) override {
-        double cash = 0;
-        BorrowCredit(a, cash);
+        const double cash = BorrowCredit(a);
         screen.Inform("bank", layout::kDemoCredit, CreditLines(bank));
         return cash;
     }

@@ -24,9 +24,12 @@ void Start();
 // grows by the 178000 the bank's letter announces for repayment (the loan
 // and its 78000 of interest).
 constexpr double Credit = 100000, CreditInterest = 78000;
-void GrantCredit(double& Cash, double& Debt);
-// The loan into the player's cash and credit; Cash the amount lent.
-void BorrowCredit(TAgent& a, double& Cash);
+struct Loan {
+    double cash, debt;  // what comes into the cash, and what is to be repaid
+};
+Loan GrantCredit();
+// The loan into the player's cash and credit: the amount lent.
+double BorrowCredit(TAgent& a);
 // The letter of the loan.
 std::vector<std::string> CreditLines(const TBank& bank);
 // The bank's counter of the demo (demo/bank.cpp): the loan, and the accounts

@@ -204,11 +204,11 @@ TEST_F(DemoGame, TheMarketsStandStillWeekAfterWeek) {
 TEST_F(DemoGame, TwoCreditsAddTwoLoansAndLeaveTheBankAlone) {
     TBank& bank = *Game().Country->At(0)->Bank;
     const double aktive = bank.Aktive;
-    double cash = 0, debt = 0, cashTotal = 0, debtTotal = 0;
+    double cashTotal = 0, debtTotal = 0;
     for (int k = 0; k < 2; ++k) {
-        demo::GrantCredit(cash, debt);
-        cashTotal += cash;
-        debtTotal += debt;
+        const demo::Loan loan = demo::GrantCredit();
+        cashTotal += loan.cash;
+        debtTotal += loan.debt;
     }
     EXPECT_EQ(cashTotal, 200000);
     EXPECT_EQ(debtTotal, 2 * 178000);
@@ -216,8 +216,7 @@ TEST_F(DemoGame, TwoCreditsAddTwoLoansAndLeaveTheBankAlone) {
     EXPECT_EQ(bank.Aktive, aktive);
     // Borrowed, the loan lands in the player's cash and credit.
     const double fortune = agent().Fortune, credit = agent().Credit;
-    demo::BorrowCredit(agent(), cash);
-    EXPECT_EQ(cash, 100000);
+    EXPECT_EQ(demo::BorrowCredit(agent()), 100000);
     EXPECT_EQ(agent().Fortune, fortune + 100000);
     EXPECT_EQ(agent().Credit, credit + 178000);
     EXPECT_EQ(demo::CreditLines(bank)[0], " ");
