@@ -42,7 +42,6 @@ struct TGameState : TMarketState {
     int16_t Lev = 0;             // wealth level 1..4
     bool mlev = false;           // the crime warning has been shown
     uint8_t bankrot = 0;         // weeks left to pay a cash debt; 0 = no countdown
-    bool furt = false;           // a street command used up the week
 
     // The player's history: cash, deposits, credit owed, value of the lots.
     std::array<double, HistorySize> agent_fortune{};

@@ -95,10 +95,11 @@ gr::Point ClampedTarget(int x, int y, const gr::Rect& clip) {
 
 std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
     if (rec.AtEnd()) return std::nullopt;
-    gr::SetCursor(hDefaultCursor());
+    const WindowManager windows;
+    gr::SetCursor(windows.DefaultCursor());
     gr::ShowCursor(true);
     const DemoRecord r = rec.Take();
-    const gr::Point target = ClampedTarget(r.X, r.Y, WinSys().ClipCur);
+    const gr::Point target = ClampedTarget(r.X, r.Y, windows.CursorBounds());
     gr::Point at;
     gr::GetCursorPos(at);
     while (at.x != target.x || at.y != target.y) {
@@ -119,12 +120,11 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
 // A recording that ends before the main window is made (at the intro
 // picture) hands over without a word: there is no window to speak in yet.
 void AnnounceHandOver() {
-    if (CurrentWindow()) MessageStr(layout::kMsgHandOver, kHandOverText);
+    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, kHandOverText);
 }
 
 void StartDemoPlayback() {
     auto rec = std::make_shared<DemoRecording>(kDemoRecFile);
     if (rec->AtEnd()) return;
-    Emul().SourceSeed = rec->Seed;
-    SetEmulSource([rec]() { return PlayDemoStep(*rec); }, AnnounceHandOver);
+    SetEmulSource([rec]() { return PlayDemoStep(*rec); }, AnnounceHandOver, rec->Seed);
 }

@@ -314,13 +314,3 @@ void Analytics::AnalizGraph() {
         }
     } while (in.event != WindowEvent::Closed);
 }
-
-void PostOffice() {
-    Session session;
-    Post(session).ComputeGraph();
-}
-
-void AnalyticsAgency() {
-    Session session;
-    Analytics(session).AnalizGraph();
-}

@@ -39,8 +39,3 @@ private:
     Session& session_;
     const AgencyTexts& t_;
 };
-
-// The same over the running program's session, for the screens that are not
-// built with one yet (being replaced by Post and Analytics).
-void PostOffice();
-void AnalyticsAgency();

@@ -71,12 +71,12 @@ double Bank::TakeCredit(TAgent& a, TBank& bank) {
     double cash = 0;
     PutInfo(bank);
     if (bank.Credit == 0) {
-        std::string typed = IntText(CreditLimit(bank));  // the offer: "100000", or int(10 x deposit)
-        if (SelectNum(layout::kBankEntry, t_.CreditPrompt, typed)) {
-            if (const std::optional<double> lent = BorrowCredit(a, bank, AmountOf(typed))) {
+        // The offer: "100000", or int(10 x deposit).
+        if (const auto typed = SelectNum(layout::kBankEntry, t_.CreditPrompt, IntText(CreditLimit(bank)))) {
+            if (const std::optional<double> lent = BorrowCredit(a, bank, AmountOf(*typed))) {
                 cash = *lent;
                 ShowDeal(bank);
-                Inform("bank", layout::kCreditGranted, lines_.CreditGranted(bank, typed));
+                Inform("bank", layout::kCreditGranted, lines_.CreditGranted(bank, *typed));
             } else {
                 MessageStr(layout::kMsgBank, t_.CreditRefused);
             }
@@ -100,12 +100,11 @@ double Bank::TakeCredit(TAgent& a, TBank& bank) {
 double Bank::PutAccount(TAgent& a, TBank& bank) {
     double amount = 0;
     PutInfo(bank);
-    std::string typed;
-    if (SelectNum(layout::kBankEntry, t_.DepositPrompt, typed)) {
-        if (const std::optional<double> put = DepositCash(a, bank, AmountOf(typed))) {
+    if (const auto typed = SelectNum(layout::kBankEntry, t_.DepositPrompt)) {
+        if (const std::optional<double> put = DepositCash(a, bank, AmountOf(*typed))) {
             amount = *put;
             ShowDeal(bank);
-            MessageStr(layout::kMsgBank, t_.Deposited + typed);
+            MessageStr(layout::kMsgBank, t_.Deposited + *typed);
         } else {
             MessageStr(layout::kMsgBankRefused, t_.NoSuchCash);
         }
@@ -117,14 +116,13 @@ double Bank::PutAccount(TAgent& a, TBank& bank) {
 double Bank::GetAccount(TAgent& a, TBank& bank) {
     double amount = 0;
     PutInfo(bank);
-    std::string typed = IntText(bank.Account);
-    if (SelectNum(layout::kBankEntry, t_.WithdrawPrompt, typed)) {
-        const WithdrawalBill taken = WithdrawCash(a, bank, AmountOf(typed));
+    if (const auto typed = SelectNum(layout::kBankEntry, t_.WithdrawPrompt, IntText(bank.Account))) {
+        const WithdrawalBill taken = WithdrawCash(a, bank, AmountOf(*typed));
         amount = taken.Amount;
         switch (taken.result) {
             case Withdrawal::Done:
                 ShowDeal(bank);
-                MessageStr(layout::kMsgBank, t_.Withdrawn + typed);
+                MessageStr(layout::kMsgBank, t_.Withdrawn + *typed);
                 break;
             case Withdrawal::NotThere: MessageStr(layout::kMsgBankRefused, t_.NoSuchDeposit); break;
             case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, t_.ZeroAmount); break;
@@ -142,9 +140,8 @@ CurrencyDeal Bank::CurrencyDialog(TAgent& a, TBank& bank, const std::string& pro
                                   Rule rule) {
     CurrencyDeal deal;
     PutInfo(bank);
-    std::string typed;
-    if (SelectNum(layout::kBankEntry, prompt, typed)) {
-        const CurrencyBill bill = rule(a, bank, AmountOf(typed));
+    if (const auto typed = SelectNum(layout::kBankEntry, prompt)) {
+        const CurrencyBill bill = rule(a, bank, AmountOf(*typed));
         deal = {bill.Units, bill.Money};
         switch (bill.result) {
             case Currency::Done: break;
@@ -194,9 +191,9 @@ void Bank::MoveMoney(TAgent& a, bool outward) {
         }
         if (!Quest(layout::kQuestHigh, (outward ? t_.SendTo : t_.SendFrom) + city.Name + t_.TransferQuestionTail))
             continue;
-        std::string typed = IntText(from.Account);
-        if (!SelectNum(layout::kBankEntry, t_.TransferPrompt, typed)) continue;
-        const std::optional<double> fee = TransferDeposit(from, to, a, AmountOf(typed));
+        const auto typed = SelectNum(layout::kBankEntry, t_.TransferPrompt, IntText(from.Account));
+        if (!typed) continue;
+        const std::optional<double> fee = TransferDeposit(from, to, a, AmountOf(*typed));
         if (!fee) {
             MessageStr(layout::kMsgHigh, t_.NoSuchTransfer);
             continue;
@@ -230,7 +227,7 @@ void Bank::InBank(TAgent& a) {
     TBank& bank = *a.Place->Bank;
     // A click on the counter in the picture shows the bank's information.
     screen.AddClickArea(layout::kBankCounter, [&] { PutInfo(bank); });
-    RunWindow<BankCommand>(screen, [&](BankCommand c) {
+    RunWindow<BankCommand>(session_, screen, [&](BankCommand c) {
         switch (c) {
             case BankCommand::Withdraw:
                 if (counter.GetAccount(*this, a, bank) > 0) session_.MoneyIn();
@@ -262,15 +259,3 @@ double TBankCounter::PutAccount(Bank& screen, TAgent& a, TBank& bank) { return s
 double TBankCounter::GetAccount(Bank& screen, TAgent& a, TBank& bank) { return screen.GetAccount(a, bank); }
 CurrencyDeal TBankCounter::BuyDoll(Bank& screen, TAgent& a, TBank& bank) { return screen.BuyDoll(a, bank); }
 CurrencyDeal TBankCounter::SaleDoll(Bank& screen, TAgent& a, TBank& bank) { return screen.SaleDoll(a, bank); }
-
-void InBank(TAgent& a) {
-    Session session;
-    Bank(session).InBank(a);
-}
-
-void PutInfo(TBank& bank) {
-    Session session;
-    Bank screen(session);
-    screen.PutInfo(bank);
-    screen.HoldInfo();
-}

@@ -76,9 +76,3 @@ private:
     BankLines lines_;
     std::optional<Window> info_;  // the information window, once opened
 };
-
-// The same over the running program's session, for the screens that are not
-// built with one yet (being replaced by Bank): the bank screen, and the
-// information window held until it is closed.
-void InBank(TAgent& a);
-void PutInfo(TBank& bank);

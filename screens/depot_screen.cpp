@@ -37,7 +37,7 @@ void Warehouse::InDepot(TAgent& a) {
                                         .save = TwoPageSave});
     w.Draw();
     ShowScene("depot.pcx", layout::kBuildingScene);
-    RunWindow<DepotCommand>(w, [&](DepotCommand c) {
+    RunWindow<DepotCommand>(session_, w, [&](DepotCommand c) {
         switch (c) {
             case DepotCommand::Store: StoreDialog(a, depot); break;
             case DepotCommand::TakeOut: TakeOutDialog(a, depot); break;
@@ -156,9 +156,4 @@ void Warehouse::PutInfo(TDepot& depot) {
     table_.Show(*info, layout::kLotRowsDepotInfo, rows);
     while (info->Next() != WindowEvent::Closed) {
     }
-}
-
-void InDepot(TAgent& a) {
-    Session session;
-    Warehouse(session).InDepot(a);
 }

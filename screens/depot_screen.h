@@ -38,7 +38,3 @@ private:
     const DepotTexts& t_;
     LotTable table_;
 };
-
-// The same over the running program's session, for the screens that are not
-// built with one yet (being replaced by Warehouse).
-void InDepot(TAgent& a);

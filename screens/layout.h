@@ -1,11 +1,11 @@
 #pragma once
 // Where everything stands on the 640 x 350 screen: the windows the game
-// opens, the corners of its message boxes, questions and number entries, the
-// hot areas of the pictures and the window manager's command codes. The
-// screens open their windows from here, and every tool and test that clicks
-// takes its windows from here, so a window moved here is moved for all; where
-// a click on a window's icon, close button, question button or menu row lands
-// inside it, the toolkit answers (toolkit/geometry.h).
+// opens, the corners of its message boxes, questions and number entries and
+// the hot areas of the pictures. The screens open their windows from here,
+// and every tool and test that clicks takes its windows from here, so a
+// window moved here is moved for all; where a click on a window's icon,
+// close button, question button or menu row lands inside it, the toolkit
+// answers (toolkit/geometry.h).
 
 #include <algorithm>
 #include <cstdint>
@@ -20,12 +20,6 @@ namespace layout {
 // its corners; like every rectangle it holds its left and top edges, not its
 // right and bottom ones.
 constexpr gr::Rect Place(int x, int y, int width, int height) { return gr::Rect::FromXYWH(x, y, width, height); }
-
-// ---- The window manager's commands (WinMonitor) ---------------------------------------
-
-inline constexpr uint8_t kCmdNone = 0;      // nothing happened
-inline constexpr uint8_t kCmdStatus = 128;  // the right button: the player's status
-inline constexpr uint8_t kCmdClosed = 255;  // the current window has been closed
 
 // ---- The main window and the street -----------------------------------------------------
 

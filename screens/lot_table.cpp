@@ -1,7 +1,6 @@
 #include "screens/lot_table.h"
 
 #include "platform/cp866.h"
-#include "screens/edition.h"
 #include "screens/layout.h"
 #include "toolkit/format.h"
 #include "toolkit/rwlib.h"
@@ -33,14 +32,4 @@ void LotTable::ShowBox(const Window& w, int top, const strArr& rows) const {
 
 int LotTable::Choose(const Window& w, int top, const strArr& rows) const {
     return Menu(w, &Ocean, layout::kLotRowsX, top, layout::kLotRowsWidth, layout::kLotRowsHeight, rows.size(), &rows);
-}
-
-const std::vector<std::string>& LotTableHead() { return Edition().LotTable.Head; }
-
-int16_t FillLotLines(const TLotColl& coll, std::vector<std::string>& lines) {
-    const LotTable table(Edition().LotTable);
-    int16_t n = int16_t(coll.Count());
-    if (int(lines.size()) < n) lines.resize(n);
-    for (int16_t k = 0; k < n; ++k) lines[k] = table.Row(*coll.At(k));
-    return n;
 }

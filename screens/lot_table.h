@@ -35,9 +35,3 @@ public:
 private:
     const LotTableTexts& t_;
 };
-
-// The same of the running edition, for the screens that draw into "the
-// current window" (being replaced by LotTable).
-const std::vector<std::string>& LotTableHead();
-// Lines 0..Count-1 := the rows of the lots; returns Count.
-int16_t FillLotLines(const TLotColl& coll, std::vector<std::string>& lines);

@@ -73,7 +73,6 @@ void TMonitor::Init(const std::vector<std::string>& args) {
 
     // Graphics with the mouse chosen, the keyboard's mouse, the window system.
     s.graphic_device = 3;
-    s.mouse_ps = 0;
     s.mouse_system = int16_t(cl.mouse);
     s.Dscreen = gr::InitGraph();
     session_.NewGameScreen();
@@ -145,13 +144,13 @@ void TMonitor::RunMon() {
     for (;;) {
         // The weekly turn (Analysis): the week that ends the last year ends
         // the game there.
-        WeeklyTurn(false);
+        TurnScreen(session_).Analysis(false);
         const StreetOutcome visit = street_.GetInputUser();
         // A game loaded from the exit menu may stand at the end already.
         if (DefineExit() || visit == StreetOutcome::GameEnded) break;
     }
 }
 
-bool TMonitor::DefineExit() { return FinalReport(); }
+bool TMonitor::DefineExit() { return TurnScreen(session_).DefineExit(); }
 
-void TMonitor::Done() { FinalPicture(); }
+void TMonitor::Done() { TurnScreen(session_).Done(); }

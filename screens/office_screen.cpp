@@ -7,7 +7,6 @@
 #include "screens/layout.h"
 #include "screens/screen_state.h"
 #include "screens/session.h"
-#include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
 #include "toolkit/proc.h"
@@ -106,27 +105,9 @@ Window Sponsor::PayoutNotice() {
     notice.Draw();
     ShowScene("omka.pcx", layout::kOfficeScene);
     // The address in the window's own font.
-    CentredLines(gr::Handle(notice.Rec().TitleFont), {{layout::kOfficeAddressTop, AddressLine()}},
+    CentredLines(gr::Handle(notice.TitleFont()), {{layout::kOfficeAddressTop, AddressLine()}},
                  layout::kOfficeTextCentre);
     SloganStep();
     m.grab = 0;
     return notice;
-}
-
-void InOMKA() {
-    Session session;
-    Sponsor(session).InOMKA();
-}
-
-void ShowPayoutNotice() {
-    Session session;
-    Window notice = Sponsor(session).PayoutNotice();
-    // Held here as the street's loop holds it: the right button shows the
-    // player's status, and a payout the weeks skipped there have brought is
-    // told at once, over this one.
-    for (WindowEvent e; (e = notice.Next()) != WindowEvent::Closed;) {
-        if (e != WindowEvent::Status) continue;
-        PlayerStatus();
-        if (session.Market().grab > 0) ShowPayoutNotice();
-    }
 }

@@ -54,9 +54,3 @@ private:
     Session& session_;
     const OfficeTexts& t_;
 };
-
-// The same over the running program's session, for the screens that are not
-// built with one yet (being replaced by Sponsor): the office, and the payout
-// notice held as the street's loop would hold it.
-void InOMKA();
-void ShowPayoutNotice();

@@ -24,14 +24,14 @@ SavedGames::SavedGames(Session& session) : session_(session), t_(session.Texts()
 // An altered file ends the program.
 void SavedGames::RefuseAltered() {
     MessageStr(layout::kMsgLong, t_.Altered);
-    FinalPicture();
+    TurnScreen(session_).Done();
     dos::Exit(1);
 }
 
 bool SavedGames::Store() {
-    std::string number;
-    if (!SelectNum(layout::kEntry, t_.SavePrompt, number) || number.empty()) return false;
-    std::string file = GameFileName(number);
+    const auto number = SelectNum(layout::kEntry, t_.SavePrompt);
+    if (!number || number->empty()) return false;
+    std::string file = GameFileName(*number);
     gr::SetCursor(session_.Windows().WaitCursor());
     bool written = WriteGameFile(file, StoreGame(session_.Game(), session_.Screen().CurPlaceStreet));
     gr::SetCursor(session_.Windows().DefaultCursor());
@@ -47,7 +47,8 @@ bool SavedGames::Restore(const std::string& name, const std::function<void()>& l
     std::string N = name;
     if (N.empty()) {
         if (!Quest(layout::kQuest, t_.LoseGame)) return false;
-        if (!SelectNum(layout::kEntry, t_.LoadPrompt, N) || N.empty()) return false;
+        N = SelectNum(layout::kEntry, t_.LoadPrompt).value_or("");
+        if (N.empty()) return false;
     }
     N = GameBaseName(N);
 
@@ -82,6 +83,6 @@ bool SavedGames::Restore(const std::string& name, const std::function<void()>& l
     if (s.Extra) session_.Screen().CurPlaceStreet = s.Extra->StreetView;  // drawn by the caller
     MessageStr(layout::kMsgLoaded, t_.Restored);
     if (loaded) loaded();
-    PlayerStatus();
+    TurnScreen(session_).PutInfo();
     return true;
 }

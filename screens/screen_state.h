@@ -10,7 +10,7 @@
 
 struct TScreenState {
     gr::Handle Dscreen = 0;  // the screen drawing context
-    int16_t graphic_device = 0, mouse_system = 0, mouse_ps = 0;
+    int16_t graphic_device = 0, mouse_system = 0;
     int16_t CurPlaceStreet = 5;  // the street view, 1..layout::kStreetViews
     int16_t tarh = 0;            // the bank advert shown last, 0..22
     int16_t tb = 1;              // the bank display counter, 1..6

@@ -32,4 +32,4 @@ void Session::NewGameScreen() const {
     SetSound(false);
 }
 
-int16_t Session::RecordedSeed() const { return Emul().SourceSeed; }
+int16_t Session::RecordedSeed() const { return EmulSourceSeed(); }

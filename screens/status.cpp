@@ -139,8 +139,3 @@ void StatusScreen::TimeGraph() {
     while (chart.Next() != WindowEvent::Closed) {
     }
 }
-
-void HistoryGraph() {
-    Session session;
-    StatusScreen(session).TimeGraph();
-}

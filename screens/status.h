@@ -56,7 +56,3 @@ private:
     LotTable table_;
     AgentScreen agent_;
 };
-
-// The chart over the running program's session, for the game driver (being
-// replaced by StatusScreen).
-void HistoryGraph();

@@ -29,7 +29,7 @@ void Exchange::InStock(TAgent& a) {
                                             .title = t_.Title, .iconSet = kIcons, .icons = 4});
     stock.Draw();
     ShowScene("stock.pcx", layout::kBuildingScene);
-    RunWindow<ExchangeCommand>(stock, [&](ExchangeCommand c) {
+    RunWindow<ExchangeCommand>(session_, stock, [&](ExchangeCommand c) {
         switch (c) {
             case ExchangeCommand::Buy: Buy(a); break;
             case ExchangeCommand::Sell: Sell(a); break;
@@ -202,14 +202,4 @@ void Exchange::PutInfo(TStock& stock) {
         if (in.Is(StockInfoCommand::Offered)) ShowList("lothave", t_.OfferedTitle, *stock.LotCollHave);
         if (in.Is(StockInfoCommand::Wanted)) ShowList("lotdemand", t_.WantedListTitle, *stock.LotCollDemand);
     } while (in.event != WindowEvent::Closed);
-}
-
-void InStock(TAgent& a) {
-    Session session;
-    Exchange(session).InStock(a);
-}
-
-void PutInfo(TStock& stock) {
-    Session session;
-    Exchange(session).PutInfo(stock);
 }

@@ -43,8 +43,3 @@ private:
     const ExchangeTexts& t_;
     LotTable table_;
 };
-
-// The same over the running program's session, for the screens that are not
-// built with one yet (being replaced by Exchange).
-void InStock(TAgent& a);
-void PutInfo(TStock& stock);

@@ -11,6 +11,7 @@
 #include "screens/agency_screen.h"
 #include "screens/bank_screen.h"
 #include "screens/depot_screen.h"
+#include "screens/figure_lines.h"
 #include "screens/guide.h"
 #include "screens/layout.h"
 #include "screens/office_screen.h"
@@ -122,16 +123,15 @@ void Street::ShowView() {
 void Street::Enter(Building b) {
     TAgent& a = *session_.Game().Agent;
     switch (b) {
-        case Building::Bank: InBank(a); break;
-        case Building::Depot: InDepot(a); break;
+        case Building::Bank: Bank(session_).InBank(a); break;
+        case Building::Depot: Warehouse(session_).InDepot(a); break;
         case Building::Transport:
-            TransportAgency();
-            if (session_.Game().furt) weekUsed_ = true;
+            if (TravelAgency(session_).MoveInOtherCity()) weekUsed_ = true;
             return;
-        case Building::Post: PostOffice(); break;
-        case Building::Agency: AnalyticsAgency(); break;
+        case Building::Post: Post(session_).ComputeGraph(); break;
+        case Building::Agency: Analytics(session_).AnalizGraph(); break;
         case Building::Stock: Exchange(session_).InStock(a); break;
-        case Building::Office: InOMKA(); return;
+        case Building::Office: Sponsor(session_).InOMKA(); return;
     }
     weekUsed_ = true;
 }
@@ -185,9 +185,9 @@ void Street::Credits() {
 // report goes straight to a numbered file.
 void Street::PrintReport(const std::vector<std::string>& lines) {
     for (;;) {
-        std::string answer;
-        if (!SelectNum(layout::kEntry, T().ReportPrompt, answer)) return;
-        std::string file = ReportFileName(answer);
+        const auto answer = SelectNum(layout::kEntry, T().ReportPrompt);
+        if (!answer) return;
+        std::string file = ReportFileName(*answer);
         if (file.empty()) continue;
         if (WriteReportFile(file, lines)) {
             MessageStr(layout::kMsgNoReport, T().ReportWritten + file);
@@ -201,7 +201,7 @@ void Street::PrintReport(const std::vector<std::string>& lines) {
 bool Street::ExitMenu() {
     SavedGames saves(session_);
     bool saved = false;
-    std::vector<std::string> lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
+    std::vector<std::string> lines = SummaryLines(session_.Texts(), CurrentFigures(), SummaryKind::ExitMenu);
     Window menu = session_.Windows().Open({.key = "e",
                                            .type = WinSet({SYSTEM_MENU}),
                                            .placement = layout::kExit,
@@ -224,7 +224,7 @@ bool Street::ExitMenu() {
                 // The menu stays under the loaded game's status: its figures
                 // are the loaded game's.
                 if (saves.Restore("", [&] {
-                        lines = SummaryLines(CurrentFigures(), SummaryKind::ExitMenu);
+                        lines = SummaryLines(session_.Texts(), CurrentFigures(), SummaryKind::ExitMenu);
                         menu.SetLines(lines);
                         menu.Draw();
                     })) {
@@ -315,13 +315,25 @@ void Street::Help() {
     for (int page = 0; page >= 0;) page = HelpWindowAt(book, page);
 }
 
+// The insurance payout notice, held as the street's loop holds a window: the
+// right button shows the player's status, and a payout the weeks skipped
+// there have brought is told at once, over this one.
+void Street::HoldPayoutNotice() {
+    Window notice = Sponsor(session_).PayoutNotice();
+    for (WindowEvent e; (e = notice.Next()) != WindowEvent::Closed;) {
+        if (e != WindowEvent::Status) continue;
+        TurnScreen(session_).PutInfo();
+        if (session_.Market().grab > 0) HoldPayoutNotice();
+    }
+}
+
 StreetOutcome Street::GetInputUser() {
     const TGameState& g = session_.Game();
     weekUsed_ = false;
     // Before each command an insurance payout is announced; then the game
     // stands as the exit menu would save it.
     const auto ready = [&] {
-        if (g.grab > 0) ShowPayoutNotice();
+        if (g.grab > 0) HoldPayoutNotice();
         if (waiting_) waiting_(*this);
     };
     ready();
@@ -331,13 +343,13 @@ StreetOutcome Street::GetInputUser() {
         // (the greeting, the credits, a payout): a click on the street's icon
         // closes that and acts.
         const WindowInput<StreetCommand> in = main.Next<StreetCommand>();
-        if (in.event == WindowEvent::Status) PlayerStatus();
+        if (in.event == WindowEvent::Status) TurnScreen(session_).PutInfo();
         if (in.event == WindowEvent::Command) {
             switch (in.command) {
                 case StreetCommand::Credits: Credits(); break;
                 case StreetCommand::WalkLeft: Walk(-1); break;
                 case StreetCommand::WalkRight: Walk(+1); break;
-                case StreetCommand::Status: PlayerStatus(); break;
+                case StreetCommand::Status: TurnScreen(session_).PutInfo(); break;
                 case StreetCommand::Sound: SwitchSound(); break;
                 case StreetCommand::Bank: Enter(Building::Bank); break;
                 case StreetCommand::Depot: Enter(Building::Depot); break;

@@ -72,6 +72,7 @@ private:
     bool ExitMenu();
     void PrintReport(const std::vector<std::string>& lines);
     void Help();
+    void HoldPayoutNotice();
     int HelpWindowAt(const HelpBook& book, int page);
 
     Session& session_;

@@ -122,7 +122,7 @@ std::optional<TravelAgency::Choice> TravelAgency::ChooseTrip() {
         // The chosen city's mark is taken off as soon as anything comes (a
         // click may choose another one), and drawn again once it is done.
         if (sel != -1) drawMark(kMapRed);
-        if (in.event == WindowEvent::Status) PlayerStatus();
+        if (in.event == WindowEvent::Status) TurnScreen(session_).PutInfo();
         if (in.event == WindowEvent::Command) {
             switch (in.command) {
                 case MapCommand::Car:
@@ -166,7 +166,7 @@ void TravelAgency::Journey(TCity& city, const Fares& fares, int16_t transport, b
     g.CurCity = g.SelCity;
     session_.MoneyOut();
     auto weeks = [&](bool quiet) {
-        for (int k = 0; k < TripHalfWeeks(transport); ++k) JourneyWeek(quiet);
+        for (int k = 0; k < TripHalfWeeks(transport); ++k) TurnScreen(session_).JourneyWeek(quiet);
     };
     weeks(false);
 
@@ -215,9 +215,4 @@ bool TravelAgency::MoveInOtherCity() {
         case Trip::Made: Journey(city, bill.fares, choice->transport, choice->insure); break;
     }
     return TripUsesWeek(bill.result);
-}
-
-void TransportAgency() {
-    Session session;
-    session.Game().furt = TravelAgency(session).MoveInOtherCity();
 }

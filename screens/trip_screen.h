@@ -43,8 +43,3 @@ private:
     Session& session_;
     const TripTexts& t_;
 };
-
-// The same over the running program's session, for the street, which is not
-// built with one yet (being replaced by TravelAgency): the game's furt is set
-// only when the journey was made.
-void TransportAgency();

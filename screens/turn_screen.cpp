@@ -187,39 +187,9 @@ void TurnScreen::Done() {
     g.Country.reset();
 }
 
-// ---- Over the program's session ----------------------------------------------------------
+// ---- The soak tests' look --------------------------------------------------------------
 
 std::function<void()>& AfterTurn() {
     static std::function<void()> hook;
     return hook;
-}
-
-TurnEnd WeeklyTurn(bool quiet) {
-    Session session;
-    return TurnScreen(session).Analysis(quiet);
-}
-
-TurnEnd JourneyWeek(bool quiet) {
-    Session session;
-    return TurnScreen(session).JourneyWeek(quiet);
-}
-
-void PlayerStatus() {
-    Session session;
-    TurnScreen(session).PutInfo();
-}
-
-bool FinalReport() {
-    Session session;
-    return TurnScreen(session).DefineExit();
-}
-
-void FinalPicture() {
-    Session session;
-    TurnScreen(session).Done();
-}
-
-std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind) {
-    const Session session;
-    return SummaryLines(session.Texts(), f, kind);
 }

@@ -70,17 +70,6 @@ private:
     std::optional<Window> crimeWarning_;  // left open by the turn; the player closes it
 };
 
-// The same over the running program's session, for the game driver and the
-// screens that are not built with one yet (being replaced by TurnScreen).
-TurnEnd WeeklyTurn(bool quiet);
-TurnEnd JourneyWeek(bool quiet);
-void PlayerStatus();
-bool FinalReport();
-void FinalPicture();
-// The summary's lines of the running edition, for the exit menu (being
-// replaced by the edition's own, screens/figure_lines.h).
-std::vector<std::string> SummaryLines(const SummaryFigures& f, SummaryKind kind);
-
 // When set, called after every weekly turn, before a lost game ends (the soak
 // tests look over the game's state there).
 std::function<void()>& AfterTurn();

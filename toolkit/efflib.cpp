@@ -179,8 +179,7 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
     const int used = std::min<int>((h.x2 - h.x1) / 8 + 1, bpl);
 
     if (SetPal != 0) {
-        array16b regs{};
-        pcxEncodeColors(regs, h.palette);
+        const array16b regs = pcxEncodeColors(h.palette);
         PalSet p{};
         for (int i = 0; i < 16; ++i) p[i] = regs[i];
         p[16] = 0;
@@ -272,7 +271,7 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
 
 // ---- Capture -------------------------------------------------------------------
 
-std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page, uint16_t& Size) {
+std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page) {
     X2 += 8;
     // The capture's scratch space, kept from call to call. Its header fields
     // that a capture does not set stay zero: nothing else writes them.
@@ -285,9 +284,7 @@ std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page,
     int32_t n = pcxDisplayBuffer(scratch.data(), static_cast<int32_t>(scratch.size()), X1, Y1, X2, Y2, Page);
     if (n <= 0) return {};
     try {
-        std::vector<uint8_t> out(scratch.begin(), scratch.begin() + n);
-        Size = static_cast<uint16_t>(n);
-        return out;
+        return std::vector<uint8_t>(scratch.begin(), scratch.begin() + n);
     } catch (const std::bad_alloc&) {
         return {};
     }
@@ -309,11 +306,10 @@ int32_t pcxDisplayBuffer(uint8_t* Buf, int32_t BufSize, int X1, int Y1, int X2, 
     h.y2 = static_cast<int16_t>(Y2 - Y1);
     h.hres = 640;
     h.vres = 350;
-    PalSet p{};
-    GetPals(&p);
+    const PalSet p = GetPals();
     array16b regs{};
     for (int i = 0; i < 16; ++i) regs[i] = p[i];
-    pcxDecodeColors(h.palette, regs);
+    h.palette = pcxDecodeColors(regs);
     h.vmode = 16;
     h.nplanes = 4;
     h.bplin = static_cast<int16_t>((h.x2 - h.x1) / 8 + 1);
@@ -599,11 +595,8 @@ void SetPals(const PalSet& P) {
     video::MarkDirty();
 }
 
-void GetPals(PalSet* P) {
-    if (!P) return;
-    // The emulated palette registers can always be read back.
-    *P = video::GetPalette();
-}
+// The emulated palette registers can always be read back.
+PalSet GetPals() { return video::GetPalette(); }
 
 uint8_t EncodeColor(uint8_t R, uint8_t G, uint8_t B) {
     auto part = [](uint8_t c, int twoThirds, int oneThird) {
@@ -613,25 +606,26 @@ uint8_t EncodeColor(uint8_t R, uint8_t G, uint8_t B) {
     return static_cast<uint8_t>(part(R, 2, 5) | part(G, 1, 4) | part(B, 0, 3));
 }
 
-void DecodeColor(uint8_t C, std::array<uint8_t, 3>& RGB) {
+std::array<uint8_t, 3> DecodeColor(uint8_t C) {
     auto level = [C](int twoThirds, int oneThird) {
         return static_cast<uint8_t>(((C >> twoThirds) & 1) * 2 + ((C >> oneThird) & 1));
     };
-    RGB[0] = level(2, 5);
-    RGB[1] = level(1, 4);
-    RGB[2] = level(0, 3);
+    return {level(2, 5), level(1, 4), level(0, 3)};
 }
 
-void pcxEncodeColors(array16b& Regs, const array48b& Pal48) {
-    for (int i = 0; i < 16; ++i) Regs[i] = EncodeColor(Pal48[3 * i], Pal48[3 * i + 1], Pal48[3 * i + 2]);
+array16b pcxEncodeColors(const array48b& Pal48) {
+    array16b regs{};
+    for (int i = 0; i < 16; ++i) regs[i] = EncodeColor(Pal48[3 * i], Pal48[3 * i + 1], Pal48[3 * i + 2]);
+    return regs;
 }
 
-void pcxDecodeColors(array48b& Pal48, const array16b& Regs) {
+array48b pcxDecodeColors(const array16b& Regs) {
+    array48b pal{};
     for (int i = 0; i < 16; ++i) {
-        std::array<uint8_t, 3> rgb{};
-        DecodeColor(Regs[i], rgb);
-        for (int k = 0; k < 3; ++k) Pal48[3 * i + k] = static_cast<uint8_t>(rgb[k] * 85);
+        const std::array<uint8_t, 3> rgb = DecodeColor(Regs[i]);
+        for (int k = 0; k < 3; ++k) pal[3 * i + k] = static_cast<uint8_t>(rgb[k] * 85);
     }
+    return pal;
 }
 
 // ---- Pacing ------------------------------------------------------------------------

@@ -61,9 +61,9 @@ int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetP
 // Shows a PCX image held in memory. 0, -11 or -12.
 int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int SetPal);
 
-// Captures (X1, Y1)-(X2 + 8, Y2) of the page as a new PCX image; Size gets its
-// length. Empty when memory is short or the image does not fit 65535 bytes.
-std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page, uint16_t& Size);
+// Captures (X1, Y1)-(X2 + 8, Y2) of the page as a new PCX image. Empty when
+// memory is short or the image does not fit 65535 bytes.
+std::vector<uint8_t> pcxDDisplayBuffer(int X1, int Y1, int X2, int Y2, int Page);
 
 // Writes the header and the coded picture of (X1, Y1)-(X2, Y2) into Buf.
 // Returns the length written, or -13 when BufSize is too small.
@@ -109,13 +109,14 @@ void effPushRight(int X, int Y, int W, int H, int SX, int SY, int Step, int Paus
 
 // Palette registers.
 void SetPals(const PalSet& P);
-void GetPals(PalSet* P);  // nullptr: nothing
+PalSet GetPals();
 
 // Register value of an RGB colour (levels c div 85) and back (levels 0..3).
 uint8_t EncodeColor(uint8_t R, uint8_t G, uint8_t B);
-void DecodeColor(uint8_t C, std::array<uint8_t, 3>& RGB);
-void pcxEncodeColors(array16b& Regs, const array48b& Pal48);
-void pcxDecodeColors(array48b& Pal48, const array16b& Regs);
+std::array<uint8_t, 3> DecodeColor(uint8_t C);
+// The registers of a PCX palette's 16 colours, and the palette of 16 registers.
+array16b pcxEncodeColors(const array48b& Pal48);
+array48b pcxDecodeColors(const array16b& Regs);
 
 // Shows the screen as it is now for one display frame: the pace of every
 // step-by-step effect (pushes, unrolling menus, tickers).

@@ -16,10 +16,13 @@ EmulState& Emul() {
 
 void ResetEmul() { gEmul = std::make_unique<EmulState>(); }
 
-void SetEmulSource(EmulSource source, std::function<void()> atEnd) {
+void SetEmulSource(EmulSource source, std::function<void()> atEnd, int16_t seed) {
     Emul().Source = std::move(source);
     Emul().SourceEnd = std::move(atEnd);
+    Emul().SourceSeed = seed;
 }
+
+int16_t EmulSourceSeed() { return Emul().SourceSeed; }
 
 void SetEmulStart(std::function<void()> start) { gEmulStart = std::move(start); }
 

@@ -42,8 +42,12 @@ uint16_t EMUL_PROC();
 // `atEnd` runs once, when the source is exhausted, before the live input is
 // read (the demo says there that the visitor takes over); it may run modal
 // windows of its own, which read live input.
+// `seed` is the /R=N the recorded input was made with (0: none named): the
+// game takes it over any /R=N of the command line, so that the recording
+// meets the world it was made in (EmulSourceSeed).
 using EmulSource = std::function<std::optional<uint16_t>()>;
-void SetEmulSource(EmulSource source, std::function<void()> atEnd = {});
+void SetEmulSource(EmulSource source, std::function<void()> atEnd = {}, int16_t seed = 0);
+int16_t EmulSourceSeed();
 
 // Gives an event code back: the next EMUL_PROC returns it again before any
 // other input, at the cursor where it was made. A menu left by Esc or by a
@@ -83,10 +87,7 @@ struct EmulState {
     std::function<void()> SourceEnd;  // run once the source is exhausted
     bool HasUnread = false;  // a code given back by EmulUnread
     uint16_t Unread = 0;
-    // The /R=N the recorded input was made with (0: none named): the game
-    // takes it over any /R=N of the command line, so that the recording
-    // meets the world it was made in.
-    int16_t SourceSeed = 0;
+    int16_t SourceSeed = 0;  // the source's seed, SetEmulSource's
 };
 EmulState& Emul();
 void ResetEmul();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,8 @@
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/geometry.h"
-#include "toolkit/mtextcol.h"
 #include "toolkit/ubmp.h"
+#include "toolkit/window_stack.h"
 
 namespace {
 
@@ -35,10 +36,8 @@ int rnd(double x) { return static_cast<int>(std::lround(x)); }
 
 // Runs the window manager until the current window has been closed.
 void WaitClosed() {
-    uint8_t cmd = 0;
-    do {
-        WinMonitor(cmd);
-    } while (cmd != 255);
+    while (WinMonitor() != 255) {
+    }
 }
 
 bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std::string& Title, bool digits) {
@@ -49,16 +48,11 @@ bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std
     DrawCurrentWindow();
     WriteG(Prompt);
     gr::SetCursor(ws.CurHnd[2]);
-    bool result;
-    if (digits) {
-        result = ReadGNum(&Ocean, S);
-    } else {
-        S.clear();
-        result = ReadGStr(&Ocean, S);
-    }
+    const std::optional<std::string> typed = digits ? ReadGNum(&Ocean, S) : ReadGStr(&Ocean, "");
+    S = typed.value_or("");
     DeleteWindow();
     gr::SetCursor(ws.hDefaultCursor);
-    return result;
+    return typed.has_value();
 }
 
 // Chart scale: the largest of 0 and the data, a floor for all-zero data,
@@ -388,8 +382,7 @@ void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const st
     NewWindow(Key, WinSet({}), X, Y, Wid, Hei, "Помощь"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TypeSave);
     WinPtr w = CurrentWindow();
-    w->TextCol = std::make_unique<TStrColl>(static_cast<int>(Lines.size()), 1);
-    for (const std::string& s : Lines) w->TextCol->Insert(s);
+    w->Lines = Lines;
     DrawCurrentWindow();
     for (const HelpIcon& icon : Icons) PutBMP(w->DCR, icon.x, icon.y, icon.file, true);
     WaitClosed();

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/cp866.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/geometry.h"
 #include "toolkit/window.h"
+#include "toolkit/window_stack.h"
 
 namespace {
 
@@ -19,7 +22,7 @@ using gr::Handle;
 // about to be freed is no longer in use.
 void PutBack(Handle dc, Handle old) { gr::SelectObject(dc, old ? old : WinSys().hBlack); }
 
-bool ReadLine(PalPtr Pal, std::string& SIn, bool digitsOnly) {
+std::optional<std::string> ReadLine(PalPtr Pal, const std::string& SIn, bool digitsOnly) {
     static const std::string kFieldCursor = "│"_cp;
     WinPtr w = CurrentWindow();
     const Handle dc = w->DCR;
@@ -81,8 +84,8 @@ bool ReadLine(PalPtr Pal, std::string& SIn, bool digitsOnly) {
     }
     PutBack(dc, old);
     gr::DeleteObject(brush);
-    SIn = S;
-    return result;
+    if (!result) return std::nullopt;
+    return S;
 }
 
 // The box of a menu or list, drawn on a bitmap of its own.
@@ -161,9 +164,9 @@ void WriteG(const std::string& S) {
     RwLib().Wrx = w->MarkX;
 }
 
-bool ReadGStr(PalPtr Pal, std::string& SIn) { return ReadLine(Pal, SIn, false); }
+std::optional<std::string> ReadGStr(PalPtr Pal, const std::string& SIn) { return ReadLine(Pal, SIn, false); }
 
-bool ReadGNum(PalPtr Pal, std::string& SIn) { return ReadLine(Pal, SIn, true); }
+std::optional<std::string> ReadGNum(PalPtr Pal, const std::string& SIn) { return ReadLine(Pal, SIn, true); }
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
-// Text and choice widgets of the current window: writing at the window's text
-// position, line editors for text and digits, pop-up menus and lists; and the
-// colour schemes every window takes its colours from (the game uses Ocean).
+// The pop-up menus and lists drawn into a window, and the colour schemes
+// every window takes its colours from (the game uses Ocean). The writing and
+// line editors at a window's text position, which the toolkit's own dialogs
+// use, work on its current window (toolkit/window_stack.h).
 
 #include <array>
 #include <cstdint>
@@ -48,19 +49,7 @@ inline constexpr PaletteType Pastel = rwlib_detail::kPastel;
 inline constexpr PaletteType WingTips = rwlib_detail::kWingTips;
 inline constexpr PaletteType DefPal = rwlib_detail::kDefPal;
 
-// Writes S at the current window's text position and moves it right.
-void WriteG(const std::string& S);
-
-// Line editor at the window's text position: true on Enter, false on Esc
-// (SIn then empty). Del empties the field, Backspace removes a character.
-// A text SIn comes with is shown selected: the first character typed
-// replaces it, Backspace, Del or a cursor key edits it, Enter takes it.
-bool ReadGStr(PalPtr Pal, std::string& SIn);
-
-// As ReadGStr, but only the digits 0..9 are taken.
-bool ReadGNum(PalPtr Pal, std::string& SIn);
-
-// A box of Step lines S[1..Step] at (UX, UY) of the current window, Wid wide,
+// A box of Step lines S[1..Step] at (UX, UY) of window w's work area, Wid wide,
 // unrolling K pixel rows per step; the player chooses a line with the mouse.
 // A click anywhere on a line as drawn chooses it; a click on the box's frame
 // above or below the lines does nothing; a click outside the box (or outside
@@ -68,16 +57,12 @@ bool ReadGNum(PalPtr Pal, std::string& SIn);
 // Returns the line chosen (1..Step), 0 for Esc or a click outside; that Esc
 // or click is then given back to the input (EmulUnread), for the window loop
 // that follows. Input made while the box unrolls is dropped.
-// Drawn in window w's work area; the form without a window draws into the
-// current one and is being replaced by it.
 class Window;
 uint16_t Menu(const Window& w, PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S);
-uint16_t Menu(PalPtr Pal, int UX, int UY, int Wid, int K, int Step, const strArr* S);
 
 // The same box, drawn without interaction (input made while it unrolls is
 // dropped).
 void List(const Window& w, PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S);
-void List(PalPtr Pal, int Ux, int Uy, int Wid, int k, int Step, const strArr* S);
 
 struct RwLibState {
     uint16_t Wrx = 4, Wry = 4;  // the unit's copy of the text position

@@ -5,7 +5,7 @@
 #include "platform/handle.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
-#include "toolkit/window.h"
+#include "toolkit/window_stack.h"
 
 namespace {
 std::unique_ptr<TextShowState> gTextShow;
@@ -18,9 +18,9 @@ TextShowState& TextShow() {
 
 void ResetTextShow() { gTextShow = std::make_unique<TextShowState>(); }
 
-void ShowText(const TStrColl* Col) {
+void ShowText(const std::vector<std::string>& lines) {
     WinPtr w = CurrentWindow();
-    if (!w || !Col) return;
+    if (!w) return;
     const gr::Handle dc = w->DCR;
     const int h = gr::TextHeight(dc, "W");
     gr::Rect v;
@@ -32,9 +32,9 @@ void ShowText(const TStrColl* Col) {
     gr::SetTextCharExtra(dc, 0);
     int x = w->MarkX;
     int y = w->MarkY;
-    const int n = Col->Count();
+    const int n = int(lines.size());
     for (int i = 0; i < n; ++i) {
-        gr::OutTextXY(dc, x, y, *Col->At(i));
+        gr::OutTextXY(dc, x, y, lines[std::size_t(i)]);
         x = 4;
         y += h;
         if (i + 1 < n && y + h > vh) {

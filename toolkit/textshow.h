@@ -3,13 +3,13 @@
 // window's work area, scrolling the area up when they do not fit.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
-#include "toolkit/mtextcol.h"
-
-// Writes the lines of Col into the current window's work area, the first at
+// Writes the lines into the current window's work area, the first at
 // the window's text position and every later one at x = 4; afterwards the
 // window's text position is (4, 4).
-void ShowText(const TStrColl* Col);
+void ShowText(const std::vector<std::string>& lines);
 
 struct TextShowState {
     uint16_t Wrx = 4, Wry = 4;  // the unit's own write position

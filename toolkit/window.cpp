@@ -14,6 +14,7 @@
 #include "toolkit/emul.h"
 #include "toolkit/textshow.h"
 #include "toolkit/ubmp.h"
+#include "toolkit/window_stack.h"
 
 namespace {
 
@@ -52,57 +53,16 @@ gr::Rect Placement(const WindowRec& w) { return gr::Rect::FromXYWH(w.X, w.Y, w.W
 // The work area in screen coordinates.
 gr::Rect WorkArea(const WindowRec& w) { return wm::WorkArea(Placement(w), w.WinTyp); }
 
-// The hot rectangles of the frame, by the window's geometry.
+// The rectangles of the frame a click is tested against, by the window's
+// geometry: the close button (none in a window that stays put), the icon
+// bar (none without one) and the whole window.
 void SetHotRects(WindowRec& w) {
     const int X = w.X, Y = w.Y, W = w.Width, T = w.Height;
-    const int t = InSet(w.WinTyp, SYSTEM_MENU) ? LargeButton : 0;
-    w.ZTopLeft = gr::Rect{X, Y, X + 30, Y + 4};
-    w.ZUp = gr::Rect{X + 50, Y, X + W - 50, Y + 4};
-    w.ZTopRight = gr::Rect{X + W - 25, Y, X + W, Y + 4};
-    w.ZBottomLeft = gr::Rect{X, Y + T - 4, X + 30, Y + T};
-    w.ZDn = gr::Rect{X + 50, Y + T - 4, X + W - 50, Y + T};
-    w.ZBottomRight = gr::Rect{X + W - 25, Y + T - 4, X + W, Y + T};
-    w.ZLeft = gr::Rect{X, Y + 30, X + 4, Y + T - 30};
-    w.ZRight = gr::Rect{X + W - 4, Y + 30, X + W, Y + T - 30};
-    w.ZWinMenu = wm::CloseBox({X, Y}, t != 0);
-    w.ZMaximize = gr::Rect{X + W - 40, Y + t + 9, X + W - 25, Y + t + 21};
-    w.ZMinimize = gr::Rect{X + W - 23, Y + t + 9, X + W - 8, Y + t + 21};
-    w.ZHLeft = gr::Rect{X + 8, Y + T - 23, X + 23, Y + T - 8};
-    w.ZHRight = gr::Rect{X + W - 23, Y + T - 23, X + W - 8, Y + T - 8};
-    w.ZHSlid = gr::Rect{X + w.HPos + 25, Y + T - 23, X + w.HPos + 40, Y + T - 8};
-    w.ZVUp = gr::Rect{X + W - 23, Y + t + 26, X + W - 8, Y + t + 38};
-    w.ZVDn = gr::Rect{X + W - 23, Y + T - 40, X + W - 8, Y + T - 25};
-    w.ZVSlid = gr::Rect{X + W - 23, Y + t + w.VPos + 45, X + W - 8, Y + t + w.VPos + 60};
+    w.ZWinMenu = wm::CloseBox({X, Y}, InSet(w.WinTyp, SYSTEM_MENU));
     w.ZSysMenu = gr::Rect{X + 8, Y + 8, X + W - 8, Y + 41};
     w.ZMain = gr::Rect{X, Y, X + W, Y + T};
-}
-
-// Empties the hot rectangles the window's set does without.
-void EmptyUnused(WindowRec& w) {
-    if (InSet(w.WinTyp, EMPTY_SPACE)) {
-        gr::SetRectEmpty(w.ZWinMenu);
-        gr::SetRectEmpty(w.ZMaximize);
-        gr::SetRectEmpty(w.ZMinimize);
-    }
-    if (!InSet(w.WinTyp, HORISONTAL_CONTROL)) {
-        gr::SetRectEmpty(w.ZHLeft);
-        gr::SetRectEmpty(w.ZHRight);
-        gr::SetRectEmpty(w.ZHSlid);
-    }
-    if (!InSet(w.WinTyp, VERTICAL_CONTROL)) {
-        gr::SetRectEmpty(w.ZVUp);
-        gr::SetRectEmpty(w.ZVDn);
-        gr::SetRectEmpty(w.ZVSlid);
-    }
+    if (InSet(w.WinTyp, EMPTY_SPACE)) gr::SetRectEmpty(w.ZWinMenu);
     if (!InSet(w.WinTyp, SYSTEM_MENU)) gr::SetRectEmpty(w.ZSysMenu);
-}
-
-void EmptyAll(WindowRec& w) {
-    for (gr::Rect* r : {&w.ZTopLeft, &w.ZTopRight, &w.ZBottomLeft, &w.ZBottomRight, &w.ZUp, &w.ZDn,
-                     &w.ZLeft, &w.ZRight, &w.ZWinMenu, &w.ZMinimize, &w.ZMaximize, &w.ZHLeft,
-                     &w.ZHRight, &w.ZVUp, &w.ZVDn, &w.ZHSlid, &w.ZVSlid, &w.ZWork, &w.ZMain,
-                     &w.ZSysMenu})
-        gr::SetRectEmpty(*r);
 }
 
 void SetWorkViewport(const WindowRec& w) {
@@ -192,8 +152,8 @@ void DrawControl(const WindowRec& w, int code) {
         case 5: x = W - 2 * F - 23; y = L - 28; break;
         case 6: x = W - 2 * F - 23; y = s + kTitle; break;
         case 7: x = W - 2 * F - 23; y = L - 45; break;
-        case 8: x = w.HPos + 18; y = L - 28; break;
-        case 9: x = W - 2 * F - 23; y = s + 2 * F + w.VPos + 28; break;
+        case 8: x = 18; y = L - 28; break;  // the sliders stand at their start
+        case 9: x = W - 2 * F - 23; y = s + 2 * F + 28; break;
         default: return;
     }
     DrawButton(dc, x, y);
@@ -231,6 +191,113 @@ void Unlink(WinPtr p) {
     p->NextWindow = nullptr;
 }
 
+// The title bar with S in it, and the frame's buttons.
+void MessageFrame(const WindowRec& W, const std::string& S) {
+    WindowSystem& ws = WinSys();
+    const Handle dc = W.DCR;
+    const int F = W.F;
+    gr::Rect v;
+    gr::GetViewPort(dc, v);
+    const int vw = v.right - v.left;
+    gr::SetViewPort(dc, v.left, v.top - kTitle, v.right, v.bottom - F, true);
+    FillColour(dc, gr::Colour(W.BackGrTitle), 0, 0, 2 * F + vw, kTitle);
+    Fill(dc, ws.hBlack, 0, 16, 2 * F + vw, kTitle);
+    gr::Colour old = gr::SetTextColor(dc, gr::Colour(W.TitleColor));
+    gr::SelectObject(dc, static_cast<Handle>(W.TitleFont));
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextJustify(dc, gr::CenterText, gr::TopText);
+    gr::OutTextXY(dc, (vw + 2 * F) / 2, (19 - gr::TextHeight(dc, "M")) / 2, S);
+    gr::SetTextColor(dc, old);
+    gr::SetViewPort(dc, v.left, v.top, v.right, v.bottom, true);
+    if (!InSet(W.WinTyp, EMPTY_SPACE)) DrawControl(W, 1);
+    if (InSet(W.WinTyp, HORISONTAL_CONTROL))
+        for (int c : {4, 5, 8}) DrawControl(W, c);
+    if (InSet(W.WinTyp, VERTICAL_CONTROL))
+        for (int c : {6, 7, 9}) DrawControl(W, c);
+}
+
+// The icons of the icon bar, as many as the window's width has room for.
+void DrawSystemMenu(const WindowRec& W) {
+    const Handle dc = W.DCR;
+    gr::Rect saved;
+    gr::GetViewPort(dc, saved);
+    gr::SetViewPort(dc, 0, 0, video::kWidth, video::kHeight, true);
+    int k = 1;
+    for (int i = 1; i <= MaxMenu; ++i) {
+        if (W.UsMenu[i] != 0 && wm::IconFits(W.Width, k)) {
+            gr::Colour oldText = gr::SetTextColor(dc, gr::RGB(255, 255, 255));
+            gr::Colour oldBk = gr::SetBkColor(dc, gr::RGB(255, 255, 255));
+            std::string file = W.IconPicture ? W.IconPicture(W.UsMenu[i]) : std::string();
+            if (file.empty()) file = IconFile(W.IconSet, W.UsMenu[i]);
+            const gr::Point at = wm::IconPicture({W.X, W.Y}, k);
+            PutBMP(dc, at.x, at.y, file, true);
+            gr::SetTextColor(dc, oldText);
+            gr::SetBkColor(dc, oldBk);
+            ++k;
+        }
+    }
+    gr::SetViewPort(dc, saved.left, saved.top, saved.right, saved.bottom, true);
+}
+
+// The slot (1..14) of the icon shown under p, 0 if none.
+uint16_t IconSlotAt(const WindowRec& w, gr::Point p) {
+    int k = 1;
+    for (int i = 1; i <= MaxMenu; ++i) {
+        if (w.UsMenu[i] != 0 && wm::IconFits(w.Width, k)) {
+            if (wm::IconBox({w.X, w.Y}, k).contains(p)) return static_cast<uint16_t>(i);
+            ++k;
+        }
+    }
+    return 0;
+}
+
+// ---- Background ------------------------------------------------------------------------
+
+void SaveFon(WinPtr W, int X, int Y, int Wid, int Hei) {
+    SaveRec& s = W->SaveBmpFon;
+    gr::ShowCursor(false);
+    if (s.TypeSave == PCXSave) {
+        s.rows = CapturePlaneRows(X, Y, X + Wid + 8, Y + Hei, 0);
+        // The background is kept as its compressed picture would be: one whose
+        // code passes 65535 bytes stops the program.
+        if (!PcxCaptureFits(s.rows, X, Y, 0)) dos::RuntimeError(203);
+        s.saved = true;
+    } else if (s.TypeSave == TwoPageSave) {
+        GCopy(0, 0, video::kWidth, video::kHeight, SCRX, SCRY);
+    }
+}
+
+void RestoreFon(WinPtr W, int X, int Y) {
+    SaveRec& s = W->SaveBmpFon;
+    gr::ShowCursor(false);
+    if (s.TypeSave == PCXSave) {
+        if (!s.saved) dos::RuntimeError(203);
+        ShowPlaneRows(s.rows, X, Y, 0);  // as the compressed picture would show
+        s.rows = PlaneRows{};
+        s.saved = false;
+    } else if (s.TypeSave == TwoPageSave) {
+        GCopy(SCRX, SCRY, video::kWidth, video::kHeight, 0, 0);
+    }
+    gr::ShowCursor(true);
+    gr::SetCursor(WinSys().hDefaultCursor);
+}
+
+WinPtr FindWindow(const std::string& Descriptor) {
+    WinPtr p = WinSys().WindowList;
+    while (p && p->Descriptor != Descriptor) p = p->NextWindow;
+    return p;
+}
+
+// To the top of the stack and current, and drawn.
+void Raise(WinPtr p) {
+    WindowSystem& ws = WinSys();
+    Unlink(p);
+    p->NextWindow = ws.WindowList;
+    ws.WindowList = p;
+    ws.CurrentWindow = p;
+    DrawWindow(p);
+}
+
 }  // namespace
 
 // ---- State ---------------------------------------------------------------------------
@@ -264,7 +331,6 @@ void InitWinSystem() {
     ws.hDefaultFont = gr::LoadObject(0, gr::rtFont);
     for (int i = 1; i <= 10; ++i) ws.CurHnd[i] = gr::LoadCursor(i - 1);
     ws.hDefaultCursor = ws.CurHnd[1];
-    for (int i = 1; i <= MaxMenu; ++i) ws.IcnHnd[i] = static_cast<uint16_t>(i);
     ws.hWCol1 = gr::CreateSolidBrush(gr::RGB(128, 128, 128));
     ws.hWCol3 = gr::CreateSolidBrush(gr::RGB(192, 192, 192));
     ws.hWCol4 = gr::CreateSolidBrush(gr::Colour(4));
@@ -282,20 +348,12 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
                   const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
                   int32_t ColTitle, int32_t ColTitleText, const std::string& /*PicName*/,
                   const WindProcArr& Procs, uint8_t TypeSave) {
-    WindowSystem& ws = WinSys();
     WindowRec& w = *W;
-    w.WinNum = static_cast<uint16_t>(ws.MaxWindow + 1);
-    w.MsWinMenu = nullptr;
-    w.MsSysMenu = MySystemChoice;
     w.MsWorkProc = Procs;
-    w.Closed = false;
-    w.WinIcon = ws.IcnHnd[2];
     w.MarkX = 4;
     w.MarkY = 4;
     w.NextWindow = nullptr;
-    w.InputStr = " ";
-    w.Done = true;
-    w.TextCol.reset();
+    w.Lines.clear();
     w.SaveBmpFon = SaveRec{};
     w.SaveBmpFon.TypeSave = TypeSave;
     w.UsMenu.fill(0);
@@ -303,18 +361,13 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
         gr::SetRectEmpty(w.ZUserProc[i]);
         w.MsWorkProc[i] = nullptr;
     }
-    w.MsScrollProc = w.MsMove = w.MsLeft = w.MsLeftDcl = w.MsRight = w.MsRightDcl = w.MsMiddle =
-        w.MsMiddleDcl = nullptr;
 
     w.X = X;
     w.Y = Y;
     w.Width = Width;
     w.Height = Height;
-    w.Ix = static_cast<uint16_t>(33 * ws.MaxWindow + 15);
-    w.Iy = 8;
     w.F = wm::kFrameUnit;
     w.Title = Title.substr(0, 60);
-    w.HPos = w.VPos = 0;
     w.BackGrFrame = ColFrame;
     w.BackGrWindow = ColWindow;
     w.BackGrTitle = ColTitle;
@@ -332,7 +385,6 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
 
     SetHotRects(w);
     w.ZWork = gr::Rect{X, Y, X + Width, Y + Height};
-    EmptyUnused(w);
 }
 
 void WatchNewWindows(WindowWatcher f) { gWatcher = std::move(f); }
@@ -351,7 +403,6 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     w->NextWindow = ws.WindowList;
     ws.WindowList = w;
     w->Descriptor = Descriptor.substr(0, 40);
-    w->IconSet = w->Descriptor.substr(0, 1);
     w->Serial = ++ws.Opened;
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow + 1);
     ws.CurrentWindow = w;
@@ -359,21 +410,14 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     return ws.MaxWindow;
 }
 
-void SetWindowText(WinPtr W, std::initializer_list<std::string> lines) {
-    W->TextCol = std::make_unique<TStrColl>(static_cast<int>(lines.size()), 1);
-    for (const std::string& s : lines) W->TextCol->Insert(s);
-}
+void SetWindowText(WinPtr W, std::initializer_list<std::string> lines) { W->Lines = lines; }
+
+std::string IconFile(const std::string& set, int n) { return "menu" + set + std::to_string(n) + ".bmp"; }
 
 // ---- Drawing ---------------------------------------------------------------------------
 
 void DrawWindow(WinPtr W) {
     WindowRec& w = *W;
-    if (w.Closed) {
-        EmptyAll(w);
-        w.ZMain = gr::Rect{w.Ix, w.Iy, w.Ix + 32, w.Iy + 32};
-        w.ZWork = w.ZMain;
-        return;
-    }
     TextShow().Wrx = 4;
     TextShow().Wry = 4;
     gr::SetViewPort(w.DCR, w.X, w.Y, w.X + w.Width, w.Y + w.Height, true);
@@ -381,140 +425,15 @@ void DrawWindow(WinPtr W) {
     MessageFrame(w, w.Title);
     SetHotRects(w);
     w.ZWork = WorkArea(w);
-    if (InSet(w.WinTyp, SYSTEM_MENU))
-        DrawSystemMenu(w);
-    else
-        gr::SetRectEmpty(w.ZSysMenu);
-    EmptyUnused(w);
-    if (w.TextCol) ShowText(w.TextCol.get());
+    if (InSet(w.WinTyp, SYSTEM_MENU)) DrawSystemMenu(w);
+    if (!w.Lines.empty()) ShowText(w.Lines);
 }
 
 void DrawCurrentWindow() {
     if (CurrentWindow()) DrawWindow(CurrentWindow());
 }
 
-void RedrawAllWindow() {
-    WindowSystem& ws = WinSys();
-    WinPtr remembered = ws.CurrentWindow;
-    DrawWindow(&ws.MAIN);
-    for (WinPtr p = ws.WindowList; p; p = p->NextWindow) {
-        ws.CurrentWindow = p;
-        if (!remembered || p->WinNum != remembered->WinNum) DrawWindow(p);
-    }
-    ws.CurrentWindow = remembered;
-    if (remembered && remembered != &ws.MAIN) DrawWindow(remembered);
-}
-
-void MessageFrame(const WindowRec& W, const std::string& S) {
-    if (W.Closed) return;
-    WindowSystem& ws = WinSys();
-    const Handle dc = W.DCR;
-    const int F = W.F;
-    gr::Rect v;
-    gr::GetViewPort(dc, v);
-    const int vw = v.right - v.left;
-    gr::SetViewPort(dc, v.left, v.top - kTitle, v.right, v.bottom - F, true);
-    FillColour(dc, gr::Colour(W.BackGrTitle), 0, 0, 2 * F + vw, kTitle);
-    Fill(dc, ws.hBlack, 0, 16, 2 * F + vw, kTitle);
-    gr::Colour old = gr::SetTextColor(dc, gr::Colour(W.TitleColor));
-    gr::SelectObject(dc, static_cast<Handle>(W.TitleFont));
-    gr::SetBkMode(dc, gr::Transparent);
-    gr::SetTextJustify(dc, gr::CenterText, gr::TopText);
-    gr::OutTextXY(dc, (vw + 2 * F) / 2, (19 - gr::TextHeight(dc, "M")) / 2, S);
-    gr::SetTextColor(dc, old);
-    gr::SetViewPort(dc, v.left, v.top, v.right, v.bottom, true);
-    if (!InSet(W.WinTyp, EMPTY_SPACE)) DrawControl(W, 1);
-    if (InSet(W.WinTyp, HORISONTAL_CONTROL))
-        for (int c : {4, 5, 8}) DrawControl(W, c);
-    if (InSet(W.WinTyp, VERTICAL_CONTROL))
-        for (int c : {6, 7, 9}) DrawControl(W, c);
-}
-
-std::string IconFile(const std::string& set, int n) { return "menu" + set + std::to_string(n) + ".bmp"; }
-
-std::string MenuIconName(const WindowRec& W, int n) {
-    return IconFile(W.DCR == WinSys().MAIN.DCR ? std::string("1") : W.IconSet, n);
-}
-
-void DrawSystemMenu(const WindowRec& W) {
-    const Handle dc = W.DCR;
-    gr::Rect saved;
-    gr::GetViewPort(dc, saved);
-    gr::SetViewPort(dc, 0, 0, video::kWidth, video::kHeight, true);
-    int k = 1;
-    for (int i = 1; i <= MaxMenu; ++i) {
-        if (W.UsMenu[i] != 0 && wm::IconFits(W.Width, k)) {
-            gr::Colour oldText = gr::SetTextColor(dc, gr::RGB(255, 255, 255));
-            gr::Colour oldBk = gr::SetBkColor(dc, gr::RGB(255, 255, 255));
-            std::string file = W.IconPicture ? W.IconPicture(W.UsMenu[i]) : std::string();
-            if (file.empty()) file = MenuIconName(W, W.UsMenu[i]);
-            const gr::Point at = wm::IconPicture({W.X, W.Y}, k);
-            PutBMP(dc, at.x, at.y, file, true);
-            gr::SetTextColor(dc, oldText);
-            gr::SetBkColor(dc, oldBk);
-            ++k;
-        }
-    }
-    gr::SetViewPort(dc, saved.left, saved.top, saved.right, saved.bottom, true);
-}
-
-namespace {
-
-// The slot (1..14) of the icon shown under p, 0 if none.
-uint16_t IconSlotAt(const WindowRec& w, gr::Point p) {
-    int k = 1;
-    for (int i = 1; i <= MaxMenu; ++i) {
-        if (w.UsMenu[i] != 0 && wm::IconFits(w.Width, k)) {
-            if (wm::IconBox({w.X, w.Y}, k).contains(p)) return static_cast<uint16_t>(i);
-            ++k;
-        }
-    }
-    return 0;
-}
-
-}  // namespace
-
-void SystemMenu(WinPtr W) {
-    W->SMSelect = IconSlotAt(*W, gr::MousePT);
-    if (W->MsSysMenu) W->MsSysMenu(W);
-}
-
-void MySystemChoice(WinPtr) {}
-
-// ---- Background ------------------------------------------------------------------------
-
-void SaveFon(WinPtr W, int X, int Y, int Wid, int Hei) {
-    SaveRec& s = W->SaveBmpFon;
-    gr::ShowCursor(false);
-    if (s.TypeSave == PCXSave) {
-        s.rows = CapturePlaneRows(X, Y, X + Wid + 8, Y + Hei, 0);
-        // The background is kept as its compressed picture would be: one whose
-        // code passes 65535 bytes stops the program.
-        if (!PcxCaptureFits(s.rows, X, Y, 0)) dos::RuntimeError(203);
-        s.saved = true;
-    } else if (s.TypeSave == TwoPageSave) {
-        GCopy(0, 0, video::kWidth, video::kHeight, SCRX, SCRY);
-    }
-    s.FonWidth = static_cast<int16_t>(Wid);
-    s.FonHeight = static_cast<int16_t>(Hei);
-}
-
-void RestoreFon(WinPtr W, int X, int Y) {
-    SaveRec& s = W->SaveBmpFon;
-    gr::ShowCursor(false);
-    if (s.TypeSave == PCXSave) {
-        if (!s.saved) dos::RuntimeError(203);
-        ShowPlaneRows(s.rows, X, Y, 0);  // as the compressed picture would show
-        s.rows = PlaneRows{};
-        s.saved = false;
-    } else if (s.TypeSave == TwoPageSave) {
-        GCopy(SCRX, SCRY, video::kWidth, video::kHeight, 0, 0);
-    }
-    gr::ShowCursor(true);
-    gr::SetCursor(WinSys().hDefaultCursor);
-}
-
-// ---- Closing and selecting -----------------------------------------------------------------
+// ---- Closing ---------------------------------------------------------------------------
 
 void DeleteWindow() {
     WindowSystem& ws = WinSys();
@@ -524,57 +443,14 @@ void DeleteWindow() {
     EmulForgetUnread();
     const std::optional<uint16_t> handedOn = w->HandedOn;
     gr::TraceWindowClosed(w->Title);
-    w->Closed = true;
     RestoreFon(w, w->X, w->Y);
-    w->TextCol.reset();
     gr::Handle dc = w->DCR;
     gr::DeleteObject(dc);
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow - 1);
-    WinPtr after = w->NextWindow;
     Unlink(w);
     delete w;
-    if (ws.WindowList == nullptr || ws.WindowList == after) {
-        while (after && after->Closed) after = after->NextWindow;
-        ws.WindowList = after;
-    }
     ws.CurrentWindow = ws.WindowList ? ws.WindowList : &ws.MAIN;
     if (handedOn) EmulUnread(*handedOn);
-}
-
-namespace {
-
-WinPtr FindWindow(const std::string& Descriptor) {
-    WinPtr p = WinSys().WindowList;
-    while (p && p->Descriptor != Descriptor) p = p->NextWindow;
-    return p;
-}
-
-// To the top of the stack and current, and drawn.
-void Raise(WinPtr p) {
-    WindowSystem& ws = WinSys();
-    Unlink(p);
-    p->NextWindow = ws.WindowList;
-    ws.WindowList = p;
-    ws.CurrentWindow = p;
-    DrawWindow(p);
-}
-
-}  // namespace
-
-bool SelectWindow(const std::string& Descriptor) {
-    WinPtr p = FindWindow(Descriptor);
-    if (!p) return false;
-    Raise(p);
-    return true;
-}
-
-void MessageWindow(const std::string& Descriptor, const std::string& Msg) {
-    for (WinPtr p = WinSys().WindowList; p; p = p->NextWindow) {
-        if (p->Descriptor == Descriptor) {
-            MessageFrame(*p, Msg);
-            return;
-        }
-    }
 }
 
 // ---- Input -------------------------------------------------------------------------------
@@ -611,62 +487,43 @@ CursorStatus GetCursorStatus() {
 namespace {
 
 // Esc, a click outside and the window-menu button close the current window
-// unless it is the main window or stays put (EMPTY_SPACE).
-void CloseByUser(uint8_t& Cmd) {
+// unless it is the main window or stays put (EMPTY_SPACE): 255 then, else 0.
+uint8_t CloseByUser() {
     WindowSystem& ws = WinSys();
     WinPtr w = ws.CurrentWindow;
-    if (w && w != &ws.MAIN && !InSet(w->WinTyp, EMPTY_SPACE)) {
-        DeleteWindow();
-        gr::SetCursor(ws.hDefaultCursor);
-        Cmd = 255;
-    }
+    if (!w || w == &ws.MAIN || InSet(w->WinTyp, EMPTY_SPACE)) return 0;
+    DeleteWindow();
+    gr::SetCursor(ws.hDefaultCursor);
+    return 255;
 }
 
-bool OnIcon(const WindowRec& w, gr::Point p) {
-    return !w.Closed && gr::PtInRect(w.ZSysMenu, p) && IconSlotAt(w, p) != 0;
-}
-
-void Call(const MsWindProc& proc, WinPtr w) {
-    if (proc) proc(w);
-}
+bool OnIcon(const WindowRec& w, gr::Point p) { return gr::PtInRect(w.ZSysMenu, p) && IconSlotAt(w, p) != 0; }
 
 }  // namespace
 
-bool WinMonitor(uint8_t& Cmd) {
+uint8_t WinMonitor() {
     WindowSystem& ws = WinSys();
-    Cmd = 0;
     if (!ws.CurrentWindow) ws.CurrentWindow = &ws.MAIN;
-    ws.CurrentWindow->Done = false;
     for (;;) {
         const uint16_t code = EMUL_PROC();
         WinPtr w = ws.CurrentWindow;
         switch (code) {
-            case gr::evMouseMove:
-                Call(w->MsMove, w);
-                GetCursorStatus();
-                break;
-            case 27:
-                CloseByUser(Cmd);
-                return true;
-            case gr::evLMouseDown: {
+            case gr::evMouseMove: GetCursorStatus(); break;
+            case 27: return CloseByUser();
+            case gr::evLMouseDown:
                 switch (GetCursorStatus()) {
-                    case NoCurrent:
-                        CloseByUser(Cmd);
+                    case NoCurrent: {
+                        const uint8_t cmd = CloseByUser();
                         // A click on an icon of the window that this uncovers
                         // acts there as well.
-                        if (Cmd == 255 && OnIcon(*ws.CurrentWindow, gr::MousePT)) EmulUnread(gr::evLMouseDown);
-                        break;
+                        if (cmd == 255 && OnIcon(*ws.CurrentWindow, gr::MousePT)) EmulUnread(gr::evLMouseDown);
+                        return cmd;
+                    }
                     case InWinMenu:
-                        if (!w->Closed) {
-                            DeleteWindow();
-                            gr::SetCursor(ws.hDefaultCursor);
-                            Cmd = 255;
-                        }
-                        break;
-                    case InSysMenu:
-                        SystemMenu(w);
-                        if (IsOpen(w)) Cmd = static_cast<uint8_t>(w->SMSelect & 0xFF);
-                        break;
+                        DeleteWindow();
+                        gr::SetCursor(ws.hDefaultCursor);
+                        return 255;
+                    case InSysMenu: return static_cast<uint8_t>(IconSlotAt(*w, gr::MousePT) & 0xFF);
                     case InWork: {
                         WinPtr clicked = w;
                         for (int i = 1; i <= kolWinProc; ++i) {
@@ -676,33 +533,25 @@ bool WinMonitor(uint8_t& Cmd) {
                             if (gr::PtInRect(cur->ZUserProc[i], gr::MousePT) && clicked->MsWorkProc[i])
                                 clicked->MsWorkProc[i](cur);
                         }
-                        break;
+                        return 0;
                     }
-                    case InMain:
-                        if (w->Closed) {
-                            w->Closed = false;
-                            DrawWindow(&ws.MAIN);
-                            RedrawAllWindow();
-                        }
-                        break;
-                    default: break;
+                    case InMain: return 0;
                 }
-                return true;
-            }
-            case gr::evLMouseDbClk: Call(w->MsLeftDcl, w); return true;
-            case gr::evRMouseDbClk: Call(w->MsRightDcl, w); return true;
-            case gr::evMMouseDown: Call(w->MsMiddle, w); return true;
-            case gr::evMMouseDbClk: Call(w->MsMiddleDcl, w); return true;
-            case gr::evRMouseDown: Cmd = 128; return true;
+                return 0;
+            // Double clicks and the middle button mean nothing to a window.
+            case gr::evLMouseDbClk:
+            case gr::evRMouseDbClk:
+            case gr::evMMouseDown:
+            case gr::evMMouseDbClk: return 0;
+            case gr::evRMouseDown: return 128;
             case 0:
                 if (w->MsKey && Emul().EmulEvent.What == gr::evKeyDown) {
                     w->MsKey(w, Emul().EmulEvent.Keys);
-                    return true;
+                    return 0;
                 }
                 break;
             default: break;
         }
-        if (ws.CurrentWindow->Done) return true;
     }
 }
 
@@ -768,12 +617,11 @@ void Window::Close() {
     rec_ = nullptr;
 }
 
-void Window::SetLine(int i, const std::string& text) { *rec_->TextCol->At(i) = text; }
+void Window::SetLine(int i, const std::string& text) { rec_->Lines.at(std::size_t(i)) = text; }
 
-void Window::SetLines(const std::vector<std::string>& lines) {
-    rec_->TextCol = std::make_unique<TStrColl>(static_cast<int>(lines.size()), 1);
-    for (const std::string& l : lines) rec_->TextCol->Insert(l);
-}
+void Window::SetLines(const std::vector<std::string>& lines) { rec_->Lines = lines; }
+
+const std::string& Window::Title() const { return rec_->Title; }
 
 void Window::SetTitle(const std::string& title) { rec_->Title = title; }
 
@@ -807,15 +655,13 @@ void Window::ShowInTitle(const std::string& text) {
     if (IsOpen()) MessageFrame(*rec_, text);
 }
 
-WindowEvent Window::NextEvent(int& icon) {
-    uint8_t cmd = 0;
-    WinMonitor(cmd);
-    icon = 0;
+WindowInput<int> Window::NextEvent() {
+    const uint8_t cmd = WinMonitor();
     switch (cmd) {
-        case 0: return WindowEvent::None;
-        case 128: return WindowEvent::Status;
-        case 255: return WindowEvent::Closed;
-        default: icon = cmd; return WindowEvent::Command;
+        case 0: return {WindowEvent::None};
+        case 128: return {WindowEvent::Status};
+        case 255: return {WindowEvent::Closed};
+        default: return {WindowEvent::Command, cmd};
     }
 }
 
@@ -827,7 +673,7 @@ Window WindowManager::OpenMain(const WindowSetup& setup) {
                  setup.title, ws.hDefaultFont, setup.colours.frame, setup.colours.inner, setup.colours.titleBar,
                  setup.colours.titleText, "", EmptyProc, setup.save);
     main.IconSet = setup.iconSet;
-    for (int i = 1; i <= MaxMenu; ++i) main.UsMenu[i] = i <= setup.icons ? ws.IcnHnd[i] : 0;
+    for (int i = 1; i <= MaxMenu; ++i) main.UsMenu[i] = uint16_t(i <= setup.icons ? i : 0);
     ws.CurrentWindow = &main;
     Window w(&main, r);
     if (!setup.lines.empty()) w.SetLines(setup.lines);
@@ -839,7 +685,7 @@ Window WindowManager::Main() {
     return Window(&main, gr::Rect::FromXYWH(main.X, main.Y, main.Width, main.Height));
 }
 
-uint16_t WindowManager::WaitCursor() const { return WinSys().CurHnd[8]; }
+bool WindowManager::MainOpen() const { return WinSys().CurrentWindow != nullptr; }
 
 Window WindowManager::Open(const WindowSetup& setup) {
     const gr::Rect r = setup.placement;
@@ -865,3 +711,7 @@ std::optional<Window> WindowManager::OpenOnce(const WindowSetup& setup) {
 uint16_t WindowManager::DefaultFont() const { return WinSys().hDefaultFont; }
 
 uint16_t WindowManager::DefaultCursor() const { return WinSys().hDefaultCursor; }
+
+uint16_t WindowManager::WaitCursor() const { return WinSys().CurHnd[8]; }
+
+gr::Rect WindowManager::CursorBounds() const { return WinSys().ClipCur; }

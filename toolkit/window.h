@@ -1,201 +1,42 @@
 #pragma once
-// The window manager: a stack of rectangular windows over the main window.
-// Each window has a drawing context whose viewport is its work area, a frame,
-// a title bar, optionally an icon bar and scroll bars; the screen under a
-// window is saved when it opens and put back when it closes. WinMonitor turns
-// input (from EMUL_PROC) into window actions and a command code:
-//   0 nothing, 1..14 the icon chosen in the icon bar, 128 the right button,
-//   255 the current window has been closed.
-// Esc, or a click outside the current window, closes it (unless it stays
-// put, EMPTY_SPACE); a click outside on an icon of the window that this
-// uncovers is handed on to that window's loop, so that the icon acts too
-// (a window opened before that loop reads input, a message of the week,
-// keeps the click aside until it is closed itself).
+// The window manager as the screens see it: a screen opens a window as a
+// Window object that owns it (its placement, text lines, icons, click areas
+// and keys), draws it, asks it for the next input and lets it go; the window
+// closes with the object unless the player has closed it already. The
+// manager keeps the stack of windows over the main window and the rules of
+// input inside itself: Esc, or a click outside the top window, closes it
+// (unless it stays put, EMPTY_SPACE); a click outside on an icon of the
+// window that this uncovers is handed on to that window's loop, so that the
+// icon acts too (a window opened before that loop reads input, a message of
+// the week, keeps the click aside until it is closed itself); a window of a
+// key already open is brought forward instead of opened twice. The screen
+// under a window is saved when it opens and put back when it closes.
 //
-// A screen opens a window as a Window object (below) that owns it: its
-// placement, text lines, icons, click areas and keys; the screen draws it,
-// asks it for the next input and lets it go, and the window closes with it
-// unless the player has closed it already. The older calls that work on
-// "the current window" (NewWindow, SelectWindow by key, DrawCurrentWindow,
-// DeleteWindow, CurrentWindow()) are being replaced by it, a screen at a
-// time, and stay until the last screen has moved over.
+// The stack itself, and the calls the toolkit's own dialogs make on its top
+// window, are the manager's (toolkit/window_stack.h).
 
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/rect.h"
-#include "toolkit/arrays.h"
-#include "toolkit/efflib.h"
 #include "toolkit/geometry.h"
-#include "toolkit/mtextcol.h"
 #include "toolkit/rwlib.h"
 
-constexpr int kolWinProc = 10;   // hot rectangles of a work area
-
-// Background save modes.
-constexpr uint8_t PCXSave = 0;      // compressed picture in memory
-constexpr uint8_t BMPSave = 1;      // nothing is saved or restored
+// How the screen under a window is kept while it is open.
+constexpr uint8_t PCXSave = 0;      // its picture in memory, as a compressed picture would hold it
 constexpr uint8_t TwoPageSave = 2;  // the whole screen in the second page
-
-enum CursorStatus : uint8_t {
-    InMain, InWork, InUpLeft, InUpRight, InDnLeft, InDnRight, InUp, InDn, InLeft, InRight,
-    InWinMenu, InSysMenu, InMaximize, InMinimize, InHLeft, InHRight, InHSlid, InVUp, InVDn,
-    InVSlid, NoCurrent, CmNextWind,
-};
-
-enum Proc_Selector : uint8_t {
-    sWinMenu, sSysMenu, sScrollProc, sWorkProc, sMove, sLeft, sLeftDcl, sRight, sRightDcl,
-    sMiddle, sMiddleDcl,
-};
-
-struct WindowRec;
-using WinPtr = WindowRec*;
-
-// A handler takes the window; an empty handler is skipped.
-using MsWindProc = std::function<void(WinPtr)>;
-using WindProcArr = OneBased<MsWindProc, kolWinProc>;
-using WindRectArr = OneBased<gr::Rect, kolWinProc>;
-inline const WindProcArr EmptyProc{};
-
-// How and where the screen under a window is kept.
-struct SaveRec {
-    uint8_t TypeSave = PCXSave;
-    int16_t FonWidth = 0, FonHeight = 0;
-    bool saved = false;  // PCXSave: rows hold the background
-    PlaneRows rows;      // the bytes under the window, as they go back
-};
-
-struct WindowRec {
-    uint16_t DCR = 0;     // drawing context; viewport = work area once drawn
-    uint16_t WinNum = 0;  // open windows at creation + 1
-    uint16_t X = 0, Y = 0;
-    uint16_t Width = 0, Height = 0;
-    uint16_t F = 3;  // frame unit; the frame is 2F wide
-    uint16_t MsX = 0, MsY = 0;
-    uint16_t Ix = 0, Iy = 0;
-    uint16_t MarkX = wm::kTextMargin, MarkY = wm::kTextMargin;  // text position in the work area
-    WinTypeSet WinTyp = 0;
-    int32_t BackGrWindow = 0;
-    int32_t BackGrTitle = 0;
-    int32_t BackGrFrame = 0;
-    int32_t TitleColor = 0;
-    int16_t TitleFont = 0;
-    std::string Title;       // up to 60 characters
-    std::string Descriptor;  // up to 40 characters
-    uint16_t HPos = 0, VPos = 0;
-    uint16_t SMSelect = 0;  // icon slot clicked, 0 if none
-    gr::Rect ZTmp;
-    gr::Rect ZTopLeft, ZTopRight, ZBottomLeft, ZBottomRight, ZUp, ZDn, ZLeft, ZRight, ZWinMenu,
-        ZMinimize, ZMaximize, ZHLeft, ZHRight, ZVUp, ZVDn, ZHSlid, ZVSlid;
-    gr::Rect ZWork;     // work area, screen coordinates
-    gr::Rect ZMain;     // whole window
-    gr::Rect ZSysMenu;  // icon bar
-    WindRectArr ZUserProc;  // hot rectangles of the work area, screen coordinates
-    WindProcArr MsWorkProc;
-    MsWindProc MsWinMenu, MsSysMenu, MsScrollProc, MsMove, MsLeft, MsLeftDcl, MsRight,
-        MsRightDcl, MsMiddle, MsMiddleDcl;
-    // A key the keyboard mouse gives no meaning (not a cursor key, Enter,
-    // Ins, Del or Esc), with its code: the window's own keys. WinMonitor
-    // returns after it with the code 0.
-    std::function<void(WinPtr, uint16_t key)> MsKey;
-    WinPtr NextWindow = nullptr;
-    bool Closed = false;
-    bool Done = false;
-    uint16_t WinIcon = 0;
-    SaveRec SaveBmpFon;
-    std::unique_ptr<TStrColl> TextCol;  // lines shown in the work area; owned
-    OneBased<uint16_t, MaxMenu> UsMenu;  // icon numbers, 0 = empty slot
-    // The picture of icon n where an icon shows a state (the street's sound
-    // switch); an empty answer, or no function, takes MenuIconName.
-    std::function<std::string(int n)> IconPicture;
-    std::string InputStr = " ";
-    // An Esc or a click handed on to the window under this one before this
-    // one opened (EmulUnread): given back when this one closes.
-    std::optional<uint16_t> HandedOn;
-    // Its icons' pictures are "menu" + IconSet + n + ".bmp".
-    std::string IconSet;
-    uint32_t Serial = 0;  // which opening of the window system this is
-};
-
-// The window system's globals.
-struct WindowSystem {
-    WinPtr CurrentWindow = nullptr;
-    WindowRec MAIN;
-    WinPtr WindowList = nullptr;
-    uint16_t MaxWindow = 0;
-    uint16_t hDefaultFont = 0;
-    OneBased<uint16_t, 10> CurHnd;  // cursors 0..9 of the platform
-    uint16_t hDefaultCursor = 0;
-    OneBased<uint16_t, MaxMenu> IcnHnd;  // IcnHnd[i] = i
-    uint16_t hWCol1 = 0, hWCol3 = 0, hWCol4 = 0, hWhCol = 0, hDGCol = 0, hBlack = 0;
-    gr::Rect ClipCur;
-    uint32_t Opened = 0;  // windows opened so far: the next one's serial
-
-    WindowSystem() = default;
-    WindowSystem(const WindowSystem&) = delete;
-    WindowSystem& operator=(const WindowSystem&) = delete;
-    ~WindowSystem();  // frees the windows still open
-};
-
-WindowSystem& WinSys();
-void ResetWindowSystem();
-
-// Short names for the globals, as the screens use them (CurrentWindow() is
-// being replaced by the screens' own Window objects).
-inline WinPtr& CurrentWindow() { return WinSys().CurrentWindow; }
-inline WindowRec& MAIN() { return WinSys().MAIN; }
-inline uint16_t hDefaultFont() { return WinSys().hDefaultFont; }
-inline uint16_t hDefaultCursor() { return WinSys().hDefaultCursor; }
-inline uint16_t CurHnd(int i) { return WinSys().CurHnd[i]; }
-
-void InitWinSystem();
-void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
-                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
-                  int32_t ColTitle, int32_t ColTitleText, const std::string& PicName = "",
-                  const WindProcArr& Procs = EmptyProc, uint8_t TypeSave = PCXSave);
-uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width,
-                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
-                   int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText,
-                   const std::string& PicName = "", const WindProcArr& Procs = EmptyProc,
-                   uint8_t TypeSave = PCXSave);
-void DrawWindow(WinPtr W);
-void DrawCurrentWindow();  // being replaced by Window::Draw
-void RedrawAllWindow();
-// The window of this key brought forward and drawn; false when none is open.
-// Being replaced by Window::BringForward and WindowManager::OpenOnce.
-bool SelectWindow(const std::string& Descriptor);
-void MessageWindow(const std::string& Descriptor, const std::string& Msg);
-void MessageFrame(const WindowRec& W, const std::string& S);
-void DrawSystemMenu(const WindowRec& W);
-void SystemMenu(WinPtr W);
-void MySystemChoice(WinPtr W);
-void SaveFon(WinPtr W, int X, int Y, int Wid, int Hei);
-void RestoreFon(WinPtr W, int X, int Y);
-void DeleteWindow();  // the current window closed; being replaced by Window::Close
-CursorStatus GetCursorStatus();
-bool WinMonitor(uint8_t& Cmd);
 
 // The picture of icon n of an icon set: "menu" + set + n + ".bmp".
 std::string IconFile(const std::string& set, int n);
-// The picture of icon n of a window's icon bar, from its icon set (the
-// main window's is "1"; a window NewWindow opens takes the first letter of
-// its key, as the old screens name their windows).
-std::string MenuIconName(const WindowRec& W, int n);
 
-// Test support: f is called with every window NewWindow opens, once it is
-// the current window (an empty f stops it). It outlives the window system's resets.
-using WindowWatcher = std::function<void(const WindowRec&)>;
-void WatchNewWindows(WindowWatcher f);
-
-// Puts the window's text lines in a new collection (capacity, step 1).
-void SetWindowText(WinPtr W, std::initializer_list<std::string> lines);
-
-// ---- Window objects --------------------------------------------------------------------
+// The window system made ready once graphics are open: its font and cursors,
+// the cursor confined to the screen; no window open yet. Reset frees every
+// window still open and forgets the system (a fresh start in each test).
+void InitWinSystem();
+void ResetWindowSystem();
 
 // A window's colours: frame, inner area, title bar, title text.
 struct WindowColours {
@@ -230,6 +71,8 @@ struct WindowInput {
     Command command{};  // with WindowEvent::Command: the command of the icon, numbered as the icons stand
     bool Is(Command c) const { return event == WindowEvent::Command && command == c; }
 };
+
+struct WindowRec;  // the manager's record of an open window
 
 // An open window, owned: it closes when the object goes, unless the player
 // has closed it already (the window manager knows) or the program is on its
@@ -268,7 +111,9 @@ public:
     // drawn with the window next time.
     void SetLine(int i, const std::string& text);
     void SetLines(const std::vector<std::string>& lines);
-    // Its title in place of its own; drawn with the window next time.
+    // Its title, and another in place of its own, drawn with the window next
+    // time.
+    const std::string& Title() const;
     void SetTitle(const std::string& title);
     // A click in area (screen coordinates, inside the work area) calls f.
     void AddClickArea(gr::Rect area, std::function<void()> f);
@@ -279,45 +124,38 @@ public:
     // The picture of icon n where an icon shows a state; "" takes the set's.
     void SetIconPicture(std::function<std::string(int n)> f);
     // A message in its title bar in place of the title, until it is drawn
-    // again (MessageWindow).
+    // again.
     void ShowInTitle(const std::string& text);
 
-    // The drawing context of its work area, and the record itself for the
-    // toolkit's dialogs that draw into a window.
+    // The drawing context of its work area.
     uint16_t Dc() const;
     // The font of its title, which a screen writes its own text in too.
     uint16_t TitleFont() const;
+    // The manager's record, for the toolkit's widgets that draw into a window.
     WindowRec& Rec() const { return *rec_; }
 
     // One round of the window loop, this window on top: what happened, and
     // for a window of icons, the command of the icon chosen.
-    WindowEvent Next() {
-        int icon = 0;
-        return NextEvent(icon);
-    }
+    WindowEvent Next() { return NextEvent().event; }
     template <typename Command>
     WindowInput<Command> Next() {
-        int icon = 0;
-        const WindowEvent e = NextEvent(icon);
-        return {e, static_cast<Command>(icon)};
+        const WindowInput<int> in = NextEvent();
+        return {in.event, static_cast<Command>(in.command)};
     }
 
 private:
     friend class WindowManager;
-    Window(WinPtr rec, gr::Rect placement);
-    WindowEvent NextEvent(int& icon);
+    Window(WindowRec* rec, gr::Rect placement);
+    WindowInput<int> NextEvent();
 
-    WinPtr rec_ = nullptr;
+    WindowRec* rec_ = nullptr;
     uint32_t serial_ = 0;
     gr::Rect placement_;
     int exceptions_ = 0;  // passing when it opened
 };
 
-// The window manager as the screens see it, over the running window system
-// (WinSys()): it opens windows and keeps the stack and the rules of keys
-// inside itself (Esc and a click outside close the top window, a click on an
-// icon of the window under it is handed on, a window of a key already open
-// is brought forward).
+// The window manager as the screens see it, over the running window system:
+// it opens windows and keeps the stack and the rules of keys inside itself.
 class WindowManager {
 public:
     // The main window, which the start-up opens once under all the others:
@@ -326,8 +164,9 @@ public:
     // outlives them all.
     Window OpenMain(const WindowSetup& setup);
     Window Main();
-    // The cursor shown while a file is read or written.
-    uint16_t WaitCursor() const;
+    // Whether the main window has been opened: before it there is no window
+    // to write a message in (the intro pictures).
+    bool MainOpen() const;
 
     // Opened on top of the others; not drawn yet.
     Window Open(const WindowSetup& setup);
@@ -336,7 +175,11 @@ public:
     std::optional<Window> OpenOnce(const WindowSetup& setup);
 
     // The window system's default font, every window's title font, and its
-    // default cursor.
+    // default cursor; the cursor shown while a file is read or written.
     uint16_t DefaultFont() const;
     uint16_t DefaultCursor() const;
+    uint16_t WaitCursor() const;
+    // The rectangle the window system keeps the cursor in (its right and
+    // bottom edges outside it).
+    gr::Rect CursorBounds() const;
 };

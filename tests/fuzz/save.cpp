@@ -61,14 +61,14 @@ std::size_t InformationTexts() {
     const TEdition& e = FullEdition();
     std::size_t chars = StatusTitle(e, g.CurDay, g.CurYear).size();
     for (const std::string& line : StatusLines(e, a, g.Lev)) chars += line.size();
-    std::vector<std::string> rows;
-    chars += std::size_t(FillLotLines(*a.LotCollHave, rows));
+    const LotTable table(e.LotTable);
+    chars += std::size_t(table.Rows(*a.LotCollHave).size());
     const BankLines bank(Edition());
     for (int i = 0; i < g.Country->Count(); ++i) {
         TCity& city = *g.Country->At(i);
         for (const std::string& line : bank.Info(*city.Bank)) chars += line.size();
         if (city.Bank->Credit > 0) chars += bank.CreditDue(*city.Bank).size();
-        chars += std::size_t(FillLotLines(*city.Depot->LotColl, rows));
+        chars += std::size_t(table.Rows(*city.Depot->LotColl).size());
         // Storing goods never pays the player (a lot a model drew below 0 in
         // volume is the model's odd case, and pays as it would in play).
         for (int k = 0; k < city.Depot->LotColl->Count(); ++k)

@@ -112,12 +112,12 @@ TEST_F(InstitutionWindows, TheCityWindowHoldsEachInstitutionsWindowAndTakesItsWo
 TEST_F(InstitutionWindows, APayoutBetweenTwoOfficeVisitsTakesTheNextSlogan) {
     play::Script s;
     s.Key(play::kEsc);
-    Run(s, [] { InOMKA(); });
+    Session session;
+    Run(s, [&] { Sponsor(session).InOMKA(); });
     EXPECT_EQ(Screen().omka, 1);
     EXPECT_EQ(CurrentWindow(), &MAIN());
 
     Game().grab = 1500.7;
-    Session session;
     {
         const Window notice = Sponsor(session).PayoutNotice();
         EXPECT_TRUE(notice.IsOpen());
@@ -126,7 +126,7 @@ TEST_F(InstitutionWindows, APayoutBetweenTwoOfficeVisitsTakesTheNextSlogan) {
         EXPECT_EQ(Screen().omka, 2);
     }
 
-    Run(s, [] { InOMKA(); });
+    Run(s, [&] { Sponsor(session).InOMKA(); });
     EXPECT_EQ(Screen().omka, 3);
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
 }

@@ -17,6 +17,7 @@
 #include "toolkit/toolkit.h"
 #include "tests/support/scratch.h"
 #include "toolkit/window.h"
+#include "toolkit/window_stack.h"
 
 #include <filesystem>
 #include <string>

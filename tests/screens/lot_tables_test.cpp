@@ -18,8 +18,9 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "screens/depot_screen.h"
-#include "screens/turn_screen.h"
+#include "screens/session.h"
 #include "screens/stock_screen.h"
+#include "screens/turn_screen.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
@@ -173,6 +174,7 @@ protected:
     // One folder per test: a folder's name is shared only by runs of one test.
     GameDir dir_{std::string("lot_tables_") + ::testing::UnitTest::GetInstance()->current_test_info()->name()};
     fs::path here_;
+    Session session_;
 };
 
 TEST_F(LotTables, TheExchangesTablesLineUp) {
@@ -181,7 +183,7 @@ TEST_F(LotTables, TheExchangesTablesLineUp) {
         ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), c));
     s.Key(play::kEsc);
     s.Play();
-    InStock(agent());
+    Exchange(session_).InStock(agent());
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 3u);
     ExpectLinedUp(shots[0], {"the offers", layout::kOffers, 2, layout::kLotRowsBelowText, 3});
@@ -196,7 +198,7 @@ TEST_F(LotTables, TheExchangeInformationsTablesLineUp) {
         s.Click(play::IconPoint(layout::kStockInfo.origin(), c)).Screenshot().Key(play::kEsc);
     s.Key(play::kEsc);
     s.Play();
-    PutInfo(*agent().Place->Stock);
+    Exchange(session_).PutInfo(*agent().Place->Stock);
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 2u);
     ExpectLinedUp(shots[0], {"the offered lots", layout::kStockList, 1, layout::kLotRowsBelowHead, 3});
@@ -207,7 +209,7 @@ TEST_F(LotTables, TheStatusScreensListLinesUp) {
     play::Script s;
     s.Click(play::IconPoint(layout::kStatus.origin(), StatusCommand::Lots)).Screenshot().Key(play::kEsc).Key(play::kEsc);
     s.Play();
-    PlayerStatus();
+    TurnScreen(session_).PutInfo();
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 1u);
     ExpectLinedUp(shots[0], {"the lot list", layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, 0), 1, layout::kLotRowsBelowHead, 3});
@@ -218,7 +220,7 @@ TEST_F(LotTables, TheWarehousesTablesLineUp) {
     for (DepotCommand c : {DepotCommand::Store, DepotCommand::TakeOut}) ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), c));
     s.Key(play::kEsc);
     s.Play();
-    InDepot(agent());
+    Warehouse(session_).InDepot(agent());
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 2u);
     ExpectLinedUp(shots[0], {"the player's lots to store", layout::kDepotStore, 2, layout::kLotRowsBelowText, 3});

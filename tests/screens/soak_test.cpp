@@ -36,6 +36,7 @@
 #include "screens/turn_screen.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
+#include "toolkit/window_stack.h"
 #include "market/lot.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
@@ -222,12 +223,11 @@ std::string BrokenInvariants() {
     if (g.CurDay < 0 || g.CurDay >= YearDate || g.CurDay % DeltaDate != 0) out << "day " << g.CurDay << "\n";
     if (g.Lev < 1 || g.Lev > 4) out << "level " << g.Lev << "\n";
 
-    // The window stack: a list without loops or closed windows, as long as
-    // the count says, its first window the current one.
+    // The window stack: a list without loops, as long as the count says,
+    // its first window the current one.
     WindowSystem& ws = WinSys();
     int n = 0;
-    for (WinPtr p = ws.WindowList; p && n <= ws.MaxWindow; p = p->NextWindow, ++n)
-        if (p->Closed) out << "closed window " << p->Descriptor << " still listed\n";
+    for (WinPtr p = ws.WindowList; p && n <= ws.MaxWindow; p = p->NextWindow) ++n;
     if (n != ws.MaxWindow) out << n << " windows listed, " << ws.MaxWindow << " counted\n";
     if (ws.CurrentWindow != (ws.WindowList ? ws.WindowList : &ws.MAIN)) out << "the current window is not on top\n";
     return out.str();

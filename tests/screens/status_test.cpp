@@ -17,9 +17,8 @@
 #include "platform/headless.h"
 #include "platform/screen.h"
 #include "platform/video.h"
-#include "screens/turn_screen.h"
-#include "screens/screen_state.h"
 #include "screens/figure_lines.h"
+#include "screens/screen_state.h"
 #include "screens/session.h"
 #include "screens/status.h"
 #include "screens/turn_screen.h"
@@ -136,6 +135,7 @@ protected:
         StartHeadless("turn_windows");
         Game().Agent->Name = "Иван"_cp;
     }
+    Session session_;
 
     // A screenshot in the scratch folder, for looking at.
     void Shot(const std::string& name) {
@@ -149,7 +149,7 @@ protected:
 
 TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
     Game().Agent->Fortune = 2000000;
-    WeeklyTurn(false);
+    TurnScreen(session_).Analysis(false);
     ASSERT_NE(CurrentWindow(), &MAIN());
     EXPECT_EQ(CurrentWindow()->Descriptor, "bad");
     EXPECT_EQ(CurrentWindow()->Title, "Информация к размышлению"_cp);
@@ -161,7 +161,7 @@ TEST_F(TurnWindows, CrimeWarningIsLeftOpenOncePerRun) {
     EXPECT_EQ(Game().Lev, 2);
     Shot("crime_warning");
     DeleteWindow();
-    WeeklyTurn(false);
+    TurnScreen(session_).Analysis(false);
     EXPECT_EQ(CurrentWindow(), &MAIN());  // not again
 }
 
@@ -175,7 +175,7 @@ TEST_F(TurnWindows, TheCrimeWarningOfASkippedWeekIsClosedBeforeTheStatusComesBac
     p.close_window();                                     // the crime warning
     p.status_icon(StatusCommand::Lots).close_window().close_window();
     p.script().Play();
-    PlayerStatus();
+    TurnScreen(session_).PutInfo();
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
     Seen seen{gr::testing::Trace()};
     const std::vector<std::string> windows = seen.Windows();
@@ -194,7 +194,7 @@ TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {
     play::Script s;
     s.Key(play::kEsc);
     s.Play();
-    WeeklyTurn(false);
+    TurnScreen(session_).Analysis(false);
     EXPECT_EQ(CurrentWindow(), &MAIN());
     EXPECT_EQ(Game().Lev, 4);
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
@@ -210,7 +210,7 @@ TEST_F(TurnWindows, CongratulationIsHeldUntilClosed) {
 
 TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     TGameState& g = Game();
-    EXPECT_FALSE(FinalReport());  // not before the eleventh year is over
+    EXPECT_FALSE(TurnScreen(session_).DefineExit());  // not before the eleventh year is over
     g.CurYear = 11;
     g.CurDay = 0;
     g.Agent->Fortune = 1000;
@@ -222,7 +222,7 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     std::filesystem::current_path(scratch_);
     std::filesystem::remove("final.txt");
     std::ofstream("final.txt") << "old report";
-    bool ended = FinalReport();
+    bool ended = TurnScreen(session_).DefineExit();
     std::filesystem::current_path(here);
     EXPECT_TRUE(ended);
     const std::string report = ReadWholeFile(scratch_ / "final.txt");
@@ -234,7 +234,7 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     Seen seen{gr::testing::Trace()};
     EXPECT_TRUE(seen.Saw("│ Наличных денег            │ 1250              │"));  // the report as shown
     gr::testing::ClearTrace();
-    FinalPicture();
+    TurnScreen(session_).Done();
     EXPECT_EQ(video::GetPixel(2, 340), 15);  // the advert line's white background
     seen.trace = gr::testing::Trace();
     ASSERT_FALSE(seen.trace.empty());
@@ -275,6 +275,7 @@ protected:
     }
     TEdition named_;
     std::vector<std::string> words_;  // CP866
+    Session session_;
 };
 
 TEST_F(TableWords, OfThePlayersStatus) {
@@ -288,7 +289,7 @@ TEST_F(TableWords, OfThePlayersStatus) {
     p.status_icon(StatusCommand::SkipWeek).close_window();  // the week's message
     p.close_window();
     p.script().Play();
-    PlayerStatus();
+    TurnScreen(session_).PutInfo();
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
     ExpectNamesSeen({"#Title", "#YearWord", "#NameHead", "#NameTail", "#City", "#LivingCost", "#Cash", "#Accounts",
                      "#Credit", "#Currency", "#LotsTitle", "#NoLots", "#ChartTitle", "#CashCurve", "#ProfitCurve",
@@ -314,23 +315,23 @@ TEST_F(TableWords, OfTheTurnsWindowsAndTheEnds) {
     p.script().Play();
     g.Agent->Fortune = 2000000;
     g.Notices.push_back({TNotice::Kind::Disaster, "", 1200});
-    WeeklyTurn(false);
+    TurnScreen(session_).Analysis(false);
     ASSERT_NE(CurrentWindow(), &MAIN());
     DeleteWindow();  // the crime warning, left open
     g.Agent->Fortune = 500000;
-    WeeklyTurn(false);
+    TurnScreen(session_).Analysis(false);
     g.Agent->Fortune = 100;
-    WeeklyTurn(true);
-    WeeklyTurn(true);  // four weeks left
+    TurnScreen(session_).Analysis(true);
+    TurnScreen(session_).Analysis(true);  // four weeks left
     g.Agent->Fortune = 200000000;
     g.Lev = 3;
-    WeeklyTurn(false);
+    TurnScreen(session_).Analysis(false);
     g.CurYear = SumYear;
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(scratch_);  // final.txt is written there
-    EXPECT_TRUE(FinalReport());
+    EXPECT_TRUE(TurnScreen(session_).DefineExit());
     std::filesystem::current_path(here);
-    FinalPicture();
+    TurnScreen(session_).Done();
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
     ExpectNamesSeen({"#DisasterTitle", "#Disaster", "#DisasterValueHead", "#DisasterValueTail", "#CrimeTitle",
                      "#Crime", "#LivingCostHead", "#LivingCostTail", "#DebtHead", "#DebtTail", "#CountdownHead",

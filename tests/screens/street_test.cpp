@@ -47,12 +47,7 @@ protected:
         return returned;
     }
 
-    static std::vector<std::string> Lines(WinPtr w) {
-        std::vector<std::string> out;
-        if (w->TextCol)
-            for (int k = 0; k < w->TextCol->Count(); ++k) out.push_back(*w->TextCol->At(k));
-        return out;
-    }
+    static std::vector<std::string> Lines(WinPtr w) { return w->Lines; }
 
     static gr::Point MainIcon(StreetCommand c) { return play::IconPoint(layout::kMain.origin(), c); }
     static gr::Point ExitIcon(ExitCommand c) { return play::IconPoint(layout::kExit.origin(), c); }

@@ -70,22 +70,18 @@ TEST_F(Pictures, ColourRegisterValues) {
         EXPECT_EQ(EncodeColor(c.r, c.g, c.b), c.reg) << int(c.r) << "," << int(c.g) << "," << int(c.b);
     }
     for (int reg = 0; reg < 64; ++reg) {
-        std::array<uint8_t, 3> lv{};
-        DecodeColor(static_cast<uint8_t>(reg), lv);
+        const std::array<uint8_t, 3> lv = DecodeColor(static_cast<uint8_t>(reg));
         for (uint8_t l : lv) EXPECT_LE(l, 3);
         EXPECT_EQ(EncodeColor(lv[0] * 85, lv[1] * 85, lv[2] * 85), reg);
     }
     // The power-on palette decodes to the colours the pictures are drawn in.
     array16b regs{};
     for (int i = 0; i < 16; ++i) regs[i] = video::kDefaultPalette[i];
-    array48b pal{};
-    pcxDecodeColors(pal, regs);
+    const array48b pal = pcxDecodeColors(regs);
     EXPECT_EQ(pal[6 * 3 + 0], 255);  // orange
     EXPECT_EQ(pal[6 * 3 + 1], 170);
     EXPECT_EQ(pal[6 * 3 + 2], 0);
-    array16b back{};
-    pcxEncodeColors(back, pal);
-    EXPECT_EQ(back, regs);
+    EXPECT_EQ(pcxEncodeColors(pal), regs);
 }
 
 TEST_F(Pictures, CaptureWritesTheHeaderAndCodesRuns) {
@@ -99,9 +95,7 @@ TEST_F(Pictures, CaptureWritesTheHeaderAndCodesRuns) {
     p1[0] = 7;   p1[1] = 200; p1[2] = 7;    // a lone byte above 192
     p2[0] = p2[1] = p2[2] = 0;              // a run of three
     p3[0] = 5;   p3[1] = 6;   p3[2] = 7;
-    uint16_t size = 0;
-    std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 8, 0, 0, size);
-    ASSERT_EQ(size, img.size());
+    std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 8, 0, 0);
     const std::vector<uint8_t> data = {0xC1, 192, 0xC2, 191,   7, 0xC1, 200, 7,
                                        0xC3, 0,   5,    6,   7};
     ASSERT_EQ(img.size(), 128 + data.size());
@@ -130,8 +124,7 @@ TEST_F(Pictures, LongRunsSplitAtSixtyThreeAndStopAtPlaneLines) {
     // 80 equal bytes a plane line: runs of 63 and 17, never joined across
     // planes even though every plane holds the same value.
     for (int p = 0; p < 4; ++p) std::memset(video::Plane(p), 0x11, 80);
-    uint16_t size = 0;
-    std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 624, 0, 0, size);
+    std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 624, 0, 0);
     // X2 = 624 + 8 = 632, bpl = 632 / 8 + 1 = 80.
     std::vector<uint8_t> want;
     for (int p = 0; p < 4; ++p)
@@ -146,8 +139,7 @@ TEST_F(Pictures, CaptureAndDisplayRoundTrip) {
     // An area whose corners are not on byte boundaries; the capture covers
     // whole bytes from X1 div 8 and reaches 8 pixels further right.
     const int X1 = 101, Y1 = 37, X2 = 330, Y2 = 190;
-    uint16_t size = 0;
-    std::vector<uint8_t> img = pcxDDisplayBuffer(X1, Y1, X2, Y2, 0, size);
+    std::vector<uint8_t> img = pcxDDisplayBuffer(X1, Y1, X2, Y2, 0);
     ASSERT_FALSE(img.empty());
     const int bpl = (X2 + 8 - X1) / 8 + 1;
     video::Reset();
@@ -190,8 +182,7 @@ TEST_F(Pictures, CapturedRowsShowAsTheCapturedPicture) {
     };
     for (const Case& c : cases) {
         Pattern(7);
-        uint16_t size = 0;
-        std::vector<uint8_t> img = pcxDDisplayBuffer(c.X1, c.Y1, c.X2, c.Y2, c.page, size);
+        std::vector<uint8_t> img = pcxDDisplayBuffer(c.X1, c.Y1, c.X2, c.Y2, c.page);
         ASSERT_FALSE(img.empty());
         const PlaneRows rows = CapturePlaneRows(c.X1, c.Y1, c.X2 + 8, c.Y2, c.page);
         Pattern(8);
@@ -267,8 +258,7 @@ TEST_F(Pictures, AWidePictureEndingInItsFirstRowShowsAgainAsFirst) {
 // the first time it is shown.
 TEST_F(Pictures, PicturesShownAgainDrawAsTheFirstTime) {
     Pattern(3);
-    uint16_t size = 0;
-    const std::vector<uint8_t> img = pcxDDisplayBuffer(40, 20, 200, 90, 0, size);
+    const std::vector<uint8_t> img = pcxDDisplayBuffer(40, 20, 200, 90, 0);
     ASSERT_FALSE(img.empty());
     std::vector<uint8_t> other = img;
     other.back() ^= 1;  // a value byte: a single one or a run's
@@ -319,10 +309,7 @@ TEST_F(Pictures, PictureSetsThePaletteOnlyWhenAsked) {
     for (int i = 0; i < 16; ++i) EXPECT_EQ(p[i], EncodeColor(f[16 + 3 * i], f[17 + 3 * i], f[18 + 3 * i]));
     EXPECT_EQ(p[16], 0);
     EXPECT_EQ(EffLib().Pal, p);
-    PalSet q{};
-    GetPals(&q);
-    EXPECT_EQ(q, p);
-    GetPals(nullptr);
+    EXPECT_EQ(GetPals(), p);
 }
 
 TEST_F(Pictures, CaptureTooLargeForItsBufferFails) {
@@ -330,8 +317,7 @@ TEST_F(Pictures, CaptureTooLargeForItsBufferFails) {
     std::vector<uint8_t> buf(1000, 0);
     EXPECT_EQ(pcxDisplayBuffer(buf.data(), 1000, 0, 0, 639, 100, 0), -13);
     EXPECT_EQ(pcxDisplayBuffer(buf.data(), 100, 0, 0, 7, 0, 0), -13);
-    uint16_t size = 0;
-    EXPECT_TRUE(pcxDDisplayBuffer(0, 0, 639, 349, 0, size).empty());  // far over 64 KB
+    EXPECT_TRUE(pcxDDisplayBuffer(0, 0, 639, 349, 0).empty());  // far over 64 KB
 }
 
 // The code of (X1, Y1)-(X2, Y2) of a page as the PCX rules have it: runs of
@@ -399,8 +385,7 @@ TEST_F(Pictures, CaptureFitsExactlyWhenItsCodeFits) {
         int fits = 0, refused = 0;
         for (int round = 0; round < 3; ++round) {
             for (int Y2 = c.Y1 + 140; Y2 < c.Y1 + 340; Y2 += 3) {
-                uint16_t size = 0;
-                const bool coded = !pcxDDisplayBuffer(c.X1, c.Y1, c.X2, Y2, c.page, size).empty();
+                const bool coded = !pcxDDisplayBuffer(c.X1, c.Y1, c.X2, Y2, c.page).empty();
                 const PlaneRows rows = CapturePlaneRows(c.X1, c.Y1, c.X2 + 8, Y2, c.page);
                 ASSERT_EQ(PcxCaptureFits(rows, c.X1, c.Y1, c.page), coded)
                     << c.X1 << "," << c.Y1 << "-" << Y2 << " round " << round;
@@ -513,8 +498,7 @@ TEST_F(Pictures, InputMadeWhileAPushRunsIsDropped) {
 
 TEST_F(Pictures, PictureFileOnDiskIsShown) {
     Pattern(3);
-    uint16_t size = 0;
-    std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 200, 20, 0, size);
+    std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 200, 20, 0);
     const Memory before = Snapshot();
     char name[] = "/tmp/torv_efflib_XXXXXX";
     int fd = mkstemp(name);

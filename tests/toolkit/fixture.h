@@ -18,6 +18,7 @@
 #include "toolkit/rwlib.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
+#include "toolkit/window_stack.h"
 
 class ToolkitTest : public ::testing::Test {
 protected:
@@ -36,6 +37,7 @@ protected:
         WinTypeSet set = iconBar ? WinSet({EMPTY_SPACE, SYSTEM_MENU}) : WinSet({EMPTY_SPACE});
         CreateWindow(&MAIN(), set, 0, 0, 640, 288, "ИГРА \"ТОРВЕЛ\""_cp, hDefaultFont(), 0, 0x808000, 0x804000,
                      0xFFFFFF, "", EmptyProc, PCXSave);
+        MAIN().IconSet = "1";
         CurrentWindow() = &MAIN();
         DrawWindow(&MAIN());
     }
@@ -58,12 +60,8 @@ protected:
     }
     static int Pixel(int x, int y) { return video::GetPixel(x, y); }
 
-    // Runs WinMonitor once on the script's input and returns Cmd.
-    static int Monitor() {
-        uint8_t cmd = 77;
-        EXPECT_TRUE(WinMonitor(cmd));
-        return cmd;
-    }
+    // Runs WinMonitor once on the script's input and returns its command.
+    static int Monitor() { return WinMonitor(); }
 
     gr::Handle screen = 0;
 };

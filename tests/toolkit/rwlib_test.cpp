@@ -58,10 +58,10 @@ TEST_F(Widgets, NumberEditorTakesOnlyDigits) {
     };
     for (Case& c : cases) {
         Open("nag", WinSet({EMPTY_SPACE}), 100, 100, 300, 50);
-        std::string s = c.start;
         c.keys.Play();
-        EXPECT_EQ(ReadGNum(&Ocean, s), c.result) << c.what;
-        EXPECT_EQ(s, c.text) << c.what;
+        const std::optional<std::string> typed = ReadGNum(&Ocean, c.start);
+        EXPECT_EQ(typed.has_value(), c.result) << c.what;
+        EXPECT_EQ(typed.value_or(""), c.text) << c.what;
         EXPECT_EQ(CurrentWindow()->MarkX, 4) << c.what;  // the text position does not move
         DeleteWindow();
     }
@@ -69,25 +69,19 @@ TEST_F(Widgets, NumberEditorTakesOnlyDigits) {
 
 TEST_F(Widgets, TextEditorTakesEveryCharacterUpTo255) {
     Open("nag", WinSet({EMPTY_SPACE}), 100, 100, 300, 50);
-    std::string s = "старое"_cp;
     Script().Key(play::kDel).Type("Иван Петров!"_cp).Key(play::kEnter).Play();
-    EXPECT_TRUE(ReadGStr(&Ocean, s));
-    EXPECT_EQ(s, "Иван Петров!"_cp);
-    s.clear();
+    EXPECT_EQ(ReadGStr(&Ocean, "старое"_cp), "Иван Петров!"_cp);
     Script().Type(std::string(300, 'x')).Key(play::kEnter).Play();
-    EXPECT_TRUE(ReadGStr(&Ocean, s));
-    EXPECT_EQ(s.size(), 255u);
+    EXPECT_EQ(ReadGStr(&Ocean, "").value_or("").size(), 255u);
 }
 
 TEST_F(Widgets, ErasingLeavesNoTraces) {
     Open("nag", WinSet({EMPTY_SPACE}), 100, 100, 300, 50);
     WinPtr w = CurrentWindow();
     const auto before = Screen();
-    std::string s;
     Script().Type("WWWW").Key(play::kBackspace).Key(play::kBackspace).Key(play::kBackspace).Key(play::kBackspace)
         .Key(play::kEnter).Play();
-    EXPECT_TRUE(ReadGStr(&Ocean, s));
-    EXPECT_EQ(s, "");
+    EXPECT_EQ(ReadGStr(&Ocean, ""), "");
     // The field is left erased in the window's colour.
     const auto after = Screen();
     for (int y = w->ZWork.top; y < w->ZWork.bottom; ++y)

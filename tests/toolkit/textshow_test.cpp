@@ -18,7 +18,7 @@ protected:
         w->MarkX = uint16_t(markX);
         w->MarkY = uint16_t(markY);
         SetWindowText(w, lines);
-        ShowText(w->TextCol.get());
+        ShowText(w->Lines);
         return w;
     }
     // Where the text's ink is (the text colour, index 0) in rows y..y+11 of

@@ -12,6 +12,12 @@ using play::Script;
 
 class Windows : public ToolkitTest {};
 
+enum class Cmd { First = 1, Second, Third };
+
+WindowSetup Plain(const std::string& key, const std::string& title, gr::Rect at, int icons = 0) {
+    return {.key = key, .type = WinSet({SYSTEM_MENU}), .placement = at, .title = title, .iconSet = "s", .icons = icons};
+}
+
 // A window with an icon bar of three icons at (100, 50), 400 x 200.
 WinPtr IconWindow(int icons = 3, WinTypeSet set = WinSet({SYSTEM_MENU})) {
     NewWindow("w", set, 100, 50, 400, 200, "Окно"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
@@ -72,7 +78,6 @@ TEST_F(Windows, EveryIconSlotOfAFullBarAndEmptySlotsSkipped) {
     for (int k = 1; k <= 14; ++k) {
         Script().Click(play::IconPoint(0, 10, k)).Play();
         ASSERT_EQ(Monitor(), k);
-        EXPECT_EQ(w->SMSelect, k);
     }
     // With slot 2 empty the second icon shown is slot 3's.
     w->UsMenu[2] = 0;
@@ -87,16 +92,13 @@ TEST_F(Windows, NarrowWindowsShowFewerIcons) {
               0xFFFFFF);
     WinPtr w = CurrentWindow();
     for (int i = 1; i <= 4; ++i) w->UsMenu[i] = uint16_t(i);
-    int sysCalls = 0;
-    w->MsSysMenu = [&](WinPtr) { ++sysCalls; };
     DrawCurrentWindow();
     Script().Click(play::IconPoint(100, 50, 2)).Play();
     EXPECT_EQ(Monitor(), 2);
     // The third icon is not shown: a click there is in the icon bar, on no icon.
     Script().Click(play::IconPoint(100, 50, 3)).Play();
     EXPECT_EQ(Monitor(), 0);
-    EXPECT_EQ(w->SMSelect, 0);
-    EXPECT_EQ(sysCalls, 2);
+    EXPECT_EQ(CurrentWindow(), w);
 }
 
 TEST_F(Windows, EscAndOutsideClicksDoNothingWithEmptySpaceOrOnTheMainWindow) {
@@ -148,6 +150,9 @@ TEST_F(Windows, AClickOnAnIconOutsideClosesTheWindowAndActs) {
     }
 }
 
+// A click in a hot rectangle of the work area calls its handler; movements
+// pass without a word, and a double click or the middle button means
+// nothing, but ends the wait.
 TEST_F(Windows, WorkAreaHandlersMovementsAndDoubleClicks) {
     OpenMain();
     WinPtr w = IconWindow(0, WinSet({}));
@@ -155,36 +160,17 @@ TEST_F(Windows, WorkAreaHandlersMovementsAndDoubleClicks) {
     // Hot rectangles are screen rectangles.
     gr::SetRect(w->ZUserProc[3], 150, 100, 200, 140);
     w->MsWorkProc[3] = [&](WinPtr p) { calls.push_back(p == w ? "work3" : "work3?"); };
-    w->MsMove = [&](WinPtr) { calls.push_back("move"); };
-    w->MsLeftDcl = [&](WinPtr) { calls.push_back("dbl"); };
     Script().Move(160, 110).Press(160, 110).Play();
     EXPECT_EQ(Monitor(), 0);
     Script().Press(199, 139).Press(200, 139).Play();  // right edge excluded
     EXPECT_EQ(Monitor(), 0);
     EXPECT_EQ(Monitor(), 0);
-    Script().Record(160, 110, gr::evLMouseDbClk).Play();
+    Script().Record(160, 110, gr::evLMouseDbClk).Record(160, 110, gr::evMMouseDown).Play();
     EXPECT_EQ(Monitor(), 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"move", "work3", "work3", "dbl"}));
+    EXPECT_EQ(Monitor(), 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"work3", "work3"}));
     EXPECT_EQ(GetCursorStatus(), InWork);
-}
-
-TEST_F(Windows, AHandlerThatOpensAWindowEndsTheWait) {
-    OpenMain();
-    WinPtr w = IconWindow(0, WinSet({}));
-    bool opened = false;
-    w->MsMove = [&](WinPtr) {
-        if (!opened) {
-            opened = true;
-            NewWindow("n", WinSet({}), 10, 10, 100, 60, "", hDefaultFont(), 0, 0, 0, 0);
-        }
-    };
-    Script().Move(300, 150).Move(310, 150).Play();
-    EXPECT_EQ(Monitor(), 0);  // returned after the first movement
-    EXPECT_EQ(EMUL_PROC(), gr::evMouseMove);
-    EXPECT_EQ(gr::MousePT.x, 310);
-    EXPECT_NE(CurrentWindow(), w);
-    EXPECT_EQ(WinSys().MaxWindow, 2);
-    EXPECT_EQ(CurrentWindow()->WinNum, 2);
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
 }
 
 TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
@@ -195,7 +181,6 @@ TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
     // Before drawing the work area is the whole window.
     EXPECT_EQ(w->ZWork.left, 40);
     EXPECT_EQ(w->ZWork.bottom, 320);
-    EXPECT_EQ(w->Ix, 33 * 0 + 15);
     DrawCurrentWindow();
     auto eq = [](const gr::Rect& r, int l, int t, int rt, int b) {
         return r.left == l && r.top == t && r.right == rt && r.bottom == b;
@@ -203,20 +188,16 @@ TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
     EXPECT_TRUE(eq(w->ZWork, 46, 20 + 6 + 17 + 37, 540 - 6 - 19, 320 - 6 - 19));
     EXPECT_TRUE(eq(w->ZSysMenu, 48, 28, 532, 61));
     EXPECT_TRUE(eq(w->ZWinMenu, 46, 20 + 33 + 9, 61, 20 + 33 + 21));
-    EXPECT_TRUE(eq(w->ZVSlid, 540 - 23, 20 + 33 + 45, 540 - 8, 20 + 33 + 60));
-    EXPECT_TRUE(eq(w->ZHSlid, 40 + 25, 320 - 23, 40 + 40, 320 - 8));
     EXPECT_TRUE(eq(w->ZMain, 40, 20, 540, 320));
     gr::Rect v;
     gr::GetViewPort(w->DCR, v);
     EXPECT_TRUE(eq(v, 46, 80, 515, 295));
-    // A plain window has none of the bars' rectangles.
+    // A window that stays put and has no icon bar has neither rectangle.
     Open("p", WinSet({EMPTY_SPACE}), 10, 10, 200, 100);
     WinPtr p = CurrentWindow();
     EXPECT_TRUE(eq(p->ZWork, 16, 33, 204, 104));
-    for (const gr::Rect* r : {&p->ZSysMenu, &p->ZWinMenu, &p->ZMaximize, &p->ZMinimize, &p->ZHLeft, &p->ZVSlid})
-        EXPECT_TRUE(eq(*r, 0, 0, 0, 0));
-    EXPECT_EQ(p->WinNum, 2);
-    EXPECT_EQ(p->Ix, 33 * 1 + 15);
+    for (const gr::Rect* r : {&p->ZSysMenu, &p->ZWinMenu}) EXPECT_TRUE(eq(*r, 0, 0, 0, 0));
+    EXPECT_EQ(WinSys().MaxWindow, 2);
 }
 
 TEST_F(Windows, ClosingPutsBackTheScreenOfEveryStackedWindow) {
@@ -252,41 +233,45 @@ TEST_F(Windows, ClosingPutsBackTheScreenOfEveryStackedWindow) {
     EXPECT_EQ(CurrentWindow(), &MAIN());
 }
 
-TEST_F(Windows, SelectedWindowRestoresWhatWasUnderItWhenFirstOpened) {
+// A window brought forward and closed puts back what lay under it when it
+// first opened: the main window in its area, the other window's part outside
+// it as it stands.
+TEST_F(Windows, AWindowBroughtForwardRestoresWhatWasUnderItWhenFirstOpened) {
     OpenMain();
+    WindowManager windows;
     const auto s0 = Screen();
-    Open("a", WinSet({}), 50, 50, 300, 150);
-    Open("b", WinSet({}), 150, 100, 300, 150);
+    Window a = windows.Open(Plain("a", "", gr::Rect::FromXYWH(50, 50, 300, 150)));
+    a.Draw();
+    Window b = windows.Open(Plain("b", "", gr::Rect::FromXYWH(150, 100, 300, 150)));
+    b.Draw();
     const auto s2 = Screen();
-    EXPECT_FALSE(SelectWindow("zzz"));
-    EXPECT_EQ(Screen(), s2);
-    ASSERT_TRUE(SelectWindow("a"));
-    EXPECT_EQ(CurrentWindow()->Descriptor, "a");
-    EXPECT_EQ(WinSys().WindowList->NextWindow->Descriptor, "b");
-    DeleteWindow();
-    // a's area shows the main window again, b's part outside it stays.
+    a.BringForward();
+    EXPECT_EQ(CurrentWindow(), &a.Rec());
+    EXPECT_EQ(WinSys().WindowList->NextWindow, &b.Rec());
+    a.Close();
     const auto s3 = Screen();
     for (int y = 50; y < 200; ++y)
         for (int x = 50; x < 350; ++x) ASSERT_EQ(s3[y * 640 + x], s0[y * 640 + x]) << x << "," << y;
     EXPECT_EQ(s3[220 * 640 + 400], s2[220 * 640 + 400]);
-    EXPECT_EQ(CurrentWindow()->Descriptor, "b");
+    EXPECT_EQ(CurrentWindow(), &b.Rec());
 }
 
+// A message goes into the title bar of a window under another too; drawn
+// again in their order, the windows show their own titles as before.
 TEST_F(Windows, TitleMessagesAndRedrawing) {
     OpenMain();
-    Open("a", WinSet({}), 50, 50, 300, 150, PCXSave, "Первое"_cp);
-    Open("b", WinSet({}), 100, 120, 300, 150, PCXSave, "Второе"_cp);
+    WindowManager windows;
+    Window a = windows.Open(Plain("a", "Первое"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+    a.Draw();
+    Window b = windows.Open(Plain("b", "Второе"_cp, gr::Rect::FromXYWH(100, 120, 300, 150)));
+    b.Draw();
     const auto before = Screen();
-    MessageWindow("a", "Другое"_cp);
-    const auto changed = Screen();
-    EXPECT_NE(before, changed);
-    MessageWindow("none", "x");
-    EXPECT_EQ(Screen(), changed);
-    // Redrawing paints the main window, the older windows and the current one
-    // last, with their own titles: the screen is as it was before.
-    RedrawAllWindow();
+    a.ShowInTitle("Другое"_cp);
+    EXPECT_NE(Screen(), before);
+    a.Draw();
+    b.Draw();
     EXPECT_EQ(Screen(), before);
-    EXPECT_EQ(CurrentWindow()->Descriptor, "b");
+    EXPECT_EQ(CurrentWindow(), &b.Rec());
 }
 
 // The window manager reports its windows to the record of what was shown,
@@ -316,12 +301,6 @@ TEST_F(Windows, OpeningAndClosingAreRecordedWithTheTitles) {
 }
 
 // ---- Window objects ---------------------------------------------------------------
-
-enum class Cmd { First = 1, Second, Third };
-
-WindowSetup Plain(const std::string& key, const std::string& title, gr::Rect at, int icons = 0) {
-    return {.key = key, .type = WinSet({SYSTEM_MENU}), .placement = at, .title = title, .iconSet = "s", .icons = icons};
-}
 
 // A window object closes its window when it goes, and only its own: once the
 // player has closed it, the window under it is left alone.
@@ -395,18 +374,22 @@ TEST_F(Windows, OpenOnceBringsTheOpenWindowForward) {
     EXPECT_EQ(CurrentWindow(), &c->Rec());
 }
 
-// A message goes into the window's own title bar, as the key's would, and
-// into nothing once the window is closed.
+// A message goes into the window's own title bar, in the title's font and
+// colour and in place of the title, and into nothing once the window is closed.
 TEST_F(Windows, AWindowsTitleBarTakesAMessageWhileItIsOpen) {
     OpenMain();
     WindowManager windows;
     Window a = windows.Open(Plain("a", "Первое"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
     a.Draw();
-    MessageWindow("a", "Другое"_cp);
-    const auto byKey = Screen();
-    a.Draw();
+    Window other = windows.Open(Plain("b", "Другое"_cp, gr::Rect::FromXYWH(50, 50, 300, 150)));
+    other.Draw();
+    const auto titled = Screen();
+    other.Close();
+    gr::testing::ClearTrace();
     a.ShowInTitle("Другое"_cp);
-    EXPECT_EQ(Screen(), byKey);
+    EXPECT_EQ(Screen(), titled);
+    EXPECT_TRUE(Seen{gr::testing::Trace()}.Saw("Другое"));
+    EXPECT_EQ(a.Title(), "Первое"_cp);
     EXPECT_EQ(a.TitleFont(), hDefaultFont());
     a.Close();
     gr::testing::ClearTrace();
@@ -419,15 +402,20 @@ TEST_F(Windows, AWindowsTitleBarTakesAMessageWhileItIsOpen) {
 TEST_F(Windows, AWindowsInputIsItsCommands) {
     OpenMain();
     WindowManager windows;
-    NewWindow("stock", WinSet({SYSTEM_MENU}), 100, 50, 400, 200, "", hDefaultFont(), 0, 0, 0, 0);
-    for (int i = 1; i <= 3; ++i) CurrentWindow()->UsMenu[i] = uint16_t(i);
-    DrawCurrentWindow();
-    const auto keyed = Screen();
-    DeleteWindow();
-    Window w = windows.Open({.key = "x", .type = WinSet({SYSTEM_MENU}), .placement = gr::Rect::FromXYWH(100, 50, 400, 200),
-                             .iconSet = "s", .icons = 3, .colours = {0, 0, 0, 0}});
+    const auto setup = [](const std::string& key, const std::string& set) {
+        return WindowSetup{.key = key, .type = WinSet({SYSTEM_MENU}), .placement = gr::Rect::FromXYWH(100, 50, 400, 200),
+                           .iconSet = set, .icons = 3, .colours = {0, 0, 0, 0}};
+    };
+    const auto drawn = [&](const std::string& key, const std::string& set) {
+        Window w = windows.Open(setup(key, set));
+        w.Draw();
+        return Screen();
+    };
+    const auto exchanges = drawn("stock", "s");
+    EXPECT_NE(drawn("stock", "e"), exchanges) << "the key's first letter picks no icons";
+    Window w = windows.Open(setup("x", "s"));
     w.Draw();
-    EXPECT_EQ(Screen(), keyed);
+    EXPECT_EQ(Screen(), exchanges);
     EXPECT_EQ(w.IconPoint(2), play::IconPoint(100, 50, 2));
 
     Script().Click(wm::IconPoint(w.Placement().origin(), Cmd::Third)).Play();

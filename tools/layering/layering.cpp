@@ -2,10 +2,12 @@
 //     platform < toolkit < market < core < screens < demo
 // A file may include its own folder and the folders below it; SDL is included
 // only in platform/. Within screens/ no two files include each other, not even
-// by way of others (a header and its .cpp count as one file). No file asks
-// whether it is compiled for the browser: the platform's files that differ
-// are each build's own (cmake/layers.cmake). Prints every include that breaks
-// the order, every such circle and question, and exits 1 when there is one.
+// by way of others (a header and its .cpp count as one file). A header a layer
+// keeps to itself (the window manager's stack) is included only in its own
+// folder. No file asks whether it is compiled for the browser: the platform's
+// files that differ are each build's own (cmake/layers.cmake). Prints every
+// include that breaks the order, every such circle and question, and exits 1
+// when there is one.
 //
 //     layering SOURCE_DIR
 #include <algorithm>
@@ -73,6 +75,10 @@ bool AsksForBrowser(const std::string& line) {
 
 // The folders whose files must not include one another in a circle.
 const std::set<std::string> kNoCircles = {"screens"};
+
+// The headers a layer keeps to itself: the window manager's stack of window
+// records and the calls on its top window, which the screens never see.
+const std::set<std::string> kOwnHeaders = {"toolkit/window_stack.h"};
 
 // A file's name without its extension ("screens/street"): a header and its
 // .cpp are one file here.
@@ -157,6 +163,9 @@ int main(int argc, char** argv) {
                     ++faults;
                 } else if (to > Rank(folder)) {
                     std::printf("%s: %s/ includes upwards: %s\n", where.c_str(), folder.c_str(), name.c_str());
+                    ++faults;
+                } else if (kOwnHeaders.count(name) != 0 && target != folder) {
+                    std::printf("%s: %s is %s/'s own\n", where.c_str(), name.c_str(), target.c_str());
                     ++faults;
                 } else if (target == folder && kNoCircles.count(folder) != 0) {
                     const std::string from = Unit(fs::relative(e.path(), root).generic_string());

@@ -1,0 +1,2 @@
+#include "screens/street.h"
+#include "toolkit/window_stack.h"

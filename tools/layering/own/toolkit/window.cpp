@@ -1,0 +1,2 @@
+#include "toolkit/window.h"
+#include "toolkit/window_stack.h"
