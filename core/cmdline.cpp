@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "core/saves.h"
-#include "platform/cp866.h"
 #include "market/edition_rules.h"
+#include "platform/cp866.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -33,10 +33,14 @@ int16_t SeedValue(const std::string& text) {
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine c;
     for (const std::string& a : args) {
-        if (a == "/COM1" || a == "/com1") c.mouse = MouseSystemMouse1;
-        else if (a == "/COM2" || a == "/com2") c.mouse = MouseSystemMouse2;
-        else if (a == "/PS2" || a == "/ps2") c.mouse = MicrosoftMouse;
-        else if (StartsWith(a, "/R=")) c.seed = SeedValue(a.substr(3));
+        if (a == "/COM1" || a == "/com1")
+            c.mouse = MouseSystemMouse1;
+        else if (a == "/COM2" || a == "/com2")
+            c.mouse = MouseSystemMouse2;
+        else if (a == "/PS2" || a == "/ps2")
+            c.mouse = MicrosoftMouse;
+        else if (StartsWith(a, "/R="))
+            c.seed = SeedValue(a.substr(3));
     }
     for (const std::string& a : args)
         if (StartsWith(a, "/M=") || StartsWith(a, "/m=")) c.model = a.substr(3);

@@ -16,10 +16,10 @@ enum : int {
 
 struct CommandLine {
     int mouse = DefaultMouse;
-    int16_t seed = 0;                 // N of /R=N
+    int16_t seed = 0;  // N of /R=N
     std::string model = "default.dat";
-    std::string gameName;             // a saved game to load; empty for a new game
-    bool loseOnEveryTrip = false;     // /A or /a as the first argument
+    std::string gameName;          // a saved game to load; empty for a new game
+    bool loseOnEveryTrip = false;  // /A or /a as the first argument
 };
 
 // The three passes over the arguments (program name excluded): mouse keys and

@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "core/cmdline.h"
-#include "toolkit/random.h"
 #include "core/state.h"
-#include "market/world.h"
 #include "market/agent.h"
+#include "market/world.h"
+#include "toolkit/random.h"
 
 namespace {
 

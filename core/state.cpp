@@ -1,7 +1,7 @@
 #include "core/state.h"
 
-#include "market/world.h"
 #include "market/agent.h"
+#include "market/world.h"
 
 TGameState::TGameState() = default;
 TGameState::~TGameState() = default;
@@ -22,6 +22,4 @@ void NewGame() {
     g_game = std::move(fresh);
 }
 
-int HistoryIndex(int curYear, int curDay) {
-    return int16_t(int16_t(curYear * 360) / 5 + curDay / 5);
-}
+int HistoryIndex(int curYear, int curDay) { return int16_t(int16_t(curYear * 360) / 5 + curDay / 5); }

@@ -37,11 +37,11 @@ struct TGameState : TMarketState {
     std::unique_ptr<TCountry> Country;
     std::unique_ptr<TAgent> Agent;
 
-    int16_t CurCity = 0;         // the city the player is in
-    int16_t SelCity = 0;         // the city chosen on the travel map
-    int16_t Lev = 0;             // wealth level 1..4
-    bool mlev = false;           // the crime warning has been shown
-    uint8_t bankrot = 0;         // weeks left to pay a cash debt; 0 = no countdown
+    int16_t CurCity = 0;  // the city the player is in
+    int16_t SelCity = 0;  // the city chosen on the travel map
+    int16_t Lev = 0;      // wealth level 1..4
+    bool mlev = false;    // the crime warning has been shown
+    uint8_t bankrot = 0;  // weeks left to pay a cash debt; 0 = no countdown
 
     // The player's history: cash, deposits, credit owed, value of the lots.
     std::array<double, HistorySize> agent_fortune{};

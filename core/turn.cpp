@@ -1,10 +1,10 @@
 #include "core/turn.h"
 
 #include "core/state.h"
-#include "market/world.h"
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/edition_rules.h"
+#include "market/world.h"
 
 LevelStep NextLevel(double total, int16_t Lev, bool mlev) {
     LevelStep step{LevelNews::None, LevelOf(total), mlev};

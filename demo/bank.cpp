@@ -1,7 +1,7 @@
 // The demo's bank: a credit without questions, and no accounts or currency.
+#include "market/bank.h"
 #include "demo/edition.h"
 #include "market/agent.h"
-#include "market/bank.h"
 #include "platform/cp866.h"
 #include "screens/bank_screen.h"
 #include "screens/layout.h"

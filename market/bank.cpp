@@ -44,13 +44,12 @@ Settlement TBank::Analysis(const std::string& CityName) {
         // A deposit exactly as large as the debt pays it all, yet the bank
         // still asks for the rest of 0.00: the message keeps its strict "<".
         if (q < Account)
-            g.Notices.push_back({TNotice::Kind::CreditRepaid,
-                                 "Вы выплатили кредит взятый в банке г. "_cp + CityName, 0});
+            g.Notices.push_back(
+                {TNotice::Kind::CreditRepaid, "Вы выплатили кредит взятый в банке г. "_cp + CityName, 0});
         else
-            g.Notices.push_back({TNotice::Kind::CreditToPay,
-                                 "Вам надо внести "_cp + Fix2(q - Account) + " монет за кредит взятый в г. "_cp +
-                                     CityName,
-                                 0});
+            g.Notices.push_back(
+                {TNotice::Kind::CreditToPay,
+                 "Вам надо внести "_cp + Fix2(q - Account) + " монет за кредит взятый в г. "_cp + CityName, 0});
         week.FromAccount = std::min(q, Account);
         Account -= week.FromAccount;
     }

@@ -8,9 +8,7 @@
 #include "toolkit/random.h"
 
 TDepot::TDepot(double AVolume, double ACostKeep)
-    : Volume(std::trunc(AVolume)),
-      CostKeep(ACostKeep),
-      LotColl(std::make_unique<TLotColl>(kDepotLots)) {}
+    : Volume(std::trunc(AVolume)), CostKeep(ACostKeep), LotColl(std::make_unique<TLotColl>(kDepotLots)) {}
 
 TDepot::~TDepot() { LotColl.reset(); }
 

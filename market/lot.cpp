@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "toolkit/format.h"
-#include "market/model.h"
-#include "toolkit/random.h"
 #include "market/market_state.h"
+#include "market/model.h"
 #include "platform/cp866.h"
+#include "toolkit/format.h"
+#include "toolkit/random.h"
 
-TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep,
-           int16_t ACoefWeight)
+TLot::TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep, int16_t ACoefWeight)
     : Num(ANum),
       TimeKeep(ATimeKeep),
       CoefWeight(ACoefWeight),

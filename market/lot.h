@@ -14,8 +14,7 @@ struct TLotInt;
 class TLot {
 public:
     // The volume and the cost are kept as their integer parts.
-    TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep,
-         int16_t ACoefWeight);
+    TLot(int16_t ANum, const std::string& AName, double AVolume, double ACost, int16_t ATimeKeep, int16_t ACoefWeight);
 
     // The price of one unit; 0 for a sold-out lot (volume 0), which no table lists.
     double UnitPrice() const { return VolumeBatch != 0 ? CostBatch / VolumeBatch : 0; }

@@ -114,13 +114,9 @@ bool ReadValues(std::string_view line, T* out, int n, Parse parse) {
     return true;
 }
 
-bool ReadReals(std::string_view line, double* out, int n) {
-    return ReadValues(line, out, n, ParseReal);
-}
+bool ReadReals(std::string_view line, double* out, int n) { return ReadValues(line, out, n, ParseReal); }
 
-bool ReadInts(std::string_view line, int16_t* out, int n) {
-    return ReadValues(line, out, n, ParseInt16);
-}
+bool ReadInts(std::string_view line, int16_t* out, int n) { return ReadValues(line, out, n, ParseInt16); }
 
 bool IsBlankLine(std::string_view line) {
     for (char c : line)
@@ -251,4 +247,3 @@ ModelFile ReadModelFile(const std::string& fileName) {
     if (!file.text.ok) file.result = ModelLoad::Malformed;
     return file;
 }
-

@@ -1,10 +1,10 @@
 #include "market/stock.h"
 
-#include "toolkit/random.h"
-#include "toolkit/format.h"
+#include "market/agent.h"
 #include "market/market_state.h"
 #include "market/world.h"
-#include "market/agent.h"
+#include "toolkit/format.h"
+#include "toolkit/random.h"
 
 TStock::TStock() {
     int16_t nHave = int16_t(RandomInt(kolLotHigh - kolLotLow + 1) + kolLotLow);
@@ -42,8 +42,7 @@ void TStock::Analysis() {
     }
     while (LotCollHave->Count() < LotCollHave->Limit()) LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
     // Kept as designed: the refill prices wanted lots with the offered lots' weights.
-    while (LotCollDemand->Count() < LotCollDemand->Limit())
-        LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
+    while (LotCollDemand->Count() < LotCollDemand->Limit()) LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
 }
 
 std::unique_ptr<TLot> BuyLot(TStock& stock, int Index, double Cash) {

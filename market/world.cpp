@@ -1,10 +1,10 @@
 #include "market/world.h"
 
-#include "toolkit/format.h"
 #include "market/bank.h"
 #include "market/depot.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
+#include "toolkit/format.h"
 #include "toolkit/random.h"
 
 const std::array<std::string, 6>& NameCity() {

@@ -74,5 +74,4 @@ public:
     // The weekly turn of the cities in order; the sum of what their banks
     // collected and paid.
     Settlement Analysis();
-
 };

@@ -50,9 +50,9 @@ public:
     virtual bool IsOpen() = 0;
     virtual void Close() = 0;
     virtual void Show(const uint32_t* frame, uint32_t borderRgb) = 0;
-    virtual void Pump() = 0;        // window events into the platform's queue
+    virtual void Pump() = 0;              // window events into the platform's queue
     virtual void Warp(int x, int y) = 0;  // the desktop pointer to a screen point
-    virtual void Tone(int hz) = 0;  // 0: silence
+    virtual void Tone(int hz) = 0;        // 0: silence
 };
 
 Backend& WindowBackend();

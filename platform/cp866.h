@@ -17,6 +17,7 @@
 namespace cp866 {
 
 // Unicode code points of CP866 bytes 0x80..0xFF.
+// clang-format off
 inline constexpr std::array<char32_t, 128> kHigh = {
     // 0x80..0x9F: А..Я
     0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
@@ -40,11 +41,10 @@ inline constexpr std::array<char32_t, 128> kHigh = {
     0x0401, 0x0451, 0x0404, 0x0454, 0x0407, 0x0457, 0x040E, 0x045E,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x2116, 0x00A4, 0x25A0, 0x00A0,
 };
+// clang-format on
 
 // The code point of a CP866 byte.
-constexpr char32_t ToUnicode(unsigned char b) {
-    return b < 0x80 ? char32_t(b) : kHigh[b - 0x80];
-}
+constexpr char32_t ToUnicode(unsigned char b) { return b < 0x80 ? char32_t(b) : kHigh[b - 0x80]; }
 
 // The CP866 byte of a code point, or -1 when CP866 has no such character.
 constexpr int FromUnicode(char32_t c) {

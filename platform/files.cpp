@@ -137,7 +137,8 @@ constexpr std::string_view kTemporaryStem = "~torv.";
 constexpr std::size_t kTemporaryTail = 6;
 
 bool TemporaryName(std::string_view name) {
-    if (name.size() != kTemporaryStem.size() + kTemporaryTail || name.substr(0, kTemporaryStem.size()) != kTemporaryStem)
+    if (name.size() != kTemporaryStem.size() + kTemporaryTail ||
+        name.substr(0, kTemporaryStem.size()) != kTemporaryStem)
         return false;
     for (char c : name.substr(kTemporaryStem.size()))
         if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
@@ -158,7 +159,8 @@ void RemoveStaleTemporaries(const std::string& folder) {
     while (const dirent* e = ::readdir(d)) {
         if (!TemporaryName(e->d_name)) continue;
         const std::string path = folder + "/" + e->d_name;
-        struct stat named {}, opened {};
+        struct stat named {
+        }, opened{};
         if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid()) continue;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;

@@ -112,9 +112,7 @@ const std::string& NoticeText() {
     return Note().text;
 }
 
-uint64_t NoticeEndUs() {
-    return NoticeText().empty() ? std::numeric_limits<uint64_t>::max() : Note().endUs;
-}
+uint64_t NoticeEndUs() { return NoticeText().empty() ? std::numeric_limits<uint64_t>::max() : Note().endUs; }
 
 void ScreenshotKey() {
     const std::string name = SaveScreenshot();

@@ -153,9 +153,7 @@ struct Target {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 
     bool Screen() const { return bmp == nullptr; }
-    int Get(int sx, int sy) const {
-        return bmp ? bmp->px[size_t(sy) * bmp->w + sx] : video::GetPixel(sx, sy);
-    }
+    int Get(int sx, int sy) const { return bmp ? bmp->px[size_t(sy) * bmp->w + sx] : video::GetPixel(sx, sy); }
     void SetRaw(int sx, int sy, int c) const {
         if (bmp) {
             bmp->Changed();
@@ -241,7 +239,6 @@ void WriteRow(const Target& t, int sx, int sy, int n, const uint8_t* in) {
         detail::WriteSpan(sy, sx, n, in);
 }
 
-
 }  // namespace
 
 namespace {
@@ -251,7 +248,7 @@ namespace {
 // byte, clipped alike, paints the same masks again. Forgotten when the fonts
 // are.
 struct ScreenTextPlace {
-    const resmap::Font* font = nullptr;  // nullptr: an empty slot
+    const resmap::Font* font = nullptr;                          // nullptr: an empty slot
     int advance = 0, phase = 0, lo = 0, hi = 0, r0 = 0, r1 = 0;  // lo, hi: the clip from the text's left
 
     bool operator==(const ScreenTextPlace&) const = default;
@@ -351,8 +348,7 @@ Handle SelectObject(Handle dc, Handle h) {
             c->bitmap = h;
             c->bmp = obj.bmp;
             break;
-        default:
-            break;
+        default: break;
     }
     return prev;
 }
@@ -641,8 +637,7 @@ namespace {
 // The texts of a bitmap copied by BitBlt (source columns sx + i0 .. sx + i1 - 1,
 // rows likewise; dx, dy from source to destination): recorded where they land
 // on the screen, or kept by the destination bitmap.
-void CarryTexts(const Target& src, int sx, int sy, const Target& dst, int dx, int dy, int i0, int i1, int j0,
-                int j1) {
+void CarryTexts(const Target& src, int sx, int sy, const Target& dst, int dx, int dy, int i0, int i1, int j0, int j1) {
     const int x0 = sx + i0, y0 = sy + j0, x1 = sx + i1, y1 = sy + j1;
     std::vector<TextMark> carried;
     if (src.bmp && detail::Tracing())
@@ -742,8 +737,8 @@ void BitBlt(Handle dst, int x, int y, int w, int h, Handle src, int sx, int sy, 
     row.resize(size_t(bw));
     const int px = x + dt.ox + i0, py = y + dt.oy + j0;
     for (int j = 0; j < bh; ++j) {
-        const uint8_t* v = apart ? &st.bmp->px[size_t(sy + j0 + j) * size_t(st.bmp->w) + size_t(sx + i0)]
-                                 : &block[size_t(j) * bw];
+        const uint8_t* v =
+            apart ? &st.bmp->px[size_t(sy + j0 + j) * size_t(st.bmp->w) + size_t(sx + i0)] : &block[size_t(j) * bw];
         if (rop != SrcCopy) {
             if (rop == SrcInvert || rop == DstInvert) ReadRow(dt, px, py + j, bw, row.data());
             for (int i = 0; i < bw; ++i) {

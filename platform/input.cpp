@@ -13,10 +13,10 @@
 // with exit code 3.
 
 #include <algorithm>
-#include <climits>
 #include <cctype>
-#include <cstdlib>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <string_view>
 
@@ -41,7 +41,7 @@ constexpr size_t kKeyBuffer = 15;   // the BIOS keyboard buffer
 constexpr uint64_t kDoubleClickUs = 400000;
 constexpr int kDoubleClickPx = 4;  // how far from the first press the second may be
 constexpr uint64_t kTextWaitUs = 40000;
-constexpr uint64_t kRestUs = 1000000;   // the longest sleep of a window waiting for input
+constexpr uint64_t kRestUs = 1000000;  // the longest sleep of a window waiting for input
 
 struct Input {
     std::deque<TEvent> mouse, keys;

@@ -34,10 +34,10 @@ enum : uint16_t {
 
 // ---- Cursor and mouse -------------------------------------------------------------
 
-void ShowCursor(bool on);           // no counting
-void SetCursor(Handle cursor);      // also makes a hidden cursor visible
-void ClipCursor(const Rect* r);    // nullptr: the whole screen
-void SetCursorPos(int x, int y);    // kept inside the confinement, right and bottom excluded
+void ShowCursor(bool on);         // no counting
+void SetCursor(Handle cursor);    // also makes a hidden cursor visible
+void ClipCursor(const Rect* r);   // nullptr: the whole screen
+void SetCursorPos(int x, int y);  // kept inside the confinement, right and bottom excluded
 void GetCursorPos(Point& p);
 
 // The mouse position, renewed on every mouse event (and by SetCursorPos).
@@ -86,11 +86,11 @@ bool PressEndsWait(const InputMark& mark);
 namespace dos {
 
 // The keyboard buffer: key presses waiting in the event queue.
-bool KeyPressed();         // a key is waiting
+bool KeyPressed();  // a key is waiting
 // A key is waiting, looked at without sleeping; unlike KeyPressed it never
 // ends a headless run that has no more input.
 bool KeyWaiting();
-uint16_t ReadKey();        // waits (sleeping) for a key and takes it: scan*256 + CP866 char
-void FlushKeys();          // discards every waiting key
+uint16_t ReadKey();  // waits (sleeping) for a key and takes it: scan*256 + CP866 char
+void FlushKeys();    // discards every waiting key
 
 }  // namespace dos

@@ -24,10 +24,10 @@ namespace gr::detail {
 enum class Exhausted { Exit, Idle };
 
 struct Settings {
-    std::string playFile;        // /PLAY=file
-    bool exitThrows = false;     // dos::Exit throws testing::ProgramExit (tests)
+    std::string playFile;     // /PLAY=file
+    bool exitThrows = false;  // dos::Exit throws testing::ProgramExit (tests)
     Exhausted whenExhausted = Exhausted::Exit;
-    bool haveFreeMemory = false; // tests can set what FreeMemory reports
+    bool haveFreeMemory = false;  // tests can set what FreeMemory reports
     uint64_t freeMemory = 0;
 };
 Settings& Config();
@@ -35,9 +35,9 @@ Settings& Config();
 // ---- Display memory (video.cpp) --------------------------------------------------
 
 bool TakeVideoDirty();
-void VisibleIndices(uint8_t* out);                 // 640 x 350 colour indices
+void VisibleIndices(uint8_t* out);                           // 640 x 350 colour indices
 void FillBlock(int y0, int y1, int x0, int x1, int colour);  // surface rows y0..y1-1, pixels x0..x1-1
-void InvertBlock(int y0, int y1, int x0, int x1);           // each colour index c there becomes c ^ 15
+void InvertBlock(int y0, int y1, int x0, int x1);            // each colour index c there becomes c ^ 15
 // Rows y0..y1-1: in each byte xb from xb0 to xb1-1 the bits set in mask[xb]
 // take plane p's bits from planes[p][xb] (which has none outside the mask),
 // the others stay. The arrays are a row long.
@@ -55,7 +55,7 @@ void PaintMask(int y, int xb0, int xb1, const uint8_t* masks, int colour);
 
 // ---- Clock (the backend's, backend.h) ------------------------------------------------
 
-constexpr uint64_t kFrameUs = 16667;  // one display frame, 60 a second
+constexpr uint64_t kFrameUs = 16667;                  // one display frame, 60 a second
 inline uint64_t NowUs() { return Active().NowUs(); }  // since the start; virtual under /NOVIDEO
 inline uint64_t NextFrameUs() { return (NowUs() / kFrameUs + 1) * kFrameUs; }  // the next display frame after now
 
@@ -92,15 +92,15 @@ size_t QueuedEvents();
 // method) is queued with scan code 0, and a typing key whose text does not
 // come within 40 ms is queued without a character.
 void KeyStruck(uint8_t scan, uint8_t ch);  // a key that does not type, now
-void KeyTyping(uint8_t scan, uint8_t ch);   // waits for its text; ch if none comes
-void KeyNotTyping();                        // a key the platform keeps; its text is dropped
+void KeyTyping(uint8_t scan, uint8_t ch);  // waits for its text; ch if none comes
+void KeyNotTyping();                       // a key the platform keeps; its text is dropped
 void TextTyped(const char* utf8);
 // Text that comes of no key the game saw (a page's text field: a phone's
 // on-screen keyboard, an input method's composition): every character a key
 // of its own, whatever key came before.
 void TextInserted(const char* utf8);
-void TypingTimeout();                       // queues a held key whose text is late
-uint64_t TypingDeadline();                  // when that happens; far away when nothing waits
+void TypingTimeout();       // queues a held key whose text is late
+uint64_t TypingDeadline();  // when that happens; far away when nothing waits
 
 struct Record {
     int x, y, event, pause, key, line;
@@ -150,10 +150,10 @@ void DropOutput(NewOutput& o);
 inline constexpr const char* kRecordingHeader = "Torvel input, X Y Event Pause [Key]:";
 
 struct OutputFile {
-    const char* what;      // "файл записи", in messages
-    std::string name;      // as named
+    const char* what;  // "файл записи", in messages
+    std::string name;  // as named
     std::FILE* file = nullptr;
-    bool failed = false;   // a write failed: told once, the file closed
+    bool failed = false;  // a write failed: told once, the file closed
 };
 // Writes and flushes; a failure is told on standard output once and the file
 // is closed. False when the bytes were not written.
@@ -186,7 +186,7 @@ std::vector<TraceEntry>& TraceEntries();
 
 // ---- Frames (frames.cpp) -----------------------------------------------------------------
 
-void FrameColours(uint32_t* colours);                // the 16 colours as 0x00RRGGBB
+void FrameColours(uint32_t* colours);               // the 16 colours as 0x00RRGGBB
 void ComposeFrame(uint32_t* rgb, bool withCursor);  // 640 x 350 pixels 0x00RRGGBB
 void ForceRedraw();
 // A short message of the platform's own over the frame as shown (never in

@@ -45,8 +45,8 @@ bool NameMatches(std::string_view pattern, std::string_view name) {
             const size_t from = j;
             while (j < name.size() && std::isdigit(static_cast<unsigned char>(name[j]))) ++j;
             if (j == from) return false;
-        } else if (j == name.size() || std::tolower(static_cast<unsigned char>(p)) !=
-                                           std::tolower(static_cast<unsigned char>(name[j++]))) {
+        } else if (j == name.size() ||
+                   std::tolower(static_cast<unsigned char>(p)) != std::tolower(static_cast<unsigned char>(name[j++]))) {
             return false;
         }
     }

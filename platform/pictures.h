@@ -19,8 +19,8 @@ constexpr int kLookAgainMs = 50;
 // The bytes of the picture file at the DOS path (dos::ReadDosFile's rules: a
 // regular file of at most maxBytes). A file read once is kept under its name
 // and given again while the file found under that name has the same inode,
-// size and times (or was found so less than kLookAgainMs ago). The same name gives the same bytes object, so callers may know a
-// picture they decoded before by its address.
+// size and times (or was found so less than kLookAgainMs ago). The same name gives the same bytes object, so callers
+// may know a picture they decoded before by its address.
 dos::ReadResult Read(const std::string& dosPath, std::size_t maxBytes, std::shared_ptr<const std::string>& bytes);
 
 // Forgets every kept file (a test's fresh start, pictures replaced on disk).

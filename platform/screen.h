@@ -26,9 +26,7 @@ namespace gr {
 
 using Colour = uint32_t;  // 0x00BBGGRR
 
-constexpr Colour RGB(int r, int g, int b) {
-    return Colour(r & 255) | (Colour(g & 255) << 8) | (Colour(b & 255) << 16);
-}
+constexpr Colour RGB(int r, int g, int b) { return Colour(r & 255) | (Colour(g & 255) << 8) | (Colour(b & 255) << 16); }
 
 // Raster operations.
 enum : uint32_t {
@@ -39,10 +37,10 @@ enum : uint32_t {
     Blackness = 0x00000042,  // dest = index 0 (black)
 };
 
-enum : int { Transparent = 1, Opaque = 2 };           // SetBkMode
-enum : int { LeftText = 0, CenterText = 1, RightText = 2 };  // horizontal justification
+enum : int { Transparent = 1, Opaque = 2 };                       // SetBkMode
+enum : int { LeftText = 0, CenterText = 1, RightText = 2 };       // horizontal justification
 enum : int { TopText = 0, /* CenterText = 1 */ BottomText = 2 };  // vertical justification
-constexpr int rtFont = 13;                             // LoadObject resource type
+constexpr int rtFont = 13;                                        // LoadObject resource type
 
 // bmType, bmWidth, bmHeight, bmWidthBytes, bmPlanes, bmBitsPixel, bmBits: 14 bytes.
 struct TBitmap {
@@ -57,15 +55,15 @@ struct TBitmap {
 
 // ---- Objects ------------------------------------------------------------------
 
-Handle CreateDC();                                  // a context on the screen, viewport = screen
-Handle SelectObject(Handle dc, Handle obj);         // brush, font or bitmap; returns the previous one of that kind
+Handle CreateDC();                           // a context on the screen, viewport = screen
+Handle SelectObject(Handle dc, Handle obj);  // brush, font or bitmap; returns the previous one of that kind
 Handle CreateSolidBrush(Colour c);
-Handle CreateCompatibleBitmap(Handle dc, int w, int h);  // filled with colour 0
-Handle LoadBitmap(Handle dc, const std::string& bmpFile); // 0 when missing or unreadable
-int GetObject(Handle bitmap, int size, TBitmap& out);     // bytes filled (14), 0 for a bad handle
-Handle LoadCursor(int n);                           // cursor n (0..9) of the resource map
-Handle LoadObject(int n, int type);                 // rtFont: font n of the resource map
-void DeleteObject(Handle& h);                       // frees h (context, brush, bitmap, font), sets it to 0
+Handle CreateCompatibleBitmap(Handle dc, int w, int h);    // filled with colour 0
+Handle LoadBitmap(Handle dc, const std::string& bmpFile);  // 0 when missing or unreadable
+int GetObject(Handle bitmap, int size, TBitmap& out);      // bytes filled (14), 0 for a bad handle
+Handle LoadCursor(int n);                                  // cursor n (0..9) of the resource map
+Handle LoadObject(int n, int type);                        // rtFont: font n of the resource map
+void DeleteObject(Handle& h);                              // frees h (context, brush, bitmap, font), sets it to 0
 
 // ---- Viewport -----------------------------------------------------------------
 
@@ -74,9 +72,9 @@ void GetViewPort(Handle dc, Rect& r);
 
 // ---- Drawing --------------------------------------------------------------------
 
-void Bar(Handle dc, int x1, int y1, int x2, int y2);     // fill with the selected brush
+void Bar(Handle dc, int x1, int y1, int x2, int y2);  // fill with the selected brush
 void BarRect(Handle dc, const Rect& r);
-void FrameRect(Handle dc, const Rect& r, int w, int h); // border w wide left/right, h top/bottom, selected brush
+void FrameRect(Handle dc, const Rect& r, int w, int h);  // border w wide left/right, h top/bottom, selected brush
 // One frame of FrameRects: as FrameRect(dc, r, w, h) with the brush selected.
 struct FrameRing {
     Rect r;
@@ -102,9 +100,9 @@ void SetPixelColor(Handle dc, int x, int y, Colour c);
 void OutTextXY(Handle dc, int x, int y, const std::string& s);  // CP866 text
 int TextWidth(Handle dc, const std::string& s);
 int TextHeight(Handle dc, const std::string& s);
-Colour SetTextColor(Handle dc, Colour c);   // returns the old colour
-Colour SetBkColor(Handle dc, Colour c);     // returns the old colour
-int SetBkMode(Handle dc, int mode);         // returns the old mode
+Colour SetTextColor(Handle dc, Colour c);  // returns the old colour
+Colour SetBkColor(Handle dc, Colour c);    // returns the old colour
+int SetBkMode(Handle dc, int mode);        // returns the old mode
 void SetTextJustify(Handle dc, int h, int v);
 void SetTextCharExtra(Handle dc, int extra);
 

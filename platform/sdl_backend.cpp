@@ -33,50 +33,50 @@ namespace {
 // SDL is loaded when a window or sound is first wanted, its functions taken
 // from the library by name: a run that needs neither (headless, the list of
 // keys) loads none of the window system's and sound's libraries it brings.
-#define TORV_SDL_FUNCTIONS(X) \
-    X(SDL_CloseAudioDevice) \
+#define TORV_SDL_FUNCTIONS(X)         \
+    X(SDL_CloseAudioDevice)           \
     X(SDL_CreateRGBSurfaceWithFormat) \
-    X(SDL_CreateRenderer) \
-    X(SDL_CreateTexture) \
-    X(SDL_CreateWindow) \
-    X(SDL_DestroyRenderer) \
-    X(SDL_DestroyTexture) \
-    X(SDL_DestroyWindow) \
-    X(SDL_EnableScreenSaver) \
-    X(SDL_FillRect) \
-    X(SDL_FreeSurface) \
-    X(SDL_GetCurrentVideoDriver) \
-    X(SDL_GetDisplayUsableBounds) \
-    X(SDL_GetError) \
-    X(SDL_GetMouseFocus) \
-    X(SDL_GetRendererOutputSize) \
-    X(SDL_GetWindowFlags) \
-    X(SDL_GetWindowSize) \
-    X(SDL_GetWindowSurface) \
-    X(SDL_InitSubSystem) \
-    X(SDL_MapRGB) \
-    X(SDL_OpenAudioDevice) \
-    X(SDL_PauseAudioDevice) \
-    X(SDL_PollEvent) \
-    X(SDL_Quit) \
-    X(SDL_QuitSubSystem) \
-    X(SDL_RenderClear) \
-    X(SDL_RenderCopy) \
-    X(SDL_RenderPresent) \
-    X(SDL_SetError) \
-    X(SDL_SetHint) \
-    X(SDL_SetRenderDrawColor) \
-    X(SDL_SetSurfaceBlendMode) \
-    X(SDL_SetWindowFullscreen) \
-    X(SDL_SetWindowMinimumSize) \
-    X(SDL_ShowCursor) \
-    X(SDL_StartTextInput) \
-    X(SDL_UpdateTexture) \
-    X(SDL_UpdateWindowSurface) \
-    X(SDL_UpperBlitScaled) \
-    X(SDL_WaitEventTimeout) \
-    X(SDL_WarpMouseInWindow) \
-    X(SDL_getenv) \
+    X(SDL_CreateRenderer)             \
+    X(SDL_CreateTexture)              \
+    X(SDL_CreateWindow)               \
+    X(SDL_DestroyRenderer)            \
+    X(SDL_DestroyTexture)             \
+    X(SDL_DestroyWindow)              \
+    X(SDL_EnableScreenSaver)          \
+    X(SDL_FillRect)                   \
+    X(SDL_FreeSurface)                \
+    X(SDL_GetCurrentVideoDriver)      \
+    X(SDL_GetDisplayUsableBounds)     \
+    X(SDL_GetError)                   \
+    X(SDL_GetMouseFocus)              \
+    X(SDL_GetRendererOutputSize)      \
+    X(SDL_GetWindowFlags)             \
+    X(SDL_GetWindowSize)              \
+    X(SDL_GetWindowSurface)           \
+    X(SDL_InitSubSystem)              \
+    X(SDL_MapRGB)                     \
+    X(SDL_OpenAudioDevice)            \
+    X(SDL_PauseAudioDevice)           \
+    X(SDL_PollEvent)                  \
+    X(SDL_Quit)                       \
+    X(SDL_QuitSubSystem)              \
+    X(SDL_RenderClear)                \
+    X(SDL_RenderCopy)                 \
+    X(SDL_RenderPresent)              \
+    X(SDL_SetError)                   \
+    X(SDL_SetHint)                    \
+    X(SDL_SetRenderDrawColor)         \
+    X(SDL_SetSurfaceBlendMode)        \
+    X(SDL_SetWindowFullscreen)        \
+    X(SDL_SetWindowMinimumSize)       \
+    X(SDL_ShowCursor)                 \
+    X(SDL_StartTextInput)             \
+    X(SDL_UpdateTexture)              \
+    X(SDL_UpdateWindowSurface)        \
+    X(SDL_UpperBlitScaled)            \
+    X(SDL_WaitEventTimeout)           \
+    X(SDL_WarpMouseInWindow)          \
+    X(SDL_getenv)                     \
     X(SDL_strcasecmp)
 
 struct SdlLibrary {
@@ -101,11 +101,11 @@ bool LoadSdl() {
         sdl.error = why ? why : kSdlLibrary;
         return false;
     }
-#define TORV_SDL_LOAD(name)                                                          \
-    sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(lib, #name));              \
-    if (!sdl.name) {                                                                 \
-        sdl.error = std::string(kSdlLibrary) + " lacks " #name;                      \
-        return false;                                                                \
+#define TORV_SDL_LOAD(name)                                             \
+    sdl.name = reinterpret_cast<decltype(sdl.name)>(dlsym(lib, #name)); \
+    if (!sdl.name) {                                                    \
+        sdl.error = std::string(kSdlLibrary) + " lacks " #name;         \
+        return false;                                                   \
     }
     TORV_SDL_FUNCTIONS(TORV_SDL_LOAD)
 #undef TORV_SDL_LOAD
@@ -162,8 +162,8 @@ void MapMouse(int mx, int my, int& x, int& y) {
 // How a key is reported: the BIOS scan code, and whether it types.
 struct KeyInfo {
     uint8_t scan;
-    uint8_t ch;   // the character when it does not type (Enter, Esc, ...)
-    bool types;   // a character comes from text input
+    uint8_t ch;  // the character when it does not type (Enter, Esc, ...)
+    bool types;  // a character comes from text input
 };
 
 bool Lookup(SDL_Scancode sc, KeyInfo& k) {
@@ -321,9 +321,9 @@ bool Available() {
         if (w.videoInit) {
             const char* driver = sdl.SDL_GetCurrentVideoDriver();
             const char* asked = sdl.SDL_getenv("SDL_VIDEODRIVER");
-            const bool invisible = driver && (sdl.SDL_strcasecmp(driver, "offscreen") == 0 ||
-                                              sdl.SDL_strcasecmp(driver, "dummy") == 0 ||
-                                              sdl.SDL_strcasecmp(driver, "evdev") == 0);
+            const bool invisible =
+                driver && (sdl.SDL_strcasecmp(driver, "offscreen") == 0 || sdl.SDL_strcasecmp(driver, "dummy") == 0 ||
+                           sdl.SDL_strcasecmp(driver, "evdev") == 0);
             if (invisible && !(asked && sdl.SDL_strcasecmp(asked, driver) == 0)) {
                 sdl.SDL_QuitSubSystem(SDL_INIT_VIDEO);
                 sdl.SDL_SetError("no display");
@@ -345,7 +345,7 @@ bool Open(std::string& err) {
     if (sdl.SDL_GetDisplayUsableBounds(0, &usable) == 0)
         k = std::max(1, std::min(usable.w / 640, (usable.h - 40) / 480));
     w.win = sdl.SDL_CreateWindow("Торвел", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
-                             SDL_WINDOW_RESIZABLE);
+                                 SDL_WINDOW_RESIZABLE);
     if (!w.win) {
         err = sdl.SDL_GetError();
         return false;
@@ -357,7 +357,7 @@ bool Open(std::string& err) {
         w.ren = sdl.SDL_CreateRenderer(w.win, -1, 0);
         if (w.ren)
             w.tex = sdl.SDL_CreateTexture(w.ren, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, video::kWidth,
-                                      video::kHeight);
+                                          video::kHeight);
     } else {
         // SDL would otherwise put even the window surface through a renderer.
         sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -408,7 +408,8 @@ void Show(const uint32_t* frame, uint32_t border) {
             std::memcpy(static_cast<uint8_t*>(w.page->pixels) + size_t(y) * size_t(w.page->pitch),
                         frame + size_t(y) * video::kWidth, video::kWidth * 4);
         SDL_Rect dst = Layout(screen->w, screen->h);
-        sdl.SDL_FillRect(screen, nullptr, sdl.SDL_MapRGB(screen->format, Uint8(border), Uint8(border >> 8), Uint8(border >> 16)));
+        sdl.SDL_FillRect(screen, nullptr,
+                         sdl.SDL_MapRGB(screen->format, Uint8(border), Uint8(border >> 8), Uint8(border >> 16)));
         sdl.SDL_UpperBlitScaled(w.page, nullptr, screen, &dst);
         sdl.SDL_UpdateWindowSurface(w.win);
         return;
@@ -430,8 +431,7 @@ void Pump() {
     bool redraw = false;
     while (sdl.SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT:
-                dos::Exit(0);
+            case SDL_QUIT: dos::Exit(0);
             case SDL_WINDOWEVENT:
                 if (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                     ev.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -448,8 +448,8 @@ void Pump() {
                 int x, y;
                 MapMouse(ev.button.x, ev.button.y, x, y);
                 LiveMouseMove(x, y);
-                int b = ev.button.button == SDL_BUTTON_LEFT    ? 0
-                        : ev.button.button == SDL_BUTTON_RIGHT ? 1
+                int b = ev.button.button == SDL_BUTTON_LEFT     ? 0
+                        : ev.button.button == SDL_BUTTON_RIGHT  ? 1
                         : ev.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                 : -1;
                 if (b >= 0 && LiveInputEnabled()) QueueMouseButton(b, ev.type == SDL_MOUSEBUTTONDOWN);

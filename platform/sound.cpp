@@ -1,8 +1,8 @@
 // Sound: the PC speaker, through the backend (silent when headless or with
 // no window).
 
-#include "platform/internal.h"
 #include "platform/sound.h"
+#include "platform/internal.h"
 
 namespace dos {
 

@@ -166,14 +166,17 @@ void ConfigureFromArgs(int argc, char** argv, const GameFiles& game) {
     for (const std::string& d : dos) files.push_back({cp866::Cp866ToUtf8(d), dos::ResolvePath(d)});
     std::vector<Output> outputs;
     if (!recFile.empty())
-        outputs.push_back({recFile, OutputKind::Recording, "Файл записи ввода", "файл записи ввода", "файлом записи ввода", {}});
+        outputs.push_back(
+            {recFile, OutputKind::Recording, "Файл записи ввода", "файл записи ввода", "файлом записи ввода", {}});
     if (!traceFile.empty())
         outputs.push_back({traceFile, OutputKind::Trace, "Файл записи", "файл записи", "файлом записи", {}});
     for (const Output& o : outputs) CheckOutputOrExit(o, files, game.writes);
     MakeOutputsOrExit(outputs);
     for (const Output& o : outputs) {
-        if (o.kind == OutputKind::Recording) RecordToFile(o.path, o.placed, gameArgs);
-        else TraceToFile(o.path, o.placed);
+        if (o.kind == OutputKind::Recording)
+            RecordToFile(o.path, o.placed, gameArgs);
+        else
+            TraceToFile(o.path, o.placed);
     }
 }
 

@@ -74,8 +74,7 @@ std::string TraceEntry::Line() const {
         case Kind::Open: return "open " + text;
         case Kind::Close: return "close " + text;
         default:
-            return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour) + " " +
-                   text;
+            return "text " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(colour) + " " + text;
     }
 }
 

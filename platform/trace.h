@@ -25,9 +25,9 @@ namespace gr {
 struct TraceEntry {
     enum class Kind { Text, Open, Close };
     Kind kind = Kind::Text;
-    int x = 0, y = 0;    // Text: top-left corner in screen-surface coordinates
-    int colour = 0;      // Text: the ink's colour index
-    std::string text;    // UTF-8: the text drawn, or the window's title
+    int x = 0, y = 0;  // Text: top-left corner in screen-surface coordinates
+    int colour = 0;    // Text: the ink's colour index
+    std::string text;  // UTF-8: the text drawn, or the window's title
 
     // The entry as a line of the file, without the line's end.
     std::string Line() const;

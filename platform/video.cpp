@@ -92,8 +92,7 @@ int Match(uint32_t rgb) {
     long bestDist = -1;
     for (int i = 0; i < 16; ++i) {
         uint32_t c = RegisterToRgb(gPalette[i]);
-        long dr = r - MatchLevel(c & 255), dg = g - MatchLevel((c >> 8) & 255),
-             db = b - MatchLevel((c >> 16) & 255);
+        long dr = r - MatchLevel(c & 255), dg = g - MatchLevel((c >> 8) & 255), db = b - MatchLevel((c >> 16) & 255);
         long d = dr * dr + dg * dg + db * db;
         if (bestDist < 0 || d < bestDist) {
             bestDist = d;
@@ -173,12 +172,12 @@ inline uint64_t WordMask(int s, int x0, int x1) {
 template <int colour>
 struct Filler {
     static void Masked(uint8_t* d, int rows, uint64_t mask) {
-        #pragma GCC unroll 2
+#pragma GCC unroll 2
         for (; rows > 0; --rows, d += video::kPitch) Row(d, mask);
     }
     // Two words of each row, the second off bytes after the first.
     static void Masked2(uint8_t* d, int rows, uint64_t mask, int off, uint64_t mask2) {
-        #pragma GCC unroll 2
+#pragma GCC unroll 2
         for (; rows > 0; --rows, d += video::kPitch) {
             Row(d, mask);
             Row(d + off, mask2);
@@ -186,7 +185,7 @@ struct Filler {
     }
     static void Whole(uint8_t* d, int rows) {
         const Bytes16 on = ~Bytes16{}, off = {};
-        #pragma GCC unroll 2
+#pragma GCC unroll 2
         for (; rows > 0; --rows, d += video::kPitch) {
             Store16(d, colour & 1 ? on : off);
             Store16(d + kP, colour & 2 ? on : off);
@@ -225,7 +224,7 @@ using Bytes32 = uint8_t __attribute__((vector_size(32)));
 template <int colour>
 __attribute__((target("avx"))) void Whole32(uint8_t* d, int rows) {
     const Bytes32 on = ~Bytes32{}, off = {};
-    #pragma GCC unroll 2
+#pragma GCC unroll 2
     for (; rows > 0; --rows, d += video::kPitch) {
         std::memcpy(d, colour & 1 ? &on : &off, 32);
         std::memcpy(d + kP, colour & 2 ? &on : &off, 32);
@@ -311,7 +310,7 @@ void InvertBlock(int y0, int y1, int x0, int x1) {
         const int at = std::min(s, kWordsAt);
         const uint64_t m = WordMask(at, std::max(x0, 8 * s), x1);
         uint8_t* d = RowOf(y0) + at;
-        #pragma GCC unroll 2
+#pragma GCC unroll 2
         for (int y = y0; y < y1; ++y, d += video::kPitch)
             for (int p = 0; p < 4; ++p) WordAt(d + p * kP) ^= m;
     }
@@ -331,11 +330,11 @@ void PaintBand(int y0, int y1, int xb0, int xb1, const uint8_t* mask, const uint
         for (int p = 0; p < 4; ++p) std::memcpy(&set[p], planes[p] + s, 8);
         uint8_t* d = RowOf(y0) + s;
         if (m == ~0ull) {
-            #pragma GCC unroll 2
+#pragma GCC unroll 2
             for (int y = y0; y < y1; ++y, d += video::kPitch)
                 for (int p = 0; p < 4; ++p) WordAt(d + p * kP) = set[p];
         } else {
-            #pragma GCC unroll 2
+#pragma GCC unroll 2
             for (int y = y0; y < y1; ++y, d += video::kPitch)
                 for (int p = 0; p < 4; ++p) {
                     // Cleared, then set: two steps that each change the word
@@ -382,8 +381,8 @@ void ReadSpan(int y, int x, int n, uint8_t* out) {
     }
     for (; x + 8 <= end; x += 8, out += 8) {
         const int xb = x / 8;
-        const uint64_t v = kSpread.v[p0[xb]] | (kSpread.v[p1[xb]] << 1) | (kSpread.v[p2[xb]] << 2) |
-                           (kSpread.v[p3[xb]] << 3);
+        const uint64_t v =
+            kSpread.v[p0[xb]] | (kSpread.v[p1[xb]] << 1) | (kSpread.v[p2[xb]] << 2) | (kSpread.v[p3[xb]] << 3);
         std::memcpy(out, &v, 8);
     }
     for (; x < end; ++x) *out++ = uint8_t(video::GetPixel(x, y));

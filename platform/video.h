@@ -16,11 +16,11 @@
 
 namespace video {
 
-constexpr int kWidth = 640;            // visible width in pixels
-constexpr int kHeight = 350;           // visible height in pixels
-constexpr int kPitch = 80;             // bytes per row (the BIOS word at 0040:004A)
-constexpr int kPlaneSize = 65536;      // bytes per plane
-constexpr int kPageSize = 32768;       // bytes per page in a plane
+constexpr int kWidth = 640;                        // visible width in pixels
+constexpr int kHeight = 350;                       // visible height in pixels
+constexpr int kPitch = 80;                         // bytes per row (the BIOS word at 0040:004A)
+constexpr int kPlaneSize = 65536;                  // bytes per plane
+constexpr int kPageSize = 32768;                   // bytes per page in a plane
 constexpr int kSurfaceRows = kPlaneSize / kPitch;  // 819 addressable rows
 constexpr int kPage1X = 384, kPage1Y = 409;        // page 1 in visible-page coordinates
 
@@ -29,8 +29,7 @@ constexpr int kPage1X = 384, kPage1Y = 409;        // page 1 in visible-page coo
 using PaletteRegs = std::array<uint8_t, 17>;  // 16 registers and the border colour
 
 // The power-on palette.
-inline constexpr PaletteRegs kDefaultPalette = {0, 1,  2,  3,  4,  5,  38, 7, 56,
-                                                9, 18, 27, 36, 45, 54, 63, 0};
+inline constexpr PaletteRegs kDefaultPalette = {0, 1, 2, 3, 4, 5, 38, 7, 56, 9, 18, 27, 36, 45, 54, 63, 0};
 
 // The display memory: four planes of kPlaneSize bytes.
 extern uint8_t gDisplayPlanes[4][kPlaneSize];

@@ -39,7 +39,7 @@ EM_ASYNC_JS(void, torv_js_wait, (int ms), {
         var timer = 0;
         var done = function() {
             clearTimeout(timer);
-            if (Module["torvWake"] === done) Module["torvWake"] = null;
+            if (Module["torvWake"] == = done) Module["torvWake"] = null;
             resolve();
         };
         timer = setTimeout(done, ms);
@@ -56,11 +56,11 @@ EM_JS(void, torv_js_show, (const uint8_t* rgba, int w, int h, uint32_t border), 
     var canvas = Module["canvas"];
     if (!canvas) return;
     if (!Module["torvFirstFrame"]) Module["torvFirstFrame"] = performance.now();
-    if (!Module["torvContext"]) Module["torvContext"] = canvas.getContext("2d", {alpha: false});
+    if (!Module["torvContext"]) Module["torvContext"] = canvas.getContext("2d", {alpha : false});
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
     Module["torvContext"].putImageData(new ImageData(pixels, w, h), 0, 0);
     var css = "rgb(" + (border & 255) + "," + ((border >> 8) & 255) + "," + ((border >> 16) & 255) + ")";
-    if (Module["torvBorder"] !== css) {
+    if (Module["torvBorder"] != = css) {
         Module["torvBorder"] = css;
         if (Module["onBorder"]) Module["onBorder"](css);
     }
@@ -75,7 +75,7 @@ EM_JS(void, torv_js_tone, (int hz), {
         if (hz <= 0) return;
         var Ctx = window.AudioContext || window.webkitAudioContext;
         if (!Ctx) return;
-        a = {ctx: new Ctx()};
+        a = {ctx : new Ctx()};
         a.osc = a.ctx.createOscillator();
         a.osc.type = "square";
         a.gain = a.ctx.createGain();
@@ -112,8 +112,8 @@ void MapPoint(double cx, double cy, int& x, int& y) {
 // How a key is reported: the BIOS scan code, and whether it types.
 struct KeyInfo {
     uint8_t scan;
-    uint8_t ch;   // the character when it does not type (Enter, Esc, ...)
-    bool types;   // the character comes from the DOM's key
+    uint8_t ch;  // the character when it does not type (Enter, Esc, ...)
+    bool types;  // the character comes from the DOM's key
 };
 
 struct CodeKey {
@@ -122,23 +122,50 @@ struct CodeKey {
 };
 
 constexpr CodeKey kKeys[] = {
-    {"Escape", {0x01, 27, false}},     {"Backspace", {0x0E, 8, false}},  {"Tab", {0x0F, 9, false}},
-    {"Enter", {0x1C, 13, false}},      {"NumpadEnter", {0x1C, 13, false}}, {"Minus", {0x0C, 0, true}},
-    {"Equal", {0x0D, 0, true}},        {"BracketLeft", {0x1A, 0, true}}, {"BracketRight", {0x1B, 0, true}},
-    {"Semicolon", {0x27, 0, true}},    {"Quote", {0x28, 0, true}},       {"Backquote", {0x29, 0, true}},
-    {"Backslash", {0x2B, 0, true}},    {"IntlBackslash", {0x56, 0, true}}, {"Comma", {0x33, 0, true}},
-    {"Period", {0x34, 0, true}},       {"Slash", {0x35, 0, true}},       {"Space", {0x39, ' ', true}},
-    {"Home", {0x47, 0, false}},        {"ArrowUp", {0x48, 0, false}},    {"PageUp", {0x49, 0, false}},
-    {"ArrowLeft", {0x4B, 0, false}},   {"ArrowRight", {0x4D, 0, false}}, {"End", {0x4F, 0, false}},
-    {"ArrowDown", {0x50, 0, false}},   {"PageDown", {0x51, 0, false}},   {"Insert", {0x52, 0, false}},
+    {"Escape", {0x01, 27, false}},
+    {"Backspace", {0x0E, 8, false}},
+    {"Tab", {0x0F, 9, false}},
+    {"Enter", {0x1C, 13, false}},
+    {"NumpadEnter", {0x1C, 13, false}},
+    {"Minus", {0x0C, 0, true}},
+    {"Equal", {0x0D, 0, true}},
+    {"BracketLeft", {0x1A, 0, true}},
+    {"BracketRight", {0x1B, 0, true}},
+    {"Semicolon", {0x27, 0, true}},
+    {"Quote", {0x28, 0, true}},
+    {"Backquote", {0x29, 0, true}},
+    {"Backslash", {0x2B, 0, true}},
+    {"IntlBackslash", {0x56, 0, true}},
+    {"Comma", {0x33, 0, true}},
+    {"Period", {0x34, 0, true}},
+    {"Slash", {0x35, 0, true}},
+    {"Space", {0x39, ' ', true}},
+    {"Home", {0x47, 0, false}},
+    {"ArrowUp", {0x48, 0, false}},
+    {"PageUp", {0x49, 0, false}},
+    {"ArrowLeft", {0x4B, 0, false}},
+    {"ArrowRight", {0x4D, 0, false}},
+    {"End", {0x4F, 0, false}},
+    {"ArrowDown", {0x50, 0, false}},
+    {"PageDown", {0x51, 0, false}},
+    {"Insert", {0x52, 0, false}},
     {"Delete", {0x53, 0, false}},
     // The keypad: its digits type with Num Lock on and move without it.
-    {"NumpadMultiply", {0x37, '*', true}}, {"NumpadSubtract", {0x4A, '-', true}},
-    {"NumpadAdd", {0x4E, '+', true}},      {"NumpadDivide", {0x35, '/', true}},
-    {"Numpad7", {0x47, 0, true}}, {"Numpad8", {0x48, 0, true}}, {"Numpad9", {0x49, 0, true}},
-    {"Numpad4", {0x4B, 0, true}}, {"Numpad5", {0x4C, 0, true}}, {"Numpad6", {0x4D, 0, true}},
-    {"Numpad1", {0x4F, 0, true}}, {"Numpad2", {0x50, 0, true}}, {"Numpad3", {0x51, 0, true}},
-    {"Numpad0", {0x52, 0, true}}, {"NumpadDecimal", {0x53, 0, true}},
+    {"NumpadMultiply", {0x37, '*', true}},
+    {"NumpadSubtract", {0x4A, '-', true}},
+    {"NumpadAdd", {0x4E, '+', true}},
+    {"NumpadDivide", {0x35, '/', true}},
+    {"Numpad7", {0x47, 0, true}},
+    {"Numpad8", {0x48, 0, true}},
+    {"Numpad9", {0x49, 0, true}},
+    {"Numpad4", {0x4B, 0, true}},
+    {"Numpad5", {0x4C, 0, true}},
+    {"Numpad6", {0x4D, 0, true}},
+    {"Numpad1", {0x4F, 0, true}},
+    {"Numpad2", {0x50, 0, true}},
+    {"Numpad3", {0x51, 0, true}},
+    {"Numpad0", {0x52, 0, true}},
+    {"NumpadDecimal", {0x53, 0, true}},
 };
 
 constexpr uint8_t kLetters[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
@@ -188,7 +215,9 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     // key stands in, spelt as the code would be.
     const std::string_view code(*e->code ? e->code : e->key);
     if (code == "Enter" && e->altKey) {
-        EM_ASM({ if (Module["toggleFullscreen"]) Module["toggleFullscreen"](); });
+        EM_ASM({
+            if (Module["toggleFullscreen"]) Module["toggleFullscreen"]();
+        });
         return EM_TRUE;
     }
     KeyInfo k;

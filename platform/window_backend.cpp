@@ -58,8 +58,7 @@ public:
         std::tm local{};
         localtime_r(&secs, &local);
         const auto sub = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-        return dos::TimeOfDay{uint8_t(local.tm_hour), uint8_t(local.tm_min), uint8_t(local.tm_sec),
-                              uint8_t(sub / 10)};
+        return dos::TimeOfDay{uint8_t(local.tm_hour), uint8_t(local.tm_min), uint8_t(local.tm_sec), uint8_t(sub / 10)};
     }
 
     bool LiveInput() const override { return true; }

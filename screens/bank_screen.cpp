@@ -61,7 +61,8 @@ void Bank::ShowDeal(const TBank& bank) {
 void Bank::CloseInfo() { info_.reset(); }
 
 void Bank::Inform(const std::string& key, gr::Rect placement, const std::vector<std::string>& lines) {
-    Window letter = session_.Windows().Open({.key = key, .placement = placement, .title = t_.Information, .lines = lines});
+    Window letter =
+        session_.Windows().Open({.key = key, .placement = placement, .title = t_.Information, .lines = lines});
     letter.Draw();
     while (letter.Next() != WindowEvent::Closed) {
     }
@@ -209,8 +210,8 @@ void Bank::Help() {
     std::vector<HelpIcon> icons = HelpColumn(kIcons, 1, 3);
     for (const HelpIcon& i : HelpColumn(kIcons, 4, 6, t_.HelpColumnX)) icons.push_back(i);
     icons.push_back({IconFile(kIcons, 7), t_.HelpTransferX, icons.back().y});
-    HelpWindow("info", layout::Place(t_.HelpX, layout::kHelpBank.top, t_.HelpWidth, layout::kHelpBank.height()), t_.Help,
-               icons);
+    HelpWindow("info", layout::Place(t_.HelpX, layout::kHelpBank.top, t_.HelpWidth, layout::kHelpBank.height()),
+               t_.Help, icons);
 }
 
 void Bank::InBank(TAgent& a) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr const char* kIcons = "d";                // menud1.bmp .. menud4.bmp
+constexpr const char* kIcons = "d";                 // menud1.bmp .. menud4.bmp
 constexpr const char* kBillPicture = "menu17.bmp";  // the street's icon of the warehouse
 
 }  // namespace
@@ -85,11 +85,11 @@ void Warehouse::StoreDialog(TAgent& a, TDepot& depot) {
 }
 
 void Warehouse::Bill(const TakeOutBill& bill) {
-    Window w = session_.Windows().Open({.key = "ldep",
-                                        .placement = layout::kDepotBill,
-                                        .title = t_.BillTitle,
-                                        .lines = {" ", t_.BillVolume + IntText(bill.Volume), " ",
-                                                  t_.BillFee + IntText(bill.Fee)}});
+    Window w = session_.Windows().Open(
+        {.key = "ldep",
+         .placement = layout::kDepotBill,
+         .title = t_.BillTitle,
+         .lines = {" ", t_.BillVolume + IntText(bill.Volume), " ", t_.BillFee + IntText(bill.Fee)}});
     w.Draw();
     PutBMP(w.Dc(), layout::kWorkPicture.x, layout::kWorkPicture.y, kBillPicture, true);
     while (w.Next() != WindowEvent::Closed) {
@@ -145,12 +145,12 @@ void Warehouse::InsuranceDialog(TAgent& a, TDepot& depot) {
 void Warehouse::PutInfo(TDepot& depot) {
     const strArr rows = table_.Rows(*depot.LotColl);
     const gr::Rect at = layout::kDepotInfo;
-    std::optional<Window> info = session_.Windows().OpenOnce(
-        {.key = "depin",
-         .placement = layout::Place(at.left, at.top, t_.InfoWidth, at.height()),
-         .title = t_.InfoTitle,
-         .lines = {t_.FreeSpace + Fix2(depot.Volume) + t_.Places, FeeLine(t_.InfoFee, depot),
-                   rows.size() > 0 ? t_.Goods : t_.NoGoods}});
+    std::optional<Window> info =
+        session_.Windows().OpenOnce({.key = "depin",
+                                     .placement = layout::Place(at.left, at.top, t_.InfoWidth, at.height()),
+                                     .title = t_.InfoTitle,
+                                     .lines = {t_.FreeSpace + Fix2(depot.Volume) + t_.Places,
+                                               FeeLine(t_.InfoFee, depot), rows.size() > 0 ? t_.Goods : t_.NoGoods}});
     if (!info) return;
     info->Draw();
     table_.Show(*info, layout::kLotRowsDepotInfo, rows);

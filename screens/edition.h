@@ -35,8 +35,8 @@
 #include "toolkit/proc.h"
 
 struct TEdition {
-    TEditionRules Rules;   // for the rules' layers
-    DialogWords Dialogs;   // for the toolkit's dialogs
+    TEditionRules Rules;  // for the rules' layers
+    DialogWords Dialogs;  // for the toolkit's dialogs
 
     StartTexts Start;
 

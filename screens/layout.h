@@ -25,10 +25,10 @@ constexpr gr::Rect Place(int x, int y, int width, int height) { return gr::Rect:
 
 inline constexpr gr::Rect kScreen = Place(0, 0, 640, 350);
 inline constexpr gr::Rect kMain = Place(0, 0, 640, 288);
-inline constexpr int kStreetViews = 6;            // the street's views, 1..kStreetViews
-inline constexpr gr::Point kStreetPicture{8, 61};     // where a street view is drawn
+inline constexpr int kStreetViews = 6;                             // the street's views, 1..kStreetViews
+inline constexpr gr::Point kStreetPicture{8, 61};                  // where a street view is drawn
 inline constexpr gr::Rect kStreetScroll = Place(8, 61, 624, 200);  // what a walk pushes aside
-inline constexpr int kStreetScrollStep = 40;                      // and how far in each step
+inline constexpr int kStreetScrollStep = 40;                       // and how far in each step
 // The building of each street view, in view order: bank, warehouse,
 // transport agency, post office, analytics agency, exchange.
 inline constexpr gr::Rect kBankHouse{168, 89, 280, 219};
@@ -49,10 +49,10 @@ inline constexpr gr::Rect kBuilding = Place(0, 45, 640, 305);
 inline constexpr gr::Point kBuildingScene{8, 105};           // the building's picture in it
 inline constexpr gr::Rect kBankCounter{140, 89, 260, 219};   // the bank's picture: its information
 inline constexpr gr::Point kBankCounterClick{200, 150};      // a click on it
-inline constexpr gr::Rect kOffice = Place(0, 45, 640, 280);          // the sponsor's office
+inline constexpr gr::Rect kOffice = Place(0, 45, 640, 280);  // the sponsor's office
 inline constexpr gr::Point kOfficeScene{8, 68};
-inline constexpr gr::Rect kOfficeTicker{30, 70, 610, 95};    // the sponsor's running line
-inline constexpr int kOfficeTextCentre = 320;            // the sponsor's centred lines
+inline constexpr gr::Rect kOfficeTicker{30, 70, 610, 95};  // the sponsor's running line
+inline constexpr int kOfficeTextCentre = 320;              // the sponsor's centred lines
 inline constexpr int kOfficeHeadTop = 68, kOfficeHeadSecondTop = 89, kOfficeAddressTop = 296;
 
 // The map of the transport agency and the marks on it.
@@ -72,8 +72,8 @@ inline constexpr gr::Rect kWelcome = Place(90, 70, 420, 130);
 // ---- Windows over the street and the buildings ---------------------------------------------
 
 inline constexpr gr::Rect kBankInfo = Place(97, 100, 375, 230);
-inline constexpr gr::Point kBankAdvert{110, 123};          // the sponsor's advert picture in it
-inline constexpr gr::Rect kBankSlogan{110, 300, 460, 325}; // and its slogan's ticker
+inline constexpr gr::Point kBankAdvert{110, 123};           // the sponsor's advert picture in it
+inline constexpr gr::Rect kBankSlogan{110, 300, 460, 325};  // and its slogan's ticker
 inline constexpr gr::Rect kDemoCredit = Place(70, 70, 430, 90);
 inline constexpr gr::Rect kCreditGranted = Place(70, 70, 470, 90);
 inline constexpr gr::Rect kDebt = Place(70, 30, 430, 80);
@@ -196,25 +196,27 @@ inline constexpr int kLotRowsBelowHead = 33;
 inline constexpr int kLotRowsDepotInfo = 40;
 // Row r of a lot table's menu whose rows stand at top of the work area of a
 // window without an icon bar at w.
-constexpr gr::Point LotRow(gr::Point w, int top, int r) { return wm::MenuRow(w, false, {kLotRowsX, top}, kLotRowsWidth, r); }
+constexpr gr::Point LotRow(gr::Point w, int top, int r) {
+    return wm::MenuRow(w, false, {kLotRowsX, top}, kLotRowsWidth, r);
+}
 inline constexpr int kLotRowsShown = 16;  // the player's lots window lists at most these
 
 // ---- Message boxes, questions, entries, help windows: their top-left corners -----------------
 
-inline constexpr gr::Point kMsg{150, 150};          // the usual message, and the usual question
-inline constexpr gr::Point kMsgLong{50, 150};       // a message too long to stand at kMsg
-inline constexpr gr::Point kMsgHigh{100, 100};      // a message over a building's window
-inline constexpr gr::Point kMsgBank{70, 70};        // the bank's answers, over its number entries
+inline constexpr gr::Point kMsg{150, 150};      // the usual message, and the usual question
+inline constexpr gr::Point kMsgLong{50, 150};   // a message too long to stand at kMsg
+inline constexpr gr::Point kMsgHigh{100, 100};  // a message over a building's window
+inline constexpr gr::Point kMsgBank{70, 70};    // the bank's answers, over its number entries
 inline constexpr gr::Point kMsgBankRefused{100, 70};
-inline constexpr gr::Point kMsgWeek{150, 200};      // "a week has passed"
-inline constexpr gr::Point kMsgAccess{130, 150};    // a file that cannot be read
+inline constexpr gr::Point kMsgWeek{150, 200};    // "a week has passed"
+inline constexpr gr::Point kMsgAccess{130, 150};  // a file that cannot be read
 inline constexpr gr::Point kMsgSaved{230, 180};
 inline constexpr gr::Point kMsgLoaded{150, 180};
 inline constexpr gr::Point kMsgNoReport{100, 130};
 inline constexpr gr::Point kMsgFatal{150, 130};
 inline constexpr gr::Point kMsgSound{150, 150};
-inline constexpr gr::Point kMsgDepotHigh{100, 150};   // the warehouse has no room
-inline constexpr gr::Point kMsgHandOver{100, 150};    // the demo's recording is over
+inline constexpr gr::Point kMsgDepotHigh{100, 150};  // the warehouse has no room
+inline constexpr gr::Point kMsgHandOver{100, 150};   // the demo's recording is over
 // The weekly turn's messages.
 inline constexpr gr::Point kMsgCountdown{50, 100};
 inline constexpr gr::Point kMsgCreditDue{10, 100};
@@ -223,8 +225,8 @@ inline constexpr gr::Point kMsgDebt{20, 100};
 inline constexpr gr::Point kMsgCreditRepaid{100, 150};
 inline constexpr gr::Point kMsgCreditToPay{15, 150};
 
-inline constexpr gr::Point kEntry{100, 100};      // a number asked for: a saved game, a report
-inline constexpr gr::Point kBankEntry{70, 70};    // the bank's amounts
+inline constexpr gr::Point kEntry{100, 100};    // a number asked for: a saved game, a report
+inline constexpr gr::Point kBankEntry{70, 70};  // the bank's amounts
 inline constexpr gr::Point kNameEntry{150, 70};
 inline constexpr gr::Point kQuest{150, 150};      // the usual question
 inline constexpr gr::Point kQuestHigh{100, 100};  // a transfer to confirm

@@ -61,9 +61,7 @@ void StatusScreen::PutInfo(const std::function<void()>& passWeek) {
             case StatusCommand::Lots: LotList(); break;
             case StatusCommand::History: TimeGraph(); break;
             case StatusCommand::SkipWeek: SkipWeek(*status, passWeek); break;
-            case StatusCommand::Help:
-                HelpWindow("info", layout::kHelpStatus, t_.Help, HelpColumn(kIcons, 1, 3));
-                break;
+            case StatusCommand::Help: HelpWindow("info", layout::kHelpStatus, t_.Help, HelpColumn(kIcons, 1, 3)); break;
         }
     } while (in.event != WindowEvent::Closed);
 }
@@ -103,7 +101,8 @@ void StatusScreen::SkipWeek(Window& status, const std::function<void()>& passWee
 }
 
 void StatusScreen::TimeGraph() {
-    Window chart = session_.Windows().Open({.key = "graph", .placement = layout::kHistoryChart, .title = t_.ChartTitle});
+    Window chart =
+        session_.Windows().Open({.key = "graph", .placement = layout::kHistoryChart, .title = t_.ChartTitle});
     chart.Draw();
     const gr::Handle dc = chart.Dc();
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);

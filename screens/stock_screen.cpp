@@ -25,8 +25,12 @@ std::string Exchange::CashLine(double fortune) const {
 }
 
 void Exchange::InStock(TAgent& a) {
-    Window stock = session_.Windows().Open({.key = "stock", .type = WinSet({SYSTEM_MENU}), .placement = layout::kBuilding,
-                                            .title = t_.Title, .iconSet = kIcons, .icons = 4});
+    Window stock = session_.Windows().Open({.key = "stock",
+                                            .type = WinSet({SYSTEM_MENU}),
+                                            .placement = layout::kBuilding,
+                                            .title = t_.Title,
+                                            .iconSet = kIcons,
+                                            .icons = 4});
     stock.Draw();
     ShowScene("stock.pcx", layout::kBuildingScene);
     RunWindow<ExchangeCommand>(session_, stock, [&](ExchangeCommand c) {
@@ -57,7 +61,9 @@ void Exchange::Buy(TAgent& a) {
         MessageStr(layout::kMsg, t_.NoOffers);
         return;
     }
-    Window offers = session_.Windows().Open({.key = "lotin", .placement = layout::kOffers, .title = t_.OffersTitle,
+    Window offers = session_.Windows().Open({.key = "lotin",
+                                             .placement = layout::kOffers,
+                                             .title = t_.OffersTitle,
                                              .lines = table_.WithHead({CashLine(a.Fortune)})});
     WindowEvent event = WindowEvent::None;
     do {
@@ -92,8 +98,11 @@ void Exchange::Sell(TAgent& a) {
         MessageStr(layout::kMsg, t_.NoBuyers);
         return;
     }
-    Window buyers = session_.Windows().Open({.key = "lotout", .type = WinSet({EMPTY_SPACE}), .placement = layout::kWanted,
-                                             .title = t_.WantedTitle, .lines = table_.Head()});
+    Window buyers = session_.Windows().Open({.key = "lotout",
+                                             .type = WinSet({EMPTY_SPACE}),
+                                             .placement = layout::kWanted,
+                                             .title = t_.WantedTitle,
+                                             .lines = table_.Head()});
     buyers.Draw();
     table_.Show(buyers, layout::kLotRowsBelowHead, wanted);
     strArr mine = table_.Rows(*a.LotCollHave);

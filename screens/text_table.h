@@ -23,15 +23,15 @@
 #define TORV_LINES_ENTRY(Name, ...) std::vector<std::string> Name{__VA_ARGS__};
 #define TORV_VISIT_ENTRY(Name, ...) f(#Name, Name);
 
-#define TORV_TEXT_TABLE(Type, LIST)                                         \
-    struct Type {                                                           \
-        LIST(TORV_TEXT_ENTRY, TORV_SIZE_ENTRY, TORV_LINES_ENTRY)            \
-        template <typename F>                                               \
-        void Visit(F&& f) {                                                 \
-            LIST(TORV_VISIT_ENTRY, TORV_VISIT_ENTRY, TORV_VISIT_ENTRY)      \
-        }                                                                   \
-        template <typename F>                                               \
-        void Visit(F&& f) const {                                           \
-            LIST(TORV_VISIT_ENTRY, TORV_VISIT_ENTRY, TORV_VISIT_ENTRY)      \
-        }                                                                   \
+#define TORV_TEXT_TABLE(Type, LIST)                                    \
+    struct Type {                                                      \
+        LIST(TORV_TEXT_ENTRY, TORV_SIZE_ENTRY, TORV_LINES_ENTRY)       \
+        template <typename F>                                          \
+        void Visit(F&& f) {                                            \
+            LIST(TORV_VISIT_ENTRY, TORV_VISIT_ENTRY, TORV_VISIT_ENTRY) \
+        }                                                              \
+        template <typename F>                                          \
+        void Visit(F&& f) const {                                      \
+            LIST(TORV_VISIT_ENTRY, TORV_VISIT_ENTRY, TORV_VISIT_ENTRY) \
+        }                                                              \
     };

@@ -104,7 +104,8 @@ std::optional<TravelAgency::Choice> TravelAgency::ChooseTrip() {
     int16_t t = -1;
     Choice choice;
     std::array<gr::Rect, kolCity> areas;
-    for (int i = 0; i < kolCity; ++i) areas[size_t(i)] = layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
+    for (int i = 0; i < kolCity; ++i)
+        areas[size_t(i)] = layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
     const gr::Point town = layout::TownMark(CoorCity[size_t(here)].x, CoorCity[size_t(here)].y);
     PutBMP(map.Dc(), town.x, town.y, "town.bmp", true);
     gr::Handle mark = gr::CreateDC();
@@ -170,11 +171,12 @@ void TravelAgency::Journey(TCity& city, const Fares& fares, int16_t transport, b
     };
     weeks(false);
 
-    Window welcome = session_.Windows().Open({.key = "welcome",
-                                              .placement = layout::kWelcome,
-                                              .title = t_.Welcome + city.Name,
-                                              .lines = {" ", t_.Greeting + city.Name, " ", t_.Costs,
-                                                        t_.Fare + IntText(fares.Pass), t_.Baggage + IntText(fares.Bag)}});
+    Window welcome =
+        session_.Windows().Open({.key = "welcome",
+                                 .placement = layout::kWelcome,
+                                 .title = t_.Welcome + city.Name,
+                                 .lines = {" ", t_.Greeting + city.Name, " ", t_.Costs, t_.Fare + IntText(fares.Pass),
+                                           t_.Baggage + IntText(fares.Bag)}});
     welcome.Draw();
     PutBMP(welcome.Dc(), layout::kWorkPicture.x, layout::kWorkPicture.y, CityPicture(g.CurCity), true);
     Hold(welcome);

@@ -158,8 +158,7 @@ void TurnScreen::GameLost() {
 
 bool TurnScreen::DefineExit() {
     if (session_.Game().CurYear != SumYear) return false;
-    const std::vector<std::string> lines =
-        SummaryLines(session_.Texts(), CurrentFigures(), SummaryKind::FinalReport);
+    const std::vector<std::string> lines = SummaryLines(session_.Texts(), CurrentFigures(), SummaryKind::FinalReport);
     Window report = session_.Windows().Open(
         {.key = "e", .placement = layout::kYearsOver, .title = t_.YearsOverTitle, .lines = lines, .save = TwoPageSave});
     report.Draw();

@@ -30,8 +30,10 @@ std::vector<std::string> CityKeyLines(std::size_t width, const std::string& head
     std::vector<std::string> lines{head};
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string word = names[i] + (i + 1 < names.size() ? "," : ".");
-        if (lines.back().size() + 1 + word.size() > width) lines.push_back(word);
-        else lines.back() += " " + word;
+        if (lines.back().size() + 1 + word.size() > width)
+            lines.push_back(word);
+        else
+            lines.back() += " " + word;
     }
     return lines;
 }

@@ -116,7 +116,7 @@ struct CountedArea {
     int start = -1, bpl = 0;
     uint64_t lastUse = 0;
     std::array<std::vector<uint8_t>, 4> planes;  // as PlaneRows keeps them, for the most lines counted
-    std::vector<int32_t> length;  // a row's code length; -1 = not known
+    std::vector<int32_t> length;                 // a row's code length; -1 = not known
     std::vector<uint8_t> lastRun;
 };
 constexpr int kCountedAreas = 6;
@@ -144,8 +144,8 @@ namespace {
 
 // Shows a PCX image; source, when given, holds the same bytes as a kept
 // picture file, known by its address.
-int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y,
-            int Page, int SetPal);
+int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y, int Page,
+            int SetPal);
 
 // Captures lines of bpl bytes, kPitch apart, from plane address s, and shows
 // such rows with their first line's first byte at plane address d.
@@ -157,8 +157,8 @@ void ShowPlaneRowsAt(const PlaneRows& rows, int d);
 int pcxFileDisplay(const std::string& FileName, int X, int Y, int Page, int SetPal) {
     std::shared_ptr<const std::string> bytes;
     if (pictures::Read(FileName, kMaxPcxBytes, bytes) != dos::ReadResult::Read) return -1;
-    return Display(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), bytes,
-                   X, Y, Page, SetPal);
+    return Display(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), bytes, X,
+                   Y, Page, SetPal);
 }
 
 int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int SetPal) {
@@ -167,8 +167,8 @@ int pcxBufferDisplay(std::span<const uint8_t> Buf, int X, int Y, int Page, int S
 
 namespace {
 
-int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y,
-            int Page, int SetPal) {
+int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::string>& source, int X, int Y, int Page,
+            int SetPal) {
     pcxheader h = pcxheader::Read(Buf);
     if (h.manuf != 10) return -11;
     if (h.bitpx > 1 || h.nplanes != 4) return -12;
@@ -193,8 +193,7 @@ int Display(std::span<const uint8_t> Buf, const std::shared_ptr<const std::strin
     PictureMemory& memory = Memory();
     for (DecodedPicture& k : memory.decoded)
         if (k.start == start && k.file && used > 0 &&
-            (k.file == source ||
-             (k.file->size() == Buf.size() && SameBytes(k.file->data(), Buf.data(), Buf.size())))) {
+            (k.file == source || (k.file->size() == Buf.size() && SameBytes(k.file->data(), Buf.data(), Buf.size())))) {
             ShowPlaneRowsAt(k.rows, start);
             const uint8_t* ln = k.partial.data();
             for (int plane = 0; plane < k.partialLines; ++plane, ln += used)
@@ -433,7 +432,7 @@ bool PcxCaptureFits(const PlaneRows& rows, int X1, int Y1, int Page) {
             bool known = area.length[y] >= 0;
             for (int plane = 0; plane < 4 && known; ++plane)
                 known = SameBytes(area.planes[static_cast<std::size_t>(plane)].data() + at,
-                                    rows.Line(static_cast<int>(y), plane), bpl);
+                                  rows.Line(static_cast<int>(y), plane), bpl);
             if (known) continue;
             int32_t length = 0;
             int last = 0;

@@ -7,7 +7,7 @@
 namespace {
 std::unique_ptr<EmulState> gEmul;
 std::function<void()> gEmulStart;
-}
+}  // namespace
 
 EmulState& Emul() {
     if (!gEmul) gEmul = std::make_unique<EmulState>();
@@ -89,10 +89,22 @@ uint16_t EMUL_PROC() {
         case kbRight: x += e.EmulStepX; break;
         case kbUp: y -= e.EmulStepY; break;
         case kbDown: y += e.EmulStepY; break;
-        case kbHome: x -= e.EmulStepX; y -= e.EmulStepY; break;
-        case kbPgUp: x += e.EmulStepX; y -= e.EmulStepY; break;
-        case kbEnd: x -= e.EmulStepX; y += e.EmulStepY; break;
-        case kbPgDn: x += e.EmulStepX; y += e.EmulStepY; break;
+        case kbHome:
+            x -= e.EmulStepX;
+            y -= e.EmulStepY;
+            break;
+        case kbPgUp:
+            x += e.EmulStepX;
+            y -= e.EmulStepY;
+            break;
+        case kbEnd:
+            x -= e.EmulStepX;
+            y += e.EmulStepY;
+            break;
+        case kbPgDn:
+            x += e.EmulStepX;
+            y += e.EmulStepY;
+            break;
         case kbGrayMinus:
             if (e.EmulStepX > 1) --e.EmulStepX;
             if (e.EmulStepY > 1) --e.EmulStepY;

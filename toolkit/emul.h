@@ -85,7 +85,7 @@ struct EmulState {
     int16_t EmulX = 0, EmulY = 0;
     EmulSource Source;
     std::function<void()> SourceEnd;  // run once the source is exhausted
-    bool HasUnread = false;  // a code given back by EmulUnread
+    bool HasUnread = false;           // a code given back by EmulUnread
     uint16_t Unread = 0;
     int16_t SourceSeed = 0;  // the source's seed, SetEmulSource's
 };

@@ -33,13 +33,13 @@ constexpr bool InSet(WinTypeSet s, WinType m) { return (s >> m) & 1u; }
 
 namespace wm {
 
-inline constexpr int kFrameUnit = 3;                 // a window's frame is twice this wide
+inline constexpr int kFrameUnit = 3;  // a window's frame is twice this wide
 inline constexpr int kFrame = 2 * kFrameUnit;
 inline constexpr int kTitleHeight = 17;
 inline constexpr int kIconBarHeight = 37;
 inline constexpr int kScrollBarWidth = 19;
-inline constexpr int kIconPitch = 43;                // from one icon of an icon bar to the next
-inline constexpr int kIconBoxSize = 35;              // where a click takes an icon
+inline constexpr int kIconPitch = 43;    // from one icon of an icon bar to the next
+inline constexpr int kIconBoxSize = 35;  // where a click takes an icon
 // The first icon needs a window wider than this; each further one 39 more.
 inline constexpr int kFirstIconRoom = kFrame + 48, kNextIconRoom = 39;
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/random.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/handle.h"
@@ -19,6 +18,7 @@
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/geometry.h"
+#include "toolkit/random.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window_stack.h"
 
@@ -43,8 +43,8 @@ void WaitClosed() {
 bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std::string& Title, bool digits) {
     WindowSystem& ws = WinSys();
     const int width = gr::TextWidth(CurrentWindow()->DCR, Prompt) + 200;
-    NewWindow("nag", WinSet({EMPTY_SPACE}), X, Y, width, 50, Title, ws.hDefaultFont, Ocean[WinFrame],
-              Ocean[DeskTop], kDarkGreen, kYellow, "", EmptyProc, PCXSave);
+    NewWindow("nag", WinSet({EMPTY_SPACE}), X, Y, width, 50, Title, ws.hDefaultFont, Ocean[WinFrame], Ocean[DeskTop],
+              kDarkGreen, kYellow, "", EmptyProc, PCXSave);
     DrawCurrentWindow();
     WriteG(Prompt);
     gr::SetCursor(ws.CurHnd[2]);
@@ -150,8 +150,8 @@ void MessageStr(int X, int Y, const std::string& S) {
         for (const std::string& line : lines) width = std::max(width, gr::TextWidth(dc, line) + 60);
         height += lineHeight * (int(lines.size()) - 1);
     }
-    NewWindow("msg", WinSet({}), X, Y, width, height, "Информация"_cp, ws.hDefaultFont, Ocean[WinFrame],
-              Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
+    NewWindow("msg", WinSet({}), X, Y, width, height, "Информация"_cp, ws.hDefaultFont, Ocean[WinFrame], Ocean[DeskTop],
+              Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
     const uint16_t left = w->MarkX;
@@ -170,8 +170,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     WindowSystem& ws = WinSys();
     const PaletteType& P = *Pal;
     const int width = Words().QuestWidth;
-    NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame],
-              P[DeskTop], P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
+    NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame], P[DeskTop],
+              P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
 
@@ -334,8 +334,8 @@ double Gisto(arrPtr A, int First, int Count, int X, int Y, int BarW, int H, int 
     Handle frame = gr::CreateSolidBrush(FrameColor);
     for (int k = 1; k <= Count; ++k) {
         gr::Rect r;
-        gr::SetRect(r, X + (k - 1) * (BarW + Gap), Y + H - rnd(a[First + k - 1] / Max * H), X + k * BarW + (k - 1) * Gap,
-                    Y + H);
+        gr::SetRect(r, X + (k - 1) * (BarW + Gap), Y + H - rnd(a[First + k - 1] / Max * H),
+                    X + k * BarW + (k - 1) * Gap, Y + H);
         gr::SelectObject(dc, fill);
         gr::BarRect(dc, r);
         gr::SelectObject(dc, frame);
@@ -372,8 +372,7 @@ void increase() {
 
 std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int x) {
     std::vector<HelpIcon> out;
-    for (int n = first; n <= last; ++n)
-        out.push_back({IconFile(c, n), x, 10 + 35 * (n - first)});
+    for (int n = first; n <= last; ++n) out.push_back({IconFile(c, n), x, 10 + 35 * (n - first)});
     return out;
 }
 

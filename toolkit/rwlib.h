@@ -12,8 +12,19 @@
 #include "toolkit/arrays.h"
 
 enum ColorType : uint8_t {
-    DeskTop, AppWork, WinBack, WinText, MenuBar, MenuText, ActTitle, InActTitle, TitleText,
-    ActBord, InActBord, WinFrame, ScrollBar,
+    DeskTop,
+    AppWork,
+    WinBack,
+    WinText,
+    MenuBar,
+    MenuText,
+    ActTitle,
+    InActTitle,
+    TitleText,
+    ActBord,
+    InActBord,
+    WinFrame,
+    ScrollBar,
 };
 
 using PaletteType = std::array<gr::Colour, 13>;

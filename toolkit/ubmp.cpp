@@ -6,8 +6,7 @@ void PutBMP(uint16_t DC, int X, int Y, const std::string& FileName, bool Copy) {
     bm.hBitmap = gr::LoadBitmap(bm.BMDCR, FileName);
     if (bm.hBitmap != 0 && gr::GetObject(bm.hBitmap, 14, bm.BInfo) != 0) {
         gr::SelectObject(bm.BMDCR, bm.hBitmap);
-        gr::BitBlt(DC, X, Y, bm.BInfo.bmWidth, bm.BInfo.bmHeight, bm.BMDCR, 0, 0,
-                   Copy ? gr::SrcCopy : gr::SrcInvert);
+        gr::BitBlt(DC, X, Y, bm.BInfo.bmWidth, bm.BInfo.bmHeight, bm.BMDCR, 0, 0, Copy ? gr::SrcCopy : gr::SrcInvert);
     }
     gr::Handle dc = bm.BMDCR;
     gr::DeleteObject(dc);

@@ -147,13 +147,34 @@ void DrawControl(const WindowRec& w, int code) {
     gr::SetViewPort(dc, w.X + 2 * F, w.Y + 2 * F, w.X + W - 2 * F, w.Y + L - 2 * F, true);
     int x = 0, y = 0;
     switch (code) {
-        case 1: x = 0; y = s; break;
-        case 4: x = 1; y = L - 28; break;
-        case 5: x = W - 2 * F - 23; y = L - 28; break;
-        case 6: x = W - 2 * F - 23; y = s + kTitle; break;
-        case 7: x = W - 2 * F - 23; y = L - 45; break;
-        case 8: x = 18; y = L - 28; break;  // the sliders stand at their start
-        case 9: x = W - 2 * F - 23; y = s + 2 * F + 28; break;
+        case 1:
+            x = 0;
+            y = s;
+            break;
+        case 4:
+            x = 1;
+            y = L - 28;
+            break;
+        case 5:
+            x = W - 2 * F - 23;
+            y = L - 28;
+            break;
+        case 6:
+            x = W - 2 * F - 23;
+            y = s + kTitle;
+            break;
+        case 7:
+            x = W - 2 * F - 23;
+            y = L - 45;
+            break;
+        case 8:
+            x = 18;
+            y = L - 28;
+            break;  // the sliders stand at their start
+        case 9:
+            x = W - 2 * F - 23;
+            y = s + 2 * F + 28;
+            break;
         default: return;
     }
     DrawButton(dc, x, y);
@@ -345,9 +366,8 @@ void InitWinSystem() {
 // ---- Creating ------------------------------------------------------------------------
 
 void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
-                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
-                  int32_t ColTitle, int32_t ColTitleText, const std::string& /*PicName*/,
-                  const WindProcArr& Procs, uint8_t TypeSave) {
+                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow, int32_t ColTitle,
+                  int32_t ColTitleText, const std::string& /*PicName*/, const WindProcArr& Procs, uint8_t TypeSave) {
     WindowRec& w = *W;
     w.MsWorkProc = Procs;
     w.MarkX = 4;
@@ -390,16 +410,16 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
 void WatchNewWindows(WindowWatcher f) { gWatcher = std::move(f); }
 
 uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width,
-                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
-                   int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText, const std::string& PicName,
-                   const WindProcArr& Procs, uint8_t TypeSave) {
+                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
+                   int32_t ColTitle, int32_t ColTitleText, const std::string& PicName, const WindProcArr& Procs,
+                   uint8_t TypeSave) {
     WindowSystem& ws = WinSys();
     WinPtr w = new (std::nothrow) WindowRec;
     if (!w) dos::RuntimeError(203);
     // What was handed on to the window under this one waits for it.
     w->HandedOn = EmulTakeUnread();
-    CreateWindow(w, WinTyp, X, Y, Width, Height, Title, TitleFont, ColFrame, ColWindow, ColTitle, ColTitleText,
-                 PicName, Procs, TypeSave);
+    CreateWindow(w, WinTyp, X, Y, Width, Height, Title, TitleFont, ColFrame, ColWindow, ColTitle, ColTitleText, PicName,
+                 Procs, TypeSave);
     w->NextWindow = ws.WindowList;
     ws.WindowList = w;
     w->Descriptor = Descriptor.substr(0, 40);

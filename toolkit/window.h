@@ -56,7 +56,7 @@ struct WindowSetup {
     std::string title{};
     std::vector<std::string> lines{};  // its text lines, drawn with it
     std::string iconSet{};             // its icons' pictures: IconFile(iconSet, n)
-    int icons = 0;                   // icons 1..icons in its icon bar
+    int icons = 0;                     // icons 1..icons in its icon bar
     WindowColours colours = kStandardColours;
     uint8_t save = PCXSave;
 };

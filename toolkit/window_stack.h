@@ -49,7 +49,7 @@ struct WindowRec {
     uint16_t DCR = 0;  // drawing context; viewport = work area once drawn
     uint16_t X = 0, Y = 0;
     uint16_t Width = 0, Height = 0;
-    uint16_t F = wm::kFrameUnit;  // frame unit; the frame is 2F wide
+    uint16_t F = wm::kFrameUnit;                                // frame unit; the frame is 2F wide
     uint16_t MarkX = wm::kTextMargin, MarkY = wm::kTextMargin;  // text position in the work area
     WinTypeSet WinTyp = 0;
     int32_t BackGrWindow = 0;
@@ -59,11 +59,11 @@ struct WindowRec {
     int16_t TitleFont = 0;
     std::string Title;       // up to 60 characters
     std::string Descriptor;  // its key, up to 40 characters
-    gr::Rect ZWinMenu;  // the close button
-    gr::Rect ZWork;     // work area, screen coordinates
-    gr::Rect ZMain;     // whole window
-    gr::Rect ZSysMenu;  // icon bar
-    WindRectArr ZUserProc;  // hot rectangles of the work area, screen coordinates
+    gr::Rect ZWinMenu;       // the close button
+    gr::Rect ZWork;          // work area, screen coordinates
+    gr::Rect ZMain;          // whole window
+    gr::Rect ZSysMenu;       // icon bar
+    WindRectArr ZUserProc;   // hot rectangles of the work area, screen coordinates
     WindProcArr MsWorkProc;
     // A key the keyboard mouse gives no meaning (not a cursor key, Enter,
     // Ins, Del or Esc), with its code: the window's own keys. WinMonitor
@@ -71,7 +71,7 @@ struct WindowRec {
     std::function<void(WinPtr, uint16_t key)> MsKey;
     WinPtr NextWindow = nullptr;
     SaveRec SaveBmpFon;
-    std::vector<std::string> Lines;  // the text shown in the work area, a line each
+    std::vector<std::string> Lines;      // the text shown in the work area, a line each
     OneBased<uint16_t, MaxMenu> UsMenu;  // icon numbers, 0 = empty slot
     // Its icons' pictures: IconFile(IconSet, n).
     std::string IconSet;
@@ -112,16 +112,15 @@ inline uint16_t hDefaultFont() { return WinSys().hDefaultFont; }
 // A window's record made at (X, Y), Width x Height, its frame's hot
 // rectangles set; the screen under it saved unless it is the main window.
 void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
-                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
-                  int32_t ColTitle, int32_t ColTitleText, const std::string& PicName = "",
-                  const WindProcArr& Procs = EmptyProc, uint8_t TypeSave = PCXSave);
+                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow, int32_t ColTitle,
+                  int32_t ColTitleText, const std::string& PicName = "", const WindProcArr& Procs = EmptyProc,
+                  uint8_t TypeSave = PCXSave);
 // A new window of that key on top of the stack, made the current one; not
 // drawn yet. Returns the number of windows open.
 uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width,
-                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame,
-                   int32_t ColWindow, int32_t ColTitle, int32_t ColTitleText,
-                   const std::string& PicName = "", const WindProcArr& Procs = EmptyProc,
-                   uint8_t TypeSave = PCXSave);
+                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
+                   int32_t ColTitle, int32_t ColTitleText, const std::string& PicName = "",
+                   const WindProcArr& Procs = EmptyProc, uint8_t TypeSave = PCXSave);
 void DrawWindow(WinPtr W);
 void DrawCurrentWindow();
 // The current window closed (never the main window): the screen under it

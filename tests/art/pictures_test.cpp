@@ -30,10 +30,9 @@ unsigned Le16(const Bytes& d, size_t o) { return d[o] | (d[o + 1] << 8); }
 uint32_t Le32(const Bytes& d, size_t o) { return Le16(d, o) | (uint32_t(Le16(d, o + 2)) << 16); }
 
 // The colours of the palette registers at start-up.
-const uint8_t kEga[16][3] = {{0, 0, 0},     {0, 0, 170},   {0, 170, 0},     {0, 170, 170},
-                             {170, 0, 0},   {170, 0, 170}, {255, 170, 0},   {170, 170, 170},
-                             {85, 85, 85},  {0, 0, 255},   {0, 255, 0},     {0, 255, 255},
-                             {255, 0, 0},   {255, 0, 255}, {255, 255, 0},   {255, 255, 255}};
+const uint8_t kEga[16][3] = {{0, 0, 0},     {0, 0, 170},     {0, 170, 0},   {0, 170, 170},  {170, 0, 0}, {170, 0, 170},
+                             {255, 170, 0}, {170, 170, 170}, {85, 85, 85},  {0, 0, 255},    {0, 255, 0}, {0, 255, 255},
+                             {255, 0, 0},   {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
 
 // A decoded picture: palette indices, row by row.
 struct Image {
@@ -46,7 +45,10 @@ struct Image {
 // run-length coded plane lines; a byte above 192 counts a run of the next byte.
 // Fails the test (and returns false) on anything the game would refuse.
 bool DecodePcx(const Bytes& d, Image& img, int& bplin) {
-    if (d.size() < 128) { ADD_FAILURE() << "shorter than a header"; return false; }
+    if (d.size() < 128) {
+        ADD_FAILURE() << "shorter than a header";
+        return false;
+    }
     EXPECT_EQ(d[0], 10) << "manufacturer";
     EXPECT_EQ(d[1], 5) << "version";
     EXPECT_EQ(d[2], 1) << "run-length coding";
@@ -67,7 +69,10 @@ bool DecodePcx(const Bytes& d, Image& img, int& bplin) {
     while (raw.size() < want && i < d.size()) {
         uint8_t b = d[i++];
         if (b > 192) {
-            if (i >= d.size()) { ADD_FAILURE() << "run without its byte"; return false; }
+            if (i >= d.size()) {
+                ADD_FAILURE() << "run without its byte";
+                return false;
+            }
             raw.insert(raw.end(), size_t(b - 192), d[i++]);
         } else {
             raw.push_back(b);
@@ -86,7 +91,10 @@ bool DecodePcx(const Bytes& d, Image& img, int& bplin) {
 }
 
 bool DecodeBmp(const Bytes& d, Image& img) {
-    if (d.size() < 54 + 64 || d[0] != 'B' || d[1] != 'M') { ADD_FAILURE() << "not a BMP"; return false; }
+    if (d.size() < 54 + 64 || d[0] != 'B' || d[1] != 'M') {
+        ADD_FAILURE() << "not a BMP";
+        return false;
+    }
     EXPECT_EQ(Le32(d, 14), 40u) << "info header size";
     EXPECT_EQ(Le16(d, 26), 1u) << "planes";
     EXPECT_EQ(Le16(d, 28), 4u) << "bits per pixel";
@@ -144,10 +152,10 @@ const Scene kScenes[] = {
 };
 
 // The pictures that carry words: each language's set has its own.
-const char* const kWordPictures[] = {"comm.pcx",     "rekl.pcx",     "final.pcx",    "end.pcx",      "omka.pcx",
-                                     "tarh.pcx",     "stock.pcx",    "bank.pcx",     "depot.pcx",    "map.pcx",
-                                     "street_1.pcx", "street_2.pcx", "street_3.pcx", "street_4.pcx", "street_5.pcx",
-                                     "street_6.pcx"};
+const char* const kWordPictures[] = {"comm.pcx",     "rekl.pcx",     "final.pcx",    "end.pcx",
+                                     "omka.pcx",     "tarh.pcx",     "stock.pcx",    "bank.pcx",
+                                     "depot.pcx",    "map.pcx",      "street_1.pcx", "street_2.pcx",
+                                     "street_3.pcx", "street_4.pcx", "street_5.pcx", "street_6.pcx"};
 
 bool HasWords(const std::string& name) {
     for (const char* n : kWordPictures)
@@ -287,7 +295,9 @@ TEST(Pictures, TextIsWrittenOverPlainParts) {
 TEST(Pictures, TheMapMarksEachCityWhereTheGameCirclesIt) {
     // A city at (x, y) of the city table is circled at picture point (x - 1, y);
     // the map carries the ring in dark red, the colour that covers the circle.
-    struct { int x, y; } cities[] = {{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}};
+    struct {
+        int x, y;
+    } cities[] = {{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}};
     for (const art::Words* set : art::kLanguages) {
         Image map;
         ASSERT_TRUE(Decode(InSet(*set, "map.pcx"), map));
@@ -339,7 +349,9 @@ TEST(EnglishPictures, DifferFromTheirTwinsOnlyWhereTheWordsStand) {
     // bottom excluded): the English picture differs from the Russian one
     // somewhere in there and nowhere else, so that every free band, every
     // door inside a click area and every city ring stays as it is.
-    struct Box { int x0, y0, x1, y1; };
+    struct Box {
+        int x0, y0, x1, y1;
+    };
     struct Case {
         const char* name;
         std::vector<Box> words;

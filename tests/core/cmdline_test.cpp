@@ -16,13 +16,13 @@ TEST(CommandLine, KeysAndTheirPasses) {
     } cases[] = {
         {{}, 903, 0, "default.dat", "", false},
         {{"/COM1"}, 900, 0, "default.dat", "", false},
-        {{"/com2", "/PS2"}, 902, 0, "default.dat", "", false},  // the last one wins
+        {{"/com2", "/PS2"}, 902, 0, "default.dat", "", false},   // the last one wins
         {{"/Com1", "/PS2x"}, 903, 0, "default.dat", "", false},  // matched exactly
         {{"/R=42"}, 903, 42, "default.dat", "", false},
         {{"/R=abc"}, 903, 0, "default.dat", "", false},
         {{"/R=-3"}, 903, -3, "default.dat", "", false},
         {{"/R=70000"}, 903, 4464, "default.dat", "", false},  // reduced to 16 bits
-        {{"/r=5"}, 903, 0, "default.dat", "", false},          // capitals only
+        {{"/r=5"}, 903, 0, "default.dat", "", false},         // capitals only
         {{"/m=custom.dat"}, 903, 0, "custom.dat", "", false},
         {{"/M=custom.dat"}, 903, 0, "custom.dat", "", false},
         {{"/M", "/m"}, 903, 0, "default.dat", "", false},

@@ -35,10 +35,10 @@ TEST(Real48, ValuesAndTheirBytes) {
         {0.5, {0x80, 0, 0, 0, 0, 0}, 0.5},
         {100000, {0x91, 0, 0, 0, 0x50, 0x43}, 100000},
         {1234.56, {0x8B, 0x1F, 0x85, 0xEB, 0x51, 0x1A}, 1234.56},  // nearest fraction, not equal
-        {2 - std::ldexp(1, -45), {0x82, 0, 0, 0, 0, 0}, 2},       // rounds up into the next power
+        {2 - std::ldexp(1, -45), {0x82, 0, 0, 0, 0, 0}, 2},        // rounds up into the next power
         {1e-40, {0, 0, 0, 0, 0, 0}, 0},                            // too small: zero
         {-1e-40, {0, 0, 0, 0, 0, 0}, 0},
-        {1e39, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, largest},     // too large: the largest
+        {1e39, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, largest},  // too large: the largest
         {-1e39, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, -largest},
         {largest, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}, largest},
         {std::ldexp(1, -128), {0x01, 0, 0, 0, 0, 0}, std::ldexp(1, -128)},  // the smallest
@@ -387,8 +387,13 @@ TEST_F(SavedGames, FilesHoldingWhatNoGameCanHoldAreUnreadable) {
         SetUp();
         view = 2;
         TGameState& g = Game();
-        p = {&g, &agent(), g.Country->At(0)->Bank.get(), g.Country->At(4)->Bank.get(), g.Country->At(2)->Depot.get(),
-             agent().LotCollHave->At(0), g.Country->At(2)->Depot->LotColl->At(0)};
+        p = {&g,
+             &agent(),
+             g.Country->At(0)->Bank.get(),
+             g.Country->At(4)->Bank.get(),
+             g.Country->At(2)->Depot.get(),
+             agent().LotCollHave->At(0),
+             g.Country->At(2)->Depot->LotColl->At(0)};
         ASSERT_TRUE(ReadGame(Bytes()));
         c.change();
         EXPECT_FALSE(ReadGame(Bytes())) << c.what;
@@ -518,11 +523,21 @@ TEST_F(SavedGames, AModelNameLeadingOutOfTaskIsAltered) {
         const char* name;
         bool inTask;
     } cases[] = {
-        {"default.dat", true},        {"sub\\x.dat", true},       {"sub/deeper\\x.dat", true},
-        {".\\x.dat", true},           {"a..b.dat", true},          {"c.dat:1", true},
-        {"..\\default.dat", false},   {"sub/../../x.dat", false},  {"sub\\..", false},
-        {"/etc/passwd", false},       {"\\x.dat", false},          {"C:x.dat", false},
-        {"c:\\torv\\x.dat", false},   {"sub\\\\x.dat", false},      {"sub\\", false},
+        {"default.dat", true},
+        {"sub\\x.dat", true},
+        {"sub/deeper\\x.dat", true},
+        {".\\x.dat", true},
+        {"a..b.dat", true},
+        {"c.dat:1", true},
+        {"..\\default.dat", false},
+        {"sub/../../x.dat", false},
+        {"sub\\..", false},
+        {"/etc/passwd", false},
+        {"\\x.dat", false},
+        {"C:x.dat", false},
+        {"c:\\torv\\x.dat", false},
+        {"sub\\\\x.dat", false},
+        {"sub\\", false},
         {"", false},
     };
     std::optional<SavedGame> read = ReadGame(Bytes());
@@ -550,8 +565,8 @@ TEST_F(SavedGames, AHandBuiltFileIsReadFieldByField) {
     b.Str("Ольга"_cp).Real(-4500).Real(555000).Real(12000).Real(7).Real(1);
     b.Int(2).Lot(1, "Зерно"_cp, 100, 2500, 180, 1).Lot(2, "Медикаменты"_cp, 5, 9000, 90, 0);
     b.Real(100000).Reals(150, 42).Real(-4500).Reals(568, 0);  // cash history
-    b.Reals(720, 300000);                                    // credit
-    b.Reals(719, 0).Real(11500);                             // lots
+    b.Reals(720, 300000);                                     // credit
+    b.Reals(719, 0).Real(11500);                              // lots
     for (int city = 0; city < 6; ++city) {
         if (city == 3) {
             b.Bool(true).Int(1).Lot(7, "Сталь"_cp, 60, 1200, 30, 1).Int(1).Int(700);

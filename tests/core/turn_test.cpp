@@ -69,7 +69,7 @@ TEST_F(Turn, YearEndsAndTheEleventhYearStopsTheGame) {
     EXPECT_EQ(RunTurn(ui, flag), TurnEnd::YearsOver);
     EXPECT_EQ(Game().CurYear, 11);
     EXPECT_DOUBLE_EQ(agent().Fortune, 1234);  // no living cost
-    EXPECT_EQ(RandSeed(), seedBefore);          // no city work
+    EXPECT_EQ(RandSeed(), seedBefore);        // no city work
     EXPECT_DOUBLE_EQ(Game().agent_fortune[792], 0);
 }
 
@@ -192,8 +192,7 @@ TEST_F(Turn, DueCreditIsPaidFromTheDepositThenFromTheCash) {
         EXPECT_DOUBLE_EQ(agent().Fortune, c.fortune) << c.account;
         EXPECT_DOUBLE_EQ(agent().Account, c.account + 7 - std::min(c.account, 89000.0)) << c.account;
         EXPECT_DOUBLE_EQ(agent().Credit, 0) << c.account;
-        EXPECT_EQ(ui.shown, (std::vector<std::string>{c.notice, "decrease",
-                                                      "credit due: 89000.00"}));
+        EXPECT_EQ(ui.shown, (std::vector<std::string>{c.notice, "decrease", "credit due: 89000.00"}));
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // A fresh game of the small catalogue in the demo edition, made as the
 // start-up makes one; the full edition is back after each test.
-#include "tests/core/game_fixture.h"
 #include "demo/edition.h"
 #include "screens/edition.h"
+#include "tests/core/game_fixture.h"
 
 class DemoGame : public GameFixture {
 protected:

@@ -130,8 +130,8 @@ TEST(DemoBank, TwoCreditsAddTwoHundredThousandAndTheOtherOperationsDoNothing) {
     GamePlay p;
     p.intro().close_window();
     p.main_icon(StreetCommand::Bank);
-    for (BankCommand c : {BankCommand::Withdraw, BankCommand::Deposit, BankCommand::BuyCurrency,
-                          BankCommand::SellCurrency})
+    for (BankCommand c :
+         {BankCommand::Withdraw, BankCommand::Deposit, BankCommand::BuyCurrency, BankCommand::SellCurrency})
         p.icon(layout::kBuilding.origin(), c).close_window();
     for (int n = 0; n < 2; ++n) p.icon(layout::kBuilding.origin(), BankCommand::Credit).close_window();
     p.close_window();  // the week passes
@@ -151,8 +151,15 @@ TEST(DemoSaves, ADemoGameRestoresInTheDemoOnlyAndTheFullGameRefusesIt) {
     GameDir dir = DemoDir("demo_saves", false);
     GamePlay p;
     p.intro().close_window();
-    p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), BankCommand::Credit).close_window().close_window();  // a loan, a week
-    p.main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::Save).type("7").key(play::kEnter).close_window();
+    p.main_icon(StreetCommand::Bank)
+        .icon(layout::kBuilding.origin(), BankCommand::Credit)
+        .close_window()
+        .close_window();  // a loan, a week
+    p.main_icon(StreetCommand::Exit)
+        .icon(layout::kExit.origin(), ExitCommand::Save)
+        .type("7")
+        .key(play::kEnter)
+        .close_window();
     p.close_window().close_window();
     RunResult saved = dir.Run({"/R=1"}, &p.script());
     ASSERT_TRUE(saved.Saw(" Игра записана успешно")) << saved.err;

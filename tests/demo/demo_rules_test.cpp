@@ -18,12 +18,12 @@
 #include "platform/headless.h"
 #include "platform/input.h"
 #include "platform/internal.h"
+#include "screens/edition.h"
+#include "screens/lot_table.h"
 #include "tests/demo/demo_fixture.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch.h"
-#include "screens/edition.h"
-#include "screens/lot_table.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <vector>
 
 #include "core/report.h"
+#include "demo/edition.h"
 #include "market/bank.h"
-#include "screens/bank_lines.h"
 #include "market/lot.h"
-#include "screens/lot_table.h"
 #include "platform/cp866.h"
+#include "screens/bank_lines.h"
+#include "screens/edition.h"
 #include "screens/figure_lines.h"
 #include "screens/guide.h"
+#include "screens/lot_table.h"
 #include "screens/office_screen.h"
 #include "tests/demo/demo_fixture.h"
-#include "demo/edition.h"
-#include "screens/edition.h"
 
 namespace {
 

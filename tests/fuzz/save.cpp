@@ -32,9 +32,10 @@ namespace {
 // A small catalogue, so that a game with its cities exists to restore into.
 void MakeGame() {
     NewGame();
-    if (!StartNewGame(1, "default.dat",
-                      ParseModel("1 600\n"
-                                 "1\nЗерно\n1 1 1 1 1 1 1 1 1 1 1 2\n1 1 1 1 1 1 1 1 1 3\n100 300\n10 20\n180\n1\n"_cp)))
+    if (!StartNewGame(
+            1, "default.dat",
+            ParseModel("1 600\n"
+                       "1\nЗерно\n1 1 1 1 1 1 1 1 1 1 1 2\n1 1 1 1 1 1 1 1 1 3\n100 300\n10 20\n180\n1\n"_cp)))
         __builtin_trap();
 }
 

@@ -104,8 +104,8 @@ TEST_F(Agency, WhoIsServedAndWhatItCosts) {
 // order, each page within the list's fifteen rows, the turning rows where
 // they lead somewhere.
 TEST_F(Agency, EveryGoodOfALongCatalogueIsOnAPage) {
-    for (auto [catalogue, pagesExpected] : std::vector<std::pair<int, int>>{{2, 1}, {15, 1}, {16, 2}, {20, 2},
-                                                                             {29, 3}, {41, 3}, {42, 4}, {60, 5}}) {
+    for (auto [catalogue, pagesExpected] :
+         std::vector<std::pair<int, int>>{{2, 1}, {15, 1}, {16, 2}, {20, 2}, {29, 3}, {41, 3}, {42, 4}, {60, 5}}) {
         SCOPED_TRACE(catalogue);
         int expected = 1, pages = 0;
         for (int p = 0;; ++p) {

@@ -2,8 +2,8 @@
 // when the player's hands are full, the insurance, and the weekly disaster.
 #include <gtest/gtest.h>
 
-#include "market_fixture.h"
 #include "market/depot.h"
+#include "market_fixture.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -59,9 +59,10 @@ TEST_F(Warehouse, FeeIsUnitsTimesDaysTimesRateAndTenPercentMoreInsured) {
         bool insured;
         double fee;
     } cases[] = {
-        {0, 20, 100, false, 700},  {0, 20, 100, true, 770},
-        {5, 5, 100, false, 0},     // taken out the week it was stored
-        {30, 10, 100, false, 700}, // the days count however the clock stands
+        {0, 20, 100, false, 700},
+        {0, 20, 100, true, 770},
+        {5, 5, 100, false, 0},      // taken out the week it was stored
+        {30, 10, 100, false, 700},  // the days count however the clock stands
     };
     for (const Case& c : cases) {
         depot().LotColl->FreeAll();

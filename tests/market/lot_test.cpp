@@ -3,12 +3,12 @@
 
 #include <cmath>
 
-#include "market/model.h"
-#include "toolkit/random.h"
-#include "market_fixture.h"
 #include "market/lot.h"
+#include "market/model.h"
+#include "market_fixture.h"
 #include "platform/cp866.h"
 #include "toolkit/proc.h"
+#include "toolkit/random.h"
 
 namespace {
 
@@ -35,10 +35,11 @@ TEST(LotLine, UnitPriceAndTotal) {
 class Pricing : public MarketFixture {
 protected:
     void SetUp() override {
-        MakeMarket("1 600\n"
-                   "1\nЗерно\n2 1 1 1 1 1 1 1 1 1 1 3\n1.5 1 1 1 1 1 1 1 1 4\n100 300\n10 20\n180\n1\n"
-                   "2\nМедикаменты\n1 1 1 1 1 1 1 1 1 1 1 1\n1 2 2 2 2 2 2 2 2 2\n5 50\n1000 5000\n90\n7\n"_cp,
-                   0, false);
+        MakeMarket(
+            "1 600\n"
+            "1\nЗерно\n2 1 1 1 1 1 1 1 1 1 1 3\n1.5 1 1 1 1 1 1 1 1 4\n100 300\n10 20\n180\n1\n"
+            "2\nМедикаменты\n1 1 1 1 1 1 1 1 1 1 1 1\n1 2 2 2 2 2 2 2 2 2\n5 50\n1000 5000\n90\n7\n"_cp,
+            0, false);
     }
 };
 

@@ -12,13 +12,8 @@ namespace {
 // One record of the model format with the given number and name line.
 std::string Record(int num, const std::string& name, const char* eol = "\n") {
     std::string e = eol;
-    return std::to_string(num) + e + name + e +
-           "1 1.1 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0 2.1" + e +
-           "1 2 3 4 5 6 7 8 9 10" + e +
-           "100 300" + e +
-           "10 20" + e +
-           "180" + e +
-           "1" + e;
+    return std::to_string(num) + e + name + e + "1 1.1 1.2 1.3 1.4 1.5 1.6 1.7 1.8 1.9 2.0 2.1" + e +
+           "1 2 3 4 5 6 7 8 9 10" + e + "100 300" + e + "10 20" + e + "180" + e + "1" + e;
 }
 
 std::string Records(int n) {
@@ -150,8 +145,8 @@ TEST(ModelFile, RefusesUnusableFilesNamingTheLine) {
 // lines given.
 std::string KindRecord(int num, const std::string& months, const std::string& years, const std::string& volumes,
                        const std::string& costs, int coefWeight = 1) {
-    return std::to_string(num) + "\nТовар\n"_cp + months + "\n" + years + "\n" + volumes + "\n" + costs +
-           "\n180\n" + std::to_string(coefWeight) + "\n";
+    return std::to_string(num) + "\nТовар\n"_cp + months + "\n" + years + "\n" + volumes + "\n" + costs + "\n180\n" +
+           std::to_string(coefWeight) + "\n";
 }
 
 // Values whose prices or volumes the game cannot hold (the exchange would
@@ -170,7 +165,8 @@ TEST(ModelFile, RefusesValuesWhosePricesOrVolumesCannotBeHeld) {
         {"volumes at the top", "1 600\n" + KindRecord(1, months, years, "1e308 1e308", "10 20"), 6},
         {"volumes spread wide", "1 600\n" + KindRecord(1, months, years, "-1e308 1e308", "10 20"), 6},
         {"costs", "1 600\n" + KindRecord(1, months, years, "100 300", "1e308 1e308"), 7},
-        {"costs times coefficients", "1 600\n" + KindRecord(1, "1e150 1 1 1 1 1 1 1 1 1 1 1", years, "100 300", "1e150 2e150"), 4},
+        {"costs times coefficients",
+         "1 600\n" + KindRecord(1, "1e150 1 1 1 1 1 1 1 1 1 1 1", years, "100 300", "1e150 2e150"), 4},
         // A per-unit lot is worth its price times its volume, and a sale
         // multiplies that by the units sold; a lot priced whole is not.
         {"per-unit value", "1 600\n" + KindRecord(1, months, years, "1e144 2e144", "10 20"), 6},

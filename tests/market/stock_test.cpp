@@ -4,8 +4,8 @@
 // cost.
 #include <gtest/gtest.h>
 
-#include "market_fixture.h"
 #include "market/stock.h"
+#include "market_fixture.h"
 
 namespace {
 
@@ -113,9 +113,9 @@ TEST_F(Exchange, SellingIntoAWantedLotSplitsWhateverIsLeft) {
         int wantedAfter;
         double wantedVolume, wantedCost;  // the wanted lot, when it is left
     } cases[] = {
-        {100, 800, 600, 1, 40, 320, 1, 0, 0},   // the buyers filled, the rest kept at its unit cost
-        {50, 400, 500, 0, 0, 0, 2, 10, 100},    // sold out, the buyers want 10 more
-        {60, 480, 600, 0, 0, 0, 1, 0, 0},       // both gone
+        {100, 800, 600, 1, 40, 320, 1, 0, 0},  // the buyers filled, the rest kept at its unit cost
+        {50, 400, 500, 0, 0, 0, 2, 10, 100},   // sold out, the buyers want 10 more
+        {60, 480, 600, 0, 0, 0, 1, 0, 0},      // both gone
     };
     for (const Case& c : cases) {
         CarryOne(1, c.volume, c.cost);
@@ -171,7 +171,7 @@ TEST_F(Exchange, OnlyOneToEightLotsMayBePutOnTheExchange) {
         int carried;
         LotsOnExchange expected;
     } cases[] = {
-        {0, LotsOnExchange::NoLots}, {1, LotsOnExchange::Allowed},  {8, LotsOnExchange::Allowed},
+        {0, LotsOnExchange::NoLots},  {1, LotsOnExchange::Allowed},  {8, LotsOnExchange::Allowed},
         {9, LotsOnExchange::TooMany}, {10, LotsOnExchange::TooMany},
     };
     for (const Case& c : cases) {
@@ -189,10 +189,10 @@ TEST_F(Exchange, BuyingMovesTheLotAndItsPriceOrNothing) {
         int carriedAfter;
         std::vector<int16_t> offeredAfter;  // kinds of the offered list, in order
     } cases[] = {
-        {5000, 0, Purchase::Bought, 0, 1, {1, 3}},            // exactly the price: nothing left
-        {4999, 0, Purchase::NoMoney, 4999, 0, {1, 2, 3}},     // a coin short
-        {9000, 9, Purchase::Bought, 4000, 10, {1, 3}},        // the tenth place
-        {9000, 10, Purchase::NoRoom, 9000, 10, {1, 3, 2}},    // full: back to the end, no charge
+        {5000, 0, Purchase::Bought, 0, 1, {1, 3}},          // exactly the price: nothing left
+        {4999, 0, Purchase::NoMoney, 4999, 0, {1, 2, 3}},   // a coin short
+        {9000, 9, Purchase::Bought, 4000, 10, {1, 3}},      // the tenth place
+        {9000, 10, Purchase::NoRoom, 9000, 10, {1, 3, 2}},  // full: back to the end, no charge
     };
     for (const Case& c : cases) {
         Carry(c.carried);

@@ -12,8 +12,8 @@
 #include "platform/headless.h"
 #include "platform/process.h"
 #include "platform/start.h"
-#include "tests/support/scratch.h"
 #include "tests/support/child_process.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -34,8 +34,8 @@ TEST(Files, PathsAreFoundWithoutRegardToCase) {
         {"torvel.map", "TORVEL.MAP"},
         {"SAVE\\ИГРА.BIS"_cp, "SAVE/Игра.bis"},
         {"save\\игра.bis"_cp, "SAVE/Игра.bis"},
-        {"save\\new.bis", "SAVE/new.bis"},          // a new file in the existing folder
-        {"NOFOLDER\\a.txt", "NOFOLDER/a.txt"},      // nothing found: as given
+        {"save\\new.bis", "SAVE/new.bis"},      // a new file in the existing folder
+        {"NOFOLDER\\a.txt", "NOFOLDER/a.txt"},  // nothing found: as given
         {"TASK\\", "TASK"},
         {"final.txt", "final.txt"},
     };
@@ -79,9 +79,9 @@ TEST(Files, ReadingOutsideInputIsBoundedAndTakesRegularFilesOnly) {
         std::string bytes;
     };
     const Case cases[] = {
-        {"small.dat", 5, dos::ReadResult::Read, "12345"},    {"small.dat", 4, dos::ReadResult::TooLarge, ""},
-        {"none.dat", 5, dos::ReadResult::Missing, ""},       {"folder.pcx", 5, dos::ReadResult::NotAFile, ""},
-        {"pipe.dat", 5, dos::ReadResult::NotAFile, ""},      {"/dev/zero", 5, dos::ReadResult::NotAFile, ""},
+        {"small.dat", 5, dos::ReadResult::Read, "12345"}, {"small.dat", 4, dos::ReadResult::TooLarge, ""},
+        {"none.dat", 5, dos::ReadResult::Missing, ""},    {"folder.pcx", 5, dos::ReadResult::NotAFile, ""},
+        {"pipe.dat", 5, dos::ReadResult::NotAFile, ""},   {"/dev/zero", 5, dos::ReadResult::NotAFile, ""},
     };
     for (const Case& c : cases) {
         std::string bytes = "old";

@@ -22,12 +22,10 @@ TEST(Fonts, SheetOfBothFonts) {
     gr::Bar(dc, 0, 0, 640, 350);
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, gr::RGB(0, 0, 0));
-    for (int c = 0; c < 256; ++c)
-        gr::OutTextXY(dc, 8 + (c % 32) * 10, 4 + (c / 32) * 13, std::string(1, char(c)));
+    for (int c = 0; c < 256; ++c) gr::OutTextXY(dc, 8 + (c % 32) * 10, 4 + (c / 32) * 13, std::string(1, char(c)));
     gr::Handle f1 = gr::LoadObject(1, gr::rtFont);
     gr::Handle old = gr::SelectObject(dc, f1);
-    for (int c = 0; c < 256; ++c)
-        gr::OutTextXY(dc, 332 + (c % 32) * 9, 4 + (c / 32) * 17, std::string(1, char(c)));
+    for (int c = 0; c < 256; ++c) gr::OutTextXY(dc, 332 + (c % 32) * 9, 4 + (c / 32) * 17, std::string(1, char(c)));
     gr::SelectObject(dc, old);
     const char* lines[] = {"┌──────────────┬────────┬───────┬─────────────┐",
                            "│ Наименование │Цена ед │Кол-во │ Общая сумма │",
@@ -59,8 +57,8 @@ TEST(Fonts, SheetOfBothFonts) {
     struct Cell {
         int code;
         const char* utf8;
-    } cells[] = {{0x01, "\u2401"}, {'A', "A"}, {0x80, "А"}, {0x9F, "Я"}, {0xA0, "а"}, {0xAF, "п"}, {0xB3, "│"},
-                 {0xC5, "┼"}, {0xDB, "█"}, {0xE0, "р"}, {0xEF, "я"}, {0xF0, "Ё"}, {0xF1, "ё"}, {0xFC, "№"}};
+    } cells[] = {{0x01, "\u2401"}, {'A', "A"},  {0x80, "А"}, {0x9F, "Я"}, {0xA0, "а"}, {0xAF, "п"}, {0xB3, "│"},
+                 {0xC5, "┼"},      {0xDB, "█"}, {0xE0, "р"}, {0xEF, "я"}, {0xF0, "Ё"}, {0xF1, "ё"}, {0xFC, "№"}};
     for (const Cell& c : cells) {
         const gr::TraceEntry& e = shown[size_t(c.code)];
         EXPECT_EQ(e.text, c.utf8) << c.code;

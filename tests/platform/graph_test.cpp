@@ -88,8 +88,8 @@ TEST(Drawing, BarsAndInversionsChangeExactlyTheirPixels) {
     const int widths[] = {1,   2,   7,   8,   9,   15,  16,  17,  120, 121, 127, 128,
                           129, 135, 136, 137, 248, 255, 256, 257, 263, 271, 300, 640};
     // Colours that set and clear every plane in turn.
-    const gr::Colour colours[] = {gr::RGB(255, 255, 255), 0, gr::RGB(128, 0, 128), gr::RGB(0, 255, 0),
-                                  gr::RGB(255, 0, 0), gr::RGB(0, 128, 128)};
+    const gr::Colour colours[] = {
+        gr::RGB(255, 255, 255), 0, gr::RGB(128, 0, 128), gr::RGB(0, 255, 0), gr::RGB(255, 0, 0), gr::RGB(0, 128, 128)};
     uint32_t seed = 12345;
     int cases = 0;
     Handle brush = 0;
@@ -319,9 +319,9 @@ TEST(Bitmaps, BlitsBetweenScreenAndBitmaps) {
     Handle a = gr::CreateDC(), b = gr::CreateDC();
     gr::SelectObject(a, gr::CreateCompatibleBitmap(a, 40, 1));
     gr::SelectObject(b, gr::CreateCompatibleBitmap(b, 40, 1));
-    gr::BitBlt(a, 0, 0, 40, 1, screen, 0, 10, gr::SrcCopy);    // screen -> bitmap
-    gr::BitBlt(b, 0, 0, 40, 1, a, 0, 0, gr::SrcCopy);          // bitmap -> bitmap
-    gr::BitBlt(screen, 0, 20, 40, 1, b, 0, 0, gr::SrcCopy);    // bitmap -> screen
+    gr::BitBlt(a, 0, 0, 40, 1, screen, 0, 10, gr::SrcCopy);  // screen -> bitmap
+    gr::BitBlt(b, 0, 0, 40, 1, a, 0, 0, gr::SrcCopy);        // bitmap -> bitmap
+    gr::BitBlt(screen, 0, 20, 40, 1, b, 0, 0, gr::SrcCopy);  // bitmap -> screen
     for (int x = 0; x < 40; ++x) EXPECT_EQ(video::GetPixel(x, 20), x % 16);
     gr::BitBlt(screen, 5, 10, 40, 1, screen, 0, 10, gr::SrcCopy);  // overlapping, to the right
     for (int x = 5; x < 45; ++x) EXPECT_EQ(video::GetPixel(x, 10), (x - 5) % 16) << x;
@@ -344,8 +344,8 @@ TEST(Bitmaps, EveryAlignmentAndOperationMatchesPixelByPixel) {
         uint32_t rop;
     };
     const Case cases[] = {
-        {true, true, gr::SrcCopy},   {false, true, gr::SrcCopy},   {true, false, gr::SrcCopy},
-        {true, true, gr::SrcInvert}, {false, true, gr::SrcInvert}, {true, true, gr::DstInvert},
+        {true, true, gr::SrcCopy},    {false, true, gr::SrcCopy},   {true, false, gr::SrcCopy},
+        {true, true, gr::SrcInvert},  {false, true, gr::SrcInvert}, {true, true, gr::DstInvert},
         {false, true, gr::Whiteness}, {true, true, gr::Blackness},
     };
     uint32_t seed = 12345;
@@ -355,8 +355,8 @@ TEST(Bitmaps, EveryAlignmentAndOperationMatchesPixelByPixel) {
             for (int dx = 0; dx < 8; ++dx)
                 for (int w : {1, 7, 9, 23, 64}) {
                     Handle screen = gr::testing::Reset();
-                    for (int y : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 32, 33, 34, 35, 36, 37, 38, 39,
-                                  40, 41, 42, 43, 44, 45, 46, 47})
+                    for (int y : {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17,
+                                  32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47})
                         for (int x = 0; x < 180; ++x) video::SetPixel(x, y, noise());
                     Handle mem = gr::CreateDC();
                     gr::SelectObject(mem, gr::CreateCompatibleBitmap(mem, 120, 30));
@@ -369,8 +369,8 @@ TEST(Bitmaps, EveryAlignmentAndOperationMatchesPixelByPixel) {
                     std::vector<int> src(size_t(w) * 8), dst(size_t(w) * 8);
                     for (int j = 0; j < 8; ++j)
                         for (int i = 0; i < w; ++i) {
-                            src[size_t(j * w + i)] = c.fromScreen ? video::GetPixel(sx + i, 2 + j)
-                                                                  : bitmapPixel(sx + i, 2 + j);
+                            src[size_t(j * w + i)] =
+                                c.fromScreen ? video::GetPixel(sx + i, 2 + j) : bitmapPixel(sx + i, 2 + j);
                             dst[size_t(j * w + i)] =
                                 c.toScreen ? video::GetPixel(100 + dx + i, 10 + j) : bitmapPixel(40 + dx + i, 10 + j);
                         }
@@ -391,11 +391,11 @@ TEST(Bitmaps, EveryAlignmentAndOperationMatchesPixelByPixel) {
                                        : c.rop == gr::Whiteness ? 15
                                                                 : 0;
                             }
-                            const int got = c.toScreen ? video::GetPixel(ox + dx + i, 10 + j)
-                                                       : bitmapPixel(ox + dx + i, 10 + j);
-                            ASSERT_EQ(got, want) << "rop " << c.rop << " screen " << c.fromScreen << c.toScreen
-                                                 << " sx " << sx << " dx " << dx << " w " << w << " at " << i
-                                                 << "," << j;
+                            const int got =
+                                c.toScreen ? video::GetPixel(ox + dx + i, 10 + j) : bitmapPixel(ox + dx + i, 10 + j);
+                            ASSERT_EQ(got, want)
+                                << "rop " << c.rop << " screen " << c.fromScreen << c.toScreen << " sx " << sx << " dx "
+                                << dx << " w " << w << " at " << i << "," << j;
                         }
                 }
     }
@@ -444,9 +444,9 @@ TEST(Text, DrawnAgainLooksAsDrawnFirst) {
     const gr::Colour yellow = gr::RGB(255, 255, 0), red = gr::RGB(255, 0, 0);
     const char* line = "  Wq%#@mN  W . q = % |";  // more than sixteen plane bytes wide
     const Draw draws[] = {
-        {5, 2, 0, 200, yellow, small},  {5, 2, 0, 200, yellow, small},  {13, 2, 0, 200, yellow, small},
-        {21, 5, 0, 200, red, small},    {6, 2, 0, 200, yellow, small},  {13, 2, 0, 41, yellow, small},
-        {13, 2, 0, 200, yellow, small}, {13, 2, 2, 200, yellow, small}, {13, 2, 0, 200, yellow, big},
+        {5, 2, 0, 200, yellow, small},   {5, 2, 0, 200, yellow, small},    {13, 2, 0, 200, yellow, small},
+        {21, 5, 0, 200, red, small},     {6, 2, 0, 200, yellow, small},    {13, 2, 0, 41, yellow, small},
+        {13, 2, 0, 200, yellow, small},  {13, 2, 2, 200, yellow, small},   {13, 2, 0, 200, yellow, big},
         {-3, -4, 0, 200, yellow, small}, {3, 2, 0, 200, red, small, line}, {3, 2, 0, 195, red, small, line},
     };
     for (const Draw& d : draws) {
@@ -669,7 +669,7 @@ TEST(Bmp, FourEightAndTwentyFourBitFilesBothWaysUp) {
         int bits;
         bool topDown;
     };
-    const Case cases[] = {{"four.bmp", 4, false}, {"eight.bmp", 8, false}, {"true.bmp", 24, false},
+    const Case cases[] = {{"four.bmp", 4, false},  {"eight.bmp", 8, false},  {"true.bmp", 24, false},
                           {"fourtd.bmp", 4, true}, {"eighttd.bmp", 8, true}, {"truetd.bmp", 24, true}};
     for (const Case& c : cases) {
         WriteFile(c.name, MakeBmp(3, 2, c.bits, c.bits == 24 ? std::vector<uint32_t>{} : palette,
@@ -743,7 +743,11 @@ TEST(Bmp, CopiedAgainAfterDrawingShowsTheDrawing) {
         void (*draw)(Handle mem, Handle screen);
     };
     const Case cases[] = {
-        {"bar", [](Handle m, Handle) { Brush(m, gr::RGB(255, 0, 0)); gr::Bar(m, 3, 2, 29, 5); }},
+        {"bar",
+         [](Handle m, Handle) {
+             Brush(m, gr::RGB(255, 0, 0));
+             gr::Bar(m, 3, 2, 29, 5);
+         }},
         {"frame",
          [](Handle m, Handle) {
              Brush(m, gr::RGB(0, 255, 0));
@@ -769,7 +773,8 @@ TEST(Bmp, CopiedAgainAfterDrawingShowsTheDrawing) {
              gr::Line(m, 0, 0, 39, 11);
          }},
         {"inverted", [](Handle m, Handle) { gr::PatBlt(m, 4, 4, 20, 3, gr::DstInvert); }},
-        {"copied from the screen", [](Handle m, Handle screen) { gr::BitBlt(m, 6, 2, 9, 5, screen, 0, 0, gr::SrcCopy); }},
+        {"copied from the screen",
+         [](Handle m, Handle screen) { gr::BitBlt(m, 6, 2, 9, 5, screen, 0, 0, gr::SrcCopy); }},
         {"copied within", [](Handle m, Handle) { gr::BitBlt(m, 3, 1, 20, 6, m, 9, 3, gr::SrcCopy); }},
     };
     for (const Case& c : cases)
@@ -838,9 +843,9 @@ TEST(Cursor, ComposedOverThePictureOnly) {
     gr::SetCursorPos(100, 100);
     auto with = gr::testing::ScreenRgb(true), without = gr::testing::ScreenRgb(false);
     const size_t tip = (100 * 640 + 100) * 3, inside = (104 * 640 + 101) * 3;
-    EXPECT_EQ(with[tip], 0);                 // the arrow's black outline at its hot spot
-    EXPECT_EQ(with[inside], 255);            // its white inside
-    EXPECT_EQ(without[tip + 1], 170);        // the picture under it
+    EXPECT_EQ(with[tip], 0);           // the arrow's black outline at its hot spot
+    EXPECT_EQ(with[inside], 255);      // its white inside
+    EXPECT_EQ(without[tip + 1], 170);  // the picture under it
     EXPECT_EQ(CountColour(3, 0, 0, 640, 350), 640 * 350);
     gr::ShowCursor(false);
     EXPECT_EQ(gr::testing::ScreenRgb(true), without);

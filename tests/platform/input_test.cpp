@@ -14,8 +14,8 @@
 #include "platform/internal.h"
 #include "platform/rect.h"
 #include "platform/start.h"
-#include "tests/support/scratch.h"
 #include "tests/support/child_process.h"
+#include "tests/support/scratch.h"
 
 namespace {
 
@@ -310,7 +310,7 @@ TEST(Keyboard, KeyPressesPairWithTheirText) {
     KeyTyping(0x21, 0);
     TextTyped("а");  // Russian layout: the F key types а
     KeyStruck(0x1C, 13);
-    TextTyped("\r");  // text of a key already reported is dropped
+    TextTyped("\r");     // text of a key already reported is dropped
     KeyTyping(0x48, 0);  // keypad 8 without Num Lock: no text comes
     gr::testing::AdvanceClock(30);
     TypingTimeout();

@@ -36,7 +36,7 @@ TEST(Trace, TextsWithTheirPlaceOnTheScreenColourAndUtf8) {
     gr::SetTextJustify(dc, gr::CenterText, gr::BottomText);
     gr::SetTextCharExtra(dc, 2);
     gr::OutTextXY(dc, 50, 40, "abcd");  // 4 cells of 8 + 2 pixels, 12 rows high
-    gr::OutTextXY(dc, 0, 0, "");         // draws nothing
+    gr::OutTextXY(dc, 0, 0, "");        // draws nothing
     gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
     gr::SetTextColor(dc, gr::RGB(255, 255, 255));
     gr::OutTextXY(dc, -120, 0, "│\x01 ё№\x1F"_cp);  // even where nothing of it shows
@@ -97,7 +97,9 @@ TEST(Trace, TextsOfABitmapWhereTheyReachTheScreen) {
 
 TEST(Trace, LinesOfTheFileReadBack) {
     const std::vector<TraceEntry> entries = {
-        Text(-3, 400, 7, "  Наличных денег - 100000  "), Text(0, 0, 0, ""), {Kind::Open, 0, 0, 0, "Информация"},
+        Text(-3, 400, 7, "  Наличных денег - 100000  "),
+        Text(0, 0, 0, ""),
+        {Kind::Open, 0, 0, 0, "Информация"},
         {Kind::Close, 0, 0, 0, ""},
     };
     for (const TraceEntry& e : entries) {

@@ -69,10 +69,10 @@ TEST(DisplayMemory, OutsideTheSurfaceIsIgnored) {
 // 0 blue 2/3. The power-on palette gives the sixteen EGA colours.
 TEST(Palette, RegisterValuesAndTheDefaultColours) {
     const uint32_t expected[16] = {
-        gr::RGB(0, 0, 0),       gr::RGB(0, 0, 170),    gr::RGB(0, 170, 0),    gr::RGB(0, 170, 170),
-        gr::RGB(170, 0, 0),     gr::RGB(170, 0, 170),  gr::RGB(255, 170, 0),  gr::RGB(170, 170, 170),
-        gr::RGB(85, 85, 85),    gr::RGB(0, 0, 255),    gr::RGB(0, 255, 0),    gr::RGB(0, 255, 255),
-        gr::RGB(255, 0, 0),     gr::RGB(255, 0, 255),  gr::RGB(255, 255, 0),  gr::RGB(255, 255, 255)};
+        gr::RGB(0, 0, 0),    gr::RGB(0, 0, 170),   gr::RGB(0, 170, 0),   gr::RGB(0, 170, 170),
+        gr::RGB(170, 0, 0),  gr::RGB(170, 0, 170), gr::RGB(255, 170, 0), gr::RGB(170, 170, 170),
+        gr::RGB(85, 85, 85), gr::RGB(0, 0, 255),   gr::RGB(0, 255, 0),   gr::RGB(0, 255, 255),
+        gr::RGB(255, 0, 0),  gr::RGB(255, 0, 255), gr::RGB(255, 255, 0), gr::RGB(255, 255, 255)};
     for (int i = 0; i < 16; ++i) EXPECT_EQ(video::RegisterToRgb(video::kDefaultPalette[size_t(i)]), expected[i]) << i;
     EXPECT_EQ(video::RegisterToRgb(0x20), gr::RGB(85, 0, 0));
     EXPECT_EQ(video::RegisterToRgb(0x10), gr::RGB(0, 85, 0));
@@ -89,16 +89,11 @@ TEST(Palette, NearestColourOfTheCurrentPalette) {
         {gr::RGB(128, 128, 128), 8},  // the window manager's grey: dark grey
         {gr::RGB(192, 192, 192), 7},  // and its light grey stay apart
         {gr::RGB(85, 85, 85), 8},     // the display's own colours find themselves
-        {gr::RGB(170, 170, 170), 7},
-        {gr::RGB(170, 0, 0), 4},
-        {gr::RGB(255, 170, 0), 6},
-        {gr::RGB(0, 0, 170), 1},
-        {gr::RGB(4, 0, 0), 0},        // "colour value 4", shown as black
-        {gr::RGB(0, 128, 128), 3},    // the desk top of the colour scheme
-        {gr::RGB(0, 64, 128), 1},
-        {gr::RGB(255, 255, 0), 14},
-        {gr::RGB(0, 127, 0), 2},
-        {gr::RGB(0, 0, 64), 0},       // as far from black as from navy: the lower index
+        {gr::RGB(170, 170, 170), 7},  {gr::RGB(170, 0, 0), 4},    {gr::RGB(255, 170, 0), 6},
+        {gr::RGB(0, 0, 170), 1},      {gr::RGB(4, 0, 0), 0},  // "colour value 4", shown as black
+        {gr::RGB(0, 128, 128), 3},                            // the desk top of the colour scheme
+        {gr::RGB(0, 64, 128), 1},     {gr::RGB(255, 255, 0), 14}, {gr::RGB(0, 127, 0), 2},
+        {gr::RGB(0, 0, 64), 0},  // as far from black as from navy: the lower index
         {gr::RGB(255, 255, 255), 15},
     };
     for (const Case& c : cases) EXPECT_EQ(video::NearestIndex(c.c), c.index) << std::hex << c.c;

@@ -131,8 +131,8 @@ TEST(WholeFile, ATemporaryLeftByAKilledWriteGoesAtTheNextWrite) {
     const std::string stale = *left.begin();
     ASSERT_EQ(stale.rfind("~torv.", 0), 0u) << stale;
 
-    const std::set<std::string> others = {"~torv.tmp", "~torv.AbC123.bis", "x~torv.AbC123", "~torv.Ab-123",
-                                          "~torv.Link12", "~torv.Fold12", "~torv.Busy12"};
+    const std::set<std::string> others = {"~torv.tmp",    "~torv.AbC123.bis", "x~torv.AbC123", "~torv.Ab-123",
+                                          "~torv.Link12", "~torv.Fold12",     "~torv.Busy12"};
     for (const char* name : {"~torv.tmp", "~torv.AbC123.bis", "x~torv.AbC123", "~torv.Ab-123"})
         WriteWholeFile(std::string("SAVE/") + name, "not ours");
     fs::create_symlink("../elsewhere/victim", "SAVE/~torv.Link12");

@@ -54,10 +54,10 @@ std::vector<int> DifferingRows(const Shot& a, const Shot& b) {
 RunResult AgencyVisit(GameDir& dir, bool pay) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(StreetCommand::Agency).shot();                        // 1 the agency
+    p.main_icon(StreetCommand::Agency).shot();  // 1 the agency
     if (pay) AgencyIcon(p, AgencyCommand::CreditRates);
-    p.close_window();                              // leaving uses up the week
-    p.main_icon(StreetCommand::Status).shot().close_window();          // 2 the status screen
+    p.close_window();                                          // leaving uses up the week
+    p.main_icon(StreetCommand::Status).shot().close_window();  // 2 the status screen
     ReportAndEnd(p, "3");
     return dir.Run({"/R=1"}, &p.script());
 }
@@ -76,7 +76,8 @@ TEST(Agency, TheRateChartsFeeLeavesTheCash) {
     for (const RunResult* r : {&a, &b}) {
         const Shot agency = LoadShot(r->screenshots[0]);
         int framed = 0;
-        for (int c = 0; c < 6; ++c) framed += yellow(agency.At(layout::kAgencyCoatFrame.left + layout::kAgencyCoatStep * c, 245));
+        for (int c = 0; c < 6; ++c)
+            framed += yellow(agency.At(layout::kAgencyCoatFrame.left + layout::kAgencyCoatStep * c, 245));
         EXPECT_EQ(framed, 1);
     }
 
@@ -98,19 +99,19 @@ TEST(Agency, EveryChartAndThePostOffice) {
     p.new_game("Иван"_cp).close_window();
     p.main_icon(StreetCommand::Agency);
     AgencyIcon(p, AgencyCommand::CreditRates);
-    p.shot();                                      // 1 credit rates
+    p.shot();  // 1 credit rates
     AgencyIcon(p, AgencyCommand::CurrencyRates);
-    p.shot();                                      // 2 currency rates
+    p.shot();  // 2 currency rates
     AgencyIcon(p, AgencyCommand::GoodsPrices);
     AgencyGood(p, 1);
     AgencyGood(p, 3);
     AgencyGood(p, 2);
-    p.shot();                                      // 3 the prices of the second good
-    AgencyIcon(p, AgencyCommand::Help);                              // the menu left for the help
-    p.shot().close_window();                       // 4 the help
+    p.shot();                            // 3 the prices of the second good
+    AgencyIcon(p, AgencyCommand::Help);  // the menu left for the help
+    p.shot().close_window();             // 4 the help
     p.close_window();
-    p.main_icon(StreetCommand::Post).shot();                         // 5 the post office
-    p.icon(layout::kPostOffice.origin(), PostCommand::City2).shot().close_window();       // 6 the second city's information
+    p.main_icon(StreetCommand::Post).shot();                                         // 5 the post office
+    p.icon(layout::kPostOffice.origin(), PostCommand::City2).shot().close_window();  // 6 the second city's information
     p.close_window();
     ReportAndEnd(p, "4");
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -148,7 +149,7 @@ TEST(Agency, TheLastGoodOfEveryCatalogueIsCharted) {
         p.main_icon(StreetCommand::Agency).shot();  // 1 the agency
         p.icon({layout::kAgencyX, y}, AgencyCommand::GoodsPrices);
         for (int r : c.rows) p.raw().Click(play::AgencyGoodRow(y, r));
-        p.shot();                // 2 the last good's chart
+        p.shot();  // 2 the last good's chart
         p.key(play::kEsc).close_window();
         ReportAndEnd(p, "5");
         RunResult r = dir.Run({"/R=1", "/M=goods.dat"}, &p.script());

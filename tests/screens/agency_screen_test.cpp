@@ -16,8 +16,8 @@
 #include "platform/headless.h"
 #include "screens/agency_screen.h"
 #include "screens/edition.h"
-#include "screens/session.h"
 #include "screens/screen_state.h"
+#include "screens/session.h"
 #include "screens/windows.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/play_writer.h"
@@ -185,8 +185,14 @@ TEST(AgencyWindow, FitsTheScreenForEveryCatalogue) {
     struct Case {
         int catalogue, rows, height, y;
     };
-    for (Case c : std::vector<Case>{{0, 0, 238, 70}, {5, 5, 238, 70}, {10, 10, 238, 70}, {11, 11, 250, 70},
-                                    {14, 14, 286, 64}, {15, 15, 298, 52}, {20, 15, 298, 52}, {60, 15, 298, 52}}) {
+    for (Case c : std::vector<Case>{{0, 0, 238, 70},
+                                    {5, 5, 238, 70},
+                                    {10, 10, 238, 70},
+                                    {11, 11, 250, 70},
+                                    {14, 14, 286, 64},
+                                    {15, 15, 298, 52},
+                                    {20, 15, 298, 52},
+                                    {60, 15, 298, 52}}) {
         const int rows = AgencyListRows(c.catalogue);
         EXPECT_EQ(rows, c.rows) << c.catalogue;
         EXPECT_EQ(layout::AgencyWindowHeight(rows), c.height) << c.catalogue;
@@ -285,7 +291,7 @@ TEST_F(AgencyScreen, PostOfficeShowsACityForMoreThanTheFee) {
     cash() = 1000;
     play::Script s;
     s.Click(play::IconPoint(layout::kPostOffice.origin(), PostCommand::City1)).Key(play::kEsc);  // the message
-    s.Key(play::kEsc);                                    // and the post office closed
+    s.Key(play::kEsc);  // and the post office closed
     EXPECT_TRUE(RunPost(s));
     EXPECT_DOUBLE_EQ(cash(), 1000);
     EXPECT_EQ(CurrentWindow(), &MAIN());
@@ -321,12 +327,16 @@ TEST_F(AgencyScreen, EveryWordComesFromTheTable) {
     const gr::Point agency{layout::kAgencyX, y};
     play::Script s;
     s.Click(play::IconPoint(layout::kPostOffice.origin(), PostCommand::City1)).Key(play::kEsc).Key(play::kEsc);
-    s.Click(play::IconPoint(agency, AgencyCommand::CreditRates)).Click(play::IconPoint(agency, AgencyCommand::CurrencyRates));
+    s.Click(play::IconPoint(agency, AgencyCommand::CreditRates))
+        .Click(play::IconPoint(agency, AgencyCommand::CurrencyRates));
     s.Click(play::IconPoint(agency, AgencyCommand::Help)).Key(play::kEsc);
     // The next page of goods and back, the second good charted; the Esc that
     // leaves the goods closes the agency.
     s.Click(play::IconPoint(agency, AgencyCommand::GoodsPrices));
-    s.Click(play::AgencyGoodRow(y, 15)).Click(play::AgencyGoodRow(y, 1)).Click(play::AgencyGoodRow(y, 2)).Key(play::kEsc);
+    s.Click(play::AgencyGoodRow(y, 15))
+        .Click(play::AgencyGoodRow(y, 1))
+        .Click(play::AgencyGoodRow(y, 2))
+        .Key(play::kEsc);
     s.Play();
     gr::testing::ClearTrace();
     Session session;
@@ -335,10 +345,10 @@ TEST_F(AgencyScreen, EveryWordComesFromTheTable) {
     Analytics(session).AnalizGraph();
     SetEdition(FullEdition());
     const Seen seen{gr::testing::Trace()};
-    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#PostTitle", "#PostLines", "#PostCityKey", "#NoMoney", "#Title",
-                                                          "#Legend", "#LegendRate", "#LegendRateBox", "#CityKey",
-                                                          "#NextGoods", "#CreditRates", "#CurrencyRates", "#Help",
-                                                          "#Prices", "#PreviousGoods"}));
+    EXPECT_EQ(NamesDrawn(seen),
+              (std::vector<std::string>{"#PostTitle", "#PostLines", "#PostCityKey", "#NoMoney", "#Title", "#Legend",
+                                        "#LegendRate", "#LegendRateBox", "#CityKey", "#NextGoods", "#CreditRates",
+                                        "#CurrencyRates", "#Help", "#Prices", "#PreviousGoods"}));
     EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }
 

@@ -36,8 +36,8 @@ TEST(Answering, AKeyEndsTheBankAdvertWithinAFrameAndTheNextKeysAct) {
     // Esc a second into the advert ends it and nothing else; the prompt that
     // follows takes the digits typed after it.
     p.raw().Key(play::kEsc, 1000).Type("50000").Key(play::kEnter);
-    p.shot().close_window();       // 1 the credit granted
-    p.shot();                      // 2 the bank, still open
+    p.shot().close_window();  // 1 the credit granted
+    p.shot();                 // 2 the bank, still open
     RunResult r = dir.Run({"/R=1"}, &p.script());
     ASSERT_EQ(r.exitCode, 3) << r.err;  // the script used up in the bank
     // About 60 frames in a second, and not one more after the key.
@@ -89,9 +89,9 @@ TEST(Answering, AKeyEndsTheSponsorsSlogansAndTheNextEscClosesTheOffice) {
         return std::count_if(second.begin(), second.end(),
                              [&](const std::string& t) { return t.find(part) != std::string::npos; });
     };
-    EXPECT_GT(drawn("кроме тех, кто застрахован в ОМКА"), 20);       // slogan 2 began
+    EXPECT_GT(drawn("кроме тех, кто застрахован в ОМКА"), 20);  // slogan 2 began
     EXPECT_LE(drawn("кроме тех, кто застрахован в ОМКА"), 500 / 16 + 1);
-    EXPECT_EQ(drawn("улыбается чаще."), 0);                            // slogan 1 never came
+    EXPECT_EQ(drawn("улыбается чаще."), 0);  // slogan 1 never came
     EXPECT_EQ(drawn("Акционерная страховая корпорация"), 1);
     const std::vector<std::string> windows = r.Windows();
     EXPECT_EQ(windows.back(), "close ОМКА");
@@ -160,17 +160,30 @@ void AgencyGoods(GamePlay& p) {
 TEST(Answering, OneEscLeavesEachListAndAClickOnAnIconActs) {
     const std::vector<ListCase> cases = {
         {"the exchange's offers, the pointer on the icon", Offers, Esc, {"close Предлагается к продаже лоты"}},
-        {"the exchange's buyers and the player's lots", [](GamePlay& p) { WithALot(p, ExchangeCommand::Sell); }, Esc,
+        {"the exchange's buyers and the player's lots",
+         [](GamePlay& p) { WithALot(p, ExchangeCommand::Sell); },
+         Esc,
          {"close Вы имеете лоты", "close На бирже имеются покупатели на лоты"}},
-        {"the clearance", [](GamePlay& p) { WithALot(p, ExchangeCommand::Clearance); }, Esc, {"close Распродажа Ваших товаров"}},
-        {"the warehouse's lots to take out", TakeOut, Esc,
+        {"the clearance",
+         [](GamePlay& p) { WithALot(p, ExchangeCommand::Clearance); },
+         Esc,
+         {"close Распродажа Ваших товаров"}},
+        {"the warehouse's lots to take out",
+         TakeOut,
+         Esc,
          {"open Возьмите товар со склада", "close Возьмите товар со склада"}},
         {"the agency's goods after a good charted", AgencyGoods, Esc, {"close Анализ. 1000 монет за один товар"}},
-        {"an icon of the exchange outside its offers", Offers, [](GamePlay& p) { ExchangeIcon(p, ExchangeCommand::Help); },
+        {"an icon of the exchange outside its offers",
+         Offers,
+         [](GamePlay& p) { ExchangeIcon(p, ExchangeCommand::Help); },
          {"close Предлагается к продаже лоты", "open Помощь"}},
-        {"an icon of the warehouse outside its lots to take out", TakeOut, [](GamePlay& p) { DepotIcon(p, DepotCommand::Help); },
+        {"an icon of the warehouse outside its lots to take out",
+         TakeOut,
+         [](GamePlay& p) { DepotIcon(p, DepotCommand::Help); },
          {"close Возьмите товар со склада", "open Помощь"}},
-        {"an icon of the agency after a good charted", AgencyGoods, [](GamePlay& p) { AgencyIcon(p, AgencyCommand::Help); },
+        {"an icon of the agency after a good charted",
+         AgencyGoods,
+         [](GamePlay& p) { AgencyIcon(p, AgencyCommand::Help); },
          {"open Помощь"}},
     };
     int n = 0;

@@ -19,10 +19,10 @@
 #include "screens/session.h"
 #include "tests/core/game_fixture.h"
 #include "tests/screens/headless_screen.h"
+#include "tests/screens/named_table.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/seen.h"
-#include "tests/screens/named_table.h"
 
 namespace {
 
@@ -56,21 +56,20 @@ TEST_F(BankLetters, TheInformationAndTheCreditsLetters) {
     b.AccProcent = 20;
     b.DollCost = 1234.56;
     const BankLines lines(FullEdition());
-    EXPECT_EQ(lines.Info(b), (std::vector<std::string>{"Процент за кредит 78.00."_cp, "Вы не пользуетесь кредитом.."_cp,
-                                                      " ", " ", "Курс валюты - 1234.56"_cp, " ",
-                                                      "Процент по счету 20.00."_cp,
-                                                      "Вы не имеете счета в нашем банке.."_cp}));
+    EXPECT_EQ(lines.Info(b),
+              (std::vector<std::string>{"Процент за кредит 78.00."_cp, "Вы не пользуетесь кредитом.."_cp, " ", " ",
+                                        "Курс валюты - 1234.56"_cp, " ", "Процент по счету 20.00."_cp,
+                                        "Вы не имеете счета в нашем банке.."_cp}));
     EXPECT_EQ(lines.CreditGranted(b, "100000")[0], " ");  // no deposit, no welcome
 
     Game().CurDay = 100;
     Game().CurYear = 1;
     ASSERT_TRUE(Deposit(b, 5000, 5000));
     ASSERT_TRUE(GrantCredit(b, 50000));
-    EXPECT_EQ(lines.Info(b), (std::vector<std::string>{"Процент за кредит 78.00."_cp,
-                                                      "Был взят кредит в 50000.00 монет."_cp,
-                                                      "Дата погашения кредита - апрель 1993 года"_cp, " ",
-                                                      "Курс валюты - 1234.56"_cp, " ", "Процент по счету 20.00."_cp,
-                                                      "На счету 5000.00"_cp}));
+    EXPECT_EQ(lines.Info(b),
+              (std::vector<std::string>{"Процент за кредит 78.00."_cp, "Был взят кредит в 50000.00 монет."_cp,
+                                        "Дата погашения кредита - апрель 1993 года"_cp, " ", "Курс валюты - 1234.56"_cp,
+                                        " ", "Процент по счету 20.00."_cp, "На счету 5000.00"_cp}));
     // The amount as the player typed it.
     EXPECT_EQ(lines.CreditGranted(b, "050000"),
               (std::vector<std::string>{"    Мы рады помочь клиенту нашего банка!"_cp,
@@ -103,22 +102,22 @@ TEST(BankGame, ACreditTakenIsCollectedAYearLaterOutOfTheCash) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.raw().Click(play::IconPoint(layout::kMain.origin(), StreetCommand::Bank));
-    p.shot();                                    // 1 the bank screen
-    p.click(layout::kBankCounterClick).shot().close_window();     // 2 the information window from the picture
+    p.shot();                                                           // 1 the bank screen
+    p.click(layout::kBankCounterClick).shot().close_window();           // 2 the information window from the picture
     p.icon(layout::kBuilding.origin(), BankCommand::Credit).shot();     // 3 the offer of 100000
-    p.key(play::kEnter).shot().close_window();   // 4 the credit granted
+    p.key(play::kEnter).shot().close_window();                          // 4 the credit granted
     p.icon(layout::kBuilding.origin(), BankCommand::SendMoney).shot();  // 5 the transfer window
-    p.icon(layout::kTransfer.origin(), 2).shot().close_window();     // 6 to the second city: no million
+    p.icon(layout::kTransfer.origin(), 2).shot().close_window();        // 6 to the second city: no million
     p.close_window();
-    p.close_window();                            // leaving the bank uses up the week
+    p.close_window();  // leaving the bank uses up the week
     Report(p, "1");
     p.main_icon(StreetCommand::Status);
     for (int week = 1; week <= 71; ++week) {
-        p.status_icon(StatusCommand::SkipWeek).close_window();         // "Прошла неделя ..."
+        p.status_icon(StatusCommand::SkipWeek).close_window();  // "Прошла неделя ..."
     }
-    p.shot().close_window();                     // 7 the bank asks for the rest
-    p.shot().close_window();                     // 8 the debt repaid
-    p.close_window();                            // the cash has run out: the debt message
+    p.shot().close_window();  // 7 the bank asks for the rest
+    p.shot().close_window();  // 8 the debt repaid
+    p.close_window();         // the cash has run out: the debt message
     p.close_window();
     Report(p, "2");
     p.main_icon(StreetCommand::Exit);

@@ -5,14 +5,14 @@
 
 #include <filesystem>
 
-#include "tests/screens/headless_screen.h"
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "screens/city_screen.h"
-#include "screens/office_screen.h"
 #include "screens/edition.h"
+#include "screens/office_screen.h"
 #include "screens/session.h"
 #include "screens/stock_screen.h"
+#include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/seen.h"
@@ -49,7 +49,6 @@ protected:
         }
         return shots;
     }
-
 };
 
 // The exchange's icon of the city window opens the exchange's information,
@@ -61,9 +60,9 @@ TEST_F(InstitutionWindows, TheCityWindowOpensTheExchangesTwoLists) {
     s.Click(play::IconPoint(city, CityInfoCommand::Exchange));
     s.Click(play::IconPoint(stock, StockInfoCommand::Offered)).Screenshot().Key(play::kEsc);  // the offered lots
     s.Click(play::IconPoint(stock, StockInfoCommand::Wanted)).Screenshot().Key(play::kEsc);   // the wanted lots
-    s.Key(play::kEsc);                                                            // the exchange information
-    s.Click(play::IconPoint(city, CityInfoCommand::Help)).Screenshot().Key(play::kEsc);       // the help
-    s.Key(play::kEsc);                                                            // the city window
+    s.Key(play::kEsc);                                                                   // the exchange information
+    s.Click(play::IconPoint(city, CityInfoCommand::Help)).Screenshot().Key(play::kEsc);  // the help
+    s.Key(play::kEsc);                                                                   // the city window
     Session session;
     std::vector<Shot> shots = Run(s, [&] { CityInformation(session).PutInfo(*Game().Country->At(Game().CurCity)); });
     EXPECT_EQ(CurrentWindow(), &MAIN());
@@ -99,10 +98,10 @@ TEST_F(InstitutionWindows, TheCityWindowHoldsEachInstitutionsWindowAndTakesItsWo
     EXPECT_EQ(CurrentWindow(), &MAIN());
     const Seen seen{gr::testing::Trace()};
     const std::string title = "open #Title" + cp866::Cp866ToUtf8(here.Name);
-    EXPECT_EQ(seen.Windows(), (std::vector<std::string>{title, "open Информация о складе", "close Информация о складе",
-                                                        "open Информация о банке", "close Информация о банке",
-                                                        "open Помощь", "close Помощь", "close #Title" +
-                                                        cp866::Cp866ToUtf8(here.Name)}));
+    EXPECT_EQ(seen.Windows(),
+              (std::vector<std::string>{title, "open Информация о складе", "close Информация о складе",
+                                        "open Информация о банке", "close Информация о банке", "open Помощь",
+                                        "close Помощь", "close #Title" + cp866::Cp866ToUtf8(here.Name)}));
     EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#Lines", "#Help"}));
     EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }

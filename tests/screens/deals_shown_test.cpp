@@ -254,8 +254,7 @@ TEST(DealsShown, TheFirstClickAfterADealActsOnTheRow) {
              p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1));
              return p;
          },
-         "open Укажите товар для хранения",
-         kMedicine},
+         "open Укажите товар для хранения", kMedicine},
         {"take out",
          [] {
              GamePlay p = WithLots();

@@ -66,14 +66,14 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     GameDir dir("depot_store_take");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    BuyOffer(p, 4);  // with /R=1: cement, 976 units for 30391
-    p.main_icon(StreetCommand::Depot).shot();                                          // 1 the warehouse
+    BuyOffer(p, 4);                            // with /R=1: cement, 976 units for 30391
+    p.main_icon(StreetCommand::Depot).shot();  // 1 the warehouse
     DepotIcon(p, DepotCommand::Store);
-    p.shot();                                                       // 2 choosing the lot to store
+    p.shot();  // 2 choosing the lot to store
     p.raw().Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 1));
-    p.close_window();                                               // nothing left to store
+    p.close_window();  // nothing left to store
     DepotIcon(p, DepotCommand::Help);
-    p.shot().close_window();                                        // 3 the help window
+    p.shot().close_window();  // 3 the help window
     p.close_window();
     p.main_icon(StreetCommand::Status);
     for (int week = 0; week < 4; ++week) p.status_icon(StatusCommand::SkipWeek).close_window();
@@ -81,10 +81,10 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     Report(p, "1");
     p.main_icon(StreetCommand::Depot);
     DepotIcon(p, DepotCommand::TakeOut);
-    p.shot();                                                       // 4 choosing the lot to take out
+    p.shot();  // 4 choosing the lot to take out
     p.raw().Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1));
-    p.shot().close_window();                                        // 5 the bill
-    p.shot().close_window().shot().close_window();                  // 6, 7 the emptied list, the warehouse
+    p.shot().close_window();                        // 5 the bill
+    p.shot().close_window().shot().close_window();  // 6, 7 the emptied list, the warehouse
     Report(p, "2");
     EndGame(p);
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -103,21 +103,21 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     BuyOffer(p, 1);
-    Report(p, "0");                                                // carried at half its cost
-    p.main_icon(StreetCommand::Depot);                                                // the warehouse: stored
+    Report(p, "0");                     // carried at half its cost
+    p.main_icon(StreetCommand::Depot);  // the warehouse: stored
     DepotIcon(p, DepotCommand::Store);
     p.raw().Click(play::MenuRow(layout::kDepotStore.origin(), 7, layout::kLotRowsBelowText, 370, 1, false));
     p.close_window();
-    DepotIcon(p, DepotCommand::Insurance);                                               // and insured for 5000
+    DepotIcon(p, DepotCommand::Insurance);  // and insured for 5000
     p.quest_yes(layout::kDepotInsure).close_window();
     p.close_window();
     Report(p, "1");
-    p.shot();                                                      // 1 the street
+    p.shot();  // 1 the street
     p.main_icon(StreetCommand::Status);
     for (int week = 0; week < 3; ++week) p.status_icon(StatusCommand::SkipWeek).close_window();
     p.close_window();
-    p.shot();                                                      // 2 the payout notice
-    p.close_window().shot();                                       // 3 the street again
+    p.shot();                 // 2 the payout notice
+    p.close_window().shot();  // 3 the street again
     Report(p, "2");
     EndGame(p);
     RunResult r = dir.Run({"/R=20"}, &p.script());
@@ -192,11 +192,11 @@ TEST_F(WarehouseWords, EveryWordComesFromTheTable) {
     warehouse.InDepot(a);
     warehouse.PutInfo(depot);
     const Seen seen{gr::testing::Trace()};
-    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#NothingToStore", "#Empty", "#StoreTitle", "#Fee",
-                                                          "#FeeTail", "#TooLarge", "#TakeTitle", "#BillTitle",
-                                                          "#BillVolume", "#BillFee", "#InsureQuestion", "#Insured",
-                                                          "#AlreadyInsured", "#Help", "#InfoTitle", "#FreeSpace",
-                                                          "#Places", "#InfoFee", "#NoGoods"}));
+    EXPECT_EQ(NamesDrawn(seen),
+              (std::vector<std::string>{"#Title",     "#NothingToStore", "#Empty",     "#StoreTitle",     "#Fee",
+                                        "#FeeTail",   "#TooLarge",       "#TakeTitle", "#BillTitle",      "#BillVolume",
+                                        "#BillFee",   "#InsureQuestion", "#Insured",   "#AlreadyInsured", "#Help",
+                                        "#InfoTitle", "#FreeSpace",      "#Places",    "#InfoFee",        "#NoGoods"}));
     EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/cp866.h"
 #include "market/world.h"
+#include "platform/cp866.h"
 #include "screens/edition.h"
 #include "screens/session.h"
-#include "tests/screens/headless_screen.h"
-#include "tests/support/seen.h"
-#include "tests/screens/named_table.h"
-#include "tests/support/table_words.h"
 #include "screens/stock_screen.h"
+#include "tests/screens/headless_screen.h"
+#include "tests/screens/named_table.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
+#include "tests/support/seen.h"
+#include "tests/support/table_words.h"
 
 namespace {
 
@@ -34,21 +34,23 @@ TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
     GameDir dir("exchange_trade");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(StreetCommand::WalkRight).click(layout::kStockHouse.centre()).shot();                         // 1 the exchange, entered by its building
+    p.main_icon(StreetCommand::WalkRight)
+        .click(layout::kStockHouse.centre())
+        .shot();  // 1 the exchange, entered by its building
     StockIcon(p, ExchangeCommand::Buy);
-    p.shot();                                                      // 2 the offers
+    p.shot();  // 2 the offers
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));
-    p.quest_yes(layout::kQuest).shot();                                  // 3 bought: the cash line is 72660.00
+    p.quest_yes(layout::kQuest).shot();  // 3 bought: the cash line is 72660.00
     p.close_window();
     StockIcon(p, ExchangeCommand::Sell);
-    p.shot();                                                      // 4 the buyers and the player's lots
+    p.shot();  // 4 the buyers and the player's lots
     p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
-    p.quest_yes(layout::kQuest).shot();                                  // 5 the buyers' price asked
-    p.quest_yes(layout::kSaleQuest).shot();                                    // 6 sold, before the windows close
-    p.click(300, 200);                                             // the selling windows' last look
-    p.right_click(300, 200).shot().close_window();                 // 7 the status screen
-    p.close_window();                                              // the week passes
-    p.main_icon(StreetCommand::Exchange).shot().close_window();                         // 8 by its icon; another week
+    p.quest_yes(layout::kQuest).shot();                          // 5 the buyers' price asked
+    p.quest_yes(layout::kSaleQuest).shot();                      // 6 sold, before the windows close
+    p.click(300, 200);                                           // the selling windows' last look
+    p.right_click(300, 200).shot().close_window();               // 7 the status screen
+    p.close_window();                                            // the week passes
+    p.main_icon(StreetCommand::Exchange).shot().close_window();  // 8 by its icon; another week
     p.report_and_end('6');
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -74,14 +76,14 @@ TEST(Exchange, AClearedLotPaysHalfItsCost) {
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));  // 27340
     p.quest_yes(layout::kQuest).close_window();
     StockIcon(p, ExchangeCommand::Clearance);
-    p.shot();                                                    // 1 the clearance window
+    p.shot();  // 1 the clearance window
     p.raw().Click(play::LotRow(layout::kMine.origin(), layout::kLotRowsBelowHead, 1));
     p.quest_yes(layout::kQuest);
-    p.click(200, 300);                                           // its last look; the last lot gone, it closes
+    p.click(200, 300);  // its last look; the last lot gone, it closes
     StockIcon(p, ExchangeCommand::Clearance);
-    p.close_window();                                            // "У вас нет товара для продажи !"
+    p.close_window();  // "У вас нет товара для продажи !"
     StockIcon(p, ExchangeCommand::Help);
-    p.shot().close_window();                                     // 2 the help
+    p.shot().close_window();  // 2 the help
     p.close_window();
     p.report_and_end('6');
     RunResult r = dir.Run({kSeed}, &p.script());
@@ -182,11 +184,11 @@ TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
     exchange.PutInfo(*a.Place->Stock);
 
     const Seen seen{gr::testing::Trace()};
-    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#OffersTitle", "#CashHead", "#CashTail", "#BuyQuestion",
-                                               "#WantedTitle", "#MineTitle", "#SellQuestion", "#SaleHead",
-                                               "#SaleTail", "#NoDeal", "#ClearanceTitle", "#ClearQuestion",
-                                               "#NoGoods", "#Help", "#InfoTitle", "#InfoLines", "#OfferedTitle",
-                                               "#WantedListTitle"}));
+    EXPECT_EQ(NamesDrawn(seen),
+              (std::vector<std::string>{"#Title", "#OffersTitle", "#CashHead", "#CashTail", "#BuyQuestion",
+                                        "#WantedTitle", "#MineTitle", "#SellQuestion", "#SaleHead", "#SaleTail",
+                                        "#NoDeal", "#ClearanceTitle", "#ClearQuestion", "#NoGoods", "#Help",
+                                        "#InfoTitle", "#InfoLines", "#OfferedTitle", "#WantedListTitle"}));
     EXPECT_EQ(WordsDrawn(seen, words_), std::vector<std::string>{});
 }
 

@@ -197,17 +197,17 @@ TEST(Startup, EscAtTheIntroEndsTheProgram) {
 TEST(NewGame, InheritanceAfterTheFirstTurnAndTheReportFile) {
     GameDir dir("new_game");
     GamePlay p;
-    p.new_game("Иван"_cp).shot();                    // 1 greeting
-    p.close_window().shot();                          // 2 street
-    p.main_icon(StreetCommand::Status).shot();                            // 3 status screen
-    p.status_icon(StatusCommand::Lots).shot().close_window();           // 4 the lot list
-    p.status_icon(StatusCommand::History).shot().close_window();           // 5 the history chart
+    p.new_game("Иван"_cp).shot();                                 // 1 greeting
+    p.close_window().shot();                                      // 2 street
+    p.main_icon(StreetCommand::Status).shot();                    // 3 status screen
+    p.status_icon(StatusCommand::Lots).shot().close_window();     // 4 the lot list
+    p.status_icon(StatusCommand::History).shot().close_window();  // 5 the history chart
     p.close_window();
-    p.main_icon(StreetCommand::Exit).shot();                           // 6 the exit menu
+    p.main_icon(StreetCommand::Exit).shot();  // 6 the exit menu
     ExitMenuIcon(p, ExitCommand::Report);
     p.type("7").key(play::kEnter);
     ExitMenuIcon(p, ExitCommand::End);
-    p.quest_no(layout::kSaveQuest).shot();                      // 7 the final picture
+    p.quest_no(layout::kSaveQuest).shot();  // 7 the final picture
     p.click(layout::kPastPicture);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -242,7 +242,7 @@ TEST(NewGame, InheritanceAfterTheFirstTurnAndTheReportFile) {
 TEST(NewGame, AnEmptyNameIsNotTakenAndALongOneIsCut) {
     GameDir dir("long_name");
     GamePlay p;
-    p.intro().key(play::kEnter);                      // empty: asked again
+    p.intro().key(play::kEnter);  // empty: asked again
     p.type("Абвгдежзийклмнопрстуфхцчш"_cp).key(play::kEnter).close_window();
     p.main_icon(StreetCommand::Exit);
     ExitMenuIcon(p, ExitCommand::Report);
@@ -267,7 +267,7 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     GameDir dir("exchange_buy");
     auto toOffers = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(StreetCommand::Exchange).shot();   // the exchange
+        p.main_icon(StreetCommand::Exchange).shot();                      // the exchange
         p.icon(layout::kBuilding.origin(), ExchangeCommand::Buy).shot();  // the offers
     };
     GamePlay look;
@@ -286,10 +286,10 @@ TEST(NewGame, ALotBoughtOnTheExchangeIsListed) {
     GamePlay p;
     toOffers(p);
     p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, int(row) + 1));
-    p.shot().quest_yes(layout::kQuest);                                   // the question
-    p.shot().close_window();                                        // after buying
-    p.close_window();                                               // leaving uses up the week
-    p.main_icon(StreetCommand::Status).status_icon(StatusCommand::Lots).shot().close_window();            // the lot list
+    p.shot().quest_yes(layout::kQuest);  // the question
+    p.shot().close_window();             // after buying
+    p.close_window();                    // leaving uses up the week
+    p.main_icon(StreetCommand::Status).status_icon(StatusCommand::Lots).shot().close_window();  // the lot list
     p.close_window();
     p.main_icon(StreetCommand::Exit);
     ExitMenuIcon(p, ExitCommand::Report);
@@ -327,16 +327,16 @@ TEST(Street, WalkingAndTheBuildingsOfEachView) {
     GameDir dir("street_walk");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    for (int k = 0; k < 5; ++k) p.main_icon(StreetCommand::WalkLeft);   // 5 -> 4 -> 3 -> 2 -> 1 -> 6
-    p.click(layout::kStockHouse.centre()).shot().close_window();       // 1 the exchange
-    p.main_icon(StreetCommand::WalkRight).click(layout::kStockHouse.centre()).shot();         // 2 view 1: nothing there
-    for (int k = 0; k < 5; ++k) p.main_icon(StreetCommand::WalkRight);   // 1 -> 2 -> ... -> 6
-    p.click(layout::kStockHouse.centre()).shot().close_window();       // 3 the exchange again
-    p.right_click(300, 200).shot().close_window(); // 4 the status screen
-    p.main_icon(StreetCommand::Sound).close_window();                 // sound on
-    p.main_icon(StreetCommand::Sound).close_window();                 // and off
-    p.main_icon(StreetCommand::Credits).shot().close_window();          // 5 the credits
-    p.main_icon(StreetCommand::Help).shot().close_window();         // 6 the help window
+    for (int k = 0; k < 5; ++k) p.main_icon(StreetCommand::WalkLeft);                  // 5 -> 4 -> 3 -> 2 -> 1 -> 6
+    p.click(layout::kStockHouse.centre()).shot().close_window();                       // 1 the exchange
+    p.main_icon(StreetCommand::WalkRight).click(layout::kStockHouse.centre()).shot();  // 2 view 1: nothing there
+    for (int k = 0; k < 5; ++k) p.main_icon(StreetCommand::WalkRight);                 // 1 -> 2 -> ... -> 6
+    p.click(layout::kStockHouse.centre()).shot().close_window();                       // 3 the exchange again
+    p.right_click(300, 200).shot().close_window();                                     // 4 the status screen
+    p.main_icon(StreetCommand::Sound).close_window();                                  // sound on
+    p.main_icon(StreetCommand::Sound).close_window();                                  // and off
+    p.main_icon(StreetCommand::Credits).shot().close_window();                         // 5 the credits
+    p.main_icon(StreetCommand::Help).shot().close_window();                            // 6 the help window
     EndGame(p);
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -345,20 +345,28 @@ TEST(Street, WalkingAndTheBuildingsOfEachView) {
     const std::vector<std::string> fromTheExchange(std::find(windows.begin(), windows.end(), "open Биржа"),
                                                    windows.end());
     EXPECT_EQ(fromTheExchange, (std::vector<std::string>{
-                                   "open Биржа", "close Биржа",  // view 6
-                                   "open Биржа", "close Биржа",  // view 6 again, nothing in view 1
+                                   "open Биржа",
+                                   "close Биржа",  // view 6
+                                   "open Биржа",
+                                   "close Биржа",  // view 6 again, nothing in view 1
                                    "open Ваше состояние на январь 1991 года",
                                    "close Ваше состояние на январь 1991 года",
-                                   "open Информация", "close Информация",  // sound on
-                                   "open Информация", "close Информация",  // and off
-                                   "open \"Торвел\", версия 1.5", "close \"Торвел\", версия 1.5",
-                                   "open Помощь", "close Помощь",
-                                   "open Выход", "open Вопрос", "close Вопрос", "close Выход",
+                                   "open Информация",
+                                   "close Информация",  // sound on
+                                   "open Информация",
+                                   "close Информация",  // and off
+                                   "open \"Торвел\", версия 1.5",
+                                   "close \"Торвел\", версия 1.5",
+                                   "open Помощь",
+                                   "close Помощь",
+                                   "open Выход",
+                                   "open Вопрос",
+                                   "close Вопрос",
+                                   "close Выход",
                                }));
     EXPECT_EQ(r.Texts("Звук"), (std::vector<std::string>{"   Звук включен.", "   Звук выключен."}));
     EXPECT_TRUE(r.Saw("Группа программистов \"Фарт-Софт\""));
-    Shot exchange = LoadShot(r.screenshots[0]), street = LoadShot(r.screenshots[1]),
-         again = LoadShot(r.screenshots[2]);
+    Shot exchange = LoadShot(r.screenshots[0]), street = LoadShot(r.screenshots[1]), again = LoadShot(r.screenshots[2]);
     ASSERT_FALSE(exchange.Empty());
     // The exchange window's title bar crosses (320, 96).
     EXPECT_EQ(exchange.At(320, 96), again.At(320, 96));
@@ -375,19 +383,19 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
     // 100000 after the first turn, 500 a week: the 201st skip leaves a debt.
     for (int week = 0; week < 201; ++week) {
         p.status_icon(StatusCommand::SkipWeek);
-        p.close_window();  // "Прошла неделя ..."
+        p.close_window();                                                             // "Прошла неделя ..."
         if (week == 20) p.status_icon(StatusCommand::History).shot().close_window();  // 1 the history chart
     }
-    p.shot().close_window();  // 2 the debt message
-    p.status_icon(StatusCommand::SkipWeek);         // skipping does nothing while the countdown runs
-    p.close_window();         // the status screen
+    p.shot().close_window();                 // 2 the debt message
+    p.status_icon(StatusCommand::SkipWeek);  // skipping does nothing while the countdown runs
+    p.close_window();                        // the status screen
     for (int w = 0; w < 4; ++w) {
         p.main_icon(StreetCommand::Exchange).close_window();  // a week on the exchange
-        p.shot().close_window();         // 3..6 the warning of the week
+        p.shot().close_window();                              // 3..6 the warning of the week
     }
     p.main_icon(StreetCommand::Exchange).close_window();
     p.shot().click(layout::kPastPicture);  // 7 the lost game, and past it
-    p.shot().close_window();   // 8 the status screen once more
+    p.shot().close_window();               // 8 the status screen once more
     p.click(layout::kPastPicture);         // past the final picture
     RunResult r = dir.Run({kSeed}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -396,11 +404,11 @@ TEST(Bankruptcy, CountdownWarningsAndTheLostGame) {
     EXPECT_EQ(r.Texts("Прошла неделя").size(), 201u);
     EXPECT_EQ(r.Texts("Ваш долг"), std::vector<std::string>{"У вас нет наличных! Ваш долг составляет 500.00 монет."});
     EXPECT_EQ(r.Texts("Срок выплаты долга"), (std::vector<std::string>{
-                                                  "Срок выплаты долга истекает через 4 недели",
-                                                  "Срок выплаты долга истекает через 3 недели",
-                                                  "Срок выплаты долга истекает через 2 недели",
-                                                  "Срок выплаты долга истекает через 1 неделю",
-                                              }));
+                                                 "Срок выплаты долга истекает через 4 недели",
+                                                 "Срок выплаты долга истекает через 3 недели",
+                                                 "Срок выплаты долга истекает через 2 недели",
+                                                 "Срок выплаты долга истекает через 1 неделю",
+                                             }));
     EXPECT_TRUE(r.Saw("Наличность       Прибыль"));  // the history chart of week 21
     // The lost game's picture, over it the status screen once more, then the
     // final picture.

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/edition.h"
 #include "screens/guide.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
-#include "screens/edition.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ TEST(Guide, TheHelpTurnsIntoTheGuideAndBackAndOneEscClosesIt) {
     const std::vector<std::string> numbers = PageNumbers(r);
     ASSERT_GE(numbers.size(), 3u);
     const std::string n = numbers[0].substr(numbers[0].find('/') + 1);
-    for (std::size_t k = 0; k + 1 < std::stoul(n); ++k)
-        EXPECT_EQ(numbers[k], std::to_string(k + 2) + "/" + n) << k;
+    for (std::size_t k = 0; k + 1 < std::stoul(n); ++k) EXPECT_EQ(numbers[k], std::to_string(k + 2) + "/" + n) << k;
 
     // The guide's window takes the icons' place, and the icons' comes back
     // after the last page.
@@ -93,7 +92,8 @@ TEST(Guide, BackspaceTurnsBackFromTheIconsToTheLastPage) {
     // icons; the page before it goes on.
     const std::vector<std::string> keys = r.Texts("Backspace - назад");
     ASSERT_EQ(keys.size(), 2u);
-    EXPECT_EQ(keys[0].rfind("  Пробел или щелчок здесь - к значкам, Backspace - назад, Esc - закрыть", 0), 0u) << keys[0];
+    EXPECT_EQ(keys[0].rfind("  Пробел или щелчок здесь - к значкам, Backspace - назад, Esc - закрыть", 0), 0u)
+        << keys[0];
     EXPECT_EQ(keys[1].rfind("  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть", 0), 0u) << keys[1];
 }
 
@@ -105,7 +105,8 @@ TEST(Guide, TheReadmeCarriesTheGuide) {
     const std::size_t from = readme.find(begin), to = readme.find(end);
     ASSERT_NE(from, std::string::npos);
     ASSERT_NE(to, std::string::npos);
-    EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n", GuideMarkdown(FullEdition().Guide, 3))
+    EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n",
+              GuideMarkdown(FullEdition().Guide, 3))
         << "print the guide with build/torv_guide --markdown into README.md";
 
     const std::string man = ReadWholeFile(std::filesystem::path(TORV_GAME_DIR).parent_path() / "torv.6");

@@ -13,9 +13,9 @@
 #include "screens/session.h"
 #include "screens/street.h"
 #include "screens/windows.h"
+#include "tests/support/scratch.h"
 #include "toolkit/emul.h"
 #include "toolkit/toolkit.h"
-#include "tests/support/scratch.h"
 #include "toolkit/window.h"
 #include "toolkit/window_stack.h"
 

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
-#include <functional>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,9 +67,8 @@ protected:
     // A live game started by the launcher with HOME=home (headless, no
     // input: it ends at once with exit code 3); its exit code.
     int Live(const fs::path& home, const std::string& args = "") {
-        const std::string cmd = "cd " + Quote(work_) + " && env -u XDG_DATA_HOME HOME=" + Quote(home) +
-                                " timeout 60 " + Quote(prefix_ / "bin/torv") + " /NOVIDEO" + args +
-                                " > live.out 2>&1";
+        const std::string cmd = "cd " + Quote(work_) + " && env -u XDG_DATA_HOME HOME=" + Quote(home) + " timeout 60 " +
+                                Quote(prefix_ / "bin/torv") + " /NOVIDEO" + args + " > live.out 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -94,7 +93,11 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
         SCOPED_TRACE(c.env);
         GamePlay save;
         save.new_game("Иван"_cp).close_window();
-        save.main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::Save).type("5").key(play::kEnter).close_window();
+        save.main_icon(StreetCommand::Exit)
+            .icon(layout::kExit.origin(), ExitCommand::Save)
+            .type("5")
+            .key(play::kEnter)
+            .close_window();
         save.icon(layout::kExit.origin(), ExitCommand::Report).type("7").key(play::kEnter);
         save.icon(layout::kExit.origin(), ExitCommand::End).click(layout::kPastPicture);
         RunResult first = Start(c.env, {"/R=1"}, save);
@@ -157,8 +160,8 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
     EXPECT_EQ(icon.width, 72);
     EXPECT_EQ(icon.height, 72);
     const std::string man = ReadWholeFile(prefix_ / "share/man/man6/torv.6");
-    for (const char* key : {"/COM1", "/COM2", "/PS2", "/R=", "/M=", "/A", "savegame", "/NOVIDEO", "/PLAY=",
-                            "/TRACE=", "/REC=", "F12", "Alt+Enter", "Ins", "Del"})
+    for (const char* key : {"/COM1", "/COM2", "/PS2", "/R=", "/M=", "/A", "savegame", "/NOVIDEO",
+                            "/PLAY=", "/TRACE=", "/REC=", "F12", "Alt+Enter", "Ins", "Del"})
         EXPECT_NE(man.find(key), std::string::npos) << key;
 }
 
@@ -166,8 +169,9 @@ TEST_F(Installed, TheLauncherKeepsTheGamesInThePlayersDataFolder) {
 std::vector<std::string> Entries(const fs::path& dir) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir))
-        names.push_back(e.path().filename().string() +
-                        (e.is_symlink() ? " -> " + fs::read_symlink(e.path()).string() : e.is_directory() ? "/" : ""));
+        names.push_back(e.path().filename().string() + (e.is_symlink() ? " -> " + fs::read_symlink(e.path()).string()
+                                                        : e.is_directory() ? "/"
+                                                                           : ""));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -196,15 +200,15 @@ std::vector<std::string> StampsAroundNow() {
 // must leave alone; the game's exit code (3) comes through every time.
 TEST_F(Installed, TheLauncherTouchesNoFileButItsOwn) {
     const fs::file_time_type past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
-    const std::vector<std::string> own = {"20200101-000000.rec", "20200101-000001.rec", "20200101-000002.rec",
-                                          "20200101-000003.rec", "20200101-000004.rec", "20200101-000005.rec",
-                                          "20200101-000006.rec", "20200101-000007.rec", "20200101-000008.rec",
+    const std::vector<std::string> own = {"20200101-000000.rec", "20200101-000001.rec",   "20200101-000002.rec",
+                                          "20200101-000003.rec", "20200101-000004.rec",   "20200101-000005.rec",
+                                          "20200101-000006.rec", "20200101-000007.rec",   "20200101-000008.rec",
                                           "20200101-000009.rec", "20200101-000010-1.rec", "20200101-000011.rec"};
     const std::vector<std::string> players = {"mine.rec", " 20200101-000011.rec", "x\n20200101-000010-1.rec",
                                               "20200101-000012.rec.txt"};
     struct Case {
         const char* what;
-        std::function<void(const fs::path& data)> plant, check;
+        std::function<void(const fs::path&data)> plant, check;
     } cases[] = {
         {"pruned: only the launcher's own recordings, the oldest beyond ten",
          [&](const fs::path& data) {
@@ -231,7 +235,8 @@ TEST_F(Installed, TheLauncherTouchesNoFileButItsOwn) {
              expected.insert(expected.end(), players.begin(), players.end());
              std::sort(expected.begin(), expected.end());
              EXPECT_EQ(left, expected);
-             for (const std::string& name : players) EXPECT_EQ(ReadWholeFile(data / "recordings" / name), "the player's");
+             for (const std::string& name : players)
+                 EXPECT_EQ(ReadWholeFile(data / "recordings" / name), "the player's");
          }},
         {"recordings/ a link to another folder: neither recorded into nor pruned",
          [&](const fs::path& data) {

@@ -207,17 +207,22 @@ TEST_F(LotTables, TheExchangeInformationsTablesLineUp) {
 
 TEST_F(LotTables, TheStatusScreensListLinesUp) {
     play::Script s;
-    s.Click(play::IconPoint(layout::kStatus.origin(), StatusCommand::Lots)).Screenshot().Key(play::kEsc).Key(play::kEsc);
+    s.Click(play::IconPoint(layout::kStatus.origin(), StatusCommand::Lots))
+        .Screenshot()
+        .Key(play::kEsc)
+        .Key(play::kEsc);
     s.Play();
     TurnScreen(session_).PutInfo();
     const std::vector<Shot> shots = Shots();
     ASSERT_EQ(shots.size(), 1u);
-    ExpectLinedUp(shots[0], {"the lot list", layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, 0), 1, layout::kLotRowsBelowHead, 3});
+    ExpectLinedUp(shots[0], {"the lot list", layout::Place(layout::kLots.x, layout::kLots.y, layout::kLotsWidth, 0), 1,
+                             layout::kLotRowsBelowHead, 3});
 }
 
 TEST_F(LotTables, TheWarehousesTablesLineUp) {
     play::Script s;
-    for (DepotCommand c : {DepotCommand::Store, DepotCommand::TakeOut}) ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), c));
+    for (DepotCommand c : {DepotCommand::Store, DepotCommand::TakeOut})
+        ShootMenu(s, play::IconPoint(layout::kBuilding.origin(), c));
     s.Key(play::kEsc);
     s.Play();
     Warehouse(session_).InDepot(agent());

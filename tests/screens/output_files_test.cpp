@@ -44,8 +44,10 @@ Files FilesOf(const std::string& dir) {
     for (const auto& e : fs::recursive_directory_iterator(dir)) {
         const std::string name = fs::relative(e.path(), dir).string();
         if (name == "run.out" || name == "run.err") continue;
-        if (e.is_symlink()) files[name] = "-> " + fs::read_symlink(e.path()).string();
-        else if (e.is_regular_file()) files[name] = ReadWholeFile(e.path());
+        if (e.is_symlink())
+            files[name] = "-> " + fs::read_symlink(e.path()).string();
+        else if (e.is_regular_file())
+            files[name] = ReadWholeFile(e.path());
     }
     return files;
 }
@@ -72,8 +74,8 @@ TEST(OutputFiles, AnOutputTakesANewNameOrAnOutputOfItsOwnKind) {
     const std::string oldRecording = std::string(kRecordingHeader) + " /R=2\n320 175 513 0\n320 17";
     dir.Write("old.txt", oldTrace);
     dir.Write("old.rec", oldRecording);
-    for (const auto& [link, target] : {std::pair{"model.lnk", "TASK/default.dat"}, {"y.txt", "old.txt"},
-                                       {"away.rec", "elsewhere.rec"}})
+    for (const auto& [link, target] :
+         {std::pair{"model.lnk", "TASK/default.dat"}, {"y.txt", "old.txt"}, {"away.rec", "elsewhere.rec"}})
         ASSERT_EQ(symlink(target, (dir.path() + "/" + link).c_str()), 0);
     GamePlay p;
     p.intro();
@@ -145,7 +147,12 @@ TEST(OutputFiles, AnOutputThatIsNoPlainFileIsRefusedWithoutWaiting) {
 TEST(OutputFiles, ARecordThatCannotBeWrittenIsToldAndFailsTheRun) {
     GameDir dir("output_write_error");
     GamePlay p;
-    p.new_game("Иван"_cp).close_window().main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::End).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+    p.new_game("Иван"_cp)
+        .close_window()
+        .main_icon(StreetCommand::Exit)
+        .icon(layout::kExit.origin(), ExitCommand::End)
+        .quest_no(layout::kSaveQuest)
+        .click(layout::kPastPicture);
     p.raw().Save(dir.path() + "/play.txt");
     const std::string cmd = "cd '" + dir.path() + "' && (trap '' XFSZ; ulimit -f 1; exec '" + TORV_GAME_DIR +
                             "/torv' /NOVIDEO /PLAY=play.txt /TRACE=big.txt /R=1) > run.out 2> run.err";
@@ -168,14 +175,19 @@ TEST(SavedGameName, ANameThatCannotMeanOneFileIsRefused) {
         const char* name;
         bool loads;
     } cases[] = {
-        {"1", true}, {"1.bis", true},  // the same game
-        {"日本", false}, {"日1", false}, {"../x", false}, {".bis", false}, {"a/1", false}, {"a\\1", false},
+        {"1", true},     {"1.bis", true},  // the same game
+        {"日本", false}, {"日1", false},  {"../x", false}, {".bis", false}, {"a/1", false}, {"a\\1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GamePlay p;
         p.intro().close_window();  // the message
-        if (c.loads) p.close_window().main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::End).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+        if (c.loads)
+            p.close_window()
+                .main_icon(StreetCommand::Exit)
+                .icon(layout::kExit.origin(), ExitCommand::End)
+                .quest_no(layout::kSaveQuest)
+                .click(layout::kPastPicture);
         RunResult r = dir.Run({c.name}, &p.script(), 60);
         EXPECT_EQ(r.exitCode, c.loads ? 0 : 1);
         EXPECT_EQ(r.Saw("Игра восстановлена успешно"), c.loads);
@@ -197,7 +209,9 @@ TEST(OutputFiles, LinksWhereTheGameSavesAndReportsNeverReceiveItsBytes) {
     EXPECT_FALSE(r.Saw("Отчет не записан"));
     EXPECT_EQ(dir.Read("victim.txt"), "victim");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.path() + "/SAVE/~torv.tmp")));
-    EXPECT_EQ(dir.Read("SAVE/12.bis").substr(0, 12), "\x0b" "default.dat");
+    EXPECT_EQ(dir.Read("SAVE/12.bis").substr(0, 12),
+              "\x0b"
+              "default.dat");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.path() + "/7.txt")));
     EXPECT_NE(dir.Read("7.txt").find("Наличных денег"_cp), std::string::npos);
 }

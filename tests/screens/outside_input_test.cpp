@@ -25,7 +25,8 @@ void Put16(std::string& b, size_t at, unsigned v) {
 
 // The map's directory entry of the given kind and number, changed by edit, the
 // checksum made right again: a map that reads, only without that entry.
-std::string EditEntry(std::string map, unsigned kind, unsigned num, const std::function<void(std::string&, size_t)>& edit) {
+std::string EditEntry(std::string map, unsigned kind, unsigned num,
+                      const std::function<void(std::string&, size_t)>& edit) {
     const size_t n = Get16(map, 10);
     bool found = false;
     for (size_t i = 0; i < n; ++i) {

@@ -15,9 +15,9 @@
 #include "screens/bank_screen.h"
 #include "screens/monitor.h"
 #include "screens/trip_screen.h"
-#include "tests/support/game_run.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "tests/support/saved_game_bytes.h"
 
@@ -102,7 +102,7 @@ TEST(SavedGame, AGameOfLate2001GoesOnToTheFinalReport) {
     for (int city = 0; city < 6; ++city) b.PlainCity(2000000, city == 2 ? 40000 : 0);
     dir.Write("SAVE/5.bis", b.str());
     GamePlay p = Loaded();
-    p.close_window();   // the final report
+    p.close_window();               // the final report
     p.click(layout::kPastPicture);  // past the final picture
     RunResult r = dir.Run({"5"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -162,7 +162,8 @@ TEST(SavedGame, CyrillicNamesOfModelAndGameOnTheCommandLine) {
 // the command line and from the exit menu, and one written now.
 TEST(SavedGame, AGameSavedAfterTheMapWasClosedLoads) {
     GameDir dir("map_closed");
-    dir.Write("SAVE/7.bis", ReadWholeFile(std::filesystem::path(TORV_SOURCE_DIR) / "tests/fuzz/corpus/save/map_closed.bis"));
+    dir.Write("SAVE/7.bis",
+              ReadWholeFile(std::filesystem::path(TORV_SOURCE_DIR) / "tests/fuzz/corpus/save/map_closed.bis"));
     // The message of a game read, then the player's status screen.
     auto readBack = [](const RunResult& r, const std::string& player) {
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -271,7 +272,8 @@ TEST(SavedGame, ASavePastAFileSizeLimitIsNotSavedAndTheGamePlaysOn) {
     EXPECT_EQ(c.out, "exit 0, not saved\n");
     EXPECT_EQ(dir.Read("SAVE/4.bis"), "old game");
     std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "/SAVE")) names.push_back(e.path().filename());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path() + "/SAVE"))
+        names.push_back(e.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"4.bis"});
 }
 
@@ -288,7 +290,8 @@ TEST(SavedGame, UnreadableAndAlteredFilesEndTheStartUp) {
     altered[cash + 1] = char(altered[cash + 1] ^ 1);
     dir.Write("SAVE/20.bis", good.substr(0, good.size() - 3));
     dir.Write("SAVE/21.bis", altered);
-    dir.Write("SAVE/22.bis", good.substr(0, 12) + SaveBytes().Int(12).Int(15).Int(12 * 360 + 15).str() + good.substr(18));
+    dir.Write("SAVE/22.bis",
+              good.substr(0, 12) + SaveBytes().Int(12).Int(15).Int(12 * 360 + 15).str() + good.substr(18));
     dir.Write("SAVE/23.bis", SaveBytes().Str("../default.dat").str() + good.substr(12));
     const std::string noAccess = "Нет доступа к записанной игре.";
     const std::string altered_ = "Извините, системные данные в этом файле изменены...";
@@ -296,8 +299,11 @@ TEST(SavedGame, UnreadableAndAlteredFilesEndTheStartUp) {
         const char* game;
         const std::string& message;
         bool finalPicture;  // the altered game ends through the final picture
-    } cases[] = {{"19", noAccess, false}, {"20", noAccess, false}, {"21", altered_, true},
-                 {"22", noAccess, false}, {"23", altered_, true}};
+    } cases[] = {{"19", noAccess, false},
+                 {"20", noAccess, false},
+                 {"21", altered_, true},
+                 {"22", noAccess, false},
+                 {"23", altered_, true}};
     for (const Case& c : cases) {
         GamePlay p;
         p.intro().close_window();  // the message
@@ -316,7 +322,10 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
     p.main_icon(StreetCommand::Transport);  // Тамбург by train
-    p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y)).icon(layout::kMap.origin(), MapCommand::Train).quest_yes(layout::kQuest).close_window();
+    p.click(layout::CityPoint(CoorCity[1].x, CoorCity[1].y))
+        .icon(layout::kMap.origin(), MapCommand::Train)
+        .quest_yes(layout::kQuest)
+        .close_window();
     p.main_icon(StreetCommand::WalkRight).main_icon(StreetCommand::WalkRight);  // from view 5 to 6 and on to 1
     p.main_icon(StreetCommand::Exit);
     Save(p, "5");
@@ -336,7 +345,6 @@ TEST(SavedGame, TheCityAndTheStreetComeBackWithTheGame) {
     EXPECT_NE(std::find(windows.begin(), windows.end(), "open Банк"), windows.end());
 }
 
-
 // A debt countdown runs out in the same week whether the game was saved and
 // read back on the way or not: the whole inheritance deposited, the living
 // cost drives the cash below 0, and each week is one visit to the exchange.
@@ -344,16 +352,23 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     GameDir dir("countdown_kept");
     auto into_debt = [](GamePlay& p) {
         p.new_game("Иван"_cp).close_window();
-        p.main_icon(StreetCommand::Bank).icon(layout::kBuilding.origin(), BankCommand::Deposit).type("100000").key(play::kEnter).close_window();
-        p.close_window();                  // the bank: the week is used up
-        p.close_window().close_window();   // "У вас нет наличных! ...", the status screen
+        p.main_icon(StreetCommand::Bank)
+            .icon(layout::kBuilding.origin(), BankCommand::Deposit)
+            .type("100000")
+            .key(play::kEnter)
+            .close_window();
+        p.close_window();                 // the bank: the week is used up
+        p.close_window().close_window();  // "У вас нет наличных! ...", the status screen
     };
     auto weeks = [](GamePlay& p, int n) {
-        for (int k = 0; k < n; ++k) p.main_icon(StreetCommand::Exchange).close_window().close_window();  // the exchange, the warning
+        for (int k = 0; k < n; ++k)
+            p.main_icon(StreetCommand::Exchange).close_window().close_window();  // the exchange, the warning
     };
     auto lost = [](GamePlay& p) {
         p.main_icon(StreetCommand::Exchange).close_window();
-        p.click(layout::kPastPicture).close_window().click(layout::kPastPicture);  // the end picture, the status screen, the final picture
+        p.click(layout::kPastPicture)
+            .close_window()
+            .click(layout::kPastPicture);  // the end picture, the status screen, the final picture
     };
     const std::string warning = "Срок выплаты долга истекает через ";
 
@@ -364,7 +379,7 @@ TEST(SavedGame, ADebtCountdownRunsOutInTheSameWeekAfterASaveAndLoad) {
     RunResult a = dir.Run({"/R=1"}, &straight.script());
     ASSERT_EQ(a.exitCode, 0) << a.err;
     EXPECT_EQ(a.Texts(warning), (std::vector<std::string>{warning + "4 недели", warning + "3 недели",
-                                                            warning + "2 недели", warning + "1 неделю"}));
+                                                          warning + "2 недели", warning + "1 неделю"}));
 
     GamePlay saving;
     into_debt(saving);

@@ -17,9 +17,9 @@
 namespace {
 
 struct Case {
-    const char* screen;  // the title of the window entered (UTF-8); "" for the street itself
+    const char* screen;                 // the title of the window entered (UTF-8); "" for the street itself
     std::optional<StreetCommand> icon;  // the street's command that enters it; none for the street
-    bool status;         // whether its right button opens the status screen
+    bool status;                        // whether its right button opens the status screen
 };
 
 TEST(ScreenLoop, TheRightButtonOpensTheStatusWhereTheScreensAlwaysHadIt) {
@@ -41,8 +41,9 @@ TEST(ScreenLoop, TheRightButtonOpensTheStatusWhereTheScreensAlwaysHadIt) {
         p.main_icon(StreetCommand::Status).close_window();  // the status screen by its icon: its title is the date's
         if (c.icon) p.main_icon(*c.icon);
         p.right_click(600, 280);  // in the work area of the street and of every screen, on nothing of it
-        if (c.status) p.status_icon(StatusCommand::Lots).close_window();  // the status still answers its icons: the lots
-        p.close_window();  // the status, or where none opened, the screen itself
+        if (c.status)
+            p.status_icon(StatusCommand::Lots).close_window();  // the status still answers its icons: the lots
+        p.close_window();                                       // the status, or where none opened, the screen itself
         if (c.status && c.icon) p.close_window();
         p.report_and_end('9');
         RunResult r = dir.Run({"/R=7"}, &p.script());

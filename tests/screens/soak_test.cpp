@@ -24,22 +24,22 @@
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/depot.h"
+#include "market/lot.h"
 #include "market/stock.h"
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
 #include "screens/depot_screen.h"
-#include "screens/stock_screen.h"
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
+#include "screens/stock_screen.h"
 #include "screens/street.h"
 #include "screens/turn_screen.h"
+#include "tests/support/game_run.h"
+#include "tests/support/play_writer.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
 #include "toolkit/window_stack.h"
-#include "market/lot.h"
-#include "tests/support/game_run.h"
-#include "tests/support/play_writer.h"
 
 namespace {
 
@@ -59,19 +59,20 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
     static const uint16_t kKeys[] = {
-        0x011B,                                            // Esc
-        0x1C0D, 0x1C0D, 0x1C0D,                            // Enter
-        0x0B30, 0x0231, 0x0332, 0x0433, 0x0534, 0x0635,    // digits
-        0x0736, 0x0837, 0x0938, 0x0A39, 0x342E, 0x0E08,    // . Backspace
-        0x4B00, 0x4D00, 0x4800, 0x5000, 0x4700, 0x4900,    // cursor keys
-        0x4F00, 0x5100, 0x4A2D, 0x4E2B, 0x5200, 0x5300,    // Gray -/+, Ins, Del
-        0x1E61, 0x1071, 0x3920, 0x0F09, 0x3B00, 0x1615,    // letters, space, Tab, F1, Ctrl+U
+        0x011B,                                          // Esc
+        0x1C0D, 0x1C0D, 0x1C0D,                          // Enter
+        0x0B30, 0x0231, 0x0332, 0x0433, 0x0534, 0x0635,  // digits
+        0x0736, 0x0837, 0x0938, 0x0A39, 0x342E, 0x0E08,  // . Backspace
+        0x4B00, 0x4D00, 0x4800, 0x5000, 0x4700, 0x4900,  // cursor keys
+        0x4F00, 0x5100, 0x4A2D, 0x4E2B, 0x5200, 0x5300,  // Gray -/+, Ins, Del
+        0x1E61, 0x1071, 0x3920, 0x0F09, 0x3B00, 0x1615,  // letters, space, Tab, F1, Ctrl+U
     };
     // Where the game's windows with icon bars and lot tables stand.
     using namespace layout;
     using gr::Point;
-    static constexpr Point kBars[] = {kMain.origin(),   kBuilding.origin(), kStatus.origin(), kExit.origin(),     kWanted.origin(),
-                                      kOffers.origin(), kMine.origin(),     kMap.origin(),    kTransfer.origin(), kCityInfo.origin()};
+    static constexpr Point kBars[] = {kMain.origin(),     kBuilding.origin(), kStatus.origin(), kExit.origin(),
+                                      kWanted.origin(),   kOffers.origin(),   kMine.origin(),   kMap.origin(),
+                                      kTransfer.origin(), kCityInfo.origin()};
     static constexpr Point kTables[] = {kOffers.origin(), kMine.origin(), kStockList.origin()};
     static constexpr Point kQuestions[] = {kQuest, kSaleQuest, kSaveQuest};
     GamePlay p;
@@ -184,8 +185,7 @@ std::string BrokenInvariants() {
         const TDepot& d = *city->Depot;
         lots(name + " warehouse", d.LotColl.get(), kDepotLots);
         if (int(d.TimeKeepDepot.size()) != d.LotColl->Count())
-            out << name << ": " << d.TimeKeepDepot.size() << " storage dates for " << d.LotColl->Count()
-                << " lots\n";
+            out << name << ": " << d.TimeKeepDepot.size() << " storage dates for " << d.LotColl->Count() << " lots\n";
         finite("a bank's assets", city->Bank->Aktive);
         finite("a bank's credit", city->Bank->Credit);
         finite("a bank's deposit", city->Bank->Account);
@@ -378,7 +378,8 @@ public:
         Screen().CurPlaceStreet = loaded.Extra->StreetView;
         street.ShowView();
         ++loads;
-        const std::string back = SavedFields(false).Differences(AsLoaded(loaded), CaptureGame(g, Screen().CurPlaceStreet));
+        const std::string back =
+            SavedFields(false).Differences(AsLoaded(loaded), CaptureGame(g, Screen().CurPlaceStreet));
         return back.empty() ? "" : "a save loaded back differs:\n" + back;
     }
 
@@ -390,9 +391,9 @@ private:
 struct SoakOutcome {
     int exitCode = -1;
     int weeks = 0;
-    int mostLots = 0;   // carried and stored at once, at most
-    std::string fault;  // the first broken invariant, with its week
-    std::set<std::string> offScreen;  // windows not wholly on the screen
+    int mostLots = 0;                                                      // carried and stored at once, at most
+    std::string fault;                                                     // the first broken invariant, with its week
+    std::set<std::string> offScreen;                                       // windows not wholly on the screen
     int saves = 0, mapClosed = 0, loads = 0, lastYear = 0, countdown = 0;  // saves made, of which ...
 };
 
@@ -400,8 +401,8 @@ struct SoakOutcome {
 // when it lies wholly on it).
 std::string OffScreen(const WindowRec& w) {
     if (w.X + w.Width <= 640 && w.Y + w.Height <= 350) return "";
-    return "\"" + w.Descriptor + "\" " + cp866::Cp866ToUtf8(w.Title) + " (" + std::to_string(w.X) + ", " + std::to_string(w.Y) + ") " +
-           std::to_string(w.Width) + " x " + std::to_string(w.Height);
+    return "\"" + w.Descriptor + "\" " + cp866::Cp866ToUtf8(w.Title) + " (" + std::to_string(w.X) + ", " +
+           std::to_string(w.Y) + ") " + std::to_string(w.Width) + " x " + std::to_string(w.Height);
 }
 
 // rich: after the first week the player is given a fortune, so that the
@@ -498,9 +499,10 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "exit code " << r.exitCode << " after week " << r.weeks;
     }
     std::filesystem::current_path(home);
-    std::printf("soak: %ld seeds from %ld, %ld events each, %ld weeks, %d saves (%d of the map closed, %d in the "
-                "last year, %d in a countdown), %d loaded back\n",
-                seeds, first, events, weeks, all.saves, all.mapClosed, all.lastYear, all.countdown, all.loads);
+    std::printf(
+        "soak: %ld seeds from %ld, %ld events each, %ld weeks, %d saves (%d of the map closed, %d in the "
+        "last year, %d in a countdown), %d loaded back\n",
+        seeds, first, events, weeks, all.saves, all.mapClosed, all.lastYear, all.countdown, all.loads);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "screens/edition.h"
 #include "screens/monitor.h"
 #include "screens/office_screen.h"
-#include "screens/status.h"
 #include "screens/session.h"
+#include "screens/status.h"
 #include "screens/turn_screen.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/screens/named_table.h"
@@ -68,8 +68,8 @@ TEST(Sponsor, TheAddressLineIsTheComplementOfTheFile) {
     }
     EXPECT_EQ(AddressLine(file), "abc");
     EXPECT_EQ(AddressLine("missing.dat"), "");
-    EXPECT_EQ(AddressLine("ADR.DAT"), "abc");       // found without regard to case, as every file
-    EXPECT_EQ(AddressLine("/dev/zero"), "");        // a device is no address
+    EXPECT_EQ(AddressLine("ADR.DAT"), "abc");  // found without regard to case, as every file
+    EXPECT_EQ(AddressLine("/dev/zero"), "");   // a device is no address
 }
 
 // The office stands in view 3 beside the transport agency; visiting it costs
@@ -78,10 +78,10 @@ TEST(Sponsor, VisitingTheOfficeUsesUpNoWeek) {
     GameDir dir("sponsor_office");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(StreetCommand::WalkLeft).main_icon(StreetCommand::WalkLeft);       // 5 -> 4 -> 3
-    p.click(layout::kOfficeHouse.centre()).shot();          // 1 the office, its first slogan gone by
+    p.main_icon(StreetCommand::WalkLeft).main_icon(StreetCommand::WalkLeft);  // 5 -> 4 -> 3
+    p.click(layout::kOfficeHouse.centre()).shot();                            // 1 the office, its first slogan gone by
     p.close_window();
-    p.click(layout::kOfficeHouse.centre()).shot();          // 2 the second visit
+    p.click(layout::kOfficeHouse.centre()).shot();  // 2 the second visit
     p.close_window();
     p.report_and_end('4');
     RunResult r = dir.Run({"/R=1"}, &p.script());
@@ -115,10 +115,10 @@ TEST_F(PayoutOnTheStreet, APayoutOfAWeekSkippedOverTheNoticeIsToldOverIt) {
         if (Game().CurDay == 5) Game().grab = 700;
     };
     play::Script s;
-    s.RightClick(320, 200);                                              // the status over the notice
+    s.RightClick(320, 200);  // the status over the notice
     s.Click(play::IconPoint(layout::kStatus.origin(), StatusCommand::SkipWeek)).Key(play::kEsc);  // a week skipped
-    s.Key(play::kEsc);                                                   // the status closed
-    s.Key(play::kEsc).Key(play::kEsc);                                   // both notices
+    s.Key(play::kEsc);                                                                            // the status closed
+    s.Key(play::kEsc).Key(play::kEsc);                                                            // both notices
     s.Play();
     EXPECT_THROW(Monitor().TheStreet().GetInputUser(), gr::testing::ProgramExit);  // the input used up on the street
     EXPECT_EQ(CurrentWindow(), &MAIN());
@@ -156,8 +156,8 @@ TEST_F(SponsorWords, EveryWordComesFromTheTable) {
     { const Window notice = sponsor.PayoutNotice(); }  // shown, and closed as it goes
     sponsor.BankAdvertStep();
     const Seen seen{gr::testing::Trace()};
-    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#Slogans", "#About", "#AboutMore",
-                                                                  "#PayoutHead", "#PayoutTail", "#BankSlogans"}));
+    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title", "#Slogans", "#About", "#AboutMore", "#PayoutHead",
+                                                          "#PayoutTail", "#BankSlogans"}));
     for (const std::string& word : words_) EXPECT_FALSE(seen.Saw(cp866::Cp866ToUtf8(word))) << cp866::Cp866ToUtf8(word);
 }
 

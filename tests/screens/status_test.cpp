@@ -172,7 +172,7 @@ TEST_F(TurnWindows, TheCrimeWarningOfASkippedWeekIsClosedBeforeTheStatusComesBac
     Game().Agent->Fortune = 2000000;
     GamePlay p;
     p.status_icon(StatusCommand::SkipWeek).close_window();  // "Прошла неделя ..."
-    p.close_window();                                     // the crime warning
+    p.close_window();                                       // the crime warning
     p.status_icon(StatusCommand::Lots).close_window().close_window();
     p.script().Play();
     TurnScreen(session_).PutInfo();
@@ -216,7 +216,9 @@ TEST_F(TurnWindows, FinalReportWindowFileAndFinalPicture) {
     g.Agent->Fortune = 1000;
     g.Agent->LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 10, 500, 0, 1));
     play::Script s;
-    s.Screenshot().Key(play::kEsc).Click(layout::kPastPicture.x, layout::kPastPicture.y);  // the report is shot inside the scratch folder
+    s.Screenshot()
+        .Key(play::kEsc)
+        .Click(layout::kPastPicture.x, layout::kPastPicture.y);  // the report is shot inside the scratch folder
     s.Play();
     std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::current_path(scratch_);
@@ -291,9 +293,9 @@ TEST_F(TableWords, OfThePlayersStatus) {
     p.script().Play();
     TurnScreen(session_).PutInfo();
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
-    ExpectNamesSeen({"#Title", "#YearWord", "#NameHead", "#NameTail", "#City", "#LivingCost", "#Cash", "#Accounts",
-                     "#Credit", "#Currency", "#LotsTitle", "#NoLots", "#ChartTitle", "#CashCurve", "#ProfitCurve",
-                     "#CreditCurve", "#LossCurve", "#LotsCurve", "#Help", "#WeekPassed"});
+    ExpectNamesSeen({"#Title",       "#YearWord",    "#NameHead",  "#NameTail",  "#City",   "#LivingCost", "#Cash",
+                     "#Accounts",    "#Credit",      "#Currency",  "#LotsTitle", "#NoLots", "#ChartTitle", "#CashCurve",
+                     "#ProfitCurve", "#CreditCurve", "#LossCurve", "#LotsCurve", "#Help",   "#WeekPassed"});
 }
 
 // Weeks that bring a disaster and the crime warning, a fall in the living
@@ -333,12 +335,39 @@ TEST_F(TableWords, OfTheTurnsWindowsAndTheEnds) {
     std::filesystem::current_path(here);
     TurnScreen(session_).Done();
     EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
-    ExpectNamesSeen({"#DisasterTitle", "#Disaster", "#DisasterValueHead", "#DisasterValueTail", "#CrimeTitle",
-                     "#Crime", "#LivingCostHead", "#LivingCostTail", "#DebtHead", "#DebtTail", "#CountdownHead",
-                     "#WeeksLeft", "#CongratulationTitle", "#CongratulationHead", "#CongratulationTail",
-                     "#Congratulation", "#YearsOverTitle", "#YearWord", "#ModelHead", "#UnderFinalDate", "#FinalTop",
-                     "#Name", "#RowEnd", "#UnderName", "#Cash", "#Accounts", "#Credit", "#FinalCurrency",
-                     "#AboveTotal", "#Total", "#Bottom", "#AdvertHead", "#AdvertTail"});
+    ExpectNamesSeen({"#DisasterTitle",
+                     "#Disaster",
+                     "#DisasterValueHead",
+                     "#DisasterValueTail",
+                     "#CrimeTitle",
+                     "#Crime",
+                     "#LivingCostHead",
+                     "#LivingCostTail",
+                     "#DebtHead",
+                     "#DebtTail",
+                     "#CountdownHead",
+                     "#WeeksLeft",
+                     "#CongratulationTitle",
+                     "#CongratulationHead",
+                     "#CongratulationTail",
+                     "#Congratulation",
+                     "#YearsOverTitle",
+                     "#YearWord",
+                     "#ModelHead",
+                     "#UnderFinalDate",
+                     "#FinalTop",
+                     "#Name",
+                     "#RowEnd",
+                     "#UnderName",
+                     "#Cash",
+                     "#Accounts",
+                     "#Credit",
+                     "#FinalCurrency",
+                     "#AboveTotal",
+                     "#Total",
+                     "#Bottom",
+                     "#AdvertHead",
+                     "#AdvertTail"});
 }
 
 }  // namespace

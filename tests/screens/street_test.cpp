@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "core/saves.h"
-#include "screens/edition.h"
-#include "tests/screens/headless_screen.h"
-#include "tests/support/seen.h"
-#include "tests/support/table_words.h"
 #include "platform/cp866.h"
 #include "platform/rect.h"
 #include "platform/screen.h"
+#include "screens/edition.h"
 #include "screens/session.h"
 #include "screens/street.h"
+#include "tests/screens/headless_screen.h"
 #include "tests/support/play_writer.h"
+#include "tests/support/seen.h"
+#include "tests/support/table_words.h"
 #include "toolkit/proc.h"
 
 namespace {
@@ -139,10 +139,9 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
     w = CurrentWindow();
     EXPECT_EQ(w->Descriptor, "info");
     EXPECT_EQ(w->Title, "Помощь"_cp);
-    EXPECT_EQ(Lines(w), (std::vector<std::string>{" ", "      записать игру"_cp, " ", " ",
-                                                  "      загрузить игру"_cp, " ", " ",
-                                                  "      напечатать отчет"_cp, " ", " ",
-                                                  "      закончить игру"_cp}));
+    EXPECT_EQ(Lines(w),
+              (std::vector<std::string>{" ", "      записать игру"_cp, " ", " ", "      загрузить игру"_cp, " ", " ",
+                                        "      напечатать отчет"_cp, " ", " ", "      закончить игру"_cp}));
     DeleteWindow();
     DeleteWindow();  // the exit menu the first script left open
 
@@ -157,7 +156,10 @@ TEST_F(StreetScreen, TheHelpWindowsOfTheStreetAndOfTheExitMenu) {
 // open; ending the game then asks about saving, and "Нет" ends it unsaved.
 TEST_F(StreetScreen, ACancelledReportWritesNothingAndTheEndAsksOnce) {
     play::Script asked;
-    asked.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Report)).Key(play::kEsc).Click(ExitIcon(ExitCommand::End));
+    asked.Click(MainIcon(StreetCommand::Exit))
+        .Click(ExitIcon(ExitCommand::Report))
+        .Key(play::kEsc)
+        .Click(ExitIcon(ExitCommand::End));
     EXPECT_FALSE(Run(asked));
     EXPECT_EQ(CurrentWindow()->Descriptor, "quest");
     DeleteWindow();
@@ -204,8 +206,8 @@ TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
     const gr::Point office{180, 170};
     play::Script s;
     s.Click(MainIcon(StreetCommand::WalkLeft)).Click(MainIcon(StreetCommand::WalkLeft));  // 5 -> 4 -> 3
-    s.Click(office).Key(play::kEsc);          // the office, and back on the street
-    s.Click(MainIcon(StreetCommand::WalkRight)).Click(office);       // view 4
+    s.Click(office).Key(play::kEsc);                            // the office, and back on the street
+    s.Click(MainIcon(StreetCommand::WalkRight)).Click(office);  // view 4
     EXPECT_FALSE(Run(s));
     EXPECT_EQ(Screen().CurPlaceStreet, 4);
     EXPECT_EQ(Screen().omka, 1);
@@ -251,8 +253,8 @@ protected:
 TEST_F(StreetWords, EveryWordComesFromTheTables) {
     std::filesystem::create_directories(scratch_ / "SAVE" / "6.bis");  // no game can be written there
     std::filesystem::create_directories(scratch_ / "8.txt");           // nor a report
-    SaveAs("4", "2.dat");  // of another model
-    SaveAs("3", "default.dat", 1);  // its cash altered
+    SaveAs("4", "2.dat");                                              // of another model
+    SaveAs("3", "default.dat", 1);                                     // its cash altered
     const auto load = [](play::Script& s, const char* number) {
         s.Click(ExitIcon(ExitCommand::Load)).Click(play::QuestYes(layout::kQuest)).Type(number).Key(play::kEnter);
     };

@@ -13,9 +13,9 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/rect.h"
-#include "screens/stock_screen.h"
 #include "screens/edition.h"
 #include "screens/session.h"
+#include "screens/stock_screen.h"
 #include "screens/trip_screen.h"
 #include "tests/screens/headless_screen.h"
 #include "tests/support/game_run.h"
@@ -63,7 +63,8 @@ protected:
             Session session;
             made = TravelAgency(session).MoveInOtherCity();
         } catch (const gr::testing::ProgramExit& e) {
-            ADD_FAILURE() << "input used up in " << e.code << " " << CurrentWindow()->Descriptor << " day " << Game().CurDay;
+            ADD_FAILURE() << "input used up in " << e.code << " " << CurrentWindow()->Descriptor << " day "
+                          << Game().CurDay;
             return;
         }
         EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
@@ -106,8 +107,8 @@ TEST_F(Journey, EachTransportWithAndWithoutInsurance) {
 TEST_F(Journey, ANoKeepsTheMapWithItsChoicesAndTheLastTransportCounts) {
     play::Script s;
     s.Click(CityPoint(4)).Click(MapIcon(MapCommand::Plane)).Click(play::QuestNo(layout::kQuest));  // plane, no
-    s.Click(MapIcon(MapCommand::Train)).Click(play::QuestNo(layout::kQuest));                       // train, no
-    s.Click(MapIcon(MapCommand::Car)).Click(play::QuestYes(layout::kQuest));                        // car to Имперск
+    s.Click(MapIcon(MapCommand::Train)).Click(play::QuestNo(layout::kQuest));                      // train, no
+    s.Click(MapIcon(MapCommand::Car)).Click(play::QuestYes(layout::kQuest));  // car to Имперск
     s.Key(play::kEsc);
     Go(s);
     TGameState& g = Game();
@@ -153,8 +154,8 @@ TEST_F(Journey, LostLotIsPaidWhenInsuredAndToldWhenNot) {
         Carry(10, 7000);
         play::Script s;
         ChooseOnMap(s, 1, MapCommand::Plane, insure);
-        s.Key(play::kEsc);                 // the welcome
-        if (!insure) s.Key(play::kEsc);    // the chronicle
+        s.Key(play::kEsc);               // the welcome
+        if (!insure) s.Key(play::kEsc);  // the chronicle
         Go(s);
         TGameState& g = Game();
         double fare = 2583 + 3 * 0.2 * 287 * 10 * (insure ? 1.1 : 1.0);
@@ -196,11 +197,12 @@ TEST_F(Journey, EveryWordComesFromTheTable) {
     SetEdition(FullEdition());
     const Seen seen{gr::testing::Trace()};
     EXPECT_EQ(NamesDrawn(seen),
-              (std::vector<std::string>{"#MapTitle", "#MapHelp", "#Choose", "#ChooseCity", "#AndTransport",
-                                        "#TariffsTitle", "#Here", "#InsureQuestion", "#ChooseTransport", "#GoingTo",
-                                        "#GoingBy", "#ByTrain", "#TripQuestion", "#TripQuestionTail", "#Welcome",
-                                        "#Greeting", "#Costs", "#Fare", "#Baggage", "#ChronicleTitle", "#Lost",
-                                        "#LostValue", "#LostValueTail", "#AlreadyHere", "#NoMoney"}));
+              (std::vector<std::string>{
+                  "#MapTitle",     "#MapHelp",   "#Choose",         "#ChooseCity",       "#AndTransport",
+                  "#TariffsTitle", "#Here",      "#InsureQuestion", "#ChooseTransport",  "#GoingTo",
+                  "#GoingBy",      "#ByTrain",   "#TripQuestion",   "#TripQuestionTail", "#Welcome",
+                  "#Greeting",     "#Costs",     "#Fare",           "#Baggage",          "#ChronicleTitle",
+                  "#Lost",         "#LostValue", "#LostValueTail",  "#AlreadyHere",      "#NoMoney"}));
     EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }
 
@@ -210,12 +212,12 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     GameDir dir("trip_game");
     GamePlay p;
     p.new_game("Иван"_cp).close_window();
-    p.main_icon(StreetCommand::Transport).shot();                                      // 1 the map
+    p.main_icon(StreetCommand::Transport).shot();  // 1 the map
     const gr::Point map = layout::kMap.origin();
-    p.icon(map, MapCommand::Tariffs).shot().close_window();                     // 2 the tariffs
-    p.icon(map, MapCommand::Help).shot().close_window();                        // 3 the help
+    p.icon(map, MapCommand::Tariffs).shot().close_window();  // 2 the tariffs
+    p.icon(map, MapCommand::Help).shot().close_window();     // 3 the help
     p.raw().Click(CityPoint(1));
-    p.icon(map, MapCommand::Train).shot();                                      // 4 Тамбург by train, the question
+    p.icon(map, MapCommand::Train).shot();  // 4 Тамбург by train, the question
     p.quest_no(layout::kQuest);
     p.icon(map, MapCommand::Train).quest_yes(layout::kQuest).shot().close_window();  // 5 the welcome
     p.main_icon(StreetCommand::Exit);
@@ -248,7 +250,9 @@ TEST(TripGame, AJourneyThatDoesNotHappenCostsNoWeek) {
     p.main_icon(StreetCommand::Transport).close_window();
     p.main_icon(StreetCommand::Transport);
     p.raw().Click(CityPoint(2));
-    p.icon(layout::kMap.origin(), MapCommand::Train).quest_yes(layout::kQuest).close_window();  // "Вы и так находитесь в этом городе."
+    p.icon(layout::kMap.origin(), MapCommand::Train)
+        .quest_yes(layout::kQuest)
+        .close_window();  // "Вы и так находитесь в этом городе."
     p.report_and_end('7');
     RunResult r = dir.Run({"/R=1"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -270,7 +274,7 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     p.main_icon(StreetCommand::Transport);
     p.raw().Click(CityPoint(1));
     p.icon(layout::kMap.origin(), MapCommand::Plane).quest_yes(layout::kQuest).close_window();  // the welcome
-    p.shot().close_window();                              // 1 the chronicle
+    p.shot().close_window();                                                                    // 1 the chronicle
     p.main_icon(StreetCommand::Exit);
     p.icon(layout::kExit.origin(), ExitCommand::Report);
     p.type("7").key(play::kEnter);
@@ -280,7 +284,8 @@ TEST(TripGame, TheFirstArgumentLosesTheLotOnTheWay) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.screenshots.size(), 1u);
     std::string report = dir.Read("7.txt");
-    size_t cash = report.find("Наличных денег            │ "_cp), total = report.find("Общая сумма               │ "_cp);
+    size_t cash = report.find("Наличных денег            │ "_cp),
+           total = report.find("Общая сумма               │ "_cp);
     ASSERT_NE(cash, std::string::npos);
     ASSERT_NE(total, std::string::npos);
     EXPECT_EQ(report.substr(cash + 30, 12), report.substr(total + 30, 12)) << report;  // nothing carried

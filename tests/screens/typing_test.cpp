@@ -63,8 +63,8 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
     const std::vector<Box> boxes = {
         {"the player's name", none, [](GamePlay& p) { p.intro(); }, "Иван"_cp, none, "Поздравляем Вас, Иван", "",
          kNameBox},
-        {"a deposit, as the bank's advert comes", Bank, [](GamePlay& p) { BankIcon(p, BankCommand::Deposit); }, "30000", none,
-         "Вы положили на счет 30000", ""},
+        {"a deposit, as the bank's advert comes", Bank, [](GamePlay& p) { BankIcon(p, BankCommand::Deposit); }, "30000",
+         none, "Вы положили на счет 30000", ""},
         {"a credit, over the offer", Bank, [](GamePlay& p) { BankIcon(p, BankCommand::Credit); }, "50000", none,
          "Вам предоставлен кредит в 50000 монет", ""},
         {"a withdrawal, over the deposit",
@@ -83,8 +83,8 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
              BankIcon(p, BankCommand::BuyCurrency);
              Amount(p, "12");
          },
-         [](GamePlay& p) { BankIcon(p, BankCommand::SellCurrency); }, "5", [](GamePlay& p) { p.close_window().main_icon(StreetCommand::Exit); },
-         CurrencyLine("7.00"), ""},
+         [](GamePlay& p) { BankIcon(p, BankCommand::SellCurrency); }, "5",
+         [](GamePlay& p) { p.close_window().main_icon(StreetCommand::Exit); }, CurrencyLine("7.00"), ""},
         {"a transfer, over the deposit",
          [](GamePlay& p) {
              // The game read, its status screen, the warning that her riches
@@ -94,8 +94,13 @@ TEST(Typing, AtEveryEntryBoxKeysTypedWithTheClickArriveWhole) {
              BankIcon(p, BankCommand::SendMoney);
              p.icon(layout::kTransfer.origin(), 1);
          },
-         [](GamePlay& p) { p.quest_yes(layout::kQuestHigh); }, "1500000", none,
-         "Взыскан коммисионный сбор 7500 монет.", "", kNumberBox, {"/R=1", "1"}},
+         [](GamePlay& p) { p.quest_yes(layout::kQuestHigh); },
+         "1500000",
+         none,
+         "Взыскан коммисионный сбор 7500 монет.",
+         "",
+         kNumberBox,
+         {"/R=1", "1"}},
         {"a game's number to save",
          [](GamePlay& p) {
              Street(p);

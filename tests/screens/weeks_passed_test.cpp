@@ -74,9 +74,8 @@ std::vector<gr::TraceEntry> LastTexts(const std::vector<gr::TraceEntry>& span) {
 }
 
 std::vector<std::string> Lines(std::vector<gr::TraceEntry> texts) {
-    std::sort(texts.begin(), texts.end(), [](const gr::TraceEntry& a, const gr::TraceEntry& b) {
-        return a.y != b.y ? a.y < b.y : a.x < b.x;
-    });
+    std::sort(texts.begin(), texts.end(),
+              [](const gr::TraceEntry& a, const gr::TraceEntry& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     std::vector<std::string> out;
     for (const gr::TraceEntry& e : texts) out.push_back(e.Line());
     return out;
@@ -89,11 +88,14 @@ TEST(SkippedWeek, TheStatusScreenShowsWhatAReopenedOneShows) {
     dir.Write("SAVE/7.bis", Game2001(85, 20000, 40000, 95));
     GamePlay p = Loaded();
     p.main_icon(StreetCommand::Status).status_icon(StatusCommand::SkipWeek).close_window();  // "Прошла неделя ..."
-    p.close_window().close_window();                // the bank's word, the sum repaid
-    p.close_window();                               // "У вас нет наличных! ..."
+    p.close_window().close_window();  // the bank's word, the sum repaid
+    p.close_window();                 // "У вас нет наличных! ..."
     p.close_window();
-    p.main_icon(StreetCommand::Status).close_window();                  // the status screen opened again
-    p.main_icon(StreetCommand::Exit).icon(layout::kExit.origin(), ExitCommand::End).quest_no(layout::kSaveQuest).click(layout::kPastPicture);
+    p.main_icon(StreetCommand::Status).close_window();  // the status screen opened again
+    p.main_icon(StreetCommand::Exit)
+        .icon(layout::kExit.origin(), ExitCommand::End)
+        .quest_no(layout::kSaveQuest)
+        .click(layout::kPastPicture);
     RunResult r = dir.Run({"/R=3", "7"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.Saw("Вы погасили задолженность по кредиту в 60000.00"));
@@ -122,12 +124,16 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
         std::vector<std::string> before;  // windows opened before the report, in order
     };
     const Case cases[] = {
-        {"skipped", [](GamePlay& p) { p.main_icon(StreetCommand::Status).status_icon(StatusCommand::SkipWeek).close_window(); }, {}},
+        {"skipped",
+         [](GamePlay& p) { p.main_icon(StreetCommand::Status).status_icon(StatusCommand::SkipWeek).close_window(); },
+         {}},
         {"journey",
          [](GamePlay& p) {
              // From Тамбург to Пенза by plane, two weeks on the way.
              p.main_icon(StreetCommand::Transport);
-             p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), MapCommand::Plane).quest_yes(layout::kQuest);
+             p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y))
+                 .icon(layout::kMap.origin(), MapCommand::Plane)
+                 .quest_yes(layout::kQuest);
              p.close_window();  // the welcome
              p.close_window();  // the chronicle of the lost grain
          },
@@ -139,7 +145,7 @@ TEST(LastWeek, EndsTheGameWhereverItPasses) {
         dir.Write("SAVE/8.bis", Game2001(350, 250000, 0, 0, true));
         GamePlay p = Loaded();
         c.week(p);
-        p.close_window();   // the final report
+        p.close_window();               // the final report
         p.click(layout::kPastPicture);  // past the final picture
         RunResult r = dir.Run({"/A", "/R=3", "8"}, &p.script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -172,9 +178,9 @@ TEST(HandedOnClick, WaitsBehindTheWeeksMessages) {
     GameDir dir("handed_on_click");
     dir.Write("SAVE/7.bis", Game2001(85, 20000, 40000, 95));
     GamePlay p = Loaded();
-    p.main_icon(StreetCommand::Bank).main_icon(StreetCommand::Status);                    // the bank, left by the status icon
-    p.close_window().close_window().close_window();  // the bank's word, the sum repaid, the debt
-    p.close_window();                                // the status screen the debt opens
+    p.main_icon(StreetCommand::Bank).main_icon(StreetCommand::Status);  // the bank, left by the status icon
+    p.close_window().close_window().close_window();                     // the bank's word, the sum repaid, the debt
+    p.close_window();                                                   // the status screen the debt opens
     RunResult r = dir.Run({"/R=3", "7"}, &p.script());
     EXPECT_EQ(r.exitCode, 3) << r.err;
     const std::vector<std::string> windows = r.Windows();
@@ -199,14 +205,16 @@ TEST(LastWeek, ADebtRunsOutOnAJourney) {
     dir.Write("SAVE/9.bis", Game2001(100, 1722 + 100, 0, 0));
     GamePlay p = Loaded();
     p.main_icon(StreetCommand::Transport);
-    p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y)).icon(layout::kMap.origin(), MapCommand::Car).quest_yes(layout::kQuest);
+    p.click(layout::CityPoint(CoorCity[0].x, CoorCity[0].y))
+        .icon(layout::kMap.origin(), MapCommand::Car)
+        .quest_yes(layout::kQuest);
     p.close_window().close_window();  // the debt, and the status screen it opens
     p.close_window().close_window();  // four weeks left, three
     p.close_window();                 // the welcome in Пенза
     p.close_window().close_window();  // two weeks left, one
-    p.click(layout::kPastPicture);                // past the end picture
+    p.click(layout::kPastPicture);    // past the end picture
     p.close_window();                 // the status screen once more
-    p.click(layout::kPastPicture);                // past the final picture
+    p.click(layout::kPastPicture);    // past the final picture
     RunResult r = dir.Run({"/R=3", "9"}, &p.script());
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.Saw("Срок выплаты долга истекает через 1 неделю"));

@@ -21,8 +21,8 @@ class Script;
 // The texts and windows the run showed (Seen) come from its /TRACE file.
 struct RunResult : Seen {
     int exitCode = -1;
-    std::string out;  // standard output
-    std::string err;  // standard error
+    std::string out;                       // standard output
+    std::string err;                       // standard error
     std::vector<std::string> screenshots;  // full paths, in the order written
 };
 

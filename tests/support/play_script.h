@@ -34,18 +34,18 @@ public:
     // A record as it stands: X, Y (negative: the cursor stays), event, pause, key.
     Script& Record(int x, int y, int event, int pauseMs = 0, int key = 0);
 
-    Script& Move(int x, int y, int pauseMs = 0);            // 512
+    Script& Move(int x, int y, int pauseMs = 0);  // 512
     Script& Move(gr::Point p, int pauseMs = 0) { return Move(p.x, p.y, pauseMs); }
-    Script& Press(int x, int y, int pauseMs = 0);           // left press only
+    Script& Press(int x, int y, int pauseMs = 0);  // left press only
     Script& Press(gr::Point p, int pauseMs = 0) { return Press(p.x, p.y, pauseMs); }
-    Script& Click(int x, int y, int pauseMs = 0);           // left press and release
+    Script& Click(int x, int y, int pauseMs = 0);  // left press and release
     Script& Click(gr::Point p, int pauseMs = 0) { return Click(p.x, p.y, pauseMs); }
-    Script& RightClick(int x, int y, int pauseMs = 0);      // right press and release
+    Script& RightClick(int x, int y, int pauseMs = 0);  // right press and release
     Script& RightClick(gr::Point p, int pauseMs = 0) { return RightClick(p.x, p.y, pauseMs); }
-    Script& Key(uint16_t code, int pauseMs = 0);            // where the cursor is
-    Script& Type(const std::string& cp866);                 // one key per character, scan code 0
-    Script& Wait(int ms);                                   // nothing for ms
-    Script& Screenshot(int pauseMs = 0);                    // screenNNN.png
+    Script& Key(uint16_t code, int pauseMs = 0);  // where the cursor is
+    Script& Type(const std::string& cp866);       // one key per character, scan code 0
+    Script& Wait(int ms);                         // nothing for ms
+    Script& Screenshot(int pauseMs = 0);          // screenNNN.png
 
     // The script text, with its ignored first line.
     std::string Text() const;

@@ -48,10 +48,7 @@ public:
     // Icon k of the icon bar of a window at w, or the icon of a screen's command.
     GamePlay& icon(gr::Point w, int k);
     template <typename Command>
-        requires std::is_enum_v<Command>
-    GamePlay& icon(gr::Point w, Command c) {
-        return icon(w, static_cast<int>(c));
-    }
+    requires std::is_enum_v<Command> GamePlay& icon(gr::Point w, Command c) { return icon(w, static_cast<int>(c)); }
     // The buttons of a question box at q.
     GamePlay& quest_yes(gr::Point q);
     GamePlay& quest_no(gr::Point q);

@@ -16,7 +16,10 @@ public:
         s_.push_back(char(uint16_t(v) >> 8));
         return *this;
     }
-    SaveBytes& Bool(bool v) { s_.push_back(v ? 1 : 0); return *this; }
+    SaveBytes& Bool(bool v) {
+        s_.push_back(v ? 1 : 0);
+        return *this;
+    }
     SaveBytes& Str(const std::string& t) {
         s_.push_back(char(t.size()));
         s_ += t;
@@ -39,7 +42,10 @@ public:
         for (int k = 0; k < count; ++k) Real(n);
         return *this;
     }
-    SaveBytes& Raw(const std::string& bytes) { s_ += bytes; return *this; }
+    SaveBytes& Raw(const std::string& bytes) {
+        s_ += bytes;
+        return *this;
+    }
     // A lot record.
     SaveBytes& Lot(int16_t num, const std::string& name, long long volume, long long cost, int16_t timeKeep,
                    int16_t coefWeight) {

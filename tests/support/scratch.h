@@ -32,8 +32,7 @@ inline std::filesystem::path FreshScratchDir(const std::string& name) {
 // A fresh scratch folder made the current directory while the object lives.
 class Scratch {
 public:
-    explicit Scratch(const std::string& name)
-        : old_(std::filesystem::current_path()), dir_(FreshScratchDir(name)) {
+    explicit Scratch(const std::string& name) : old_(std::filesystem::current_path()), dir_(FreshScratchDir(name)) {
         std::filesystem::current_path(dir_);
     }
     ~Scratch() { std::filesystem::current_path(old_); }

@@ -52,7 +52,7 @@ TEST(Collection, AtDeleteMovesWithoutFreeingAndDestructorFreesTheRest) {
     EXPECT_EQ(b->At(0), raw);  // moved, not copied
     EXPECT_EQ(a->Count(), 3);
     EXPECT_EQ(a->At(1)->value, 2);  // order kept
-    EXPECT_EQ(a->Limit(), 10);     // removing never shrinks the capacity
+    EXPECT_EQ(a->Limit(), 10);      // removing never shrinks the capacity
     EXPECT_EQ(alive, 4);
     EXPECT_EQ(a->AtDelete(7), nullptr);
 

@@ -64,9 +64,9 @@ TEST_F(Pictures, ColourRegisterValues) {
     struct Case {
         uint8_t r, g, b, reg;
     };
-    for (Case c : {Case{0, 0, 0, 0}, Case{255, 255, 255, 63}, Case{255, 170, 0, 38}, Case{85, 85, 85, 56},
-                   Case{0, 0, 170, 1}, Case{170, 0, 0, 4}, Case{84, 169, 254, 16 + 1},
-                   Case{128, 128, 128, 56}, Case{192, 192, 192, 7}}) {
+    for (Case c :
+         {Case{0, 0, 0, 0}, Case{255, 255, 255, 63}, Case{255, 170, 0, 38}, Case{85, 85, 85, 56}, Case{0, 0, 170, 1},
+          Case{170, 0, 0, 4}, Case{84, 169, 254, 16 + 1}, Case{128, 128, 128, 56}, Case{192, 192, 192, 7}}) {
         EXPECT_EQ(EncodeColor(c.r, c.g, c.b), c.reg) << int(c.r) << "," << int(c.g) << "," << int(c.b);
     }
     for (int reg = 0; reg < 64; ++reg) {
@@ -91,13 +91,18 @@ TEST_F(Pictures, CaptureWritesTheHeaderAndCodesRuns) {
     uint8_t* p1 = video::Plane(1);
     uint8_t* p2 = video::Plane(2);
     uint8_t* p3 = video::Plane(3);
-    p0[0] = 192; p0[1] = 191; p0[2] = 191;  // a lone 192, then a run of two
-    p1[0] = 7;   p1[1] = 200; p1[2] = 7;    // a lone byte above 192
-    p2[0] = p2[1] = p2[2] = 0;              // a run of three
-    p3[0] = 5;   p3[1] = 6;   p3[2] = 7;
+    p0[0] = 192;
+    p0[1] = 191;
+    p0[2] = 191;  // a lone 192, then a run of two
+    p1[0] = 7;
+    p1[1] = 200;
+    p1[2] = 7;                  // a lone byte above 192
+    p2[0] = p2[1] = p2[2] = 0;  // a run of three
+    p3[0] = 5;
+    p3[1] = 6;
+    p3[2] = 7;
     std::vector<uint8_t> img = pcxDDisplayBuffer(0, 0, 8, 0, 0);
-    const std::vector<uint8_t> data = {0xC1, 192, 0xC2, 191,   7, 0xC1, 200, 7,
-                                       0xC3, 0,   5,    6,   7};
+    const std::vector<uint8_t> data = {0xC1, 192, 0xC2, 191, 7, 0xC1, 200, 7, 0xC3, 0, 5, 6, 7};
     ASSERT_EQ(img.size(), 128 + data.size());
     EXPECT_EQ(std::vector<uint8_t>(img.begin() + 128, img.end()), data);
     pcxheader h = pcxheader::Read(img);
@@ -366,7 +371,8 @@ TEST_F(Pictures, CapturesOfChangedAreasCodeAfresh) {
             const int base = (c.page ? 32768 : 0) + c.X1 / 8;
             for (int y : {c.Y1, c.Y2, (c.Y1 + c.Y2) / 2})
                 for (int i = 0; i < 70; i += 1 + round * 5)
-                    video::Plane((y + i + round) % 4)[(base + 80 * y + i) & 0xFFFF] ^= static_cast<uint8_t>(0x81 + round);
+                    video::Plane((y + i + round) % 4)[(base + 80 * y + i) & 0xFFFF] ^=
+                        static_cast<uint8_t>(0x81 + round);
         }
         const int32_t n = pcxDisplayBuffer(buf.data(), 65535, c.X1, c.Y1, c.X2, c.Y2, c.page);
         EXPECT_EQ(pcxDisplayBuffer(buf.data(), n - 1 - 2, c.X1, c.Y1, c.X2, c.Y2, c.page), -13);
@@ -420,12 +426,12 @@ void CheckCopy(int SX, int SY, int W, int H, int DX, int DY) {
 }
 
 TEST_F(Pictures, BlockCopiesSurviveEveryOverlap) {
-    CheckCopy(80, 40, 160, 50, 64, 35);   // left and up
-    CheckCopy(80, 40, 160, 50, 96, 35);   // right and up
-    CheckCopy(80, 40, 160, 50, 96, 45);   // right and down
-    CheckCopy(80, 40, 160, 50, 64, 45);   // left and down
-    CheckCopy(80, 40, 160, 50, 88, 40);   // right on the same rows
-    CheckCopy(80, 40, 160, 50, 80, 41);   // straight down
+    CheckCopy(80, 40, 160, 50, 64, 35);     // left and up
+    CheckCopy(80, 40, 160, 50, 96, 35);     // right and up
+    CheckCopy(80, 40, 160, 50, 96, 45);     // right and down
+    CheckCopy(80, 40, 160, 50, 64, 45);     // left and down
+    CheckCopy(80, 40, 160, 50, 88, 40);     // right on the same rows
+    CheckCopy(80, 40, 160, 50, 80, 41);     // straight down
     CheckCopy(0, 0, 640, 350, SCRX, SCRY);  // the whole screen into the second page
 }
 
@@ -435,7 +441,7 @@ TEST_F(Pictures, PushTakesFifteenStepsThenTheWholePicture) {
     auto column = [](int page, int x) { return video::Plane(0)[32768 * page + 80 * 100 + x / 8]; };
     for (int x = 0; x < 640; x += 8)
         for (int y = 0; y < 350; ++y) {
-            video::Plane(0)[80 * y + x / 8] = static_cast<uint8_t>(x / 8);          // old: its column
+            video::Plane(0)[80 * y + x / 8] = static_cast<uint8_t>(x / 8);                // old: its column
             video::Plane(0)[32768 + 80 * y + x / 8] = static_cast<uint8_t>(100 + x / 8);  // new
         }
     for (bool left : {true, false}) {
@@ -469,7 +475,7 @@ TEST_F(Pictures, PushTakesFifteenStepsThenTheWholePicture) {
             }
         }
         for (int x = X; x < X + W; x += 8) ASSERT_EQ(column(0, x), column(1, x));
-        EXPECT_EQ(column(0, 0), 0);    // outside the rectangle nothing moved
+        EXPECT_EQ(column(0, 0), 0);  // outside the rectangle nothing moved
         EXPECT_EQ(column(0, 632), 79);
         // Put the old content back for the other direction.
         for (int y = 0; y < 350; ++y)

@@ -30,11 +30,10 @@ TEST_F(Emulation, KeyTable) {
         uint16_t code;
         int dx, dy;
     };
-    for (Case c : {Case{kbLeft, 512, -5, 0}, Case{kbRight, 512, 5, 0}, Case{kbUp, 512, 0, -2},
-                   Case{kbDown, 512, 0, 2}, Case{kbHome, 512, -5, -2}, Case{kbPgUp, 512, 5, -2},
-                   Case{kbEnd, 512, -5, 2}, Case{kbPgDn, 512, 5, 2}, Case{kbEnter, 513, 0, 0},
-                   Case{kbIns, 513, 0, 0}, Case{kbDel, 516, 0, 0}, Case{uint16_t(0x1E61), 0, 0, 0},
-                   Case{uint16_t(0x4C35), 0, 0, 0},  // keypad 5: no meaning
+    for (Case c : {Case{kbLeft, 512, -5, 0}, Case{kbRight, 512, 5, 0}, Case{kbUp, 512, 0, -2}, Case{kbDown, 512, 0, 2},
+                   Case{kbHome, 512, -5, -2}, Case{kbPgUp, 512, 5, -2}, Case{kbEnd, 512, -5, 2},
+                   Case{kbPgDn, 512, 5, 2}, Case{kbEnter, 513, 0, 0}, Case{kbIns, 513, 0, 0}, Case{kbDel, 516, 0, 0},
+                   Case{uint16_t(0x1E61), 0, 0, 0}, Case{uint16_t(0x4C35), 0, 0, 0},  // keypad 5: no meaning
                    Case{uint16_t(0x011B), 27, 0, 0}, Case{uint16_t(0x001B), 27, 0, 0},
                    // Keys are compared by their whole code: a Left arrow with a character is another key.
                    Case{uint16_t(kbLeft | 0x34), 0, 0, 0}}) {

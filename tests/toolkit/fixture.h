@@ -6,15 +6,15 @@
 
 #include <vector>
 
-#include "toolkit/random.h"
 #include "platform/cp866.h"
 #include "platform/handle.h"
 #include "platform/headless.h"
 #include "platform/video.h"
-#include "toolkit/proc.h"
 #include "tests/support/play_script.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
+#include "toolkit/proc.h"
+#include "toolkit/random.h"
 #include "toolkit/rwlib.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/window.h"
@@ -43,8 +43,8 @@ protected:
     }
 
     // A standard window of the game's colours.
-    uint16_t Open(const std::string& key, WinTypeSet set, int x, int y, int w, int h,
-                  uint8_t save = PCXSave, const std::string& title = "Окно"_cp) {
+    uint16_t Open(const std::string& key, WinTypeSet set, int x, int y, int w, int h, uint8_t save = PCXSave,
+                  const std::string& title = "Окно"_cp) {
         uint16_t n = NewWindow(key, set, x, y, w, h, title, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
                                Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, save);
         DrawCurrentWindow();

@@ -33,8 +33,8 @@ TEST(Formats, WholeNumbersAsTheRealIsPrinted) {
         std::snprintf(buf, sizeof buf, "%.0f", std::round(x));
         return std::string(buf);
     };
-    for (double x : {1.0, -1.0, 99999.5, -99999.5, 4294967296.0, 9007199254740993.0, 9.1e18, -9.1e18,
-                     9.2e18, 9.3e18, -9.3e18, 1.7e38, -1.7e38, 1e300})
+    for (double x : {1.0, -1.0, 99999.5, -99999.5, 4294967296.0, 9007199254740993.0, 9.1e18, -9.1e18, 9.2e18, 9.3e18,
+                     -9.3e18, 1.7e38, -1.7e38, 1e300})
         EXPECT_EQ(RndText(x), printed(x)) << x;
     EXPECT_EQ(RndText(-0.4), "0");
     EXPECT_EQ(RndText(std::nan("")), "0");

@@ -96,7 +96,7 @@ protected:
 TEST_F(Charts, ScaleComputedWithHeadroom) {
     a.fill(50);
     EXPECT_DOUBLE_EQ(Graphics(&a, X, Y, W, H, false, kWhite, kBlack, 0), 60);
-    const int y = Y + H - 108;  // rnd(130 / 1.2)
+    const int y = Y + H - 108;                   // rnd(130 / 1.2)
     const int x1 = X + 4 - 3, x100 = X + W - 3;  // rnd(W k / 100) - W div 100
     for (int x = x1; x <= x100; ++x) ASSERT_EQ(At(x, y), 15) << x;
     EXPECT_NE(At(x1 - 1, y), 15);
@@ -123,11 +123,11 @@ TEST_F(Charts, GridAndAxes) {
     EXPECT_EQ(At(X + 7, Y + 5), 14);
     EXPECT_EQ(At(X + 7, Y + 6), 3);
     EXPECT_EQ(At(X + 24 * 14 + 1, Y + 125), 14);
-    EXPECT_EQ(At(X, Y - 5), 14);               // the y axis reaches 5 above
+    EXPECT_EQ(At(X, Y - 5), 14);  // the y axis reaches 5 above
     EXPECT_EQ(At(X, Y - 6), 3);
     EXPECT_EQ(At(X + W + 10, Y + H + 1), 3);
     EXPECT_EQ(At(X + W + 8, Y + H - 1), 3);
-    EXPECT_EQ(At(X + W + 10, Y + H), 14);     // the x axis reaches 10 past the width
+    EXPECT_EQ(At(X + W + 10, Y + H), 14);  // the x axis reaches 10 past the width
     EXPECT_EQ(At(X + W + 11, Y + H), 3);
 }
 
@@ -154,7 +154,7 @@ TEST_F(Charts, BarsOnTheScreen) {
     };
     for (Bar b : {Bar{330, 362, 220 - 28}, Bar{372, 404, 220 - 56}, Bar{414, 446, 220 - 83}}) {
         EXPECT_EQ(Pixel(b.left + 5, b.top + 5), 4);
-        EXPECT_EQ(Pixel(b.left, b.top + 5), 0);       // framed
+        EXPECT_EQ(Pixel(b.left, b.top + 5), 0);  // framed
         EXPECT_EQ(Pixel(b.right - 1, b.top + 5), 0);
         EXPECT_EQ(Pixel(b.left + 5, b.top), 0);
         EXPECT_EQ(Pixel(b.left + 5, 219), 0);

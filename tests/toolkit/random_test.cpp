@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "toolkit/random.h"
 #include "platform/clock.h"
 #include "toolkit/proc.h"
+#include "toolkit/random.h"
 
 namespace {
 

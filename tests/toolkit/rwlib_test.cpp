@@ -44,13 +44,11 @@ TEST_F(Widgets, NumberEditorTakesOnlyDigits) {
         {"Del empties the field", "", Script().Type("12").Key(play::kDel).Type("3").Key(play::kEnter), true, "3"},
         {"Esc cancels and empties", "", Script().Type("12").Key(play::kEsc), false, ""},
         {"a start value is taken as it stands", "70", Script().Key(play::kEnter), true, "70"},
-        {"the first digit replaces a start value", "100000", Script().Type("50000").Key(play::kEnter), true,
-         "50000"},
+        {"the first digit replaces a start value", "100000", Script().Type("50000").Key(play::kEnter), true, "50000"},
         {"a letter leaves a start value selected", "70", Script().Type("a8").Key(play::kEnter), true, "8"},
-        {"Backspace edits a start value", "100000", Script().Key(play::kBackspace).Type("1").Key(play::kEnter),
-         true, "100001"},
-        {"a cursor key ends the selection", "70", Script().Key(play::kRight).Type("5").Key(play::kEnter), true,
-         "705"},
+        {"Backspace edits a start value", "100000", Script().Key(play::kBackspace).Type("1").Key(play::kEnter), true,
+         "100001"},
+        {"a cursor key ends the selection", "70", Script().Key(play::kRight).Type("5").Key(play::kEnter), true, "705"},
         {"Esc cancels a start value", "70", Script().Key(play::kEsc), false, ""},
         {"mouse events are skipped", "", Script().Click(10, 10).Type("4").RightClick(5, 5).Key(play::kEnter), true,
          "4"},
@@ -79,8 +77,14 @@ TEST_F(Widgets, ErasingLeavesNoTraces) {
     Open("nag", WinSet({EMPTY_SPACE}), 100, 100, 300, 50);
     WinPtr w = CurrentWindow();
     const auto before = Screen();
-    Script().Type("WWWW").Key(play::kBackspace).Key(play::kBackspace).Key(play::kBackspace).Key(play::kBackspace)
-        .Key(play::kEnter).Play();
+    Script()
+        .Type("WWWW")
+        .Key(play::kBackspace)
+        .Key(play::kBackspace)
+        .Key(play::kBackspace)
+        .Key(play::kBackspace)
+        .Key(play::kEnter)
+        .Play();
     EXPECT_EQ(ReadGStr(&Ocean, ""), "");
     // The field is left erased in the window's colour.
     const auto after = Screen();
@@ -96,9 +100,7 @@ protected:
     static constexpr int X = 60, Y = 40, UX = 20, UY = 10, Wid = 200;
     strArr lines{"первая"_cp, "вторая"_cp, "третья"_cp, "четвертая"_cp, "пятая"_cp};
 
-    void OpenBox(bool iconBar = false) {
-        Open("m", iconBar ? WinSet({SYSTEM_MENU}) : WinSet({}), X, Y, 400, 200);
-    }
+    void OpenBox(bool iconBar = false) { Open("m", iconBar ? WinSet({SYSTEM_MENU}) : WinSet({}), X, Y, 400, 200); }
     int Choose(const Script& s, int K = 100) {
         s.Play();
         return Menu(&Ocean, UX, UY, Wid, K, 5, &lines);
@@ -188,10 +190,10 @@ TEST_F(Menus, WhatTheWorkAreaCutsOffIsOutside) {
                    Case{"line 3, hidden", 12 + 6, 0}}) {
         Open("m", WinSet({}), X, Y, 400, 60);
         ASSERT_EQ(CurrentWindow()->ZWork.bottom - CurrentWindow()->ZWork.top, 31);
-        EXPECT_EQ(Choose(Script().Click(Moved(play::MenuRowTop(X, Y, UX, UY, Wid, 2, false), 0, c.dy))
-                             .Wait(500)
-                             .Click(Row(1))),
-                  c.result)
+        EXPECT_EQ(
+            Choose(
+                Script().Click(Moved(play::MenuRowTop(X, Y, UX, UY, Wid, 2, false), 0, c.dy)).Wait(500).Click(Row(1))),
+            c.result)
             << c.what;
         DeleteWindow();
     }

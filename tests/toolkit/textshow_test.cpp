@@ -1,7 +1,7 @@
 // The text lines of a window: positions and scrolling.
 
-#include "tests/toolkit/fixture.h"
 #include "toolkit/textshow.h"
+#include "tests/toolkit/fixture.h"
 
 namespace {
 

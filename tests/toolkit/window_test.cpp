@@ -20,8 +20,8 @@ WindowSetup Plain(const std::string& key, const std::string& title, gr::Rect at,
 
 // A window with an icon bar of three icons at (100, 50), 400 x 200.
 WinPtr IconWindow(int icons = 3, WinTypeSet set = WinSet({SYSTEM_MENU})) {
-    NewWindow("w", set, 100, 50, 400, 200, "Окно"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
-              Ocean[ActTitle], Ocean[TitleText]);
+    NewWindow("w", set, 100, 50, 400, 200, "Окно"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop], Ocean[ActTitle],
+              Ocean[TitleText]);
     WinPtr w = CurrentWindow();
     for (int i = 1; i <= icons; ++i) w->UsMenu[i] = uint16_t(i);
     DrawCurrentWindow();
@@ -47,8 +47,8 @@ TEST_F(Windows, CommandCodesFromClicksAndKeys) {
         {"Del is the right button", Script().Move(work).Key(play::kDel), 128, true},
         {"Enter over icon 2", Script().Move(play::IconPoint(100, 50, 2)).Key(play::kEnter), 2, true},
         {"Ins over icon 3", Script().Move(play::IconPoint(100, 50, 3)).Key(play::kIns), 3, true},
-        {"movements then a right click", Script().Move(200, 100).Move(210, 110).Key(play::kLeft).RightClick(work),
-         128, true},
+        {"movements then a right click", Script().Move(200, 100).Move(210, 110).Key(play::kLeft).RightClick(work), 128,
+         true},
         {"a letter key means nothing", Script().Move(work).Key('x').RightClick(work), 128, true},
         {"Esc", Script().Key(play::kEsc), 255, false},
         {"click outside", Script().Click(20, 300), 255, false},
@@ -88,8 +88,7 @@ TEST_F(Windows, EveryIconSlotOfAFullBarAndEmptySlotsSkipped) {
 TEST_F(Windows, NarrowWindowsShowFewerIcons) {
     OpenMain();
     // Icon k (from 0) shows only while the width > 2F + 48 + 39k: 132 shows two.
-    NewWindow("w", WinSet({SYSTEM_MENU}), 100, 50, 132, 120, "", hDefaultFont(), 0, 0x808000, 0x804000,
-              0xFFFFFF);
+    NewWindow("w", WinSet({SYSTEM_MENU}), 100, 50, 132, 120, "", hDefaultFont(), 0, 0x808000, 0x804000, 0xFFFFFF);
     WinPtr w = CurrentWindow();
     for (int i = 1; i <= 4; ++i) w->UsMenu[i] = uint16_t(i);
     DrawCurrentWindow();
@@ -103,7 +102,8 @@ TEST_F(Windows, NarrowWindowsShowFewerIcons) {
 
 TEST_F(Windows, EscAndOutsideClicksDoNothingWithEmptySpaceOrOnTheMainWindow) {
     OpenMain(true);
-    for (const Script& s : {Script().Key(play::kEsc), Script().Click(600, 330), Script().Move(600, 330).Key(play::kEnter)}) {
+    for (const Script& s :
+         {Script().Key(play::kEsc), Script().Click(600, 330), Script().Move(600, 330).Key(play::kEnter)}) {
         Script(s).Play();
         EXPECT_EQ(Monitor(), 0);  // the main window stays
         EXPECT_EQ(CurrentWindow(), &MAIN());
@@ -175,8 +175,8 @@ TEST_F(Windows, WorkAreaHandlersMovementsAndDoubleClicks) {
 
 TEST_F(Windows, GeometryOfAWindowWithEveryPart) {
     OpenMain();
-    NewWindow("g", WinSet({SYSTEM_MENU, HORISONTAL_CONTROL, VERTICAL_CONTROL}), 40, 20, 500, 300, "", hDefaultFont(),
-              0, 0, 0, 0);
+    NewWindow("g", WinSet({SYSTEM_MENU, HORISONTAL_CONTROL, VERTICAL_CONTROL}), 40, 20, 500, 300, "", hDefaultFont(), 0,
+              0, 0, 0);
     WinPtr w = CurrentWindow();
     // Before drawing the work area is the whole window.
     EXPECT_EQ(w->ZWork.left, 40);
@@ -332,9 +332,9 @@ TEST_F(Windows, AWindowObjectClosesItsOwnWindowOnce) {
     EXPECT_EQ(Screen(), empty);
     EXPECT_EQ(CurrentWindow(), &MAIN());
     Seen seen{gr::testing::Trace()};
-    EXPECT_EQ(seen.Windows(), (std::vector<std::string>{"open ИГРА \"ТОРВЕЛ\"", "open Нижнее", "open Верхнее",
-                                                        "close Верхнее", "open Верхнее", "close Верхнее",
-                                                        "close Нижнее"}));
+    EXPECT_EQ(seen.Windows(),
+              (std::vector<std::string>{"open ИГРА \"ТОРВЕЛ\"", "open Нижнее", "open Верхнее", "close Верхнее",
+                                        "open Верхнее", "close Верхнее", "close Нижнее"}));
 }
 
 // A window closed from under another is brought forward first and puts back
@@ -403,8 +403,12 @@ TEST_F(Windows, AWindowsInputIsItsCommands) {
     OpenMain();
     WindowManager windows;
     const auto setup = [](const std::string& key, const std::string& set) {
-        return WindowSetup{.key = key, .type = WinSet({SYSTEM_MENU}), .placement = gr::Rect::FromXYWH(100, 50, 400, 200),
-                           .iconSet = set, .icons = 3, .colours = {0, 0, 0, 0}};
+        return WindowSetup{.key = key,
+                           .type = WinSet({SYSTEM_MENU}),
+                           .placement = gr::Rect::FromXYWH(100, 50, 400, 200),
+                           .iconSet = set,
+                           .icons = 3,
+                           .colours = {0, 0, 0, 0}};
     };
     const auto drawn = [&](const std::string& key, const std::string& set) {
         Window w = windows.Open(setup(key, set));

@@ -32,25 +32,24 @@ struct HotArea {
 };
 // The buildings' click areas (screen minus the view's place at (8, 61)).
 inline constexpr HotArea kHotAreas[] = {
-    {1, 160, 28, 272, 158}, {2, 225, 41, 358, 160}, {3, 372, 54, 482, 158},
-    {3, 140, 59, 208, 153}, {4, 242, 54, 342, 158}, {5, 252, 54, 362, 158},
-    {6, 282, 54, 393, 158},
+    {1, 160, 28, 272, 158}, {2, 225, 41, 358, 160}, {3, 372, 54, 482, 158}, {3, 140, 59, 208, 153},
+    {4, 242, 54, 342, 158}, {5, 252, 54, 362, 158}, {6, 282, 54, 393, 158},
 };
 Canvas StreetPanorama(const Kit& k);
 Pictures StreetViews(const Kit& k);
 
 // Scenes.
-Canvas TitleScreen(const Kit& k);      // comm.pcx
-Canvas SponsorAdvert(const Kit& k);    // rekl.pcx
-Canvas ClosingPicture(const Kit& k);   // final.pcx
-Canvas Bankruptcy(const Kit& k);       // end.pcx
-Canvas SponsorOffice(const Kit& k);    // omka.pcx
-Canvas BankAdvert(const Kit& k);       // tarh.pcx
-Canvas ExchangeHall(const Kit& k);     // stock.pcx
-Canvas BankHall(const Kit& k);         // bank.pcx
-Canvas WarehouseHall(const Kit& k);    // depot.pcx
-Canvas CountryMap(const Kit& k);       // map.pcx
-Canvas TownMarker(const Kit& k);       // town.bmp
+Canvas TitleScreen(const Kit& k);     // comm.pcx
+Canvas SponsorAdvert(const Kit& k);   // rekl.pcx
+Canvas ClosingPicture(const Kit& k);  // final.pcx
+Canvas Bankruptcy(const Kit& k);      // end.pcx
+Canvas SponsorOffice(const Kit& k);   // omka.pcx
+Canvas BankAdvert(const Kit& k);      // tarh.pcx
+Canvas ExchangeHall(const Kit& k);    // stock.pcx
+Canvas BankHall(const Kit& k);        // bank.pcx
+Canvas WarehouseHall(const Kit& k);   // depot.pcx
+Canvas CountryMap(const Kit& k);      // map.pcx
+Canvas TownMarker(const Kit& k);      // town.bmp
 
 // Icons of every icon bar, the city emblems and the small pictures.
 Pictures Icons(const Kit& k);

@@ -8,12 +8,14 @@
 
 namespace art {
 
+// clang-format off
 const std::array<Rgb, 16> kEga = {{
     {0, 0, 0}, {0, 0, 170}, {0, 170, 0}, {0, 170, 170},
     {170, 0, 0}, {170, 0, 170}, {255, 170, 0}, {170, 170, 170},
     {85, 85, 85}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
     {255, 0, 0}, {255, 0, 255}, {255, 255, 0}, {255, 255, 255},
 }};
+// clang-format on
 
 int Bayer(int x, int y) {
     static constexpr int m[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -83,8 +85,14 @@ void Canvas::Line(int x0, int y0, int x1, int y1, const Paint& p) {
         Plot(x0, y0, p);
         if (x0 == x1 && y0 == y1) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
@@ -97,15 +105,24 @@ void Canvas::ThickLine(int x0, int y0, int x1, int y1, int t, const Paint& p) {
         Rect(x0 + a, y0 + a, b - a + 1, b - a + 1, p);
         if (x0 == x1 && y0 == y1) break;
         int e2 = 2 * err;
-        if (e2 >= dy) { err += dy; x0 += sx; }
-        if (e2 <= dx) { err += dx; y0 += sy; }
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
     }
 }
 
 void Canvas::Poly(const std::vector<Pt>& pts, const Paint& p) {
     if (pts.size() < 3) return;
     int ymin = pts[0].y, ymax = pts[0].y;
-    for (auto& q : pts) { ymin = std::min(ymin, q.y); ymax = std::max(ymax, q.y); }
+    for (auto& q : pts) {
+        ymin = std::min(ymin, q.y);
+        ymax = std::max(ymax, q.y);
+    }
     // Sample each scan line at pixel centres.
     for (int y = ymin; y <= ymax; ++y) {
         std::vector<double> xs;
@@ -138,7 +155,10 @@ void Canvas::PolyOutline(const std::vector<Pt>& pts, const Paint& p) {
 int Upright(int r) { return gr::UprightRadius(r); }
 
 void Canvas::Disc(int cx, int cy, int r, const Paint& p) {
-    if (r <= 0) { Plot(cx, cy, p); return; }
+    if (r <= 0) {
+        Plot(cx, cy, p);
+        return;
+    }
     int ry = std::max(1, Upright(r));
     Ellipse(cx, cy, r, ry, p);
 }
@@ -146,8 +166,10 @@ void Canvas::Disc(int cx, int cy, int r, const Paint& p) {
 void Canvas::Circle(int cx, int cy, int r, const Paint& p) {
     // Round on the screen, exactly as the game draws its circles.
     gr::EllipseQuadrant(r, Upright(r), [&](int dx, int dy) {
-        Plot(cx + dx, cy + dy, p); Plot(cx - dx, cy + dy, p);
-        Plot(cx + dx, cy - dy, p); Plot(cx - dx, cy - dy, p);
+        Plot(cx + dx, cy + dy, p);
+        Plot(cx - dx, cy + dy, p);
+        Plot(cx + dx, cy - dy, p);
+        Plot(cx - dx, cy - dy, p);
     });
 }
 
@@ -175,9 +197,8 @@ void Canvas::EllipseOutline(int cx, int cy, int rx, int ry, const Paint& p) {
     if (rx <= 0 || ry <= 0) return;
     for (int y = -ry; y <= ry; ++y)
         for (int x = -rx; x <= rx; ++x)
-            if (InEllipse(x, y, rx, ry) &&
-                (!InEllipse(x + 1, y, rx, ry) || !InEllipse(x - 1, y, rx, ry) ||
-                 !InEllipse(x, y + 1, rx, ry) || !InEllipse(x, y - 1, rx, ry)))
+            if (InEllipse(x, y, rx, ry) && (!InEllipse(x + 1, y, rx, ry) || !InEllipse(x - 1, y, rx, ry) ||
+                                            !InEllipse(x, y + 1, rx, ry) || !InEllipse(x, y - 1, rx, ry)))
                 Plot(cx + x, cy + y, p);
 }
 
@@ -200,8 +221,10 @@ void Canvas::Flood(int x, int y, const Paint& p) {
         size_t k = size_t(q.y) * w_ + q.x;
         if (seen[k] || px_[k] != from) continue;
         seen[k] = 1;
-        st.push_back({q.x + 1, q.y}); st.push_back({q.x - 1, q.y});
-        st.push_back({q.x, q.y + 1}); st.push_back({q.x, q.y - 1});
+        st.push_back({q.x + 1, q.y});
+        st.push_back({q.x - 1, q.y});
+        st.push_back({q.x, q.y + 1});
+        st.push_back({q.x, q.y - 1});
     }
     for (int j = 0; j < h_; ++j)
         for (int i = 0; i < w_; ++i)
@@ -257,8 +280,10 @@ Mask Scale2x(const Mask& s) {
                 e2 = c == e ? c : p;
                 e3 = e == b ? b : p;
             }
-            d.Put(2 * x, 2 * y, e0); d.Put(2 * x + 1, 2 * y, e1);
-            d.Put(2 * x, 2 * y + 1, e2); d.Put(2 * x + 1, 2 * y + 1, e3);
+            d.Put(2 * x, 2 * y, e0);
+            d.Put(2 * x + 1, 2 * y, e1);
+            d.Put(2 * x, 2 * y + 1, e2);
+            d.Put(2 * x + 1, 2 * y + 1, e3);
         }
     return d;
 }
@@ -302,7 +327,10 @@ void DrawMaskGradient(Canvas& c, const Mask& m, int x, int y, uint8_t a, uint8_t
     int top = m.h, bot = -1;
     for (int j = 0; j < m.h; ++j)
         for (int i = 0; i < m.w; ++i)
-            if (m.At(i, j)) { top = std::min(top, j); bot = std::max(bot, j); }
+            if (m.At(i, j)) {
+                top = std::min(top, j);
+                bot = std::max(bot, j);
+            }
     if (bot < 0) return;
     for (int j = top; j <= bot; ++j) {
         int lv = bot == top ? l0 : l0 + (l1 - l0) * (j - top) / (bot - top);

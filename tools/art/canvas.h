@@ -12,11 +12,27 @@ namespace art {
 
 // Palette indices, in EGA order.
 enum : uint8_t {
-    BLACK = 0, NAVY = 1, GREEN = 2, TEAL = 3, DRED = 4, PURPLE = 5, ORANGE = 6, LGREY = 7,
-    DGREY = 8, BLUE = 9, LGREEN = 10, CYAN = 11, RED = 12, MAGENTA = 13, YELLOW = 14, WHITE = 15,
+    BLACK = 0,
+    NAVY = 1,
+    GREEN = 2,
+    TEAL = 3,
+    DRED = 4,
+    PURPLE = 5,
+    ORANGE = 6,
+    LGREY = 7,
+    DGREY = 8,
+    BLUE = 9,
+    LGREEN = 10,
+    CYAN = 11,
+    RED = 12,
+    MAGENTA = 13,
+    YELLOW = 14,
+    WHITE = 15,
 };
 
-struct Rgb { uint8_t r, g, b; };
+struct Rgb {
+    uint8_t r, g, b;
+};
 // The colours the palette registers hold at start-up.
 extern const std::array<Rgb, 16> kEga;
 
@@ -35,14 +51,16 @@ struct Paint {
 };
 
 // Common mixes.
-Paint Brick();        // dark red over orange
-Paint Skin();         // orange with light grey
-Paint Wood();         // dark red and orange, half and half
-Paint Sand();         // orange and yellow with a little grey
-Paint Grass();        // green and bright green
+Paint Brick();  // dark red over orange
+Paint Skin();   // orange with light grey
+Paint Wood();   // dark red and orange, half and half
+Paint Sand();   // orange and yellow with a little grey
+Paint Grass();  // green and bright green
 Paint Half(uint8_t a, uint8_t b);
 
-struct Pt { int x, y; };
+struct Pt {
+    int x, y;
+};
 
 // The height in rows of something r pixels wide that looks round on the screen.
 int Upright(int r);
@@ -61,7 +79,10 @@ public:
 
     // Offset of this canvas inside a larger picture, so dithers line up when a
     // piece is drawn apart and pasted in.
-    void SetDitherOrigin(int ox, int oy) { ox_ = ox; oy_ = oy; }
+    void SetDitherOrigin(int ox, int oy) {
+        ox_ = ox;
+        oy_ = oy;
+    }
 
     // Rectangles are (x, y, width, height).
     void Fill(const Paint& p);
@@ -107,12 +128,14 @@ struct Mask {
     Mask() = default;
     Mask(int w_, int h_) : w(w_), h(h_), m(size_t(w_) * h_, 0) {}
     bool At(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h && m[size_t(y) * w + x]; }
-    void Put(int x, int y, bool v) { if (x >= 0 && y >= 0 && x < w && y < h) m[size_t(y) * w + x] = v; }
+    void Put(int x, int y, bool v) {
+        if (x >= 0 && y >= 0 && x < w && y < h) m[size_t(y) * w + x] = v;
+    }
 };
-Mask Scale2x(const Mask& s);            // edge-smoothing doubling
-Mask ScaleN(const Mask& s, int n);      // plain block scaling
+Mask Scale2x(const Mask& s);        // edge-smoothing doubling
+Mask ScaleN(const Mask& s, int n);  // plain block scaling
 Mask ScaleXY(const Mask& s, int nx, int ny);
-Mask Dilate(const Mask& s, int r);      // grows by r pixels (square), with a border of r
+Mask Dilate(const Mask& s, int r);  // grows by r pixels (square), with a border of r
 Mask Pad(const Mask& s, int r);
 void DrawMask(Canvas& c, const Mask& m, int x, int y, const Paint& p);
 // Paint a mask with a vertical gradient between two colours.

@@ -39,7 +39,9 @@ void DrawFigure(Canvas& dst, int x, int ground, const Figure& f, int height) {
     // Legs (or a skirt) and shoes.
     const double hip = 16, feet = 25;
     if (f.skirt) {
-        c.Poly({{cx - S(4), t + S(hip - 1)}, {cx + S(4), t + S(hip - 1)}, {cx + S(5.5), t + S(hip + 5)},
+        c.Poly({{cx - S(4), t + S(hip - 1)},
+                {cx + S(4), t + S(hip - 1)},
+                {cx + S(5.5), t + S(hip + 5)},
                 {cx - S(5.5), t + S(hip + 5)}},
                f.coat);
         R(-3, hip + 5, 2, feet - hip - 5, f.skin);

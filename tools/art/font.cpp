@@ -20,15 +20,19 @@ Font Font::Load(const std::string& path) {
     std::string line;
     int no = 0;
     Glyph* cur = nullptr;
-    auto fail = [&](const std::string& why) {
-        throw std::runtime_error(path + ":" + std::to_string(no) + ": " + why);
-    };
+    auto fail = [&](const std::string& why) { throw std::runtime_error(path + ":" + std::to_string(no) + ": " + why); };
     while (std::getline(in, line)) {
         ++no;
         // Blank lines and "# " comments; a glyph row holds only '#' and '.'.
         if (line.empty() || line.rfind("# ", 0) == 0) continue;
-        if (line.rfind("height ", 0) == 0) { f.height_ = std::stoi(line.substr(7)); continue; }
-        if (line.rfind("line ", 0) == 0) { f.line_ = std::stoi(line.substr(5)); continue; }
+        if (line.rfind("height ", 0) == 0) {
+            f.height_ = std::stoi(line.substr(7));
+            continue;
+        }
+        if (line.rfind("line ", 0) == 0) {
+            f.line_ = std::stoi(line.substr(5));
+            continue;
+        }
         if (line[0] == '=') {
             std::string name = line.substr(1);
             if (name.rfind("space ", 0) == 0) {
@@ -54,8 +58,10 @@ Font Font::Load(const std::string& path) {
         if (cur == nullptr) fail("pixel row outside a glyph");
         for (char ch : line)
             if (ch != '#' && ch != '.') fail("only '#' and '.' in a glyph row");
-        if (cur->rows.empty()) cur->w = int(line.size());
-        else if (int(line.size()) != cur->w) fail("rows of one glyph must have one width");
+        if (cur->rows.empty())
+            cur->w = int(line.size());
+        else if (int(line.size()) != cur->w)
+            fail("rows of one glyph must have one width");
         cur->rows.push_back(line);
     }
     return f;
@@ -108,7 +114,10 @@ Mask TextMask(const Font& f, std::string_view s, int scale, bool bold, int gap) 
     Mask b(m.w + 1, m.h);
     for (int y = 0; y < m.h; ++y)
         for (int x = 0; x < m.w; ++x)
-            if (m.At(x, y)) { b.Put(x, y, true); b.Put(x + 1, y, true); }
+            if (m.At(x, y)) {
+                b.Put(x, y, true);
+                b.Put(x + 1, y, true);
+            }
     return b;
 }
 

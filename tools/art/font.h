@@ -36,8 +36,8 @@ std::u32string Utf32(std::string_view utf8);
 
 // Text helpers on a canvas; scale multiplies every pixel, `bold` doubles each
 // stroke to the right.
-void Text(Canvas& c, const Font& f, int x, int y, std::string_view s, const Paint& p, int scale = 1,
-          bool bold = false, int gap = 1);
+void Text(Canvas& c, const Font& f, int x, int y, std::string_view s, const Paint& p, int scale = 1, bool bold = false,
+          int gap = 1);
 Mask TextMask(const Font& f, std::string_view s, int scale = 1, bool bold = false, int gap = 1);
 int TextWidth(const Font& f, std::string_view s, int scale = 1, bool bold = false, int gap = 1);
 void TextCentred(Canvas& c, const Font& f, int cx, int y, std::string_view s, const Paint& p, int scale = 1,

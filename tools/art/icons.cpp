@@ -1,8 +1,8 @@
 // The icons of every icon bar (33 x 33, so each fits its 35-pixel square),
 // the city emblems and the small pictures of the message windows.
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -146,7 +146,8 @@ void Umbrella(Canvas& c, int cx, int top, int r, uint8_t colour) {
     c.Set(cx - 3, top + r + 1, BLACK);
     for (int y = 0; y <= r * 2 / 3; ++y) {
         int hw = int(r * std::sqrt(std::max(0.0, 1.0 - double(r * 2 / 3 - y) * (r * 2 / 3 - y) / (r * 4.0 / 9 * r))));
-        for (int x = -hw; x <= hw; ++x) c.Plot(cx + x, top + y, ((x + r) / std::max(1, r / 2)) % 2 ? Paint(colour, WHITE, 6) : Paint(colour));
+        for (int x = -hw; x <= hw; ++x)
+            c.Plot(cx + x, top + y, ((x + r) / std::max(1, r / 2)) % 2 ? Paint(colour, WHITE, 6) : Paint(colour));
     }
     for (int i = -r; i <= r; i += 2) c.Set(cx + i, top + r * 2 / 3 + 1, (i / 2) % 2 ? Paint(colour).a : uint8_t(BLACK));
 }
@@ -314,7 +315,8 @@ void Person(Canvas& c, int cx, int y, uint8_t coat) {
     c.HLine(cx - 4, cx + 4, y + 1, DRED);
     c.Set(cx - 2, y + 5, BLACK), c.Set(cx + 2, y + 5, BLACK);
     c.HLine(cx - 1, cx + 1, y + 8, DRED);
-    c.Poly({{cx - 8, y + 18}, {cx - 7, y + 12}, {cx - 3, y + 10}, {cx + 3, y + 10}, {cx + 7, y + 12}, {cx + 8, y + 18}}, coat);
+    c.Poly({{cx - 8, y + 18}, {cx - 7, y + 12}, {cx - 3, y + 10}, {cx + 3, y + 10}, {cx + 7, y + 12}, {cx + 8, y + 18}},
+           coat);
     c.Poly({{cx - 2, y + 10}, {cx + 2, y + 10}, {cx, y + 13}}, WHITE);
     c.VLine(cx, y + 12, y + 17, RED);
 }
@@ -338,8 +340,10 @@ Canvas AboutAuthors() {
 
 Canvas Walk(bool right) {
     return Button([right](Canvas& c) {
-        if (right) BoldArrow(c, 5, 16, 28, 16, YELLOW, 7, 9);
-        else BoldArrow(c, 27, 16, 4, 16, YELLOW, 7, 9);
+        if (right)
+            BoldArrow(c, 5, 16, 28, 16, YELLOW, 7, 9);
+        else
+            BoldArrow(c, 27, 16, 4, 16, YELLOW, 7, 9);
     });
 }
 
@@ -415,20 +419,22 @@ Canvas ExitMenuIcon() {
 }
 
 Canvas Buy() {
-    return Button([](Canvas& c) {
-        // A cart with a crate in it.
-        c.Line(2, 7, 6, 7, BLACK);
-        c.Poly({{6, 8}, {29, 8}, {26, 21}, {9, 21}}, Paint(LGREY, WHITE, 6));
-        for (int x = 11; x < 27; x += 4) c.Line(x, 9, x - 1, 20, DGREY);
-        c.HLine(8, 28, 14, DGREY);
-        c.Line(9, 21, 7, 25, BLACK);
-        c.HLine(7, 26, 25, BLACK);
-        c.Disc(10, 28, 2, BLACK);
-        c.Disc(24, 28, 2, BLACK);
-        Crate(c, 12, 2, 11, 10);
-        c.Rect(24, 1, 6, 2, LGREEN);
-        c.Rect(26, 0, 2, 6, LGREEN);
-    }, DGREY == 0 ? MAGENTA : MAGENTA);
+    return Button(
+        [](Canvas& c) {
+            // A cart with a crate in it.
+            c.Line(2, 7, 6, 7, BLACK);
+            c.Poly({{6, 8}, {29, 8}, {26, 21}, {9, 21}}, Paint(LGREY, WHITE, 6));
+            for (int x = 11; x < 27; x += 4) c.Line(x, 9, x - 1, 20, DGREY);
+            c.HLine(8, 28, 14, DGREY);
+            c.Line(9, 21, 7, 25, BLACK);
+            c.HLine(7, 26, 25, BLACK);
+            c.Disc(10, 28, 2, BLACK);
+            c.Disc(24, 28, 2, BLACK);
+            Crate(c, 12, 2, 11, 10);
+            c.Rect(24, 1, 6, 2, LGREEN);
+            c.Rect(26, 0, 2, 6, LGREEN);
+        },
+        DGREY == 0 ? MAGENTA : MAGENTA);
 }
 
 Canvas Sell() {
@@ -459,8 +465,10 @@ Canvas Safe(int dir) {
         c.Line(11, 16, 13, 14, BLACK);
         c.Rect(4, 27, 3, 2, BLACK), c.Rect(16, 27, 3, 2, BLACK);
         CoinStack(c, 25, 27, 4);
-        if (dir > 0) BoldArrow(c, 16, 6, 29, 6, LGREEN, 3, 4);
-        else BoldArrow(c, 29, 6, 16, 6, RED, 3, 4);
+        if (dir > 0)
+            BoldArrow(c, 16, 6, 29, 6, LGREEN, 3, 4);
+        else
+            BoldArrow(c, 29, 6, 16, 6, RED, 3, 4);
     });
 }
 
@@ -512,22 +520,26 @@ Canvas Store(bool in) {
         c.Rect(4, 12, 25, 18, Brick());
         c.Rect(9, 16, 15, 14, BLACK);
         Crate(c, 11, 20, 11, 10);
-        if (in) BoldArrow(c, 16, 2, 16, 17, LGREEN, 3, 5);
-        else BoldArrow(c, 16, 17, 16, 1, YELLOW, 3, 5);
+        if (in)
+            BoldArrow(c, 16, 2, 16, 17, LGREEN, 3, 5);
+        else
+            BoldArrow(c, 16, 17, 16, 1, YELLOW, 3, 5);
     });
 }
 
 Canvas Insure(bool trip) {
-    return Button([trip](Canvas& c) {
-        Umbrella(c, 16, 4, 13, MAGENTA);
-        if (trip) {
-            c.Rect(8, 18, 16, 11, Paint(DRED, ORANGE, 6));  // a suitcase
-            c.Rect(13, 16, 6, 2, BLACK);
-            c.HLine(8, 23, 22, DRED);
-        } else {
-            Crate(c, 9, 18, 13, 11);
-        }
-    }, TEAL);
+    return Button(
+        [trip](Canvas& c) {
+            Umbrella(c, 16, 4, 13, MAGENTA);
+            if (trip) {
+                c.Rect(8, 18, 16, 11, Paint(DRED, ORANGE, 6));  // a suitcase
+                c.Rect(13, 16, 6, 2, BLACK);
+                c.HLine(8, 23, 22, DRED);
+            } else {
+                Crate(c, 9, 18, 13, 11);
+            }
+        },
+        TEAL);
 }
 
 Canvas CarIcon() {
@@ -582,8 +594,10 @@ Canvas SkipWeek() {
 Canvas SaveLoad(bool save) {
     return Button([save](Canvas& c) {
         Diskette(c, 6, 10);
-        if (save) BoldArrow(c, 24, 1, 24, 14, LGREEN, 3, 4);
-        else BoldArrow(c, 24, 14, 24, 1, YELLOW, 3, 4);
+        if (save)
+            BoldArrow(c, 24, 1, 24, 14, LGREEN, 3, 4);
+        else
+            BoldArrow(c, 24, 14, 24, 1, YELLOW, 3, 4);
     });
 }
 
@@ -715,8 +729,13 @@ Canvas CityEmblem(const Kit&, int city, int w, int h) {
         }
         case 4: {  // Имперск: a crown
             Pt k = at(4, 8);
-            c.Poly({{k.x, k.y + 12}, {k.x, k.y}, {k.x + 5, k.y + 6}, {k.x + 9, k.y - 2}, {k.x + 13, k.y + 6},
-                    {k.x + 18, k.y}, {k.x + 18, k.y + 12}},
+            c.Poly({{k.x, k.y + 12},
+                    {k.x, k.y},
+                    {k.x + 5, k.y + 6},
+                    {k.x + 9, k.y - 2},
+                    {k.x + 13, k.y + 6},
+                    {k.x + 18, k.y},
+                    {k.x + 18, k.y + 12}},
                    gold);
             c.Rect(k.x, k.y + 12, 19, 3, YELLOW);
             c.Disc(k.x + 9, k.y + 8, 1, RED);

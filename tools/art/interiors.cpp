@@ -42,8 +42,10 @@ void WallClock(Canvas& c, int x, int y, int r) {
 }
 
 void Arrow(Canvas& c, int x, int y, bool up) {
-    if (up) c.Poly({{x, y + 5}, {x + 6, y + 5}, {x + 3, y}}, LGREEN);
-    else c.Poly({{x, y}, {x + 6, y}, {x + 3, y + 5}}, RED);
+    if (up)
+        c.Poly({{x, y + 5}, {x + 6, y + 5}, {x + 3, y}}, LGREEN);
+    else
+        c.Poly({{x, y}, {x + 6, y}, {x + 3, y + 5}}, RED);
 }
 
 void HangingLamp(Canvas& c, int x, int len) {
@@ -131,9 +133,14 @@ Canvas ExchangeHall(const Kit& k) {
     Parquet(c, floor);
     HangingLamp(c, 330, 8);
     HangingLamp(c, 520, 8);
-    struct Broker { int x; uint8_t coat; bool up; bool skirt; };
-    const Broker brokers[] = {{282, NAVY, true, false}, {344, DGREY, false, false}, {486, RED, false, true},
-                              {560, GREEN, true, false}};
+    struct Broker {
+        int x;
+        uint8_t coat;
+        bool up;
+        bool skirt;
+    };
+    const Broker brokers[] = {
+        {282, NAVY, true, false}, {344, DGREY, false, false}, {486, RED, false, true}, {560, GREEN, true, false}};
     for (const auto& b : brokers) {
         Figure f;
         f.coat = b.coat;
@@ -246,7 +253,8 @@ Canvas BankHall(const Kit& k) {
             c.PolyOutline({{bx, by + 7}, {bx + 14, by + 7}, {bx + 12, by}, {bx + 2, by}}, ORANGE);
         }
     // The door leaf, swung towards us.
-    std::vector<Pt> leaf{{vx + 10, vy - vry - 2}, {vx + 46, vy - vry + 8}, {vx + 46, vy + vry - 8}, {vx + 10, vy + vry + 2}};
+    std::vector<Pt> leaf{
+        {vx + 10, vy - vry - 2}, {vx + 46, vy - vry + 8}, {vx + 46, vy + vry - 8}, {vx + 10, vy + vry + 2}};
     c.Poly(leaf, Paint(LGREY, WHITE, 5));
     c.PolyOutline(leaf, BLACK);
     c.Rect(vx + 40, vy - vry + 10, 8, 2 * vry - 20, DGREY);
@@ -336,7 +344,8 @@ Canvas WarehouseHall(const Kit& k) {
                 if (bx + bw > x + w - 6) bw = x + w - 6 - bx;
                 if (bw < 8) break;
                 int kind = int((seed >> 3) % 3);
-                if (kind == 0) DrawCrate(c, bx, y + 40 - bh, bw, bh);
+                if (kind == 0)
+                    DrawCrate(c, bx, y + 40 - bh, bw, bh);
                 else if (kind == 1) {
                     c.Rect(bx, y + 40 - bh, bw, bh, Paint(ORANGE, YELLOW, 3));  // a carton
                     c.Frame(bx, y + 40 - bh, bw, bh, BLACK);

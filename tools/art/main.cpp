@@ -155,10 +155,14 @@ int main(int argc, char** argv) {
     std::string data, out, preview, icon;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--data") data = argv[i + 1];
-        else if (a == "--out") out = argv[i + 1];
-        else if (a == "--preview") preview = argv[i + 1];
-        else if (a == "--icon") icon = argv[i + 1];
+        if (a == "--data")
+            data = argv[i + 1];
+        else if (a == "--out")
+            out = argv[i + 1];
+        else if (a == "--preview")
+            preview = argv[i + 1];
+        else if (a == "--icon")
+            icon = argv[i + 1];
     }
     if (data.empty() || out.empty()) {
         std::fprintf(stderr, "usage: torv_artgen --data DIR --out GAMEDIR [--preview DIR] [--icon FILE.png]\n");

@@ -26,7 +26,8 @@ uint32_t Rnd(uint32_t a, uint32_t b) {
 void BandSky(Canvas& c, int x, int w, const std::vector<std::pair<uint8_t, int>>& bands) {
     for (size_t i = 0; i + 1 < bands.size(); ++i) {
         int y0 = bands[i].second, y1 = bands[i + 1].second;
-        for (int y = y0; y < y1; ++y) c.Rect(x, y, w, 1, Paint(bands[i].first, bands[i + 1].first, (y - y0) * 16 / (y1 - y0)));
+        for (int y = y0; y < y1; ++y)
+            c.Rect(x, y, w, 1, Paint(bands[i].first, bands[i + 1].first, (y - y0) * 16 / (y1 - y0)));
     }
 }
 
@@ -104,7 +105,8 @@ void Train(Canvas& c, int x, int rail, int cars) {
     int lx = x + cars * 46;
     c.Rect(lx, rail - 22, 44, 18, RED);
     c.Poly({{lx + 44, rail - 22}, {lx + 52, rail - 12}, {lx + 52, rail - 4}, {lx + 44, rail - 4}}, RED);
-    c.PolyOutline({{lx, rail - 22}, {lx + 44, rail - 22}, {lx + 52, rail - 12}, {lx + 52, rail - 4}, {lx, rail - 4}}, BLACK);
+    c.PolyOutline({{lx, rail - 22}, {lx + 44, rail - 22}, {lx + 52, rail - 12}, {lx + 52, rail - 4}, {lx, rail - 4}},
+                  BLACK);
     c.Rect(lx + 34, rail - 19, 9, 7, CYAN);
     c.Frame(lx + 34, rail - 19, 9, 7, BLACK);
     c.HLine(lx, lx + 50, rail - 10, YELLOW);
@@ -118,7 +120,8 @@ Canvas TitleScreen(const Kit& k) {
     Canvas c(640, 350);
     const int horizon = 262;
     // An evening sky over the country of trade.
-    BandSky(c, 0, 640, {{NAVY, 0}, {BLUE, 70}, {PURPLE, 150}, {MAGENTA, 190}, {RED, 222}, {ORANGE, 246}, {YELLOW, horizon}});
+    BandSky(c, 0, 640,
+            {{NAVY, 0}, {BLUE, 70}, {PURPLE, 150}, {MAGENTA, 190}, {RED, 222}, {ORANGE, 246}, {YELLOW, horizon}});
     Stars(c, 0, 0, 640, 60, 50, 11);
     Sun(c, 470, 226, 44, horizon);
     Skyline(c, 0, 640, horizon, 20, 70, Paint(BLACK, NAVY, 4), YELLOW, 5, 18);
@@ -364,7 +367,7 @@ Canvas Bankruptcy(const Kit& k) {
     c.Line(mx - 3, 65, mx, 63, BLACK);
     c.Line(mx, 63, mx + 3, 65, BLACK);
     c.Rect(mx - 6, 60, 1, 3, CYAN);  // a tear
-    c.Ellipse(mx, 52, 8, 3, DRED);  // hair
+    c.Ellipse(mx, 52, 8, 3, DRED);   // hair
     // Braces over the shoulders hold the barrel up.
     c.Line(mx - 7, 70, mx - 4, 68, BLACK);
     c.Line(mx + 7, 70, mx + 4, 68, BLACK);
@@ -407,10 +410,12 @@ Canvas SponsorOffice(const Kit& k) {
                         (lx - 0.4) * (lx - 0.4) * 6 + (ly - 0.35) * (ly - 0.35) * 4 < 0.45 ||
                         (lx - 0.1) * (lx - 0.1) * 9 + (ly + 0.7) * (ly + 0.7) * 10 < 0.3;
             bool lit = lx + ly < -0.35;
-            c.Plot(gx + x, gy + y, land ? (lit ? Paint(LGREEN, GREEN, 6) : Paint(GREEN))
-                                        : (lit ? Paint(BLUE, CYAN, 6) : Paint(BLUE, NAVY, 6)));
+            c.Plot(gx + x, gy + y,
+                   land ? (lit ? Paint(LGREEN, GREEN, 6) : Paint(GREEN))
+                        : (lit ? Paint(BLUE, CYAN, 6) : Paint(BLUE, NAVY, 6)));
         }
-    for (int a = -2; a <= 2; ++a) c.EllipseOutline(gx, gy, std::max(1, gr * std::abs(a) / 3), gry, Paint(CYAN, BLUE, 8));
+    for (int a = -2; a <= 2; ++a)
+        c.EllipseOutline(gx, gy, std::max(1, gr * std::abs(a) / 3), gry, Paint(CYAN, BLUE, 8));
     for (int yy : {-27, -9, 9, 27}) {
         int hw = int(gr * std::sqrt(1.0 - double(yy) * yy / (double(gry) * gry)));
         c.HLine(gx - hw, gx + hw, gy + yy, Paint(CYAN, BLUE, 8));

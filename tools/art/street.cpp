@@ -808,8 +808,14 @@ void Traffic(Canvas& c, int shift) {
     c.Poly({{x + 7, g - 10}, {x + 11, g - 16}, {x + 24, g - 16}, {x + 28, g - 10}}, BLUE);
     c.Poly({{x + 10, g - 10}, {x + 12, g - 14}, {x + 17, g - 14}, {x + 17, g - 10}}, CYAN);
     c.Poly({{x + 19, g - 10}, {x + 19, g - 14}, {x + 23, g - 14}, {x + 26, g - 10}}, CYAN);
-    c.PolyOutline({{x, g - 10}, {x + 7, g - 10}, {x + 11, g - 16}, {x + 24, g - 16}, {x + 28, g - 10},
-                   {x + 33, g - 10}, {x + 33, g - 3}, {x, g - 3}},
+    c.PolyOutline({{x, g - 10},
+                   {x + 7, g - 10},
+                   {x + 11, g - 16},
+                   {x + 24, g - 16},
+                   {x + 28, g - 10},
+                   {x + 33, g - 10},
+                   {x + 33, g - 3},
+                   {x, g - 3}},
                   BLACK);
     for (int wx : {x + 7, x + 26}) {
         c.Disc(wx, g - 3, 3, BLACK);
@@ -823,7 +829,7 @@ void Traffic(Canvas& c, int shift) {
 Canvas StreetPanorama(const Kit& k) {
     Canvas c(kW, kViewH);
     Sky(c);
-    const int clouds[][3] = {{90, 22, 7},  {420, 12, 6},  {760, 30, 8},  {1110, 16, 6}, {1500, 26, 9},
+    const int clouds[][3] = {{90, 22, 7},   {420, 12, 6},  {760, 30, 8},  {1110, 16, 6}, {1500, 26, 9},
                              {1900, 14, 7}, {2300, 32, 6}, {2700, 18, 8}, {3050, 28, 7}, {3420, 12, 6}};
     for (auto& cl : clouds)
         for (int s : {-kW, 0, kW}) Cloud(c, cl[0] + s, cl[1], cl[2]);

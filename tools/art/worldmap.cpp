@@ -168,9 +168,12 @@ Canvas CountryMap(const Kit& k) {
             } else {
                 double n = Noise(x, y, 40, 77);
                 bool coast = Water(x + 1, y) || Water(x - 1, y) || Water(x, y + 1) || Water(x, y - 1);
-                if (coast) c.Set(x, y, BLACK);
-                else if (n > 0.68) c.Plot(x, y, Paint(LGREEN, YELLOW, 3));  // fields
-                else c.Plot(x, y, Paint(GREEN, LGREEN, n > 0.4 ? 8 : 5));
+                if (coast)
+                    c.Set(x, y, BLACK);
+                else if (n > 0.68)
+                    c.Plot(x, y, Paint(LGREEN, YELLOW, 3));  // fields
+                else
+                    c.Plot(x, y, Paint(GREEN, LGREEN, n > 0.4 ? 8 : 5));
             }
         }
     // Waves.
@@ -193,8 +196,12 @@ Canvas CountryMap(const Kit& k) {
     Forest(c, 560, 180, 50, 30, 3);
     Forest(c, 60, 210, 40, 18, 4);
     Forest(c, 340, 150, 30, 16, 5);
-    for (auto h : {std::array<int, 3>{330, 100, 12}, {352, 104, 16}, {376, 98, 11}, {395, 108, 13},
-                   std::array<int, 3>{70, 186, 10}, {88, 182, 13}})
+    for (auto h : {std::array<int, 3>{330, 100, 12},
+                   {352, 104, 16},
+                   {376, 98, 11},
+                   {395, 108, 13},
+                   std::array<int, 3>{70, 186, 10},
+                   {88, 182, 13}})
         Hill(c, h[0], h[1], h[2]);
     // Railways, then roads on top.
     Railway(c, Place(0), Place(1), -20);

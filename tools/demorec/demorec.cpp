@@ -21,8 +21,8 @@
 #include "market/world.h"
 #include "platform/input.h"
 #include "screens/agency_screen.h"
-#include "screens/layout.h"
 #include "screens/bank_screen.h"
+#include "screens/layout.h"
 #include "screens/status.h"
 #include "screens/stock_screen.h"
 #include "screens/street.h"
@@ -82,11 +82,12 @@ private:
 };
 
 // The windows the play goes through, where the game opens them.
-constexpr Point kMain = layout::kMain.origin(), kBank = layout::kBuilding.origin(), kBankInfo = layout::kBankInfo.origin(),
-                kCredit = layout::kDemoCredit.origin(), kStock = layout::kBuilding.origin(), kOffers = layout::kOffers.origin(),
-                kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest, kMine = layout::kMine.origin(),
-                kStatus = layout::kStatus.origin(), kLots = layout::kLots, kChart = layout::kHistoryChart.origin(),
-                kMap = layout::kMap.origin(), kWelcome = layout::kWelcome.origin(), kGreeting = layout::kGreeting.origin();
+constexpr Point kMain = layout::kMain.origin(), kBank = layout::kBuilding.origin(),
+                kBankInfo = layout::kBankInfo.origin(), kCredit = layout::kDemoCredit.origin(),
+                kStock = layout::kBuilding.origin(), kOffers = layout::kOffers.origin(), kQuestion = layout::kQuest,
+                kSaleQuestion = layout::kSaleQuest, kMine = layout::kMine.origin(), kStatus = layout::kStatus.origin(),
+                kLots = layout::kLots, kChart = layout::kHistoryChart.origin(), kMap = layout::kMap.origin(),
+                kWelcome = layout::kWelcome.origin(), kGreeting = layout::kGreeting.origin();
 // The agency stands higher for a longer catalogue: the default model's is of
 // fourteen goods.
 const Point kAgency{layout::kAgencyX, layout::AgencyWindowY(AgencyListRows(14))};
@@ -147,8 +148,7 @@ void Play(Recording& r) {
     r.Click(Icon(kMain, StreetCommand::Agency), 1500);
     r.Click(Icon(kAgency, AgencyCommand::CreditRates), 2000);
     r.Click(Icon(kAgency, AgencyCommand::GoodsPrices), 6000);
-    r.Click(layout::AgencyGoodRow(kAgency, 13),
-            3000);
+    r.Click(layout::AgencyGoodRow(kAgency, 13), 3000);
     r.Esc(7000);  // the menu left and the agency closed
 
     // The street, for the visitor.

@@ -26,21 +26,21 @@
 #include <vector>
 
 #include "core/cmdline.h"
-#include "market/model.h"
-#include "toolkit/random.h"
 #include "core/report.h"
 #include "core/start.h"
 #include "core/state.h"
 #include "core/turn.h"
-#include "market/world.h"
 #include "market/agent.h"
 #include "market/bank.h"
 #include "market/depot.h"
+#include "market/model.h"
 #include "market/stock.h"
 #include "market/travel.h"
+#include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
 #include "toolkit/format.h"
+#include "toolkit/random.h"
 
 namespace {
 
@@ -466,8 +466,8 @@ TurnEnd PlayTurn(GameRecord& rec, bool quiet) {
     TAgent& a = Player();
     int idx = HistoryIndex(g.CurYear, g.CurDay);
     if (!std::isfinite(a.Fortune) || !std::isfinite(a.Account) || !std::isfinite(a.Credit) ||
-        (g.bankrot == 0 && g.agent_fortune[idx] != a.Fortune) ||
-        (g.bankrot == 5 && g.agent_fortune[idx] != 0) || g.agent_lot[idx] != LotsCost(*a.LotCollHave)) {
+        (g.bankrot == 0 && g.agent_fortune[idx] != a.Fortune) || (g.bankrot == 5 && g.agent_fortune[idx] != 0) ||
+        g.agent_lot[idx] != LotsCost(*a.LotCollHave)) {
         rec.faulty = true;
         rec.fault = "fortune history out of step";
     }
@@ -703,10 +703,14 @@ double Quantile(std::vector<double> v, double q) {
 std::string Money(double x) {
     char buf[64];
     double ax = std::fabs(x);
-    if (ax >= 1e9) std::snprintf(buf, sizeof buf, "%.2fG", x / 1e9);
-    else if (ax >= 1e6) std::snprintf(buf, sizeof buf, "%.2fM", x / 1e6);
-    else if (ax >= 1e3) std::snprintf(buf, sizeof buf, "%.0fk", x / 1e3);
-    else std::snprintf(buf, sizeof buf, "%.0f", x);
+    if (ax >= 1e9)
+        std::snprintf(buf, sizeof buf, "%.2fG", x / 1e9);
+    else if (ax >= 1e6)
+        std::snprintf(buf, sizeof buf, "%.2fM", x / 1e6);
+    else if (ax >= 1e3)
+        std::snprintf(buf, sizeof buf, "%.0fk", x / 1e3);
+    else
+        std::snprintf(buf, sizeof buf, "%.0f", x);
     return buf;
 }
 
@@ -758,8 +762,8 @@ void PrintTable(Strategy s, const std::vector<GameRecord>& games) {
     if (s == Strategy::Travel) std::printf("  journeys per game                      %5.1f\n", trips / n);
     if (s == Strategy::Local) {
         std::printf("  credits per game                       %5.2f\n", credits / n);
-        std::printf("  lots stored / taken out per game       %5.1f / %.1f (insured losses in %d games)\n",
-                    stored / n, fetched / n, insuredLosses);
+        std::printf("  lots stored / taken out per game       %5.1f / %.1f (insured losses in %d games)\n", stored / n,
+                    fetched / n, insuredLosses);
     }
     if (faulty) {
         std::printf("  FAULTS in %d games:", faulty);
@@ -784,13 +788,20 @@ int main(int argc, char** argv) {
     std::string model = "default.dat", gameDir = TORV_GAME_DIR, only;
     for (int i = 1; i < argc; ++i) {
         std::string v;
-        if (Arg(argv[i], "--seeds=", v)) seeds = std::atoi(v.c_str());
-        else if (Arg(argv[i], "--first=", v)) firstSeed = std::atoi(v.c_str());
-        else if (Arg(argv[i], "--model=", v)) model = v;
-        else if (Arg(argv[i], "--game-dir=", v)) gameDir = v;
-        else if (Arg(argv[i], "--strategy=", v)) only = v;
-        else if (Arg(argv[i], "--trace=", v)) traceSeed = std::atoi(v.c_str());
-        else if (std::strcmp(argv[i], "--list") == 0) list = true;
+        if (Arg(argv[i], "--seeds=", v))
+            seeds = std::atoi(v.c_str());
+        else if (Arg(argv[i], "--first=", v))
+            firstSeed = std::atoi(v.c_str());
+        else if (Arg(argv[i], "--model=", v))
+            model = v;
+        else if (Arg(argv[i], "--game-dir=", v))
+            gameDir = v;
+        else if (Arg(argv[i], "--strategy=", v))
+            only = v;
+        else if (Arg(argv[i], "--trace=", v))
+            traceSeed = std::atoi(v.c_str());
+        else if (std::strcmp(argv[i], "--list") == 0)
+            list = true;
         else {
             std::fprintf(stderr,
                          "usage: economy [--seeds=N] [--first=S] [--model=NAME] [--game-dir=DIR]\n"
@@ -809,9 +820,11 @@ int main(int argc, char** argv) {
 
     std::printf("Economy of TASK/%s: %d seeds (/R=%d..%d), games to the end of 2001 or bankruptcy.\n", model.c_str(),
                 seeds, firstSeed, firstSeed + seeds - 1);
-    std::printf("Final total = \"Общая сумма\" of the final report (cash, half the carried lots, deposits - credit).\n");
-    std::printf("Journeys follow the game's travel rules (by train, insured, without the windows);\n"
-                "each visit to the bank or the warehouse, like one to the exchange, uses up the week.\n");
+    std::printf(
+        "Final total = \"Общая сумма\" of the final report (cash, half the carried lots, deposits - credit).\n");
+    std::printf(
+        "Journeys follow the game's travel rules (by train, insured, without the windows);\n"
+        "each visit to the bank or the warehouse, like one to the exchange, uses up the week.\n");
 
     const Strategy all[] = {Strategy::Local, Strategy::Travel, Strategy::Careless};
     const char* keys[] = {"local", "travel", "careless"};

@@ -96,8 +96,8 @@ private:
     static constexpr int kEsc = 0x011B, kEnter = 7181;
 
     Play& Rec(int x, int y, int event, int pauseMs = 0, int key = 0) {
-        text_ += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(event) + " " +
-                 std::to_string(pauseMs);
+        text_ +=
+            std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(event) + " " + std::to_string(pauseMs);
         if (key) text_ += " " + std::to_string(key);
         text_ += "\n";
         return *this;
@@ -238,143 +238,135 @@ void Gallery(GalleryGame& game) {
     // first, which the cash left does not pay for.
     const auto offer = [](int r) { return layout::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, r); };
     const gr::Point yes = wm::QuestYes(layout::kQuest);
-    game.OnStreet("the exchange",
-                  Play()
-                      .Shot("01_main_icons_text")
-                      .Icon(kMain, StreetCommand::Exchange)
-                      .Opens(t.Exchange.Title)
-                      .Shot("20_exchange")
-                      .Icon(kBuilding, ExchangeCommand::Help)
-                      .Shot("08_help")
-                      .Esc()
-                      .Icon(kBuilding, ExchangeCommand::Buy)
-                      .Opens(t.Exchange.OffersTitle)
-                      .Move(offer(2))
-                      .Shot("06_menu_lot_table")
-                      .Click(offer(2))
-                      .Move(yes)
-                      .Shot("03_question")
-                      .Click(yes)
-                      .Click(offer(1))
-                      .Click(yes)
-                      .Shot("02_message")
-                      .Esc()
-                      .Esc()
-                      .Esc()
-                      .Esc());
+    game.OnStreet("the exchange", Play()
+                                      .Shot("01_main_icons_text")
+                                      .Icon(kMain, StreetCommand::Exchange)
+                                      .Opens(t.Exchange.Title)
+                                      .Shot("20_exchange")
+                                      .Icon(kBuilding, ExchangeCommand::Help)
+                                      .Shot("08_help")
+                                      .Esc()
+                                      .Icon(kBuilding, ExchangeCommand::Buy)
+                                      .Opens(t.Exchange.OffersTitle)
+                                      .Move(offer(2))
+                                      .Shot("06_menu_lot_table")
+                                      .Click(offer(2))
+                                      .Move(yes)
+                                      .Shot("03_question")
+                                      .Click(yes)
+                                      .Click(offer(1))
+                                      .Click(yes)
+                                      .Shot("02_message")
+                                      .Esc()
+                                      .Esc()
+                                      .Esc()
+                                      .Esc());
 
     // The player's status: the lots carried, the history chart, and a week
     // skipped that brings the warehouse's disaster.
     HundredWeeksPlayed(session.Game());
     DisasterStruck(session.Market());
     const gr::Rect status = layout::kStatus;
-    game.OnStreet("the status",
-                  Play()
-                      .Icon(kMain, StreetCommand::Status)
-                      .Opens(t.Status.Title)
-                      .Icon(status, StatusCommand::Lots)
-                      .Opens(t.Status.LotsTitle)
-                      .Shot("07_list")
-                      .Esc()
-                      .Icon(status, StatusCommand::History)
-                      .Opens(t.Status.ChartTitle)
-                      .Shot("09_line_chart")
-                      .Esc()
-                      .Icon(status, StatusCommand::SkipWeek)
-                      .Esc()
-                      .Opens(t.Turn.DisasterTitle)
-                      .Shot("30_disaster_and_cities")
-                      .Esc()
-                      .Esc());
+    game.OnStreet("the status", Play()
+                                    .Icon(kMain, StreetCommand::Status)
+                                    .Opens(t.Status.Title)
+                                    .Icon(status, StatusCommand::Lots)
+                                    .Opens(t.Status.LotsTitle)
+                                    .Shot("07_list")
+                                    .Esc()
+                                    .Icon(status, StatusCommand::History)
+                                    .Opens(t.Status.ChartTitle)
+                                    .Shot("09_line_chart")
+                                    .Esc()
+                                    .Icon(status, StatusCommand::SkipWeek)
+                                    .Esc()
+                                    .Opens(t.Turn.DisasterTitle)
+                                    .Shot("30_disaster_and_cities")
+                                    .Esc()
+                                    .Esc());
 
     // The bank: its information with the sponsor's advert running, an
     // amount to deposit, the transfer to the cities.
-    game.OnStreet("the bank",
-                  Play()
-                      .Icon(kMain, StreetCommand::Bank)
-                      .Opens(t.Bank.Title)
-                      .Shot("22_bank")
-                      .Icon(kBuilding, BankCommand::Deposit)
-                      .Opens(t.Bank.InfoTitle)
-                      .Shot("23_bank_advert", 3500)
-                      .Wait(20000)
-                      .Type("150")
-                      .Shot("04_number")
-                      .Enter()
-                      .Esc()
-                      .Icon(kBuilding, BankCommand::SendMoney)
-                      .Opens(t.Bank.TransferTitle)
-                      .Shot("24_bank_transfer_cities")
-                      .Esc()
-                      .Esc());
+    game.OnStreet("the bank", Play()
+                                  .Icon(kMain, StreetCommand::Bank)
+                                  .Opens(t.Bank.Title)
+                                  .Shot("22_bank")
+                                  .Icon(kBuilding, BankCommand::Deposit)
+                                  .Opens(t.Bank.InfoTitle)
+                                  .Shot("23_bank_advert", 3500)
+                                  .Wait(20000)
+                                  .Type("150")
+                                  .Shot("04_number")
+                                  .Enter()
+                                  .Esc()
+                                  .Icon(kBuilding, BankCommand::SendMoney)
+                                  .Opens(t.Bank.TransferTitle)
+                                  .Shot("24_bank_transfer_cities")
+                                  .Esc()
+                                  .Esc());
 
     game.OnStreet("the warehouse",
                   Play().Icon(kMain, StreetCommand::Depot).Opens(t.Depot.Title).Shot("25_warehouse").Esc());
-    game.OnStreet("the map",
-                  Play().Icon(kMain, StreetCommand::Transport).Opens(t.Trip.MapTitle).Shot("26_map").Esc());
+    game.OnStreet("the map", Play().Icon(kMain, StreetCommand::Transport).Opens(t.Trip.MapTitle).Shot("26_map").Esc());
 
     // The post office's information on the first city, and its exchange's.
-    game.OnStreet("the city information",
-                  Play()
-                      .Icon(kMain, StreetCommand::Post)
-                      .Opens(t.Agency.PostTitle)
-                      .Icon(layout::kPostOffice, PostCommand::City1)
-                      .Opens(t.City.Title)
-                      .Shot("28_city_information")
-                      .Icon(layout::kCityInfo, CityInfoCommand::Exchange)
-                      .Opens(t.Exchange.InfoTitle)
-                      .Shot("21_exchange_information")
-                      .Esc()
-                      .Esc()
-                      .Esc());
+    game.OnStreet("the city information", Play()
+                                              .Icon(kMain, StreetCommand::Post)
+                                              .Opens(t.Agency.PostTitle)
+                                              .Icon(layout::kPostOffice, PostCommand::City1)
+                                              .Opens(t.City.Title)
+                                              .Shot("28_city_information")
+                                              .Icon(layout::kCityInfo, CityInfoCommand::Exchange)
+                                              .Opens(t.Exchange.InfoTitle)
+                                              .Shot("21_exchange_information")
+                                              .Esc()
+                                              .Esc()
+                                              .Esc());
 
     // The analytics agency, and its chart of the banks' credit rates.
     const int goods = static_cast<int>(AgencyGoods().size());
     const gr::Point agency{layout::kAgencyX, layout::AgencyWindowY(AgencyListRows(goods))};
-    game.OnStreet("the agency",
-                  Play()
-                      .Icon(kMain, StreetCommand::Agency)
-                      .Opens(t.Agency.Title)
-                      .Shot("29_agency")
-                      .Icon(agency, AgencyCommand::CreditRates)
-                      .Shot("10_bar_chart")
-                      .Esc());
+    game.OnStreet("the agency", Play()
+                                    .Icon(kMain, StreetCommand::Agency)
+                                    .Opens(t.Agency.Title)
+                                    .Shot("29_agency")
+                                    .Icon(agency, AgencyCommand::CreditRates)
+                                    .Shot("10_bar_chart")
+                                    .Esc());
 
     // Two views to the left, the sponsor's office, caught in the middle of
     // its slogan; then an insurance payout told on the street.
-    game.OnStreet("the sponsor's office",
-                  Play()
-                      .Icon(kMain, StreetCommand::WalkLeft)
-                      .Icon(kMain, StreetCommand::WalkLeft)
-                      .Click(layout::kOfficeHouse.centre())
-                      .Opens(t.Office.Title)
-                      .Shot("11_ticker", 4000)
-                      .Wait(20000)
-                      .Esc()
-                      .Icon(kMain, StreetCommand::WalkRight)
-                      .Icon(kMain, StreetCommand::WalkRight));
+    game.OnStreet("the sponsor's office", Play()
+                                              .Icon(kMain, StreetCommand::WalkLeft)
+                                              .Icon(kMain, StreetCommand::WalkLeft)
+                                              .Click(layout::kOfficeHouse.centre())
+                                              .Opens(t.Office.Title)
+                                              .Shot("11_ticker", 4000)
+                                              .Wait(20000)
+                                              .Esc()
+                                              .Icon(kMain, StreetCommand::WalkRight)
+                                              .Icon(kMain, StreetCommand::WalkRight));
     InsurancePaidOut(session.Market());
     game.OnStreet("the payout", Play().Opens(t.Office.PayoutHead).Shot("27_sponsor_office").Esc());
 
     // The toolkit's own: more lines than a window holds (the text scrolls
     // up), and a window with every part of a frame.
     {
-        const std::vector<std::string> lines{"Строка первая"_cp,  "Строка вторая"_cp, "Строка третья"_cp,
+        const std::vector<std::string> lines{"Строка первая"_cp,    "Строка вторая"_cp, "Строка третья"_cp,
                                              "Строка четвертая"_cp, "Строка пятая"_cp,  "Строка шестая"_cp,
-                                             "Строка седьмая"_cp,  "Строка восьмая"_cp};
+                                             "Строка седьмая"_cp,   "Строка восьмая"_cp};
         Window text = session.Windows().Open(
             {.key = "t", .placement = layout::Place(100, 60, 420, 110), .title = "Информация"_cp, .lines = lines});
         text.Draw();
         game.Shot("12_scrolled_text");
     }
     {
-        Window parts = session.Windows().Open(
-            {.key = "parts",
-             .type = WinSet({SYSTEM_MENU, HORISONTAL_CONTROL, VERTICAL_CONTROL}),
-             .placement = layout::Place(60, 40, 520, 260),
-             .title = "Окно со всеми частями рамки"_cp,
-             .lines = {"Иконки, заголовок, полосы прокрутки."_cp},
-             .icons = 6});  // the bar's six slots, of no icon set
+        Window parts = session.Windows().Open({.key = "parts",
+                                               .type = WinSet({SYSTEM_MENU, HORISONTAL_CONTROL, VERTICAL_CONTROL}),
+                                               .placement = layout::Place(60, 40, 520, 260),
+                                               .title = "Окно со всеми частями рамки"_cp,
+                                               .lines = {"Иконки, заголовок, полосы прокрутки."_cp},
+                                               .icons = 6});  // the bar's six slots, of no icon set
         parts.Draw();
         game.Shot("13_frame_parts");
     }

@@ -59,9 +59,7 @@ bool IncludedName(const std::string& line, std::string& name, char& open) {
     return true;
 }
 
-bool IsSdl(const std::string& name) {
-    return name.rfind("SDL", 0) == 0 || name.rfind("SDL2/", 0) == 0;
-}
+bool IsSdl(const std::string& name) { return name.rfind("SDL", 0) == 0 || name.rfind("SDL2/", 0) == 0; }
 
 // Whether the line is a preprocessor condition on emscripten's compiler
 // (#ifdef __EMSCRIPTEN__, #if defined(EMSCRIPTEN), ...).

@@ -66,7 +66,7 @@ using layout::LotRow;
 constexpr Pt kStreet = layout::kMain.origin(), kStock = layout::kBuilding.origin(), kOffers = layout::kOffers.origin(),
              kMine = layout::kMine.origin(), kQuestion = layout::kQuest, kSaleQuestion = layout::kSaleQuest;
 constexpr int kOffersUY = layout::kLotRowsBelowText, kMineUY = layout::kLotRowsBelowHead;
-constexpr int kReachableOffers = 8;       // rows of the offers' menu inside its window
+constexpr int kReachableOffers = 8;  // rows of the offers' menu inside its window
 
 // ---- The turn's windows --------------------------------------------------------------
 
@@ -171,8 +171,7 @@ void TradeWeek() {
     Click(IconOf(kStreet, StreetCommand::Exchange));
     int bi, bj;
     while (a.Fortune < 0 && MayPutLots()) {
-        if (BestSale(true, bi, bj) &&
-            Unit(*Exchange().LotCollDemand->At(bj)) * 2 > Unit(*a.LotCollHave->At(bi))) {
+        if (BestSale(true, bi, bj) && Unit(*Exchange().LotCollDemand->At(bj)) * 2 > Unit(*a.LotCollHave->At(bi))) {
             SellInto(bi, bj);
         } else {
             Clear(a.LotCollHave->Count() - 1);
@@ -254,7 +253,8 @@ int main(int argc, char** argv) {
         std::perror(out.c_str());
         return 1;
     }
-    if (!report.empty() && !WriteReportFile(report, SummaryLines(Edition(), CurrentFigures(), SummaryKind::FinalReport))) {
+    if (!report.empty() &&
+        !WriteReportFile(report, SummaryLines(Edition(), CurrentFigures(), SummaryKind::FinalReport))) {
         std::perror(report.c_str());
         return 1;
     }
