@@ -32,6 +32,8 @@
 #include "platform/video.h"
 
 // ---- The page's side ----------------------------------------------------------------
+// JavaScript, kept out of the C++ formatter's reach.
+// clang-format off
 
 // Sleeps for ms milliseconds or until Module.torvWake is called.
 EM_ASYNC_JS(void, torv_js_wait, (int ms), {
@@ -39,7 +41,7 @@ EM_ASYNC_JS(void, torv_js_wait, (int ms), {
         var timer = 0;
         var done = function() {
             clearTimeout(timer);
-            if (Module["torvWake"] == = done) Module["torvWake"] = null;
+            if (Module["torvWake"] === done) Module["torvWake"] = null;
             resolve();
         };
         timer = setTimeout(done, ms);
@@ -56,11 +58,11 @@ EM_JS(void, torv_js_show, (const uint8_t* rgba, int w, int h, uint32_t border), 
     var canvas = Module["canvas"];
     if (!canvas) return;
     if (!Module["torvFirstFrame"]) Module["torvFirstFrame"] = performance.now();
-    if (!Module["torvContext"]) Module["torvContext"] = canvas.getContext("2d", {alpha : false});
+    if (!Module["torvContext"]) Module["torvContext"] = canvas.getContext("2d", {alpha: false});
     var pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4);
     Module["torvContext"].putImageData(new ImageData(pixels, w, h), 0, 0);
     var css = "rgb(" + (border & 255) + "," + ((border >> 8) & 255) + "," + ((border >> 16) & 255) + ")";
-    if (Module["torvBorder"] != = css) {
+    if (Module["torvBorder"] !== css) {
         Module["torvBorder"] = css;
         if (Module["onBorder"]) Module["onBorder"](css);
     }
@@ -75,7 +77,7 @@ EM_JS(void, torv_js_tone, (int hz), {
         if (hz <= 0) return;
         var Ctx = window.AudioContext || window.webkitAudioContext;
         if (!Ctx) return;
-        a = {ctx : new Ctx()};
+        a = {ctx: new Ctx()};
         a.osc = a.ctx.createOscillator();
         a.osc.type = "square";
         a.gain = a.ctx.createGain();
@@ -89,6 +91,8 @@ EM_JS(void, torv_js_tone, (int hz), {
     if (hz > 0) a.osc.frequency.setValueAtTime(hz, t);
     a.gain.gain.setValueAtTime(hz > 0 ? 0.06 : 0, t);
 });
+
+// clang-format on
 
 // ---- The game's side ----------------------------------------------------------------
 
@@ -215,9 +219,9 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     // key stands in, spelt as the code would be.
     const std::string_view code(*e->code ? e->code : e->key);
     if (code == "Enter" && e->altKey) {
-        EM_ASM({
-            if (Module["toggleFullscreen"]) Module["toggleFullscreen"]();
-        });
+        // clang-format off
+        EM_ASM({ if (Module["toggleFullscreen"]) Module["toggleFullscreen"](); });
+        // clang-format on
         return EM_TRUE;
     }
     KeyInfo k;

@@ -21,9 +21,11 @@
 #include "platform/screen.h"
 
 // The page's side: web/pre.js.
+// clang-format off
 EM_ASYNC_JS(void, torv_js_refresh, (const char* path), {
     if (Module["torvRefresh"]) await Module["torvRefresh"](UTF8ToString(path));
 });
+// clang-format on
 
 // The browser's C library compares byte by byte, which for the tens of
 // kilobytes under a window is most of the work: they are compared eight
