@@ -31,13 +31,25 @@ Fares TripFares(const TAgent& agent, int16_t X, int16_t Y, int16_t Transport) {
 
 double InsuredBaggage(double Bag) { return Bag * 1.1; }
 
+std::optional<Fares> TripQuote(const TAgent& agent, const TCity& To, int16_t Transport, bool Insure) {
+    if (&To == agent.Place) return std::nullopt;
+    Fares fares = TripFares(agent, To.XS, To.YS, Transport);
+    if (Insure) fares.Bag = InsuredBaggage(fares.Bag);
+    return fares;
+}
+
+std::optional<double> BaggagePerUnit(const TAgent& agent, const TCity& To, int16_t Transport) {
+    if (&To == agent.Place) return std::nullopt;
+    return TripCost(TripDistance(agent.Place->XS, agent.Place->YS, To.XS, To.YS), 1, Transport).Bag;
+}
+
 bool PaysForTrip(const TAgent& agent, const Fares& fares) { return !(fares.Pass + fares.Bag > agent.Fortune); }
 
 TripBill SetOut(TAgent& agent, TCity& To, int16_t Transport, bool Insure) {
     TripBill bill;
-    if (&To == agent.Place) return bill;
-    bill.fares = TripFares(agent, To.XS, To.YS, Transport);
-    if (Insure) bill.fares.Bag = InsuredBaggage(bill.fares.Bag);
+    const std::optional<Fares> quote = TripQuote(agent, To, Transport, Insure);
+    if (!quote) return bill;
+    bill.fares = *quote;
     bill.result = Trip::NoMoney;
     if (!PaysForTrip(agent, bill.fares)) return bill;
     agent.Place = &To;
@@ -49,6 +61,8 @@ TripBill SetOut(TAgent& agent, TCity& To, int16_t Transport, bool Insure) {
 bool TripUsesWeek(Trip trip) { return trip == Trip::Made; }
 
 int TripHalfWeeks(int16_t Transport) { return 3 - Transport; }
+
+int TripWeeks(int16_t Transport) { return 2 * TripHalfWeeks(Transport); }
 
 bool LosesOnEveryTrip(const std::vector<std::string>& args) {
     return !args.empty() && (args[0] == "/A" || args[0] == "/a");

@@ -4,6 +4,7 @@
 // journey are the screens'.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,14 @@ Fares TripFares(const TAgent& agent, int16_t X, int16_t Y, int16_t Transport);
 // The baggage fee with the trip insured: 10 % more.
 double InsuredBaggage(double Bag);
 
+// What the journey to To by Transport costs the player now, the baggage
+// insured when asked: the fares SetOut charges. Nothing for the city the
+// player is in, which the journey refuses.
+std::optional<Fares> TripQuote(const TAgent& agent, const TCity& To, int16_t Transport, bool Insure);
+// The baggage fee of one unit of goods to To by Transport (nothing for the
+// player's own city).
+std::optional<double> BaggagePerUnit(const TAgent& agent, const TCity& To, int16_t Transport);
+
 // The journey the player chose on the map, to city To by Transport, the
 // baggage insured when asked. Refused when the player is in To already or
 // when the cash does not pay the fare and the baggage fee; made, the player
@@ -54,6 +63,8 @@ bool TripUsesWeek(Trip trip);
 // Weekly turns on each half of a trip (on the way, then after arrival):
 // 3 by car, 2 by train, 1 by plane.
 int TripHalfWeeks(int16_t Transport);
+// The weeks of the whole trip, both halves.
+int TripWeeks(int16_t Transport);
 
 // "/A" or "/a" as the first argument: every trip checks for a lost lot.
 bool LosesOnEveryTrip(const std::vector<std::string>& args);

@@ -55,19 +55,40 @@ inline constexpr gr::Rect kOfficeTicker{30, 70, 610, 95};  // the sponsor's runn
 inline constexpr int kOfficeTextCentre = 320;              // the sponsor's centred lines
 inline constexpr int kOfficeHeadTop = 68, kOfficeHeadSecondTop = 89, kOfficeAddressTop = 296;
 
+// The room in the icon bar of a window at w right of its last icon (of
+// icons), where a screen writes a note of its own: two lines of text.
+constexpr gr::Rect IconBarRoom(gr::Rect w, int icons) {
+    return {wm::IconBox(w.origin(), icons).right + wm::kFrame, w.top + wm::kFrame + 1, w.right - wm::kFrame - 1,
+            w.top + wm::kFrame + wm::kIconBarHeight - 1};
+}
+inline constexpr int kNoteMargin = 4, kNoteLineStep = 14;  // the note's first line, and the next, below the room's top
+
 // The map of the transport agency and the marks on it.
 inline constexpr gr::Rect kMap = Place(0, 30, 640, 318);
 inline constexpr gr::Point kMapScene{8, 91};
+inline constexpr int kMapSceneWidth = 624;  // of map.pcx
 // A city on the map, from its coordinates: where a click on its mark lands,
 // and its hot area, 16 rows above the mark (the map's own offset; the mouse
 // is moved up as much before it is tested).
 constexpr gr::Point CityPoint(int cx, int cy) { return {cx + 7, cy + 91}; }
 constexpr gr::Rect CityHotArea(int cx, int cy) { return {cx - 24, cy + 58, cx + 36, cy + 88}; }
 inline constexpr int kCityHotAreaShift = 16;
+// A city's name on the map, a label centred under its mark, as wide as the
+// name written in the window's font (width) and a margin, kept on the map.
+constexpr gr::Rect CityNameArea(int cx, int cy, int width) {
+    const int w = width + 8, left = std::clamp(cx + 7 - w / 2, kMapScene.x, kMapScene.x + kMapSceneWidth - w);
+    return {left, cy + 96, left + w, cy + 112};
+}
 // The mark of the player's city in the map's work area.
 constexpr gr::Point TownMark(int cx, int cy) { return {cx - 7, cy - 6}; }
 inline constexpr gr::Rect kTariffs = Place(100, 50, 450, 290);
 inline constexpr gr::Rect kWelcome = Place(90, 70, 420, 130);
+// A window placed at r made width wide (never narrower), moved left as far
+// as its right edge needs to stay on the screen.
+constexpr gr::Rect Widened(gr::Rect r, int width) {
+    const int w = std::min(std::max(width, r.width()), kScreen.width());
+    return Place(std::min(r.left, kScreen.right - w), r.top, w, r.height());
+}
 
 // ---- Windows over the street and the buildings ---------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
+#include "toolkit/geometry.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window.h"
@@ -106,6 +107,16 @@ std::optional<TravelAgency::Choice> TravelAgency::ChooseTrip() {
     std::array<gr::Rect, kolCity> areas;
     for (int i = 0; i < kolCity; ++i)
         areas[size_t(i)] = layout::CityHotArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
+    // The cities' names as the map draws them, under their marks.
+    std::array<gr::Rect, kolCity> names;
+    {
+        gr::Handle dc = gr::CreateDC();
+        gr::SelectObject(dc, session_.Windows().DefaultFont());
+        for (int i = 0; i < kolCity; ++i)
+            names[size_t(i)] = layout::CityNameArea(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y,
+                                                    gr::TextWidth(dc, NameCity()[size_t(i)]));
+        gr::DeleteObject(dc);
+    }
     const gr::Point town = layout::TownMark(CoorCity[size_t(here)].x, CoorCity[size_t(here)].y);
     PutBMP(map.Dc(), town.x, town.y, "town.bmp", true);
     gr::Handle mark = gr::CreateDC();
@@ -114,6 +125,21 @@ std::optional<TravelAgency::Choice> TravelAgency::ChooseTrip() {
         gr::SetLineColor(mark, c);
         const gr::Point p = layout::CityPoint(CoorCity[size_t(sel)].x, CoorCity[size_t(sel)].y);
         gr::Circle(mark, p.x, p.y, kMarkRadius);
+    };
+
+    // What the trip chosen costs, shown beside the icons from the moment a
+    // city and a transport are chosen, and again whenever a choice changes.
+    struct Shown {
+        int16_t city, transport;
+        bool insure;
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> priced;
+    auto showPrice = [&] {
+        const Shown now{sel, t, choice.insure};
+        if (sel == -1 || t == -1 || priced == now) return;
+        priced = now;
+        ShowPrice(*g.Country->At(sel), t, choice.insure);
     };
 
     bool ready = false;
@@ -142,12 +168,20 @@ std::optional<TravelAgency::Choice> TravelAgency::ChooseTrip() {
             // The hit areas sit 16 rows above the cities' marks: the mouse
             // itself is moved up as much before it is tested, as the map has
             // always done. Where two overlap, the later city wins.
+            // A click on a city's name, outside every mark's area, chooses
+            // it too.
+            const gr::Point click = gr::MousePT;
             gr::MousePT.y = int16_t(gr::MousePT.y - layout::kCityHotAreaShift);
+            int hit = -1;
             for (int i = 0; i < kolCity; ++i)
-                if (gr::PtInRect(areas[size_t(i)], gr::MousePT)) sel = int16_t(i);
+                if (gr::PtInRect(areas[size_t(i)], gr::MousePT)) hit = i;
+            for (int i = 0; i < kolCity && hit == -1; ++i)
+                if (gr::PtInRect(names[size_t(i)], click)) hit = i;
+            if (hit != -1) sel = int16_t(hit);
         }
         if (sel != -1) drawMark(kYellow);
         map.ShowInTitle(MapStatus(sel, t));
+        showPrice();
         ready = sel != -1 && t != -1 &&
                 Quest(layout::kQuest, t_.TripQuestion + NameCity()[size_t(sel)] + t_.TripQuestionTail);
         if (ready) break;
@@ -157,6 +191,24 @@ std::optional<TravelAgency::Choice> TravelAgency::ChooseTrip() {
     choice.transport = t;
     map.Close();
     return choice;
+}
+
+void TravelAgency::ShowPrice(const TCity& city, int16_t transport, bool insure) {
+    const TAgent& a = *session_.Game().Agent;
+    const gr::Rect room = layout::IconBarRoom(layout::kMap, 6);
+    const gr::Point first{room.left, room.top + layout::kNoteMargin};
+    const gr::Point second{room.left, first.y + layout::kNoteLineStep};
+    const std::optional<Fares> plain = TripQuote(a, city, transport, false);
+    if (!plain) {
+        IconBarNote(room, session_.Windows().DefaultFont(), {{first, t_.Here}});
+        return;
+    }
+    const Fares paid = TripQuote(a, city, transport, insure).value_or(*plain);
+    std::string fares = t_.PriceFare + IntText(paid.Pass) + t_.PriceBaggage + IntText(plain->Bag);
+    fares += insure ? t_.PriceInsurance + IntText(paid.Bag - plain->Bag) : t_.PriceUninsured;
+    const std::string total = t_.PriceTotal + IntText(paid.Pass + paid.Bag) + t_.PriceWeeks +
+                              NumText(TripWeeks(transport)) + t_.PriceWeeksTail;
+    IconBarNote(room, session_.Windows().DefaultFont(), {{first, fares}, {second, total}});
 }
 
 // The journey once paid for: the weeks on the way, the welcome, the risks
@@ -171,12 +223,15 @@ void TravelAgency::Journey(TCity& city, const Fares& fares, int16_t transport, b
     };
     weeks(false);
 
-    Window welcome =
-        session_.Windows().Open({.key = "welcome",
-                                 .placement = layout::kWelcome,
-                                 .title = t_.Welcome + city.Name,
-                                 .lines = {" ", t_.Greeting + city.Name, " ", t_.Costs, t_.Fare + IntText(fares.Pass),
-                                           t_.Baggage + IntText(fares.Bag)}});
+    // The welcome is as wide as its longest line needs (the greeting with the
+    // longest name), on the screen.
+    const std::vector<std::string> welcomeLines{
+        " ", t_.Greeting + city.Name, " ", t_.Costs, t_.Fare + IntText(fares.Pass), t_.Baggage + IntText(fares.Bag)};
+    const int width = WidthForLines(welcomeLines, session_.Windows().DefaultFont(), layout::kWelcome.width());
+    Window welcome = session_.Windows().Open({.key = "welcome",
+                                              .placement = layout::Widened(layout::kWelcome, width),
+                                              .title = t_.Welcome + city.Name,
+                                              .lines = welcomeLines});
     welcome.Draw();
     PutBMP(welcome.Dc(), layout::kWorkPicture.x, layout::kWorkPicture.y, CityPicture(g.CurCity), true);
     Hold(welcome);

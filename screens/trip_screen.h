@@ -38,6 +38,9 @@ private:
     // The map's title for what has been chosen so far (-1: nothing yet).
     std::string MapStatus(int16_t city, int16_t transport) const;
     void ShowTariffs(int16_t here);
+    // What the journey to city by transport costs, insured or not, and its
+    // weeks, beside the map's icons.
+    void ShowPrice(const TCity& city, int16_t transport, bool insure);
     void Journey(TCity& city, const Fares& fares, int16_t transport, bool insure);
 
     Session& session_;

@@ -23,6 +23,16 @@
     TEXT(ByCar, "автомобиле"_cp)                                                                 \
     TEXT(ByTrain, "поезде"_cp)                                                                   \
     TEXT(ByPlane, "самолете"_cp)                                                                 \
+    /* What the trip chosen costs, in the icon bar beside the icons once a city and a          \
+       transport are chosen: "Проезд 861, багаж 57400, страховка 5740",                         \
+       "Всего 64001 монет, в пути 4 нед."; the player's own city says Here. */                  \
+    TEXT(PriceFare, "Проезд "_cp)                                                                \
+    TEXT(PriceBaggage, ", багаж "_cp)                                                            \
+    TEXT(PriceInsurance, ", страховка "_cp)                                                      \
+    TEXT(PriceUninsured, ", без страховки"_cp)                                                   \
+    TEXT(PriceTotal, "Всего "_cp)                                                                \
+    TEXT(PriceWeeks, " монет, в пути "_cp)                                                       \
+    TEXT(PriceWeeksTail, " нед."_cp)                                                             \
     /* "Вы хотите поехать в город Тамбург?" */                                                   \
     TEXT(TripQuestion, "Вы хотите поехать в город "_cp)                                          \
     TEXT(TripQuestionTail, "?")                                                                  \

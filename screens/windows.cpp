@@ -1,9 +1,13 @@
 #include "screens/windows.h"
 
+#include <algorithm>
+
 #include "market/world.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
+#include "toolkit/geometry.h"
 #include "toolkit/window.h"
 
 std::optional<std::string> SelectNum(gr::Point p, const std::string& prompt, std::string offer) {
@@ -16,6 +20,33 @@ void ShowScene(const std::string& file, int x, int y, int page, int setPal) {
     pcxFileDisplay(file, x, y, page, setPal);
     gr::SetCursor(WindowManager().DefaultCursor());
     gr::ShowCursor(true);
+}
+
+void IconBarNote(gr::Rect room, uint16_t font, const std::vector<NoteText>& texts) {
+    constexpr gr::Colour kIconBarGrey = gr::RGB(192, 192, 192);  // the icon bar's own
+    gr::Handle dc = gr::CreateDC();
+    gr::Handle brush = gr::CreateSolidBrush(kIconBarGrey);
+    gr::SelectObject(dc, brush);
+    gr::Bar(dc, room.left, room.top, room.right, room.bottom);
+    gr::SelectObject(dc, font);
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextColor(dc, kBlack);
+    for (const NoteText& t : texts) {
+        gr::SetTextJustify(dc, t.centred ? gr::CenterText : gr::LeftText, gr::TopText);
+        gr::OutTextXY(dc, t.at.x, t.at.y, t.text);
+    }
+    gr::DeleteObject(dc);
+    gr::DeleteObject(brush);
+}
+
+int WidthForLines(const std::vector<std::string>& lines, uint16_t font, int least) {
+    gr::Handle dc = gr::CreateDC();
+    gr::SelectObject(dc, font);
+    int width = least;
+    for (const std::string& line : lines)
+        width = std::max(width, 2 * (wm::kFrame + wm::kTextMargin) + gr::TextWidth(dc, line));
+    gr::DeleteObject(dc);
+    return width;
 }
 
 void WaitButton() {

@@ -3,6 +3,7 @@
 // at a corner of the layout, the pictures shown over a window, the wait for
 // a button, and the key to the cities' coats of arms.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,21 @@ inline void HelpWindow(const std::string& key, gr::Rect r, const std::vector<std
 // default cursor again.
 void ShowScene(const std::string& file, int x, int y, int page, int setPal);
 inline void ShowScene(const std::string& file, gr::Point p) { ShowScene(file, p.x, p.y, 0, 0); }
+
+// A note of a screen's own in a window's icon bar, beside its icons
+// (layout::IconBarRoom): the room cleared in the bar's grey, then each text
+// in black in the font, its top at at.y, its left at at.x or, centred, its
+// middle there.
+struct NoteText {
+    gr::Point at;
+    std::string text;
+    bool centred = false;
+};
+void IconBarNote(gr::Rect room, uint16_t font, const std::vector<NoteText>& texts);
+
+// The width of a window at least least wide whose text lines all fit
+// between its frames, written in the font.
+int WidthForLines(const std::vector<std::string>& lines, uint16_t font, int least);
 
 // Waits for a button press or its keyboard equivalent.
 void WaitButton();

@@ -55,6 +55,16 @@ TEST_F(Travel, FareAndBaggageByTransport) {
         EXPECT_NEAR(f.Bag, c.bag, 1e-6) << c.t;
     }
     EXPECT_NEAR(InsuredBaggage(CostTo(1, Train).Bag), 63140, 1e-6);
+    // The quote the map shows is the bill: insured by plane 2583 + 172200 * 1.1;
+    // one unit's baggage by train 0.2 * 287, whatever is carried.
+    const std::optional<Fares> quote = TripQuote(agent(), *country().At(1), Plane, true);
+    ASSERT_TRUE(quote);
+    EXPECT_DOUBLE_EQ(quote->Pass, 2583);
+    EXPECT_NEAR(quote->Bag, 189420, 1e-6);
+    EXPECT_NEAR(BaggagePerUnit(agent(), *country().At(1), Train).value_or(0), 57.4, 1e-9);
+    EXPECT_NEAR(BaggagePerUnit(agent(), *country().At(1), Car).value_or(0), 114.8, 1e-9);
+    EXPECT_FALSE(TripQuote(agent(), *country().At(0), Train, false));
+    EXPECT_FALSE(BaggagePerUnit(agent(), *country().At(0), Train));
     // The fare is the trip's, not the goods': the player's own city costs nothing.
     const Fares home = CostTo(0, Plane);
     EXPECT_EQ(home.Pass + home.Bag, 0);
@@ -115,6 +125,8 @@ TEST(TripLength, WeeksEachWayAndTheFirstArgument) {
     EXPECT_EQ(TripHalfWeeks(Car), 3);
     EXPECT_EQ(TripHalfWeeks(Train), 2);
     EXPECT_EQ(TripHalfWeeks(Plane), 1);
+    EXPECT_EQ(TripWeeks(Car), 6);
+    EXPECT_EQ(TripWeeks(Plane), 2);
     EXPECT_TRUE(LosesOnEveryTrip({"/a"}));
     EXPECT_TRUE(LosesOnEveryTrip({"/A", "/R=1"}));
     EXPECT_FALSE(LosesOnEveryTrip({"/R=1", "/a"}));

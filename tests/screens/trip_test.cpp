@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,12 @@ namespace {
 gr::Point CityPoint(int i) {
     const gr::Point p = layout::CityPoint(CoorCity[size_t(i)].x, CoorCity[size_t(i)].y);
     return {int16_t(p.x), int16_t(p.y)};
+}
+// Where a click on city i's name lands: under its mark, below the mark's
+// own hot area.
+gr::Point CityNamePoint(int i) {
+    const int cx = CoorCity[size_t(i)].x, cy = CoorCity[size_t(i)].y;
+    return {int16_t(cx + 7), int16_t(layout::CityNameArea(cx, cy, 0).bottom - 3)};
 }
 gr::Point MapIcon(MapCommand c) { return play::IconPoint(layout::kMap.origin(), c); }
 
@@ -118,6 +125,20 @@ TEST_F(Journey, ANoKeepsTheMapWithItsChoicesAndTheLastTransportCounts) {
     EXPECT_NEAR(g.Agent->Fortune, 100000 - 2 * 3 * 443 - 6 * 500, 1e-6);
 }
 
+// A click on a city's name chooses the city as a click on its mark does, for
+// every city, the one the player is in too.
+TEST_F(Journey, ACityIsChosenByItsName) {
+    for (int city = 0; city < kolCity; ++city) {
+        SetUp();
+        play::Script s;
+        s.Click(CityNamePoint(city)).Click(MapIcon(MapCommand::Train)).Click(play::QuestNo(layout::kQuest));
+        s.Key(play::kEsc);
+        Go(s, false);
+        EXPECT_EQ(Game().SelCity, city);
+        TearDown();
+    }
+}
+
 // Closing the map, choosing the city one is in, and too little money: no
 // cost and no time, not even the street's week.
 TEST_F(Journey, RefusedTripsChangeNothing) {
@@ -197,12 +218,14 @@ TEST_F(Journey, EveryWordComesFromTheTable) {
     SetEdition(FullEdition());
     const Seen seen{gr::testing::Trace()};
     EXPECT_EQ(NamesDrawn(seen),
-              (std::vector<std::string>{
-                  "#MapTitle",     "#MapHelp",   "#Choose",         "#ChooseCity",       "#AndTransport",
-                  "#TariffsTitle", "#Here",      "#InsureQuestion", "#ChooseTransport",  "#GoingTo",
-                  "#GoingBy",      "#ByTrain",   "#TripQuestion",   "#TripQuestionTail", "#Welcome",
-                  "#Greeting",     "#Costs",     "#Fare",           "#Baggage",          "#ChronicleTitle",
-                  "#Lost",         "#LostValue", "#LostValueTail",  "#AlreadyHere",      "#NoMoney"}));
+              (std::vector<std::string>{"#MapTitle",        "#MapHelp",        "#Choose",         "#ChooseCity",
+                                        "#AndTransport",    "#TariffsTitle",   "#Here",           "#InsureQuestion",
+                                        "#ChooseTransport", "#GoingTo",        "#GoingBy",        "#ByTrain",
+                                        "#PriceFare",       "#PriceBaggage",   "#PriceUninsured", "#PriceTotal",
+                                        "#PriceWeeks",      "#PriceWeeksTail", "#TripQuestion",   "#TripQuestionTail",
+                                        "#Welcome",         "#Greeting",       "#Costs",          "#Fare",
+                                        "#Baggage",         "#ChronicleTitle", "#Lost",           "#LostValue",
+                                        "#LostValueTail",   "#AlreadyHere",    "#NoMoney"}));
     EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }
 
@@ -237,6 +260,77 @@ TEST(TripGame, TrainTripInTheRealProgram) {
     // January into February; the fare 3 * 242 and 500 a week to live.
     EXPECT_NE(report.find(" февраль 1991 года"_cp), std::string::npos) << report;
     EXPECT_NE(report.find("│ Наличных денег            │ 96774             │"_cp), std::string::npos);
+}
+
+// The real program: a lot bought, the trip insured, and Санкт-Брокерск
+// chosen by its name and the train: beside the map's icons stand the fare,
+// the baggage, the insurance, the total and the weeks before the question
+// comes; the welcome charges the same, its greeting, with the longest name,
+// whole inside its window.
+TEST(TripGame, TheTripIsPricedBeforeItIsBought) {
+    GameDir dir("trip_priced");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(StreetCommand::Exchange).icon(layout::kBuilding.origin(), ExchangeCommand::Buy);
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 3));  // 771 jeans
+    p.quest_yes(layout::kQuest).close_window().close_window();                            // bought; the week used up
+    p.main_icon(StreetCommand::Transport);
+    p.icon(layout::kMap.origin(), MapCommand::Insurance).quest_yes(layout::kInsure);
+    p.raw().Click(CityNamePoint(3));
+    p.icon(layout::kMap.origin(), MapCommand::Train).shot();  // 1 the price and the question
+    p.quest_yes(layout::kQuest).shot().close_window();        // 2 the welcome
+    p.report_and_end('7');
+    RunResult r = dir.Run({"/R=1"}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.screenshots.size(), 2u);
+
+    auto number = [&](const std::string& pattern, std::size_t* at = nullptr) -> std::vector<long> {
+        const std::regex re(pattern);
+        for (std::size_t i = 0; i < r.trace.size(); ++i) {
+            std::smatch m;
+            if (!std::regex_search(r.trace[i].text, m, re)) continue;
+            if (at) *at = i;
+            std::vector<long> out;
+            for (std::size_t k = 1; k < m.size(); ++k) out.push_back(std::stol(m[k]));
+            return out;
+        }
+        return {};
+    };
+    std::size_t fareAt = 0, totalAt = 0, questionAt = 0;
+    const std::vector<long> note = number("^Проезд (\\d+), багаж (\\d+), страховка (\\d+)$", &fareAt);
+    const std::vector<long> total = number("^Всего (\\d+) монет, в пути 4 нед\\.$", &totalAt);
+    number("^Вы хотите поехать в город Санкт-Брокерск\\?$", &questionAt);
+    const std::vector<long> fare = number("^ проезд +- (\\d+)$"), bag = number("^ провоз багажа +- (\\d+)$");
+    ASSERT_EQ(note.size(), 3u);
+    ASSERT_EQ(total.size(), 1u);
+    ASSERT_EQ(fare.size(), 1u);
+    ASSERT_EQ(bag.size(), 1u);
+    EXPECT_LT(fareAt, questionAt);
+    EXPECT_LT(totalAt, questionAt);
+    // Б. Банкировка (133, 183) to Санкт-Брокерск (261, 219): D = 133, the fare
+    // 3 * 133, the baggage 0.2 * 133 * 771 = 20508.6, insured 22559.46.
+    EXPECT_EQ(note, (std::vector<long>{399, 20508, 2050}));
+    EXPECT_EQ(total[0], 22958);
+    EXPECT_EQ(fare[0], 399);
+    EXPECT_EQ(bag[0], 22559);  // the welcome's baggage is the insured one
+
+    // The greeting's last letter stands inside the welcome, on its colour,
+    // as the space right of the shorter baggage line does.
+    constexpr int kLetter = 8;  // the game's font, pixels a letter
+    auto entry = [&](const std::string& text) {
+        for (const gr::TraceEntry& e : r.trace)
+            if (e.text.find(text) != std::string::npos) return e;
+        ADD_FAILURE() << text;
+        return gr::TraceEntry{};
+    };
+    const gr::TraceEntry greeting = entry("Мы рады приветствовать Вас в г. Санкт-Брокерск");
+    const gr::TraceEntry baggage = entry(" провоз багажа");
+    const Shot welcome = LoadShot(r.screenshots[1]);
+    const int end = greeting.x + kLetter * int(cp866::Utf8ToCp866(greeting.text).size());
+    const int inner = welcome.At(baggage.x + kLetter * int(cp866::Utf8ToCp866(baggage.text).size()) + 2 * kLetter,
+                                 baggage.y + kLetter / 2);
+    EXPECT_EQ(welcome.At(end + 1, greeting.y + kLetter / 2), inner);
+    EXPECT_LE(end, layout::kScreen.right);
 }
 
 // The real program: the map closed, then the city one is in chosen (Б.
