@@ -1,5 +1,7 @@
 #include "screens/agency_screen.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "core/state.h"
 #include "market/agency.h"
 #include "market/agent.h"
+#include "market/travel.h"
 #include "market/world.h"
 #include "platform/handle.h"
 #include "platform/screen.h"
@@ -109,10 +112,24 @@ public:
         Fill(layout::kAgencyLegendRate, kDarkRed);
     }
 
-    void ClearChart() const { Fill(kAgencyChart, kTeal); }
+    void ClearChart() const { Fill(layout::kAgencyChartArea, kTeal); }
 
     // A chart of the six banks: the bars, and each bank's value, rounded, in
     // white on its bar.
+    // One unit's baggage fee to each city by train, in the agency window's
+    // icon bar (room) over the cities' columns, under its head; "" in
+    // place of the figures takes the note away.
+    void Baggage(gr::Rect room, gr::Handle font, const std::vector<std::string>& figures, const AgencyTexts& t) const {
+        std::vector<NoteText> texts;
+        if (!figures.empty()) texts.push_back({{room.left, room.top + layout::kNoteMargin}, t.BaggageHead});
+        for (std::size_t k = 0; k < figures.size(); ++k)
+            texts.push_back({{layout::kAgencyFigures.x + kAgencyCoatStep * int(k),
+                              room.top + layout::kNoteMargin + layout::kNoteLineStep},
+                             figures[k],
+                             true});
+        IconBarNote(room, font, texts);
+    }
+
     void BankChart(ChartValues a, gr::Colour bars) const {
         Gisto(&a, 1, kolCity, kAgencyChart.left, Y(layout::kAgencyBankBarsTop), layout::kAgencyBankBarWidth,
               layout::kAgencyBankBarsHeight, layout::kAgencyBankBarGap, bars, kBlack, 0);
@@ -147,28 +164,39 @@ private:
         gr::DeleteObject(brush);
     }
 
-    // Each unit price, rounded, in black centred on its bar: the offer bars
-    // from the chart's left, the bids' 16 further, 16 wide. Bars side by side
-    // are 16 or 26 pixels apart and prices run to seven digits, so the
-    // figures stand in three rows at the chart's foot, a bar's row after its
-    // left neighbour's, each on the chart's teal so that the bars' frames do
-    // not cross it; a city without an offer or a bid has no bar and no figure.
+    // Each unit price, rounded, in black on the chart's teal (so that the
+    // bars' frames do not cross it), as near its bar's foot as it can stand:
+    // bars side by side are 16 or 26 pixels apart and prices run to seven
+    // digits, so a figure that would touch one already written goes a row
+    // up, and one that would stick out of the chart is moved in. A city
+    // without an offer or a bid has no bar and no figure.
     void PriceFigures(const ChartValues& a) const {
         gr::SetBkMode(dc_, gr::Opaque);
         gr::SetBkColor(dc_, kTeal);
         gr::SetTextColor(dc_, kBlack);
-        gr::SetTextJustify(dc_, gr::CenterText, gr::CenterText);
+        gr::SetTextJustify(dc_, gr::LeftText, gr::TopText);
+        const int bars = layout::kAgencyPriceBarWidth, line = layout::kTextLineHeight;
+        const int foot = kAgencyChart.top + layout::kAgencyPriceBarsHeight;
+        std::vector<gr::Rect> placed;
         for (int bar = 0; bar < 2 * kolCity; ++bar) {
             const int city = bar / 2, bid = bar % 2;
             const double price = a[1 + city + bid * kolCity];
             if (price <= 0) continue;
-            const int bars = layout::kAgencyPriceBarWidth, line = layout::kTextLineHeight;
-            gr::OutTextXY(dc_, kAgencyChart.left + bars / 2 + kAgencyCoatStep * city + bars * bid,
-                          Y(kAgencyChart.top + layout::kAgencyPriceBarsHeight - line / 2 - line * (bar % 3)),
-                          RndText(price));
+            const std::string figure = RndText(price);
+            const int width = gr::TextWidth(dc_, figure) + 2;  // a pixel of teal either side
+            const int centre = kAgencyChart.left + bars / 2 + kAgencyCoatStep * city + bars * bid;
+            const int left = std::clamp(centre - width / 2, kAgencyChart.left, kAgencyChart.right - width);
+            gr::Rect box{left, foot - line, left + width, foot};
+            while (box.top - line >= kAgencyChart.top &&
+                   std::any_of(placed.begin(), placed.end(), [&](const gr::Rect& r) { return Touch(r, box); }))
+                box = {box.left, box.top - line, box.right, box.bottom - line};
+            placed.push_back(box);
+            gr::OutTextXY(dc_, box.left + 1, Y(box.top), figure);
         }
-        gr::SetTextJustify(dc_, gr::LeftText, gr::TopText);
         gr::SetBkMode(dc_, gr::Transparent);
+    }
+    static bool Touch(const gr::Rect& a, const gr::Rect& b) {
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
     }
 
     gr::Handle dc_;
@@ -250,6 +278,16 @@ private:
 
 Analytics::Analytics(Session& session) : session_(session), t_(session.Texts().Agency) {}
 
+std::vector<std::string> Analytics::BaggageFigures() const {
+    const TGameState& g = session_.Game();
+    std::vector<std::string> figures;
+    for (int k = 0; k < kolCity; ++k) {
+        const std::optional<double> fee = BaggagePerUnit(*g.Agent, *g.Country->At(k), Train);
+        figures.push_back(fee ? RndText(*fee) : t_.BaggageHere);
+    }
+    return figures;
+}
+
 void Analytics::AnalizGraph() {
     TGameState& g = session_.Game();
     TAgent& a = *g.Agent;
@@ -265,6 +303,8 @@ void Analytics::AnalizGraph() {
          .icons = 4,
          .save = TwoPageSave});
     GoodsList goods(w, AgencyGoods(), t_);
+    const gr::Rect note = layout::IconBarRoom(w.Placement(), 4);
+    const gr::Handle font = session_.Windows().DefaultFont();
     w.Draw();
     face.Draw(g.CurCity, w.TitleFont(), t_);
     DrawCityKey(w, rows, t_);
@@ -276,6 +316,7 @@ void Analytics::AnalizGraph() {
         if (in.Is(AgencyCommand::CreditRates) || in.Is(AgencyCommand::CurrencyRates)) {
             goods.Show();
             face.ClearChart();
+            face.Baggage(note, font, {}, t_);
             // Short of the fee for a bank's chart, the player is shown out.
             if (!AgencyServes(a.Fortune)) {
                 MessageStr(layout::kMsgHigh, t_.NoMoney);
@@ -305,6 +346,7 @@ void Analytics::AnalizGraph() {
                     w.ShowInTitle(goods.Name(good));
                     PayForInformation(a);
                     face.PriceChart(PriceChart(*g.Country, static_cast<int16_t>(good)));
+                    face.Baggage(note, font, BaggageFigures(), t_);
                 }
                 break;
             case AgencyCommand::Help:

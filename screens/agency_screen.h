@@ -2,6 +2,9 @@
 // The post office, which sells the cities' information windows, and the
 // analytics agency, which sells bar charts comparing the six cities.
 
+#include <string>
+#include <vector>
+
 class Session;
 struct AgencyTexts;
 
@@ -36,6 +39,10 @@ public:
     void AnalizGraph();
 
 private:
+    // One unit's baggage fee from the player's city to each city by train,
+    // rounded, in the country's order; the player's city says so.
+    std::vector<std::string> BaggageFigures() const;
+
     Session& session_;
     const AgencyTexts& t_;
 };

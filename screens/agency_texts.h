@@ -23,6 +23,10 @@
     TEXT(LegendRateBox, "                   █"_cp) /* again in the currency's colour */          \
     TEXT(CityKey, "Города:"_cp)                                                                  \
     SIZE(CityKeyWidth, 30)                                                                       \
+    /* Beside the icons while a good is charted: one unit's baggage fee from the player's city \
+       to each city, by train, under a head; "здесь" for the player's city. */                \
+    TEXT(BaggageHead, "Багаж 1 ед. поездом (авто x2, самолет x3):"_cp)                           \
+    TEXT(BaggageHere, "здесь"_cp)                                                                    \
     /* The rows that turn the pages of a long list of goods. */                                  \
     TEXT(PreviousGoods, "<< предыдущие товары"_cp)                                               \
     TEXT(NextGoods, ">> следующие товары"_cp)                                                    \

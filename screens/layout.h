@@ -164,6 +164,10 @@ inline constexpr gr::Point kAgencyCoats{330, 230};
 inline constexpr int kAgencyCoatStep = 42;
 inline constexpr gr::Rect kAgencyCoatFrame{327, 227, 364, 263};  // the first city's
 inline constexpr gr::Rect kAgencyChart{330, 130, 582, 220};
+// All the charts draw in: the chart, and the row under it where a bar of
+// nothing leaves its frame's line.
+inline constexpr gr::Rect kAgencyChartArea{kAgencyChart.left, kAgencyChart.top, kAgencyChart.right,
+                                           kAgencyChart.bottom + 1};
 inline constexpr int kAgencyBankBarsTop = 120;
 // The banks' bars, and the offers' and bids' bars side by side under the
 // coats of arms.

@@ -164,4 +164,87 @@ TEST(Agency, TheLastGoodOfEveryCatalogueIsCharted) {
     }
 }
 
+// A good of lots costing millions a unit, the rest cheap: its prices run to
+// seven digits.
+std::string ModelWithADearGood() {
+    std::string text = ModelOfGoods(3);
+    const std::string cheap = "100 300\n10 20\n";
+    text.replace(text.find(cheap), cheap.size(), "1 2\n1000000 9000000\n");
+    return text;
+}
+
+// The prices of a dear good, a cheap one and the dear one again: every
+// figure stands inside the chart, none touches another, nothing of the dear
+// good's figures is left beside the cheap good's chart; and over the cities'
+// columns, beside the icons, one unit's baggage fee from Б. Банкировка by
+// train.
+TEST(Agency, PriceFiguresStayInTheChartApartAndTheBaggageIsSaid) {
+    GameDir dir("agency_figures");
+    dir.Write("TASK/dear.dat", ModelWithADearGood());
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(StreetCommand::Agency);
+    AgencyIcon(p, AgencyCommand::GoodsPrices);
+    AgencyGood(p, 1);
+    p.shot();  // 1 the dear good
+    AgencyGood(p, 2);
+    p.shot();  // 2 the cheap one
+    AgencyGood(p, 1);
+    p.key(play::kEsc).close_window();
+    ReportAndEnd(p, "5");
+    RunResult r = dir.Run({"/R=1", "/M=dear.dat"}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.screenshots.size(), 2u);
+    ASSERT_EQ(layout::AgencyWindowY(AgencyListRows(3)), layout::kAgencyTop);  // the face where it stands
+
+    constexpr int kLetter = 8;  // the game's font, pixels a letter
+    const gr::Rect chart = layout::kAgencyChart;
+    auto box = [&](const gr::TraceEntry& e) {
+        return gr::Rect::FromXYWH(e.x, e.y, kLetter * int(cp866::Utf8ToCp866(e.text).size()), layout::kTextLineHeight);
+    };
+    // The figures of each chart, the good's name in the title bar beginning one.
+    std::vector<std::vector<gr::Rect>> charts;
+    for (const gr::TraceEntry& e : r.trace) {
+        if (e.kind == gr::TraceEntry::Kind::Close && !charts.empty()) break;  // the agency left
+        if (e.kind != gr::TraceEntry::Kind::Text) continue;
+        if (e.text.rfind("Товар", 0) == 0 && e.x > chart.left - 100)
+            charts.emplace_back();
+        else if (!charts.empty() && e.x > chart.left - 40 && e.y >= chart.top - layout::kTextLineHeight &&
+                 e.y < chart.bottom)
+            charts.back().push_back(box(e));
+    }
+    ASSERT_EQ(charts.size(), 3u);
+    EXPECT_GE(charts[0].size(), 4u);
+    for (const std::vector<gr::Rect>& figures : charts)
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            const gr::Rect& f = figures[i];
+            EXPECT_TRUE(f.left >= chart.left && f.right <= chart.right && f.top >= chart.top &&
+                        f.bottom <= chart.bottom)
+                << f.left << " " << f.top << " " << f.right;
+            for (std::size_t j = 0; j < i; ++j) {
+                const gr::Rect& g = figures[j];
+                EXPECT_FALSE(f.left < g.right && g.left < f.right && f.top < g.bottom && g.top < f.bottom)
+                    << f.left << " " << f.top << " and " << g.left << " " << g.top;
+            }
+        }
+    // Beside the cheap good's chart only the window's own colour.
+    const Shot cheap = LoadShot(r.screenshots[1]);
+    const uint32_t inner = cheap.At(chart.left - 30, chart.top + 40);
+    for (int y = chart.top; y <= chart.bottom; ++y)
+        for (int x : {chart.left - 3, chart.left - 1, chart.right, chart.right + 8})
+            EXPECT_EQ(cheap.At(x, y), inner) << x << " " << y;
+
+    // Б. Банкировка (133, 183) to Пенза (20, 52): 0.2 * 173 = 34.6; to
+    // Тамбург (304, 12): 0.2 * 242 = 48.4; and so on, each over its city.
+    EXPECT_TRUE(r.Saw("Багаж 1 ед. поездом (авто x2, самолет x3):"));
+    const std::vector<std::string> figures{"35", "48", "здесь", "27", "64", "92"};
+    for (std::size_t k = 0; k < figures.size(); ++k) {
+        bool over = false;
+        for (const gr::TraceEntry& e : r.trace)
+            over = over || (e.text == figures[k] && e.y < layout::kAgencyTop + wm::kFrame + wm::kIconBarHeight &&
+                            box(e).centre().x / 2 == (layout::kAgencyFigures.x + layout::kAgencyCoatStep * int(k)) / 2);
+        EXPECT_TRUE(over) << figures[k];
+    }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "core/start.h"
@@ -202,8 +203,9 @@ TEST(AgencyWindow, FitsTheScreenForEveryCatalogue) {
 }
 
 // Each price stands on its bar, the lowest offer and the highest bid of
-// each city, none where a city has no bar; figures of seven digits on
-// neighbouring bars do not run into one another.
+// each city, none where a city has no bar, moved in only as far as keeps it
+// inside the chart; figures of seven digits on neighbouring bars do not run
+// into one another.
 TEST_F(AgencyScreen, ThePriceChartWritesEachUnitPriceOnItsBar) {
     auto lot = [](double unit) { return std::make_unique<TLot>(1, "x", 10, 10 * unit, 0, 1); };
     const double offers[kolCity] = {1234567, 2345678, 0, 7.4, 3456789, 99};
@@ -223,6 +225,7 @@ TEST_F(AgencyScreen, ThePriceChartWritesEachUnitPriceOnItsBar) {
     std::vector<std::string> texts;
     for (const gr::TraceEntry& e : trace) {
         if (e.text == "Цены на товары") figures.clear();
+        if (e.text.rfind("Багаж", 0) == 0) break;  // the baggage fees beside the icons
         if (!e.text.empty() && e.text.find_first_not_of("0123456789") == std::string::npos) figures.push_back(e);
     }
     for (const gr::TraceEntry& e : figures) texts.push_back(e.text);
@@ -238,10 +241,18 @@ TEST_F(AgencyScreen, ThePriceChartWritesEachUnitPriceOnItsBar) {
         EXPECT_GE(e.y, 130);
         EXPECT_LT(e.y, 220);
     }
-    // On their bars: the centre of each figure on the centre of a bar.
+    // On their bars: the centre of each figure on the centre of a bar, or
+    // as near it as the chart's edges let it stand.
     const int centres[] = {338, 354, 380, 438, 464, 480, 506, 522, 548, 564};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        EXPECT_NEAR((boxes[i].left + boxes[i].right) / 2.0, centres[i], 1.0) << texts[i];
+    const gr::Rect chart = layout::kAgencyChart;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const int half = (boxes[i].right - boxes[i].left) / 2 + 1;
+        EXPECT_NEAR((boxes[i].left + boxes[i].right) / 2.0,
+                    std::clamp(centres[i], chart.left + half, chart.right - half), 1.0)
+            << texts[i];
+        EXPECT_GE(boxes[i].left, chart.left) << texts[i];
+        EXPECT_LE(boxes[i].right, chart.right) << texts[i];
+    }
     for (std::size_t i = 0; i < boxes.size(); ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
             if (boxes[i].top == boxes[j].top) {
@@ -348,7 +359,8 @@ TEST_F(AgencyScreen, EveryWordComesFromTheTable) {
     EXPECT_EQ(NamesDrawn(seen),
               (std::vector<std::string>{"#PostTitle", "#PostLines", "#PostCityKey", "#NoMoney", "#Title", "#Legend",
                                         "#LegendRate", "#LegendRateBox", "#CityKey", "#NextGoods", "#CreditRates",
-                                        "#CurrencyRates", "#Help", "#Prices", "#PreviousGoods"}));
+                                        "#CurrencyRates", "#Help", "#Prices", "#PreviousGoods", "#BaggageHead",
+                                        "#BaggageHere"}));
     EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
 }
 
