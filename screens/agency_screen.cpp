@@ -183,7 +183,8 @@ private:
             const double price = a[1 + city + bid * kolCity];
             if (price <= 0) continue;
             const std::string figure = RndText(price);
-            const int width = gr::TextWidth(dc_, figure) + 2;  // a pixel of teal either side
+            constexpr int kApart = 2;  // pixels of teal either side, between one figure and the next
+            const int width = gr::TextWidth(dc_, figure) + 2 * kApart;
             const int centre = kAgencyChart.left + bars / 2 + kAgencyCoatStep * city + bars * bid;
             const int left = std::clamp(centre - width / 2, kAgencyChart.left, kAgencyChart.right - width);
             gr::Rect box{left, foot - line, left + width, foot};
@@ -191,7 +192,7 @@ private:
                    std::any_of(placed.begin(), placed.end(), [&](const gr::Rect& r) { return Touch(r, box); }))
                 box = {box.left, box.top - line, box.right, box.bottom - line};
             placed.push_back(box);
-            gr::OutTextXY(dc_, box.left + 1, Y(box.top), figure);
+            gr::OutTextXY(dc_, box.left + kApart, Y(box.top), figure);
         }
         gr::SetBkMode(dc_, gr::Transparent);
     }
