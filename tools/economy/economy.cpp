@@ -300,10 +300,10 @@ bool CreditHelps() {
 void TakeTheCredit() {
     TAgent& a = Player();
     TBank& bank = *a.Place->Bank;
-    const std::optional<Loan> loan = GrantCredit(bank, std::trunc(CreditLimit(bank)));
-    if (!loan) return;
-    a.Fortune += loan->Cash;
-    a.Credit += loan->Debt;
+    const LoanBill lent = GrantCredit(bank, std::trunc(CreditLimit(bank)));
+    if (!lent) return;
+    a.Fortune += lent.loan.Cash;
+    a.Credit += lent.loan.Debt;
 }
 
 TDepot& Warehouse() { return *Player().Place->Depot; }
