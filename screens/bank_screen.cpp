@@ -272,11 +272,19 @@ void Bank::InBank(TAgent& a) {
                 if (cash < 0) session_.MoneyOut();
                 break;
             }
+            // A currency deal ends without a letter: the title bar says what
+            // was done until the bank's window is drawn again.
             case BankCommand::BuyCurrency:
-                if (counter.BuyDoll(*this, a, bank).money > 0) session_.MoneyOut();
+                if (const CurrencyDeal d = counter.BuyDoll(*this, a, bank); d.money > 0) {
+                    session_.MoneyOut();
+                    screen.ShowInTitle(t_.Bought + IntText(d.units) + t_.DealUnits + Fix2(d.money) + t_.DealTail);
+                }
                 break;
             case BankCommand::SellCurrency:
-                if (counter.SaleDoll(*this, a, bank).money > 0) session_.MoneyIn();
+                if (const CurrencyDeal d = counter.SaleDoll(*this, a, bank); d.money > 0) {
+                    session_.MoneyIn();
+                    screen.ShowInTitle(t_.Sold + IntText(d.units) + t_.DealUnits + Fix2(d.money) + t_.DealTail);
+                }
                 break;
             case BankCommand::SendMoney: MoveMoney(a, true); break;
             case BankCommand::FetchMoney: MoveMoney(a, false); break;

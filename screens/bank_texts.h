@@ -103,7 +103,12 @@
     TEXT(UnitsCost, " ед. валюты стоят "_cp)                                                     \
     TEXT(UnitsCostTail, " монет."_cp)                                                            \
     TEXT(UnitsHeld, "У Вас "_cp)                                                                 \
-    TEXT(UnitsHeldTail, " ед. валюты."_cp)
+    TEXT(UnitsHeldTail, " ед. валюты."_cp)                                                       \
+    /* A currency deal done, in the bank's title bar: "Куплено 3 ед. валюты за 8697.00 монет." */ \
+    TEXT(Bought, "Куплено "_cp)                                                                  \
+    TEXT(Sold, "Продано "_cp)                                                                    \
+    TEXT(DealUnits, " ед. валюты за "_cp)                                                        \
+    TEXT(DealTail, " монет."_cp)
 // clang-format on
 
 TORV_TEXT_TABLE(BankTexts, TORV_BANK_TEXTS)

@@ -278,3 +278,26 @@ TEST(BankGame, ARefusalSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// A currency deal ends without a letter: the bank's title bar says what was
+// bought or sold, and for how much.
+TEST(BankGame, ACurrencyDealIsToldInTheTitleBar) {
+    GameDir dir("bank_currency_deal");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(StreetCommand::Bank);
+    for (BankCommand c : {BankCommand::BuyCurrency, BankCommand::SellCurrency}) {
+        p.icon(layout::kBuilding.origin(), c);
+        p.raw().Type("3").Key(play::kEnter);
+    }
+    p.close_window();
+    RunResult r = dir.Run({"/R=3"}, &p.script());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    // With /R=3 the bank's rate is 2899.00.
+    EXPECT_EQ(r.Texts("ед. валюты за"), (std::vector<std::string>{"Куплено 3 ед. валюты за 8697.00 монет.",
+                                                                  "Продано 3 ед. валюты за 8697.00 монет."}));
+}
+
+}  // namespace
