@@ -180,7 +180,14 @@ void MessageStr(int X, int Y, const std::string& S, const std::string& Reason) {
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q, const std::string& Note) {
     WindowSystem& ws = WinSys();
     const PaletteType& P = *Pal;
-    const int width = Words().QuestWidth;
+    // A note wider than the room right of the buttons widens the box to the
+    // right, as far as the screen allows; the buttons stay where they are.
+    int width = Words().QuestWidth;
+    if (!Note.empty()) {
+        const int noteRight =
+            wm::QuestButton(false).right + kQuestNoteGap + gr::TextWidth(CurrentWindow()->DCR, Note) + kQuestNoteGap;
+        width = std::max(width, std::min(noteRight, video::kWidth - X));
+    }
     NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame], P[DeskTop],
               P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
