@@ -75,7 +75,7 @@ struct Loan {
 enum class Lending { Lent, NoNumber, OverLimit };
 struct LoanBill {
     Lending result = Lending::NoNumber;
-    Loan loan;
+    Loan loan{};
     explicit operator bool() const { return result == Lending::Lent; }
 };
 LoanBill GrantCredit(TBank& bank, TypedAmount amount);
