@@ -60,15 +60,16 @@ double CreditLimit(const TBank& bank) { return bank.Account == 0 ? 100000 : 10 *
 
 double CreditInterest(const TBank& bank) { return bank.Credit * bank.CredProcent / 100; }
 
-std::optional<Loan> GrantCredit(TBank& bank, TypedAmount amount) {
+LoanBill GrantCredit(TBank& bank, TypedAmount amount) {
     const TMarketState& g = Market();
-    if (!amount || *amount > CreditLimit(bank)) return std::nullopt;
+    if (!amount) return {Lending::NoNumber};
+    if (*amount > CreditLimit(bank)) return {Lending::OverLimit};
     const double v = *amount;
     bank.Credit = v;
     bank.Aktive -= v;
     bank.CredTime = g.CurDay;
     bank.CredYear = int16_t(g.CurYear + 1);
-    return Loan{v, bank.Credit * bank.CredProcent / 100 * TimeCredit + bank.Credit};
+    return {Lending::Lent, Loan{v, bank.Credit * bank.CredProcent / 100 * TimeCredit + bank.Credit}};
 }
 
 double RepayCredit(TBank& bank) {
@@ -77,17 +78,20 @@ double RepayCredit(TBank& bank) {
     return change;
 }
 
-std::optional<double> Deposit(TBank& bank, double Cash, TypedAmount amount) {
-    if (!amount || *amount > Cash || *amount <= 0) return std::nullopt;
+DepositBill Deposit(TBank& bank, double Cash, TypedAmount amount) {
+    if (!amount) return {Depositing::NoNumber};
+    if (*amount > Cash) return {Depositing::OverCash};
+    if (*amount <= 0) return {Depositing::NotPositive};
     const double v = *amount;
     bank.Account += v;
     bank.Aktive += v;
     bank.AccTime = Market().CurDay;
-    return v;
+    return {Depositing::Done, v};
 }
 
 WithdrawalBill Withdraw(TBank& bank, TypedAmount amount) {
-    if (!amount || *amount > bank.Account) return {Withdrawal::NotThere};
+    if (!amount) return {Withdrawal::NoNumber};
+    if (*amount > bank.Account) return {bank.Account > 0 ? Withdrawal::OverDeposit : Withdrawal::NoDeposit};
     const double v = *amount;
     if (v <= 0) return {Withdrawal::Zero};
     bank.Account -= v;
@@ -102,7 +106,8 @@ namespace {
 // their worth at the bank's rate.
 template <class Enough>
 CurrencyBill Deal(const TBank& bank, TypedAmount amount, Enough enough) {
-    if (!amount || *amount <= 0) return {Currency::BadAmount};
+    if (!amount) return {Currency::NoNumber};
+    if (*amount <= 0) return {Currency::NotPositive};
     const double v = *amount;
     if (!enough(v)) return {Currency::NotEnough};
     return {Currency::Done, v, v * bank.DollCost};
@@ -124,21 +129,22 @@ Transfer MayTransfer(const TBank& from, const TBank& to) {
     return Transfer::Allowed;
 }
 
-std::optional<double> TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount) {
-    if (!amount || *amount > from.Account) return std::nullopt;
+TransferBill TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount) {
+    if (!amount) return {Sending::NoNumber};
+    if (*amount > from.Account) return {Sending::OverDeposit};
     const double v = *amount;
     const double arrives = (1 - TransferCommission) * v;
     to.Account += arrives;
     from.Account -= v;
     a.Account = a.Account - v + arrives;
-    return TransferCommission * v;
+    return {Sending::Sent, TransferCommission * v};
 }
 
-std::optional<double> DepositCash(TAgent& a, TBank& bank, TypedAmount amount) {
-    const std::optional<double> put = Deposit(bank, a.Fortune, amount);
-    if (!put) return std::nullopt;
-    a.Fortune -= *put;
-    a.Account += *put;
+DepositBill DepositCash(TAgent& a, TBank& bank, TypedAmount amount) {
+    const DepositBill put = Deposit(bank, a.Fortune, amount);
+    if (!put) return put;
+    a.Fortune -= put.Amount;
+    a.Account += put.Amount;
     return put;
 }
 
@@ -150,12 +156,12 @@ WithdrawalBill WithdrawCash(TAgent& a, TBank& bank, TypedAmount amount) {
     return w;
 }
 
-std::optional<double> BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount) {
-    const std::optional<Loan> loan = GrantCredit(bank, amount);
-    if (!loan) return std::nullopt;
-    a.Fortune += loan->Cash;
-    a.Credit += loan->Debt;
-    return loan->Cash;
+LoanBill BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount) {
+    const LoanBill lent = GrantCredit(bank, amount);
+    if (!lent) return lent;
+    a.Fortune += lent.loan.Cash;
+    a.Credit += lent.loan.Debt;
+    return lent;
 }
 
 double RepayCreditEarly(TAgent& a, TBank& bank) {

@@ -70,33 +70,47 @@ struct Loan {
     double Debt = 0;
 };
 // Lends the amount if it is a number within the limit; the credit falls due
-// on today's day a year later. None (and nothing changed) if the bank cannot
-// give it.
-std::optional<Loan> GrantCredit(TBank& bank, TypedAmount amount);
+// on today's day a year later. Refused (and nothing changed), why: no number
+// typed, or more than the limit.
+enum class Lending { Lent, NoNumber, OverLimit };
+struct LoanBill {
+    Lending result = Lending::NoNumber;
+    Loan loan{};
+    explicit operator bool() const { return result == Lending::Lent; }
+};
+LoanBill GrantCredit(TBank& bank, TypedAmount amount);
 // Repays the outstanding credit now, with the full year's interest, whatever
 // the cash; the credit is cleared. Returns what the cash and the debt change
 // by: -(credit + interest).
 double RepayCredit(TBank& bank);
 
 // Deposit of the amount out of Cash: accepted when it is a number above 0
-// and no more than the cash; the amount put in, none when refused. Every
+// and no more than the cash; the amount put in, or why not (then 0). Every
 // deposit moves the interest day to today.
-std::optional<double> Deposit(TBank& bank, double Cash, TypedAmount amount);
+enum class Depositing { Done, NoNumber, NotPositive, OverCash };
+struct DepositBill {
+    Depositing result = Depositing::NoNumber;
+    double Amount = 0;
+    explicit operator bool() const { return result == Depositing::Done; }
+};
+DepositBill Deposit(TBank& bank, double Cash, TypedAmount amount);
 
 // A withdrawal from the deposit: Done with the amount taken out, or why not
-// (the amount then 0).
-enum class Withdrawal { Done, NotThere, Zero };
+// (the amount then 0): no number typed, no deposit in this bank, more than
+// the deposit, or nothing asked for.
+enum class Withdrawal { Done, NoNumber, NoDeposit, OverDeposit, Zero };
 struct WithdrawalBill {
-    Withdrawal result = Withdrawal::NotThere;
+    Withdrawal result = Withdrawal::NoNumber;
     double Amount = 0;
 };
 WithdrawalBill Withdraw(TBank& bank, TypedAmount amount);
 
 // A currency deal: Done with the units and their worth at the bank's rate,
-// or why not (both then 0).
-enum class Currency { Done, BadAmount, NotEnough };
+// or why not (both then 0): no number typed, no units asked for, or not
+// enough cash (buying) or currency (selling).
+enum class Currency { Done, NoNumber, NotPositive, NotEnough };
 struct CurrencyBill {
-    Currency result = Currency::BadAmount;
+    Currency result = Currency::NoNumber;
     double Units = 0;
     double Money = 0;
 };
@@ -113,9 +127,15 @@ constexpr double TransferCommission = 0.005;
 enum class Transfer { Allowed, SameCity, NoMillion };
 Transfer MayTransfer(const TBank& from, const TBank& to);
 // Sends the amount from one deposit to the other; the player's deposit
-// total loses the commission, which is returned. None (nothing changed) when
-// the amount is not a number or more than the sending deposit.
-std::optional<double> TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount);
+// total loses the commission, which is returned. Refused (nothing changed),
+// why: no number typed, or more than the sending deposit.
+enum class Sending { Sent, NoNumber, OverDeposit };
+struct TransferBill {
+    Sending result = Sending::NoNumber;
+    double Fee = 0;
+    explicit operator bool() const { return result == Sending::Sent; }
+};
+TransferBill TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAmount amount);
 
 // The player at the bank. Each operation takes the amount the player typed,
 // lets the bank's rule above decide, and moves the money on the player's side
@@ -123,12 +143,12 @@ std::optional<double> TransferDeposit(TBank& from, TBank& to, TAgent& a, TypedAm
 // credit debt (Credit) and the currency (Valute). Refused, nothing moves.
 
 // A deposit out of the cash: the amount put in.
-std::optional<double> DepositCash(TAgent& a, TBank& bank, TypedAmount amount);
+DepositBill DepositCash(TAgent& a, TBank& bank, TypedAmount amount);
 // A withdrawal into the cash.
 WithdrawalBill WithdrawCash(TAgent& a, TBank& bank, TypedAmount amount);
 // A credit into the cash, its debt with the interest added to the player's:
-// the amount lent.
-std::optional<double> BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount);
+// the loan.
+LoanBill BorrowCredit(TAgent& a, TBank& bank, TypedAmount amount);
 // The credit repaid now out of the cash (which may go negative): the change
 // of the cash, -(credit + interest).
 double RepayCreditEarly(TAgent& a, TBank& bank);

@@ -72,10 +72,10 @@ DepotStore StoreOwnLot(TAgent& a, TDepot& depot, int k) {
 TakeOutBill TakeOutLot(TAgent& a, TDepot& depot, int k) {
     TakeOutBill bill;
     const double fee = depot.StorageFee(k);
+    bill.Fee = fee;
     std::unique_ptr<TLot> lot = depot.LoadFromDepot(k, a.Fortune);
     if (!lot) return bill;
     a.Fortune -= fee;
-    bill.Fee = fee;
     bill.Volume = lot->VolumeBatch;
     if (a.LotCollHave->Count() < a.LotCollHave->Limit()) {
         a.LotCollHave->Insert(std::move(lot));

@@ -68,7 +68,8 @@ DepotStore StoreOwnLot(TAgent& a, TDepot& depot, int k);
 // Taking out stored lot k: the fee leaves the cash; the lot joins the
 // player's lots, or, when the player already carries 10, goes back into the
 // warehouse with a new storage start (the fee is not returned). Without the
-// cash for the fee nothing changes. Fee and Volume are the bill's figures.
+// cash for the fee nothing changes. Fee and Volume are the bill's figures;
+// refused, Fee is the fee the cash did not exceed.
 enum class TakeOut { Taken, PutBack, NoMoney };
 struct TakeOutBill {
     TakeOut result = TakeOut::NoMoney;

@@ -1,5 +1,7 @@
 #include "market/stock.h"
 
+#include <algorithm>
+
 #include "market/agent.h"
 #include "market/market_state.h"
 #include "market/world.h"
@@ -102,14 +104,19 @@ Purchase BuyOffered(TAgent& a, int Index) {
     return Purchase::Bought;
 }
 
-std::optional<double> SellOwnLot(TAgent& a, int Index, const TStock::Accept& accept) {
+SaleBill SellOwnLot(TAgent& a, int Index, const TStock::Accept& accept) {
     TLot& lot = *a.LotCollHave->At(Index);
+    const TLotColl& wanted = *a.Place->Stock->LotCollDemand;
+    bool buyer = false;
+    for (int i = 0; i < wanted.Count(); ++i) buyer = buyer || wanted.At(i)->Num == lot.Num;
     const std::optional<double> cash = a.Place->Stock->SaleLot(lot, accept);
-    if (!cash) return std::nullopt;
+    if (!cash) return {buyer ? Sale::Declined : Sale::NoBuyer};
     a.Fortune += *cash;
     if (lot.VolumeBatch == 0) a.LotCollHave->FreeItem(&lot);
-    return cash;
+    return {Sale::Sold, *cash};
 }
+
+double UnitsSold(const TLot& Lot, const TLot& wanted) { return std::min(Lot.VolumeBatch, wanted.VolumeBatch); }
 
 double ClearOwnLot(TAgent& a, int Index) {
     TLot* lot = a.LotCollHave->At(Index);

@@ -64,8 +64,19 @@ Purchase BuyOffered(TAgent& a, int Index);
 
 // Selling the player's lot Index to the buyers (SaleLot, with accept deciding
 // on each offer): on a sale the money received joins the cash and a sold-out
-// lot leaves the player's lots; none when nothing was sold.
-std::optional<double> SellOwnLot(TAgent& a, int Index, const TStock::Accept& accept);
+// lot leaves the player's lots. Nothing sold, why: no buyer of its kind, or
+// every offer declined.
+enum class Sale { Sold, NoBuyer, Declined };
+struct SaleBill {
+    Sale result = Sale::NoBuyer;
+    double Cash = 0;
+    explicit operator bool() const { return result == Sale::Sold; }
+};
+SaleBill SellOwnLot(TAgent& a, int Index, const TStock::Accept& accept);
+
+// The units of Lot that a sale into the wanted lot takes: all of them, or as
+// many as the buyers still want.
+double UnitsSold(const TLot& Lot, const TLot& wanted);
 
 // Clearance: the player's lot Index goes to nobody for half its cost, which
 // joins the cash and is returned. The exchange's lists are not touched.

@@ -60,6 +60,12 @@ void Bank::ShowDeal(const TBank& bank) {
 
 void Bank::CloseInfo() { info_.reset(); }
 
+// Why what was typed is no amount: nothing typed, or too many digits.
+std::string Bank::NoNumber(const std::string& typed) const { return typed.empty() ? t_.NothingTyped : t_.TooLong; }
+
+// The deposit of a bank, as a refusal's reason: "На счету 5000.00 монет."
+std::string Bank::DepositLine(const TBank& bank) const { return t_.DepositHead + Fix2(bank.Account) + t_.DepositTail; }
+
 void Bank::Inform(const std::string& key, gr::Rect placement, const std::vector<std::string>& lines) {
     Window letter =
         session_.Windows().Open({.key = key, .placement = placement, .title = t_.Information, .lines = lines});
@@ -74,12 +80,18 @@ double Bank::TakeCredit(TAgent& a, TBank& bank) {
     if (bank.Credit == 0) {
         // The offer: "100000", or int(10 x deposit).
         if (const auto typed = SelectNum(layout::kBankEntry, t_.CreditPrompt, IntText(CreditLimit(bank)))) {
-            if (const std::optional<double> lent = BorrowCredit(a, bank, AmountOf(*typed))) {
-                cash = *lent;
-                ShowDeal(bank);
-                Inform("bank", layout::kCreditGranted, lines_.CreditGranted(bank, *typed));
-            } else {
-                MessageStr(layout::kMsgBank, t_.CreditRefused);
+            const LoanBill lent = BorrowCredit(a, bank, AmountOf(*typed));
+            switch (lent.result) {
+                case Lending::Lent:
+                    cash = lent.loan.Cash;
+                    ShowDeal(bank);
+                    Inform("bank", layout::kCreditGranted, lines_.CreditGranted(bank, *typed));
+                    break;
+                case Lending::NoNumber: MessageStr(layout::kMsgBank, t_.CreditRefused, NoNumber(*typed)); break;
+                case Lending::OverLimit:
+                    MessageStr(layout::kMsgBank, t_.CreditRefused,
+                               t_.LimitHead + IntText(CreditLimit(bank)) + t_.LimitTail);
+                    break;
             }
         }
     } else {
@@ -102,12 +114,18 @@ double Bank::PutAccount(TAgent& a, TBank& bank) {
     double amount = 0;
     PutInfo(bank);
     if (const auto typed = SelectNum(layout::kBankEntry, t_.DepositPrompt)) {
-        if (const std::optional<double> put = DepositCash(a, bank, AmountOf(*typed))) {
-            amount = *put;
-            ShowDeal(bank);
-            MessageStr(layout::kMsgBank, t_.Deposited + *typed);
-        } else {
-            MessageStr(layout::kMsgBankRefused, t_.NoSuchCash);
+        const DepositBill put = DepositCash(a, bank, AmountOf(*typed));
+        amount = put.Amount;
+        switch (put.result) {
+            case Depositing::Done:
+                ShowDeal(bank);
+                MessageStr(layout::kMsgBank, t_.Deposited + *typed);
+                break;
+            case Depositing::NoNumber: MessageStr(layout::kMsgBankRefused, t_.NoSuchCash, NoNumber(*typed)); break;
+            case Depositing::NotPositive: MessageStr(layout::kMsgBankRefused, t_.NoSuchCash, t_.NotPositive); break;
+            case Depositing::OverCash:
+                MessageStr(layout::kMsgBankRefused, t_.NoSuchCash, t_.CashHead + Fix2(a.Fortune) + t_.CashTail);
+                break;
         }
     }
     CloseInfo();
@@ -125,7 +143,11 @@ double Bank::GetAccount(TAgent& a, TBank& bank) {
                 ShowDeal(bank);
                 MessageStr(layout::kMsgBank, t_.Withdrawn + *typed);
                 break;
-            case Withdrawal::NotThere: MessageStr(layout::kMsgBankRefused, t_.NoSuchDeposit); break;
+            case Withdrawal::NoNumber: MessageStr(layout::kMsgBankRefused, t_.NoSuchDeposit, NoNumber(*typed)); break;
+            case Withdrawal::NoDeposit: MessageStr(layout::kMsgBankRefused, t_.NoSuchDeposit, t_.NoDepositHere); break;
+            case Withdrawal::OverDeposit:
+                MessageStr(layout::kMsgBankRefused, t_.NoSuchDeposit, DepositLine(bank));
+                break;
             case Withdrawal::Zero: MessageStr(layout::kMsgBankRefused, t_.ZeroAmount); break;
         }
     }
@@ -136,30 +158,37 @@ double Bank::GetAccount(TAgent& a, TBank& bank) {
 // The currency dialog of a purchase or a sale: the units asked for, the
 // rule's answer, and a refusal in the bank's words. A cancelled or refused
 // deal moves nothing.
-template <typename Rule>
+template <typename Rule, typename Short>
 CurrencyDeal Bank::CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std::string& badAmount,
-                                  Rule rule) {
+                                  Rule rule, Short lacking) {
     CurrencyDeal deal;
     PutInfo(bank);
     if (const auto typed = SelectNum(layout::kBankEntry, prompt)) {
-        const CurrencyBill bill = rule(a, bank, AmountOf(*typed));
+        const std::optional<double> units = AmountOf(*typed);
+        const CurrencyBill bill = rule(a, bank, units);
         deal = {bill.Units, bill.Money};
         switch (bill.result) {
             case Currency::Done: break;
-            case Currency::BadAmount: MessageStr(layout::kMsgHigh, badAmount); break;
-            case Currency::NotEnough: MessageStr(layout::kMsgHigh, t_.NotEnough); break;
+            case Currency::NoNumber: MessageStr(layout::kMsgHigh, badAmount, NoNumber(*typed)); break;
+            case Currency::NotPositive: MessageStr(layout::kMsgHigh, badAmount, t_.NotPositive); break;
+            case Currency::NotEnough: MessageStr(layout::kMsgHigh, t_.NotEnough, lacking(*units)); break;
         }
     }
     CloseInfo();
     return deal;
 }
 
+// Short of cash, the bank says what the units cost; short of currency, how
+// much of it the player has.
 CurrencyDeal Bank::BuyDoll(TAgent& a, TBank& bank) {
-    return CurrencyDialog(a, bank, t_.BuyPrompt, t_.CannotSell, BuyDollars);
+    return CurrencyDialog(a, bank, t_.BuyPrompt, t_.CannotSell, BuyDollars, [&](double units) {
+        return IntText(units) + t_.UnitsCost + Fix2(units * bank.DollCost) + t_.UnitsCostTail;
+    });
 }
 
 CurrencyDeal Bank::SaleDoll(TAgent& a, TBank& bank) {
-    return CurrencyDialog(a, bank, t_.SellPrompt, t_.CannotBuy, SellDollars);
+    return CurrencyDialog(a, bank, t_.SellPrompt, t_.CannotBuy, SellDollars,
+                          [&](double) { return t_.UnitsHeld + IntText(a.Valute) + t_.UnitsHeldTail; });
 }
 
 // The transfer window, one icon per city: money sent to the city chosen
@@ -187,20 +216,21 @@ void Bank::MoveMoney(TAgent& a, bool outward) {
         const auto [from, to] = TransferWith(a, city, outward);
         switch (MayTransfer(from, to)) {
             case Transfer::SameCity: MessageStr(layout::kMsgHigh, t_.SameCity); continue;
-            case Transfer::NoMillion: MessageStr(layout::kMsgHigh, t_.NoMillion); continue;
+            case Transfer::NoMillion: MessageStr(layout::kMsgHigh, t_.NoMillion, DepositLine(from)); continue;
             case Transfer::Allowed: break;
         }
         if (!Quest(layout::kQuestHigh, (outward ? t_.SendTo : t_.SendFrom) + city.Name + t_.TransferQuestionTail))
             continue;
         const auto typed = SelectNum(layout::kBankEntry, t_.TransferPrompt, IntText(from.Account));
         if (!typed) continue;
-        const std::optional<double> fee = TransferDeposit(from, to, a, AmountOf(*typed));
-        if (!fee) {
-            MessageStr(layout::kMsgHigh, t_.NoSuchTransfer);
+        const TransferBill sent = TransferDeposit(from, to, a, AmountOf(*typed));
+        if (!sent) {
+            MessageStr(layout::kMsgHigh, t_.NoSuchTransfer,
+                       sent.result == Sending::NoNumber ? NoNumber(*typed) : DepositLine(from));
             continue;
         }
         Inform("ni", layout::kTransferDone,
-               {outward ? t_.TransferredTo + city.Name : t_.TransferredHere, t_.Fee + IntText(*fee) + t_.FeeTail});
+               {outward ? t_.TransferredTo + city.Name : t_.TransferredHere, t_.Fee + IntText(sent.Fee) + t_.FeeTail});
     } while (in.event != WindowEvent::Closed);
 }
 
@@ -242,11 +272,19 @@ void Bank::InBank(TAgent& a) {
                 if (cash < 0) session_.MoneyOut();
                 break;
             }
+            // A currency deal ends without a letter: the title bar says what
+            // was done until the bank's window is drawn again.
             case BankCommand::BuyCurrency:
-                if (counter.BuyDoll(*this, a, bank).money > 0) session_.MoneyOut();
+                if (const CurrencyDeal d = counter.BuyDoll(*this, a, bank); d.money > 0) {
+                    session_.MoneyOut();
+                    screen.ShowInTitle(t_.Bought + IntText(d.units) + t_.DealUnits + Fix2(d.money) + t_.DealTail);
+                }
                 break;
             case BankCommand::SellCurrency:
-                if (counter.SaleDoll(*this, a, bank).money > 0) session_.MoneyIn();
+                if (const CurrencyDeal d = counter.SaleDoll(*this, a, bank); d.money > 0) {
+                    session_.MoneyIn();
+                    screen.ShowInTitle(t_.Sold + IntText(d.units) + t_.DealUnits + Fix2(d.money) + t_.DealTail);
+                }
                 break;
             case BankCommand::SendMoney: MoveMoney(a, true); break;
             case BankCommand::FetchMoney: MoveMoney(a, false); break;

@@ -65,9 +65,12 @@ public:
 private:
     void ShowDeal(const TBank& bank);
     void CloseInfo();
-    template <typename Rule>
+    std::string NoNumber(const std::string& typed) const;
+    std::string DepositLine(const TBank& bank) const;
+    // lacking(units) says why the units typed are more than the player has.
+    template <typename Rule, typename Short>
     CurrencyDeal CurrencyDialog(TAgent& a, TBank& bank, const std::string& prompt, const std::string& badAmount,
-                                Rule rule);
+                                Rule rule, Short lacking);
     void MoveMoney(TAgent& a, bool outward);
     void Help();
 

@@ -86,7 +86,29 @@
     TEXT(TransferredTo, "Деньги переведены на Ваш счет в г. "_cp)                                \
     TEXT(TransferredHere, "Деньги переведены на Ваш счет в нашем банке"_cp)                      \
     TEXT(Fee, "Взыскан коммисионный сбор "_cp)                                                   \
-    TEXT(FeeTail, " монет."_cp)
+    TEXT(FeeTail, " монет."_cp)                                                                  \
+    /* Why the bank refused, on the line after its answer: "Банк дает кредит не более 100000   \
+       монет.", "Наличных у Вас 1000.00 монет.", "На счету 5000.00 монет.", "10 ед. валюты      \
+       стоят 12345.60 монет.", "У Вас 5 ед. валюты." */                                         \
+    TEXT(NothingTyped, "Вы не набрали сумму."_cp)                                                \
+    TEXT(TooLong, "В таком числе слишком много цифр."_cp)                                       \
+    TEXT(NotPositive, "Сумма должна быть больше нуля."_cp)                                       \
+    TEXT(LimitHead, "Банк дает кредит не более "_cp)                                             \
+    TEXT(LimitTail, " монет."_cp)                                                                \
+    TEXT(CashHead, "Наличных у Вас "_cp)                                                         \
+    TEXT(CashTail, " монет."_cp)                                                                 \
+    TEXT(NoDepositHere, "В нашем банке у Вас нет счета."_cp)                                     \
+    TEXT(DepositHead, "На счету "_cp)                                                            \
+    TEXT(DepositTail, " монет."_cp)                                                              \
+    TEXT(UnitsCost, " ед. валюты стоят "_cp)                                                     \
+    TEXT(UnitsCostTail, " монет."_cp)                                                            \
+    TEXT(UnitsHeld, "У Вас "_cp)                                                                 \
+    TEXT(UnitsHeldTail, " ед. валюты."_cp)                                                       \
+    /* A currency deal done, in the bank's title bar: "Куплено 3 ед. валюты за 8697.00 монет." */ \
+    TEXT(Bought, "Куплено "_cp)                                                                  \
+    TEXT(Sold, "Продано "_cp)                                                                    \
+    TEXT(DealUnits, " ед. валюты за "_cp)                                                        \
+    TEXT(DealTail, " монет."_cp)
 // clang-format on
 
 TORV_TEXT_TABLE(BankTexts, TORV_BANK_TEXTS)

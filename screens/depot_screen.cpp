@@ -65,18 +65,23 @@ void Warehouse::StoreDialog(TAgent& a, TDepot& depot) {
     WindowEvent event = WindowEvent::None;
     do {
         lots.Draw();
+        lots.WriteAfterLine(0, t_.PerDay);
         const int k = table_.Choose(lots, layout::kLotRowsBelowText, rows);
         if (k > 0) {
             const DepotStore stored = StoreOwnLot(a, depot, k - 1);
             // A full warehouse says so, and then that its room is too small
-            // as well.
+            // as well; the second message says why.
             if (stored == DepotStore::Full) MessageStr(layout::kMsgDepotHigh, t_.Full);
-            if (stored != DepotStore::Stored) MessageStr({t_.TooLargeX, layout::kMsgDepotTooBig.y}, t_.TooLarge);
+            if (stored != DepotStore::Stored)
+                MessageStr({t_.TooLargeX, layout::kMsgDepotTooBig.y}, t_.TooLarge,
+                           stored == DepotStore::Full ? t_.LotsHead + IntText(kDepotLots) + t_.LotsTail
+                                                      : t_.VolumeHead + IntText(depot.Volume) + t_.VolumeTail);
             rows = table_.Rows(*a.LotCollHave);
             // Lots left: chosen from again at once, the next click on a row
             // stores. The last one stored leaves the table empty at once.
             if (rows.size() > 0) continue;
             lots.Draw();
+            lots.WriteAfterLine(0, t_.PerDay);
             table_.Show(lots, layout::kLotRowsBelowText, rows);
         }
         event = lots.Next();
@@ -111,11 +116,14 @@ void Warehouse::TakeOutDialog(TAgent& a, TDepot& depot) {
         if (k > 0) {
             const TakeOutBill bill = TakeOutLot(a, depot, k - 1);
             if (bill.result == TakeOut::NoMoney) {
-                MessageStr(layout::kMsgHigh, t_.NoCashForFee);
+                MessageStr(layout::kMsgHigh, t_.NoCashForFee,
+                           t_.FeeDue + Fix2(bill.Fee) + t_.FeeCash + Fix2(a.Fortune) + t_.FeeCashTail);
             } else {
                 session_.MoneyOut();
                 Bill(bill);
-                if (bill.result == TakeOut::PutBack) MessageStr(layout::kMsgLong, t_.PutBack);
+                if (bill.result == TakeOut::PutBack)
+                    MessageStr(layout::kMsgLong, t_.PutBack,
+                               t_.CarriedHead + IntText(a.LotCollHave->Limit()) + t_.CarriedTail);
             }
             rows = table_.Rows(*depot.LotColl);
             if (rows.size() > 0) continue;  // chosen from again at once
@@ -128,7 +136,8 @@ void Warehouse::TakeOutDialog(TAgent& a, TDepot& depot) {
 }
 
 void Warehouse::InsuranceDialog(TAgent& a, TDepot& depot) {
-    if (!Quest({t_.InsureX, layout::kDepotInsure.y}, t_.InsureQuestion)) {
+    if (!Quest({t_.InsureX, layout::kDepotInsure.y}, t_.InsureQuestion,
+               t_.InsuranceFeeHead + IntText(kInsuranceFee) + t_.InsuranceFeeTail)) {
         CancelInsurance(depot);
         return;
     }
@@ -153,6 +162,7 @@ void Warehouse::PutInfo(TDepot& depot) {
                                                FeeLine(t_.InfoFee, depot), rows.size() > 0 ? t_.Goods : t_.NoGoods}});
     if (!info) return;
     info->Draw();
+    info->WriteAfterLine(1, t_.PerDay);
     table_.Show(*info, layout::kLotRowsDepotInfo, rows);
     while (info->Next() != WindowEvent::Closed) {
     }

@@ -40,7 +40,23 @@
     TEXT(Places, " мест."_cp)                                                                    \
     TEXT(InfoFee, "Стоимость хранения "_cp)                                                      \
     TEXT(Goods, "В нем Вы имеете следующие товары:"_cp)                                          \
-    TEXT(NoGoods, "В этом складе не хранятся Ваши товары.."_cp)
+    TEXT(NoGoods, "В этом складе не хранятся Ваши товары.."_cp)                                  \
+    /* After the fee rate, on its line: it is a day's fee. */                                    \
+    TEXT(PerDay, " (в день)"_cp)                                                                 \
+    /* Beside the insurance question: "Взнос 5000 монет." */                                    \
+    TEXT(InsuranceFeeHead, "Взнос "_cp)                                                          \
+    TEXT(InsuranceFeeTail, " монет."_cp)                                                         \
+    /* Why, on the line after the warehouse's answer: "Склад берет партии не более 1000000 единиц.",      \
+       "На складе уже 15 партий.", "Плата 700.00, а у Вас 500.00 монет.", "У Вас уже 10 лотов." */ \
+    TEXT(VolumeHead, "Склад берет партии не более "_cp)                                          \
+    TEXT(VolumeTail, " единиц."_cp)                                                              \
+    TEXT(LotsHead, "На складе уже "_cp)                                                          \
+    TEXT(LotsTail, " партий."_cp)                                                                \
+    TEXT(FeeDue, "Плата "_cp)                                                                    \
+    TEXT(FeeCash, ", а у Вас "_cp)                                                               \
+    TEXT(FeeCashTail, " монет."_cp)                                                              \
+    TEXT(CarriedHead, "У Вас уже "_cp)                                                           \
+    TEXT(CarriedTail, " лотов."_cp)
 // clang-format on
 
 TORV_TEXT_TABLE(DepotTexts, TORV_DEPOT_TEXTS)

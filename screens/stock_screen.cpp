@@ -15,14 +15,15 @@ namespace {
 constexpr const char* kIcons = "s";      // menus1.bmp .. menus4.bmp
 constexpr const char* kInfoIcons = "l";  // the information's menul1.bmp, menul2.bmp
 
+// The cash as the exchange writes it: 0.00 when there is none or a debt.
+std::string CashFigure(double fortune) { return fortune > 0 ? Fix2(fortune) : "0.00"; }
+
 }  // namespace
 
 Exchange::Exchange(Session& session)
     : session_(session), t_(session.Texts().Exchange), table_(session.Texts().LotTable) {}
 
-std::string Exchange::CashLine(double fortune) const {
-    return t_.CashHead + (fortune > 0 ? Fix2(fortune) : "0.00") + t_.CashTail;
-}
+std::string Exchange::CashLine(double fortune) const { return t_.CashHead + CashFigure(fortune) + t_.CashTail; }
 
 void Exchange::InStock(TAgent& a) {
     Window stock = session_.Windows().Open({.key = "stock",
@@ -75,8 +76,17 @@ void Exchange::Buy(TAgent& a) {
         if (k > 0) {
             switch (BuyOffered(a, k - 1)) {
                 case Purchase::Bought: session_.MoneyOut(); break;
-                case Purchase::NoRoom: MessageStr(layout::kMsgLong, t_.NoRoom); break;
-                case Purchase::NoMoney: MessageStr(layout::kMsg, t_.NoDeal); break;
+                case Purchase::NoRoom:
+                    MessageStr(layout::kMsgLong, t_.NoRoom,
+                               t_.FullHead + IntText(a.LotCollHave->Limit()) + t_.FullTail);
+                    break;
+                case Purchase::NoMoney: {
+                    const TLot& lot = *stock.LotCollHave->At(k - 1);  // the refused lot stays where it was
+                    MessageStr(
+                        layout::kMsg, t_.NoDeal,
+                        t_.PriceHead + Fix2(lot.CostBatch) + t_.PriceCash + CashFigure(a.Fortune) + t_.PriceTail);
+                    break;
+                }
             }
             rows = table_.Rows(*stock.LotCollHave);
             // Offers left: drawn and chosen from again at once, so that the
@@ -111,8 +121,14 @@ void Exchange::Sell(TAgent& a) {
         {.key = "lotin", .placement = layout::kMine, .title = t_.MineTitle, .lines = table_.Head()});
     lots.Draw();
     // Each buyer of the kind is offered to the player in turn.
-    const auto askToSell = [this](int, const TLot& buyer) {
-        return Quest(layout::kSaleQuest, t_.SaleHead + Fix2(buyer.CostBatch / buyer.VolumeBatch) + t_.SaleTail);
+    // When the buyers take only part of the lot, the question says how much.
+    int chosen = 0;
+    const auto askToSell = [&](int, const TLot& buyer) {
+        const TLot& lot = *a.LotCollHave->At(chosen);
+        const double taken = UnitsSold(lot, buyer);
+        const std::string note =
+            taken < lot.VolumeBatch ? t_.TakenHead + IntText(taken) + t_.TakenOf + IntText(lot.VolumeBatch) : "";
+        return Quest(layout::kSaleQuest, t_.SaleHead + Fix2(buyer.CostBatch / buyer.VolumeBatch) + t_.SaleTail, note);
     };
     // Both tables as a sale left them, the player's lots in front: true when
     // both have rows left, to be drawn and chosen from again at once.
@@ -137,8 +153,11 @@ void Exchange::Sell(TAgent& a) {
         if (k > 0) {
             // Whatever the answer, the next click on a row acts at once.
             if (!Quest(layout::kQuest, t_.SellQuestion)) continue;
-            if (!SellOwnLot(a, k - 1, askToSell)) {
-                MessageStr(layout::kMsgBank, t_.NoDeal);
+            chosen = k - 1;
+            const SaleBill sale = SellOwnLot(a, chosen, askToSell);
+            if (!sale) {
+                MessageStr(layout::kMsgBank, t_.NoDeal,
+                           sale.result == Sale::NoBuyer ? t_.NoBuyerOfKind : t_.AllDeclined);
                 continue;
             }
             session_.MoneyIn();

@@ -18,6 +18,19 @@
     TEXT(BuyQuestion, " Вы покупаете этот лот?"_cp)                                              \
     TEXT(NoRoom, "Сожалеем, но на сегодня торги закончены."_cp)                                  \
     TEXT(NoDeal, "Сделка не состоялась."_cp)                                                     \
+    /* Why a deal did not take place, on the line after the message: "Лот стоит 27340.00, а у    \
+       Вас 1000.00 монет." */                                                                    \
+    TEXT(PriceHead, "Лот стоит "_cp)                                                             \
+    TEXT(PriceCash, ", а у Вас "_cp)                                                             \
+    TEXT(PriceTail, " монет."_cp)                                                                \
+    /* "У Вас уже 10 лотов - больше не увезти." */                                               \
+    TEXT(FullHead, "У Вас уже "_cp)                                                              \
+    TEXT(FullTail, " лотов - больше не увезти."_cp)                                              \
+    TEXT(NoBuyerOfKind, "На бирже нет покупателей на этот товар."_cp)                            \
+    TEXT(AllDeclined, "Вы отказались от всех предложений."_cp)                                   \
+    /* Beside the buyer's price, when the buyers take only part of the lot: "Берут 274 из 295". */ \
+    TEXT(TakenHead, "Берут "_cp)                                                                 \
+    TEXT(TakenOf, " из "_cp)                                                                     \
     /* Selling and clearance. */                                                                 \
     TEXT(NoGoods, "У вас нет товара для продажи !"_cp)                                           \
     TEXT(TooManyLots, "На бирже Вы можете выставить не более 8 лотов !"_cp)                      \

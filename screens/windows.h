@@ -13,8 +13,12 @@
 #include "toolkit/proc.h"
 
 // The toolkit's boxes at a corner of the layout.
-inline void MessageStr(gr::Point p, const std::string& text) { MessageStr(p.x, p.y, text); }
-inline bool Quest(gr::Point p, const std::string& q) { return Quest(&Ocean, p.x, p.y, q); }
+inline void MessageStr(gr::Point p, const std::string& text, const std::string& reason = {}) {
+    MessageStr(p.x, p.y, text, reason);
+}
+inline bool Quest(gr::Point p, const std::string& q, const std::string& note = {}) {
+    return Quest(&Ocean, p.x, p.y, q, note);
+}
 // The number entry: the digits typed over the offer (shown selected), or
 // nothing when the player gave up with Esc.
 std::optional<std::string> SelectNum(gr::Point p, const std::string& prompt, std::string offer = {});

@@ -34,6 +34,9 @@ using gr::Handle;
 // x rounded to the nearest integer, halves away from zero.
 int rnd(double x) { return static_cast<int>(std::lround(x)); }
 
+// The room between the question's "no" and its note.
+constexpr int kQuestNoteGap = 16;
+
 // Runs the window manager until the current window has been closed.
 void WaitClosed() {
     while (WinMonitor() != 255) {
@@ -134,22 +137,30 @@ std::vector<std::string> MessageLines(Handle dc, const std::string& S, int maxWi
 
 }  // namespace
 
-void MessageStr(int X, int Y, const std::string& S) {
+void MessageStr(int X, int Y, const std::string& S, const std::string& Reason) {
     WindowSystem& ws = WinSys();
     const Handle dc = CurrentWindow()->DCR;
-    int width = gr::TextWidth(dc, S) + 60;
+    std::vector<std::string> texts{S};
+    if (!Reason.empty()) texts.push_back(Reason);
+    int width = 0;
+    for (const std::string& t : texts) width = std::max(width, gr::TextWidth(dc, t) + 60);
     int height = 50;
-    std::vector<std::string> lines{S};
+    std::vector<std::string> lines = texts;
+    const int lineHeight = std::max(1, gr::TextHeight(dc, "W") + 2);
     // A message wider than the screen's room right of X is broken into lines
-    // under one another, as many as the room below Y holds.
+    // under one another, as many as the room below Y holds; the reason starts
+    // a line of its own.
     if (X + width > video::kWidth && X + 60 < video::kWidth) {
-        const int lineHeight = std::max(1, gr::TextHeight(dc, "W") + 2);
         const int maxLines = std::max(1, (video::kHeight - Y - height) / lineHeight + 1);
-        lines = MessageLines(dc, S, video::kWidth - X - 60, maxLines);
+        lines.clear();
+        for (const std::string& t : texts) {
+            const int room = std::max(1, maxLines - int(lines.size()));
+            for (std::string& l : MessageLines(dc, t, video::kWidth - X - 60, room)) lines.push_back(std::move(l));
+        }
         width = 60;
         for (const std::string& line : lines) width = std::max(width, gr::TextWidth(dc, line) + 60);
-        height += lineHeight * (int(lines.size()) - 1);
     }
+    height += lineHeight * (int(lines.size()) - 1);
     NewWindow("msg", WinSet({}), X, Y, width, height, "Информация"_cp, ws.hDefaultFont, Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
@@ -166,10 +177,17 @@ void MessageStr(int X, int Y, const std::string& S) {
     WaitClosed();
 }
 
-bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
+bool Quest(PalPtr Pal, int X, int Y, const std::string& Q, const std::string& Note) {
     WindowSystem& ws = WinSys();
     const PaletteType& P = *Pal;
-    const int width = Words().QuestWidth;
+    // A note wider than the room right of the buttons widens the box to the
+    // right, as far as the screen allows; the buttons stay where they are.
+    int width = Words().QuestWidth;
+    if (!Note.empty()) {
+        const int noteRight =
+            wm::QuestButton(false).right + kQuestNoteGap + gr::TextWidth(CurrentWindow()->DCR, Note) + kQuestNoteGap;
+        width = std::max(width, std::min(noteRight, video::kWidth - X));
+    }
     NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame], P[DeskTop],
               P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
@@ -199,6 +217,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     gr::SetTextColor(dc, P[WinText]);
     gr::OutTextXY(dc, 74, 62, "Да"_cp);
     gr::OutTextXY(dc, 199, 62, "Нет"_cp);
+    // A word on what the answer means, right of the buttons.
+    if (!Note.empty()) gr::OutTextXY(dc, no.right + kQuestNoteGap, 62, Note);
 
     bool result = false;
     for (;;) {

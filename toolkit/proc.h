@@ -29,10 +29,12 @@ inline constexpr gr::Colour kBlack = gr::RGB(0, 0, 0);
 bool SelectName(int X, int Y, const std::string& Prompt, std::string& S);
 // Number entry; S holds the initial digits and returns the digits typed.
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S);
-// A message box; returns once the player has closed it.
-void MessageStr(int X, int Y, const std::string& S);
-// A yes/no question; true for "Да". It cannot be cancelled.
-bool Quest(PalPtr Pal, int X, int Y, const std::string& Q);
+// A message box; returns once the player has closed it. A reason, when
+// given, stands on the line after the message.
+void MessageStr(int X, int Y, const std::string& S, const std::string& Reason = {});
+// A yes/no question; true for "Да". It cannot be cancelled. A note, when
+// given, stands right of the buttons.
+bool Quest(PalPtr Pal, int X, int Y, const std::string& Q, const std::string& Note = {});
 
 // The edition's words and sizes of these dialogs: the number entry's title
 // and the question box's width. The full game's until others are set (once,

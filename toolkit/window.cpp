@@ -641,6 +641,17 @@ void Window::SetLine(int i, const std::string& text) { rec_->Lines.at(std::size_
 
 void Window::SetLines(const std::vector<std::string>& lines) { rec_->Lines = lines; }
 
+void Window::WriteAfterLine(int i, const std::string& text) {
+    if (!IsOpen() || i < 0 || i >= int(rec_->Lines.size())) return;
+    const gr::Handle dc = rec_->DCR;
+    // Where ShowText puts the line: the first at the window's mark, the
+    // others at the left margin, one text height apart.
+    const int x = (i == 0 ? rec_->MarkX : 4) + gr::TextWidth(dc, rec_->Lines[std::size_t(i)]);
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::OutTextXY(dc, x, rec_->MarkY + i * gr::TextHeight(dc, "W"), text);
+}
+
 const std::string& Window::Title() const { return rec_->Title; }
 
 void Window::SetTitle(const std::string& title) { rec_->Title = title; }

@@ -111,6 +111,10 @@ public:
     // drawn with the window next time.
     void SetLine(int i, const std::string& text);
     void SetLines(const std::vector<std::string>& lines);
+    // Text drawn at once right after text line i as the window draws it, in
+    // the lines' font and colour: a word added to a line that must stay as
+    // it is. Drawn again by the caller whenever the window is drawn.
+    void WriteAfterLine(int i, const std::string& text);
     // Its title, and another in place of its own, drawn with the window next
     // time.
     const std::string& Title() const;

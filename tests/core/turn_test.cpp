@@ -181,11 +181,11 @@ TEST_F(Turn, DueCreditIsPaidFromTheDepositThenFromTheCash) {
         b.AccTime = 300;
         Game().CurDay = 50;
         Game().CurYear = 0;
-        const std::optional<Loan> loan = GrantCredit(b, 50000);
-        ASSERT_TRUE(loan);
+        const LoanBill lent = GrantCredit(b, 50000);
+        ASSERT_TRUE(lent);
         agent().Fortune = 200000;
         agent().Account = c.account + 7;  // 7 in another bank
-        agent().Credit = loan->Debt;
+        agent().Credit = lent.loan.Debt;
         Game().CurDay = 45;
         Game().CurYear = 1;
         Run();

@@ -29,10 +29,10 @@ TEST_F(Bank, CreditOf50000At78PercentFallsDueAYearLater) {
     b.CredProcent = 78;
     market().CurDay = 100;
     market().CurYear = 1;
-    const std::optional<Loan> loan = GrantCredit(b, 50000);
-    ASSERT_TRUE(loan);
-    EXPECT_EQ(loan->Cash, 50000);
-    EXPECT_EQ(loan->Debt, 89000);
+    const LoanBill lent = GrantCredit(b, 50000);
+    ASSERT_TRUE(lent);
+    EXPECT_EQ(lent.loan.Cash, 50000);
+    EXPECT_EQ(lent.loan.Debt, 89000);
     EXPECT_EQ(CreditInterest(b), 39000);
     EXPECT_EQ(b.CredTime, 100);
     EXPECT_EQ(b.CredYear, 2);
@@ -47,19 +47,19 @@ TEST_F(Bank, CreditOf50000At78PercentFallsDueAYearLater) {
 TEST_F(Bank, CreditOfferFollowsTheDeposit) {
     TBank& b = bank();
     EXPECT_EQ(CreditLimit(b), 100000);
-    EXPECT_FALSE(GrantCredit(b, 100001));
-    EXPECT_FALSE(GrantCredit(b, std::nullopt));
+    EXPECT_EQ(GrantCredit(b, 100001).result, Lending::OverLimit);
+    EXPECT_EQ(GrantCredit(b, std::nullopt).result, Lending::NoNumber);
     EXPECT_EQ(b.Credit, 0);
 
     b.Account = 5000;
     EXPECT_EQ(CreditLimit(b), 50000);
-    EXPECT_FALSE(GrantCredit(b, 50001));
+    EXPECT_EQ(GrantCredit(b, 50001).result, Lending::OverLimit);
     EXPECT_TRUE(GrantCredit(b, 50000));
 
     TBank& other = bank(1);
-    const std::optional<Loan> whole = GrantCredit(other, 100000);
+    const LoanBill whole = GrantCredit(other, 100000);
     ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->Cash, 100000);
+    EXPECT_EQ(whole.loan.Cash, 100000);
 }
 
 TEST_F(Bank, EarlyRepaymentChargesTheWholeYearsInterest) {
@@ -73,17 +73,23 @@ TEST_F(Bank, EarlyRepaymentChargesTheWholeYearsInterest) {
 TEST_F(Bank, DepositsAndWithdrawals) {
     TBank& b = bank();
     const double aktive = b.Aktive;
-    for (const TypedAmount refused : {TypedAmount(0), TypedAmount(100001), TypedAmount()})
-        EXPECT_FALSE(Deposit(b, 100000, refused)) << refused.value_or(-1);
+    const std::pair<TypedAmount, Depositing> refusals[] = {
+        {0, Depositing::NotPositive}, {100001, Depositing::OverCash}, {std::nullopt, Depositing::NoNumber}};
+    for (const auto& [typed, why] : refusals) {
+        const DepositBill refused = Deposit(b, 100000, typed);
+        EXPECT_EQ(refused.result, why) << typed.value_or(-1);
+        EXPECT_EQ(refused.Amount, 0);
+    }
+    EXPECT_EQ(Withdraw(b, 1).result, Withdrawal::NoDeposit);
     EXPECT_EQ(b.Account, 0);
     market().CurDay = 40;
-    EXPECT_EQ(Deposit(b, 100000, 100000), 100000);  // all the cash
+    EXPECT_EQ(Deposit(b, 100000, 100000).Amount, 100000);  // all the cash
     EXPECT_EQ(b.Account, 100000);
     EXPECT_EQ(b.Aktive, aktive + 100000);
     EXPECT_EQ(b.AccTime, 40);
 
-    EXPECT_EQ(Withdraw(b, 100001).result, Withdrawal::NotThere);
-    EXPECT_EQ(Withdraw(b, std::nullopt).result, Withdrawal::NotThere);
+    EXPECT_EQ(Withdraw(b, 100001).result, Withdrawal::OverDeposit);
+    EXPECT_EQ(Withdraw(b, std::nullopt).result, Withdrawal::NoNumber);
     const WithdrawalBill zero = Withdraw(b, 0);
     EXPECT_EQ(zero.result, Withdrawal::Zero);
     EXPECT_EQ(zero.Amount, 0);
@@ -121,10 +127,10 @@ TEST_F(Bank, CurrencyAtItsRate) {
     } cases[] = {
         {"bought with just enough", BuyCurrency(b, 10, 12345.60), Currency::Done, 10, 12345.60},
         {"a coin short", BuyCurrency(b, 10, 12345.59), Currency::NotEnough, 0, 0},
-        {"none bought", BuyCurrency(b, 0, 1e9), Currency::BadAmount, 0, 0},
-        {"no number to buy", BuyCurrency(b, std::nullopt, 1e9), Currency::BadAmount, 0, 0},
+        {"none bought", BuyCurrency(b, 0, 1e9), Currency::NotPositive, 0, 0},
+        {"no number to buy", BuyCurrency(b, std::nullopt, 1e9), Currency::NoNumber, 0, 0},
         {"more sold than held", SellCurrency(b, 11, 10), Currency::NotEnough, 0, 0},
-        {"none sold", SellCurrency(b, 0, 10), Currency::BadAmount, 0, 0},
+        {"none sold", SellCurrency(b, 0, 10), Currency::NotPositive, 0, 0},
         {"sold", SellCurrency(b, 4, 10), Currency::Done, 4, 4938.24},
     };
     for (const Case& c : cases) {
@@ -146,15 +152,15 @@ TEST_F(Bank, TransfersBetweenCities) {
     const double aktiveFrom = from.Aktive, aktiveTo = to.Aktive;
     const int16_t timeTo = to.AccTime;
     EXPECT_EQ(MayTransfer(from, to), Transfer::Allowed);
-    EXPECT_FALSE(TransferDeposit(from, to, agent(), 2500001));
-    EXPECT_FALSE(TransferDeposit(from, to, agent(), std::nullopt));
+    EXPECT_EQ(TransferDeposit(from, to, agent(), 2500001).result, Sending::OverDeposit);
+    EXPECT_EQ(TransferDeposit(from, to, agent(), std::nullopt).result, Sending::NoNumber);
     EXPECT_EQ(from.Account, 2500000);
-    const std::optional<double> fee = TransferDeposit(from, to, agent(), 2000000);
-    ASSERT_TRUE(fee);
+    const TransferBill sent = TransferDeposit(from, to, agent(), 2000000);
+    ASSERT_TRUE(sent);
     EXPECT_EQ(from.Account, 500000);
     EXPECT_DOUBLE_EQ(to.Account, 1990100);
     EXPECT_DOUBLE_EQ(agent().Account, 2490100);
-    EXPECT_DOUBLE_EQ(*fee, 10000);
+    EXPECT_DOUBLE_EQ(sent.Fee, 10000);
     EXPECT_EQ(from.Aktive, aktiveFrom);
     EXPECT_EQ(to.Aktive, aktiveTo);
     EXPECT_EQ(to.AccTime, timeTo);
@@ -201,7 +207,8 @@ TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
         double money;
     };
     using Op = std::function<Moved(TAgent&, TBank&)>;
-    auto taken = [](std::optional<double> m) { return Moved{m.has_value(), m.value_or(0)}; };
+    auto taken = [](DepositBill d) { return Moved{bool(d), d.Amount}; };
+    auto lent = [](LoanBill l) { return Moved{bool(l), l.loan.Cash}; };
     auto withdrawn = [](WithdrawalBill w) { return Moved{w.result == Withdrawal::Done, w.Amount}; };
     auto units = [](auto rule, double typed) {
         return Op([=](TAgent& a, TBank& b) {
@@ -227,9 +234,9 @@ TEST_F(Bank, ThePlayersMoneyMovesWithTheBanks) {
          false, 0, 100000, 20000, 0, 5},
         {"withdrawal of 0", [&](TAgent& a, TBank& b) { return withdrawn(WithdrawCash(a, b, 0)); }, false, 0, 100000,
          20000, 0, 5},
-        {"credit", [&](TAgent& a, TBank& b) { return taken(BorrowCredit(a, b, 40000)); }, true, 40000, 140000, 20000,
+        {"credit", [&](TAgent& a, TBank& b) { return lent(BorrowCredit(a, b, 40000)); }, true, 40000, 140000, 20000,
          60000, 5},
-        {"credit above ten times the deposit", [&](TAgent& a, TBank& b) { return taken(BorrowCredit(a, b, 200001)); },
+        {"credit above ten times the deposit", [&](TAgent& a, TBank& b) { return lent(BorrowCredit(a, b, 200001)); },
          false, 0, 100000, 20000, 0, 5},
         {"credit repaid early with the year's interest",
          [](TAgent& a, TBank& b) {

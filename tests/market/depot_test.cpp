@@ -80,6 +80,7 @@ TEST_F(Warehouse, TakingOutNeedsMoreCashThanTheFee) {
     agent().Fortune = 700;  // exactly the fee: refused, nothing moves
     TakeOutBill bill = TakeOutLot(agent(), depot(), 0);
     EXPECT_EQ(bill.result, TakeOut::NoMoney);
+    EXPECT_NEAR(bill.Fee, 700, 1e-9);  // the fee the cash must exceed, for the refusal
     EXPECT_EQ(agent().Fortune, 700);
     EXPECT_EQ(depot().LotColl->Count(), 1);
     EXPECT_FALSE(depot().LoadFromDepot(0, 700));

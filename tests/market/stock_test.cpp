@@ -121,9 +121,9 @@ TEST_F(Exchange, SellingIntoAWantedLotSplitsWhateverIsLeft) {
         CarryOne(1, c.volume, c.cost);
         Want({{1, 60, 600}, {2, 5, 50}});
         agent().Fortune = 1000;
-        const std::optional<double> cash = SellOwnLot(agent(), 0, [](int, const TLot&) { return true; });
-        ASSERT_TRUE(cash) << c.volume;
-        EXPECT_DOUBLE_EQ(*cash, c.cash);
+        const SaleBill sale = SellOwnLot(agent(), 0, [](int, const TLot&) { return true; });
+        ASSERT_TRUE(sale) << c.volume;
+        EXPECT_DOUBLE_EQ(sale.Cash, c.cash);
         EXPECT_DOUBLE_EQ(agent().Fortune, 1000 + c.cash);
         ASSERT_EQ(agent().LotCollHave->Count(), c.carriedAfter);
         if (c.carriedAfter) {
@@ -147,22 +147,22 @@ TEST_F(Exchange, DecliningABuyerOffersTheNextOfTheKind) {
         Want({{3, 20, 400}, {1, 10, 10}, {3, 10, 300}});
         agent().Fortune = 0;
         std::vector<int> offered;
-        const std::optional<double> cash = SellOwnLot(agent(), 0, [&](int i, const TLot& w) {
+        const SaleBill sale = SellOwnLot(agent(), 0, [&](int i, const TLot& w) {
             offered.push_back(i);
             EXPECT_EQ(w.Num, 3);
             return acceptSecond && i == 2;
         });
         EXPECT_EQ(offered, (std::vector<int>{0, 2}));
-        EXPECT_EQ(cash.has_value(), acceptSecond);
-        EXPECT_DOUBLE_EQ(cash.value_or(0), acceptSecond ? 300 : 0);
-        EXPECT_DOUBLE_EQ(agent().Fortune, cash.value_or(0));
+        EXPECT_EQ(sale.result, acceptSecond ? Sale::Sold : Sale::Declined);
+        EXPECT_DOUBLE_EQ(sale.Cash, acceptSecond ? 300 : 0);
+        EXPECT_DOUBLE_EQ(agent().Fortune, sale.Cash);
         EXPECT_EQ(agent().LotCollHave->Count(), acceptSecond ? 0 : 1);
         EXPECT_EQ(stock().LotCollDemand->Count(), acceptSecond ? 2 : 3);
         EXPECT_DOUBLE_EQ(stock().LotCollDemand->At(0)->VolumeBatch, 20);
     }
     // No buyer of the kind at all.
     CarryOne(4, 10, 100);
-    EXPECT_FALSE(SellOwnLot(agent(), 0, [](int, const TLot&) { return true; }));
+    EXPECT_EQ(SellOwnLot(agent(), 0, [](int, const TLot&) { return true; }).result, Sale::NoBuyer);
     EXPECT_DOUBLE_EQ(agent().LotCollHave->At(0)->VolumeBatch, 10);
 }
 

@@ -166,19 +166,20 @@ TEST_F(BankWords, EveryWordComesFromTheTable) {
     auto dialog = [&](BankCommand c, const std::string& typed) {
         s.Click(play::IconPoint(bank, c)).Type(typed).Key(play::kEnter);
     };
+    dialog(BankCommand::Withdraw, "5");  // nothing to take: no deposit here
+    s.Key(play::kEsc);
     dialog(BankCommand::Deposit, "2000000");  // the information without a deposit or a credit
     s.Key(play::kEsc);
     for (const char* refused : {"99999999", "x"}) dialog(BankCommand::Deposit, refused), s.Key(play::kEsc);
     for (const char* typed : {"0", "99999999", "10000"}) dialog(BankCommand::Withdraw, typed), s.Key(play::kEsc);
-    dialog(BankCommand::Credit, "999999999");
-    s.Key(play::kEsc);
+    for (const char* refused : {"999999999", "1234567890123456"})
+        dialog(BankCommand::Credit, refused), s.Key(play::kEsc);
     dialog(BankCommand::Credit, "1000");
     s.Key(play::kEsc);
     s.Click(play::IconPoint(bank, BankCommand::Credit)).Click(play::QuestYes(layout::kRepayQuest)).Key(play::kEsc);
     for (const char* typed : {"0", "999999999"}) dialog(BankCommand::BuyCurrency, typed), s.Key(play::kEsc);
     dialog(BankCommand::BuyCurrency, "1");
-    dialog(BankCommand::SellCurrency, "0");
-    s.Key(play::kEsc);
+    for (const char* refused : {"0", "999"}) dialog(BankCommand::SellCurrency, refused), s.Key(play::kEsc);
     dialog(BankCommand::SellCurrency, "1");
     // Sent: to this city, too much to the poor one, then some to the rich.
     s.Click(play::IconPoint(bank, BankCommand::SendMoney));
@@ -225,6 +226,78 @@ TEST_F(BankWords, EveryWordComesFromTheTable) {
             return t.find(utf8) != std::string::npos;
         })) << utf8;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The bank says why it refused, on the line under its own answer: a deposit
+// with nothing typed and one above the cash, a withdrawal without a deposit,
+// a credit above the limit, currency beyond the cash and beyond what is
+// held, and a transfer from an empty deposit.
+TEST(BankGame, ARefusalSaysWhy) {
+    GameDir dir("bank_refusals");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(StreetCommand::Bank);
+    const gr::Point bank = layout::kBuilding.origin();
+    auto dialog = [&](BankCommand c, const std::string& typed) {
+        p.icon(bank, c);
+        p.raw().Type(typed).Key(play::kEnter);
+    };
+    dialog(BankCommand::Deposit, "");
+    p.close_window();
+    dialog(BankCommand::Deposit, "200000");
+    p.shot().close_window();  // 1 the cash
+    dialog(BankCommand::Withdraw, "5");
+    p.close_window();
+    dialog(BankCommand::Credit, "200000");
+    p.close_window();
+    dialog(BankCommand::BuyCurrency, "999999");
+    p.close_window();
+    dialog(BankCommand::SellCurrency, "3");
+    p.close_window();
+    p.icon(bank, BankCommand::SendMoney).click(play::IconPoint(layout::kTransfer.origin(), 1)).shot();  // 2
+    p.close_window().close_window();
+    RunResult r = dir.Run({"/R=3"}, &p.script());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    std::vector<std::string> told = r.TextsIn("Информация");
+    told.erase(std::remove(told.begin(), told.end(), "Информация"), told.end());
+    ASSERT_EQ(told.size(), 14u) << ::testing::PrintToString(told);
+    // What a currency costs is the bank's own rate.
+    EXPECT_EQ(told[9].rfind("999999 ед. валюты стоят ", 0), 0u) << told[9];
+    told[9] = "999999 ед. валюты стоят …";
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Сожалеем, но такой суммы у Вас нет.", "Вы не набрали сумму.",
+                        "Сожалеем, но такой суммы у Вас нет.", "Наличных у Вас 100000.00 монет.",
+                        "Сожалеем, но такой суммы у Вас на счету нет.", "В нашем банке у Вас нет счета.",
+                        "Сожалеем, но такой суммы банк Вам дать не может.", "Банк дает кредит не более 100000 монет.",
+                        "У Вас нет такой суммы.", "999999 ед. валюты стоят …", "У Вас нет такой суммы.",
+                        "У Вас 0 ед. валюты.", "У Вас нет 1 млн. на счету.", "На счету 0.00 монет."}));
+}
+
+}  // namespace
+
+namespace {
+
+// A currency deal ends without a letter: the bank's title bar says what was
+// bought or sold, and for how much.
+TEST(BankGame, ACurrencyDealIsToldInTheTitleBar) {
+    GameDir dir("bank_currency_deal");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(StreetCommand::Bank);
+    for (BankCommand c : {BankCommand::BuyCurrency, BankCommand::SellCurrency}) {
+        p.icon(layout::kBuilding.origin(), c);
+        p.raw().Type("3").Key(play::kEnter);
+    }
+    p.close_window();
+    RunResult r = dir.Run({"/R=3"}, &p.script());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    // With /R=3 the bank's rate is 2899.00.
+    EXPECT_EQ(r.Texts("ед. валюты за"), (std::vector<std::string>{"Куплено 3 ед. валюты за 8697.00 монет.",
+                                                                  "Продано 3 ед. валюты за 8697.00 монет."}));
 }
 
 }  // namespace

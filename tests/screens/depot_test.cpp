@@ -3,14 +3,18 @@
 // insured lot lost to a disaster is paid out and announced on the street.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "market/agent.h"
 #include "market/depot.h"
+#include "market/lot.h"
+#include "market/market_state.h"
 #include "market/world.h"
 #include "platform/cp866.h"
+#include "screens/city_screen.h"
 #include "screens/depot_screen.h"
 #include "screens/edition.h"
 #include "screens/session.h"
@@ -92,6 +96,13 @@ TEST(Warehouse, ALotStoredForWeeksIsTakenOutAgainstTheBill) {
     ASSERT_TRUE(dir.Exists("1.txt") && dir.Exists("2.txt"));
     std::string stored = dir.Read("1.txt"), taken = dir.Read("2.txt");
     EXPECT_NEAR(Figure(taken, kCash), Figure(stored, kCash) - 10443 - 500 + 30391 / 2.0, 1.0);
+    // The fee rate over the lots to store says it is a day's, on its line.
+    const auto drawn = [&](auto is) { return *std::find_if(r.trace.begin(), r.trace.end(), is); };
+    const gr::TraceEntry rate =
+        drawn([](const gr::TraceEntry& e) { return e.text.rfind("Стоимость хранения ", 0) == 0; });
+    const gr::TraceEntry perDay = drawn([](const gr::TraceEntry& e) { return e.text == " (в день)"; });
+    EXPECT_EQ(perDay.y, rate.y);
+    EXPECT_EQ(perDay.x, rate.x + 8 * int(cp866::Utf8ToCp866(rate.text).size())) << rate.text;  // 8 pixels a letter
 }
 
 // With /R=20 the first offer is bought, stored in the first city's insured
@@ -130,6 +141,11 @@ TEST(Warehouse, AnInsuredLotLostToADisasterIsPaidOutAndAnnounced) {
     EXPECT_NEAR(cost, 26153, 2);
     // Three weeks' living, and the lot's whole cost paid back in cash.
     EXPECT_NEAR(paid, stored - 3 * 500 + 26153, 1);
+    // The insurance question says what it costs.
+    const std::vector<std::string> texts = r.Texts();
+    const auto asked = std::find(texts.begin(), texts.end(), "Страховать Ваши товары на этом складе ?");
+    ASSERT_GT(texts.end() - asked, 3);
+    EXPECT_EQ(asked[3], "Взнос 5000 монет.");
 
     ASSERT_EQ(r.screenshots.size(), 3u);
     const Shot street = LoadShot(r.screenshots[0]), notice = LoadShot(r.screenshots[1]),
@@ -192,12 +208,126 @@ TEST_F(WarehouseWords, EveryWordComesFromTheTable) {
     warehouse.InDepot(a);
     warehouse.PutInfo(depot);
     const Seen seen{gr::testing::Trace()};
-    EXPECT_EQ(NamesDrawn(seen),
-              (std::vector<std::string>{"#Title",     "#NothingToStore", "#Empty",     "#StoreTitle",     "#Fee",
-                                        "#FeeTail",   "#TooLarge",       "#TakeTitle", "#BillTitle",      "#BillVolume",
-                                        "#BillFee",   "#InsureQuestion", "#Insured",   "#AlreadyInsured", "#Help",
-                                        "#InfoTitle", "#FreeSpace",      "#Places",    "#InfoFee",        "#NoGoods"}));
+    EXPECT_EQ(NamesDrawn(seen), (std::vector<std::string>{"#Title",
+                                                          "#NothingToStore",
+                                                          "#Empty",
+                                                          "#StoreTitle",
+                                                          "#Fee",
+                                                          "#FeeTail",
+                                                          "#PerDay",
+                                                          "#TooLarge",
+                                                          "#VolumeHead",
+                                                          "#VolumeTail",
+                                                          "#TakeTitle",
+                                                          "#BillTitle",
+                                                          "#BillVolume",
+                                                          "#BillFee",
+                                                          "#InsureQuestion",
+                                                          "#InsuranceFeeHead",
+                                                          "#InsuranceFeeTail",
+                                                          "#Insured",
+                                                          "#AlreadyInsured",
+                                                          "#Help",
+                                                          "#InfoTitle",
+                                                          "#FreeSpace",
+                                                          "#Places",
+                                                          "#InfoFee",
+                                                          "#NoGoods"}));
     EXPECT_EQ(WordsDrawn(seen, words), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// The warehouse says why it refused, on the line after its answer: a lot
+// larger than it takes, a warehouse full of fifteen lots, a fee the cash does
+// not exceed, and a lot taken out into full hands.
+class WarehouseRefusals : public HeadlessScreen {
+protected:
+    // Its answers: the texts of its messages, their titles left out.
+    static std::vector<std::string> Told() {
+        std::vector<std::string> told = Seen{gr::testing::Trace()}.TextsIn("Информация");
+        told.erase(std::remove(told.begin(), told.end(), "Информация"), told.end());
+        return told;
+    }
+};
+
+TEST_F(WarehouseRefusals, EachRefusalSaysWhy) {
+    OpenHeadlessGame(3);
+    TAgent& a = *Game().Agent;
+    TDepot& depot = *a.Place->Depot;
+    depot.Volume = 1000;
+    const gr::Point w = layout::kBuilding.origin();
+    auto store = [&](int rows) {
+        play::Script s;
+        s.Click(play::IconPoint(w, DepotCommand::Store));
+        for (int r = 0; r < rows; ++r)
+            s.Click(play::LotRow(layout::kDepotStore.origin(), layout::kLotRowsBelowText, 1)).Key(play::kEsc);
+        s.Key(play::kEsc).Key(play::kEsc).Key(play::kEsc);
+        s.Play();
+        Session session;
+        Warehouse(session).InDepot(a);
+    };
+    a.LotCollHave->Insert(std::make_unique<TLot>(1, "Зерно"_cp, 1001, 1000, 0, 1));
+    store(1);
+    EXPECT_EQ(Told(), (std::vector<std::string>{"Объем склада недостаточен для хранения Вашего товара.",
+                                                "Склад берет партии не более 1000 единиц."}));
+    while (depot.LotColl->Count() < kDepotLots) {
+        std::unique_ptr<TLot> lot = std::make_unique<TLot>(1, "Зерно"_cp, 10, 100, 0, 1);
+        depot.StoreInDepot(lot);
+    }
+    gr::testing::ClearTrace();
+    store(1);
+    EXPECT_EQ(Told(), (std::vector<std::string>{"На складе нет свободных мест.",
+                                                "Объем склада недостаточен для хранения Вашего товара.",
+                                                "На складе уже 15 партий."}));
+
+    // Stored 20 days ago: 10 units at the rate cost 200 times the rate.
+    depot.CostKeep = 0.5;
+    depot.TimeKeepDepot.assign(depot.TimeKeepDepot.size(), int16_t(Market().GlobalTime - 20));
+    auto takeOut = [&] {
+        gr::testing::ClearTrace();
+        play::Script s;
+        s.Click(play::IconPoint(w, DepotCommand::TakeOut))
+            .Click(play::LotRow(layout::kDepotTake.origin(), layout::kLotRowsBelowHead, 1))
+            .Key(play::kEsc)
+            .Key(play::kEsc)
+            .Key(play::kEsc)
+            .Key(play::kEsc);
+        s.Play();
+        Session session;
+        Warehouse(session).InDepot(a);
+        return Told();
+    };
+    a.Fortune = 100;
+    EXPECT_EQ(takeOut(), (std::vector<std::string>{"У вас мало наличных денег для оплаты хранения.",
+                                                   "Плата 100.00, а у Вас 100.00 монет."}));
+    a.Fortune = 1000;
+    while (a.LotCollHave->Count() < a.LotCollHave->Limit()) a.LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
+    EXPECT_EQ(takeOut(), (std::vector<std::string>{"Вы не смогли вывезти зту партию, и положили ее обратно.",
+                                                   "У Вас уже 10 лотов."}));
+}
+
+}  // namespace
+namespace {
+
+// The city information's window of the warehouse says the fee is a day's.
+class WarehouseInformation : public HeadlessScreen {};
+
+TEST_F(WarehouseInformation, SaysTheFeeIsADays) {
+    OpenHeadlessGame(3);
+    TCity& here = *Game().Country->At(Game().CurCity);
+    play::Script s;
+    s.Click(play::IconPoint(layout::kCityInfo.origin(), CityInfoCommand::Depot)).Key(play::kEsc).Key(play::kEsc);
+    s.Play();
+    Session session;
+    CityInformation(session).PutInfo(here);
+    const std::vector<std::string> info = Seen{gr::testing::Trace()}.TextsIn("Информация о складе");
+    // Its title and lines, then the word after the fee's line.
+    ASSERT_EQ(info.size(), 5u) << ::testing::PrintToString(info);
+    EXPECT_EQ(info[2].rfind("Стоимость хранения ", 0), 0u) << info[2];
+    EXPECT_EQ(info[4], " (в день)");
 }
 
 }  // namespace

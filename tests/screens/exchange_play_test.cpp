@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "market/lot.h"
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "screens/edition.h"
@@ -118,6 +119,11 @@ TEST(Exchange, TheLastBuyerServedIsTold) {
     const std::vector<std::string> texts = r.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), " На бирже больше нет покупателей."), texts.end());
     EXPECT_TRUE(r.Saw("Сигареты     │      64│      21│"));
+    // The buyer's price is asked with the part of the lot he takes.
+    const std::vector<std::string> asked = r.TextsIn("Вопрос");
+    EXPECT_EQ(
+        std::vector<std::string>(asked.end() - std::min<std::ptrdiff_t>(4, asked.size()), asked.end()),
+        (std::vector<std::string>{"Вы хотите продать партию по 120.57 за шт.?", "Да", "Нет", "Берут 274 из 295"}));
     // The message over the selling windows, then they close, the exchange
     // standing again.
     const std::vector<std::string> windows = r.Windows();
@@ -151,8 +157,11 @@ class ExchangeWords : public NamedTable<&TEdition::Exchange> {};
 TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
     const gr::Point stock = layout::kBuilding.origin();
     play::Script s;
-    // Bought: the second offer (27340 of 100000).
+    // Refused the first offer (325151), bought the second (27340 of 100000).
     s.Click(play::IconPoint(stock, ExchangeCommand::Buy))
+        .Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 1))
+        .Click(play::QuestYes(layout::kQuest))
+        .Key(play::kEsc)
         .Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2))
         .Click(play::QuestYes(layout::kQuest))
         .Key(play::kEsc);
@@ -185,11 +194,74 @@ TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
 
     const Seen seen{gr::testing::Trace()};
     EXPECT_EQ(NamesDrawn(seen),
-              (std::vector<std::string>{"#Title", "#OffersTitle", "#CashHead", "#CashTail", "#BuyQuestion",
-                                        "#WantedTitle", "#MineTitle", "#SellQuestion", "#SaleHead", "#SaleTail",
-                                        "#NoDeal", "#ClearanceTitle", "#ClearQuestion", "#NoGoods", "#Help",
-                                        "#InfoTitle", "#InfoLines", "#OfferedTitle", "#WantedListTitle"}));
+              (std::vector<std::string>{
+                  "#Title",     "#OffersTitle", "#CashHead",    "#CashTail",       "#BuyQuestion",    "#NoDeal",
+                  "#PriceHead", "#PriceCash",   "#PriceTail",   "#WantedTitle",    "#MineTitle",      "#SellQuestion",
+                  "#SaleHead",  "#SaleTail",    "#AllDeclined", "#ClearanceTitle", "#ClearQuestion",  "#NoGoods",
+                  "#Help",      "#InfoTitle",   "#InfoLines",   "#OfferedTitle",   "#WantedListTitle"}));
     EXPECT_EQ(WordsDrawn(seen, words_), std::vector<std::string>{});
+}
+
+}  // namespace
+
+namespace {
+
+// A refused deal says why on the line under the exchange's own words. With
+// /R=3 the first offer, Сталь for 325151, is beyond the 100000 of cash;
+// nobody here buys Медикаменты (the fourth, 25272); Цемент (the second) has
+// a buyer, whom the player turns down.
+TEST(Exchange, ARefusedDealSaysWhy) {
+    GameDir dir("exchange_refusals");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(StreetCommand::Exchange);
+    StockIcon(p, ExchangeCommand::Buy);
+    const gr::Point offers = layout::kOffers.origin(), mine = layout::kMine.origin();
+    p.raw().Click(play::LotRow(offers, layout::kLotRowsBelowText, 1));
+    p.quest_yes(layout::kQuest).shot().close_window();  // 1 the price and the cash
+    p.raw().Click(play::LotRow(offers, layout::kLotRowsBelowText, 4));
+    p.quest_yes(layout::kQuest);
+    p.raw().Click(play::LotRow(offers, layout::kLotRowsBelowText, 2));
+    p.quest_yes(layout::kQuest).close_window();
+    StockIcon(p, ExchangeCommand::Sell);
+    p.raw().Click(play::LotRow(mine, layout::kLotRowsBelowHead, 1));
+    p.quest_yes(layout::kQuest).close_window();
+    p.raw().Click(play::LotRow(mine, layout::kLotRowsBelowHead, 2));
+    p.quest_yes(layout::kQuest).quest_no(layout::kSaleQuest).shot().close_window();  // 2 declined
+    RunResult r = dir.Run({kSeed}, &p.script());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const std::vector<std::string> told = r.TextsIn("Информация");
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "Информация", "Сделка не состоялась.", "Лот стоит 325151.00, а у Вас 100000.00 монет.",
+                        "Информация", "Сделка не состоялась.", "На бирже нет покупателей на этот товар.", "Информация",
+                        "Сделка не состоялась.", "Вы отказались от всех предложений."}));
+    ASSERT_EQ(r.screenshots.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// A player carrying ten lots is told why the exchange sells him nothing.
+class FullHands : public HeadlessScreen {};
+
+TEST_F(FullHands, TheExchangeSaysTheLotsAreFull) {
+    OpenHeadlessGame(3);
+    TAgent& a = *Game().Agent;
+    while (a.LotCollHave->Count() < a.LotCollHave->Limit()) a.LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
+    play::Script s;
+    s.Click(play::IconPoint(layout::kBuilding.origin(), ExchangeCommand::Buy))
+        .Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2))
+        .Click(play::QuestYes(layout::kQuest))
+        .Key(play::kEsc)
+        .Key(play::kEsc)
+        .Key(play::kEsc);
+    s.Play();
+    Session session;
+    Exchange(session).InStock(a);
+    EXPECT_EQ(Seen{gr::testing::Trace()}.TextsIn("Информация"),
+              (std::vector<std::string>{"Информация", "Сожалеем, но на сегодня торги закончены.",
+                                        "У Вас уже 10 лотов - больше не увезти."}));
 }
 
 }  // namespace

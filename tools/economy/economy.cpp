@@ -118,11 +118,11 @@ double SellInto(int i, int j) {
     const TLot& buyer = *s.LotCollDemand->At(j);
     const double expected = std::min(lot.VolumeBatch, buyer.VolumeBatch) * Unit(buyer);
     bool offered = false;
-    const std::optional<double> cash = SellOwnLot(a, i, [j, &offered](int k, const TLot&) { return offered = k == j; });
-    if (!cash) return 0;
+    const SaleBill sale = SellOwnLot(a, i, [j, &offered](int k, const TLot&) { return offered = k == j; });
+    if (!sale) return 0;
     // The sale went to the buyer meant.
-    if (!offered || std::fabs(*cash - expected) > 1e-6 * std::max(1.0, expected)) ++gMissedSales;
-    return *cash;
+    if (!offered || std::fabs(sale.Cash - expected) > 1e-6 * std::max(1.0, expected)) ++gMissedSales;
+    return sale.Cash;
 }
 
 // The exchange screen's clearance: the lot goes to nobody for half its cost.
@@ -300,10 +300,10 @@ bool CreditHelps() {
 void TakeTheCredit() {
     TAgent& a = Player();
     TBank& bank = *a.Place->Bank;
-    const std::optional<Loan> loan = GrantCredit(bank, std::trunc(CreditLimit(bank)));
-    if (!loan) return;
-    a.Fortune += loan->Cash;
-    a.Credit += loan->Debt;
+    const LoanBill lent = GrantCredit(bank, std::trunc(CreditLimit(bank)));
+    if (!lent) return;
+    a.Fortune += lent.loan.Cash;
+    a.Credit += lent.loan.Debt;
 }
 
 TDepot& Warehouse() { return *Player().Place->Depot; }

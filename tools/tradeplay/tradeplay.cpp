@@ -107,13 +107,13 @@ double SellInto(int i, int j) {
     Click(IconOf(kStock, ExchangeCommand::Sell));
     Click(LotRow(kMine, kMineUY, i + 1));
     Click(YesOf(kQuestion));
-    const std::optional<double> cash = SellOwnLot(Player(), i, [j](int k, const TLot&) {
+    const SaleBill sale = SellOwnLot(Player(), i, [j](int k, const TLot&) {
         Click(k == j ? YesOf(kSaleQuestion) : NoOf(kSaleQuestion));
         return k == j;
     });
-    if (!cash) Esc();  // "Сделка не состоялась."
+    if (!sale) Esc();  // "Сделка не состоялась."
     Esc();
-    return cash.value_or(0);
+    return sale.Cash;
 }
 
 // The player's lot i cleared at half its cost.
