@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "demo/demo_texts.h"
+#include "platform/banner.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
@@ -45,7 +47,10 @@ Field ReadInt(const std::string& line, std::size_t& pos, int& v) {
 
 }  // namespace
 
-const std::string kHandOverText = "  Запись окончена. Дальше играете Вы сами!"_cp;
+const DemoTexts& demo::Texts() {
+    static const DemoTexts texts;
+    return texts;
+}
 
 std::vector<DemoRecord> DemoRecording::Parse(const std::string& text) {
     std::vector<DemoRecord> out;
@@ -112,19 +117,26 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
         if (at.x != x || at.y != y) break;
     }
     gr::MousePT = at;
-    dos::Delay(std::max(0, r.Pause));
+    const bool clicked = gr::WaitForClick(std::max(0, r.Pause));
     if (dos::KeyWaiting() && (dos::ReadKey() & 0xFF) == 27) dos::Exit(0);
+    if (clicked) {
+        rec.Drop();
+        return std::nullopt;
+    }
     return uint16_t(r.Event);
 }
 
 // A recording that ends before the main window is made (at the intro
 // picture) hands over without a word: there is no window to speak in yet.
 void AnnounceHandOver() {
-    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, kHandOverText);
+    gr::HideBanner();
+    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, demo::Texts().HandOver);
 }
 
 void StartDemoPlayback() {
     auto rec = std::make_shared<DemoRecording>(kDemoRecFile);
     if (rec->AtEnd()) return;
+    const DemoTexts& t = demo::Texts();
+    gr::ShowBanner(t.Playing, t.PlayingTop, t.PlayingInk);
     SetEmulSource([rec]() { return PlayDemoStep(*rec); }, AnnounceHandOver, rec->Seed);
 }

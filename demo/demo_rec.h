@@ -36,6 +36,8 @@ public:
     // The N of a "/R=N" in the first line (0 when it names none).
     int16_t Seed = 0;
     DemoRecord Take() { return Records[Next++]; }
+    // The rest of the records dropped: the visitor has taken over.
+    void Drop() { Next = Records.size(); }
 
 private:
     std::vector<DemoRecord> Records;
@@ -49,15 +51,17 @@ gr::Point ClampedTarget(int x, int y, const gr::Rect& clip);
 // One step of the recorded EMUL_PROC: the cursor walked to the record's
 // target a pixel a step on each axis, the pause, a waiting key read (Esc ends
 // the program with exit code 0, any other key is dropped), then the record's
-// event. Nothing once the recording is at its end.
+// event. A click of the visitor's, made at any time before or during the
+// pause, is taken and ends the pause and the recording, the rest of it
+// dropped: the visitor plays on from there, as when the recording has run
+// out. Nothing once the recording is at its end.
 std::optional<uint16_t> PlayDemoStep(DemoRecording& rec);
 
-// The message of the moment the recording has played out and the visitor
-// plays on (CP866).
-extern const std::string kHandOverText;
+// The moment the recording has played out and the visitor plays on: the
+// line that says a recording plays goes, and a message says so.
 void AnnounceHandOver();
 
 // The demo's INIT_EMUL addition: DEMO.REC opened and its first line skipped,
-// its records the keyboard mouse's source until they run out, and then the
-// hand-over announced.
+// its records the keyboard mouse's source until they run out (the line that
+// says so over the picture meanwhile), and then the hand-over announced.
 void StartDemoPlayback();

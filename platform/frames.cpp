@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/banner.h"
 #include "platform/cp866.h"
 #include "platform/internal.h"
 #include "platform/screen.h"
@@ -59,7 +60,49 @@ void DrawNotice(uint32_t* rgb) {
     }
 }
 
+struct Banner {
+    std::string text;  // CP866; empty: none
+    int top = 0, ink = 15;
+};
+
+Banner& Band() {
+    static Banner b;
+    return b;
+}
+
+// The banner's place: one font cell of margin at each end of the text, a
+// pixel above and below it.
+Rect BannerBand(const resmap::Font& font) {
+    const Banner& b = Band();
+    const int w = std::min(int(b.text.size() + 2) * font.width, video::kWidth);
+    const int x0 = (video::kWidth - w) / 2;
+    const Rect band = Rect::FromXYWH(x0, b.top - 1, w, font.height + 2);
+    return {band.left, std::max(0, band.top), band.right, std::min(video::kHeight, band.bottom)};
+}
+
 }  // namespace
+
+void ShownIndices(uint8_t* idx) {
+    VisibleIndices(idx);
+    const Banner& b = Band();
+    const resmap::Font* font = MapFont(0);
+    if (!font || b.text.empty()) return;
+    // Only where the picture is one plain colour: the banner covers nothing
+    // the game shows, and waits while a window lies over its place.
+    const Rect band = BannerBand(*font);
+    const uint8_t plain = idx[band.top * video::kWidth + band.left];
+    for (int y = band.top; y < band.bottom; ++y)
+        for (int x = band.left; x < band.right; ++x)
+            if (idx[y * video::kWidth + x] != plain) return;
+    const uint8_t ink = uint8_t(plain == b.ink ? b.ink ^ 15 : b.ink);
+    for (size_t i = 0; i < b.text.size(); ++i) {
+        const int cx = band.left + font->width * int(i + 1);
+        for (int y = 0; y < font->height; ++y)
+            for (int x = 0; x < font->width && cx + x < band.right; ++x)
+                if (b.top + y < band.bottom && font->Pixel(static_cast<unsigned char>(b.text[i]), x, y))
+                    idx[(b.top + y) * video::kWidth + cx + x] = ink;
+    }
+}
 
 void FrameColours(uint32_t* colours) {
     const video::PaletteRegs pal = video::GetPalette();
@@ -71,14 +114,14 @@ void FrameColours(uint32_t* colours) {
 
 void ComposeFrame(uint32_t* rgb, bool withCursor) {
     static uint8_t idx[video::kWidth * video::kHeight];
-    VisibleIndices(idx);
+    ShownIndices(idx);
     uint32_t colours[16];
     FrameColours(colours);
     for (int i = 0; i < video::kWidth * video::kHeight; ++i) rgb[i] = colours[idx[i]];
     if (withCursor) DrawNotice(rgb);
     const CursorState& cur = Cursor();
     const resmap::Cursor* shape = CursorShape(cur.shape);
-    if (!withCursor || !cur.visible || !shape) return;
+    if (!withCursor || !cur.visible || cur.touched || !shape) return;
     for (int y = 0; y < shape->height; ++y)
         for (int x = 0; x < shape->width; ++x) {
             int sx = cur.x - shape->hotX + x, sy = cur.y - shape->hotY + y;
@@ -122,6 +165,19 @@ void ScreenshotKey() {
 }  // namespace detail
 
 using namespace detail;
+
+void ShowBanner(const std::string& cp866, int top, int ink) {
+    Band() = Banner{cp866, top, ink & 15};
+    if (const resmap::Font* font = MapFont(0); font && !cp866.empty())
+        TraceText(BannerBand(*font).left + font->width, top, ink & 15, cp866);
+    ForceRedraw();
+}
+
+void HideBanner() {
+    if (Band().text.empty()) return;
+    Band() = Banner{};
+    ForceRedraw();
+}
 
 // ---- Frames -----------------------------------------------------------------------------
 

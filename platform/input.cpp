@@ -496,6 +496,23 @@ bool PressEndsWait(const InputMark& mark) {
     return pressed || TakeScriptSince(mark, true);
 }
 
+bool WaitForClick(int ms) {
+    Input& in = In();
+    const uint64_t end = NowUs() + uint64_t(std::max(0, ms)) * 1000;
+    for (;;) {
+        Request();
+        const auto press = std::find_if(in.mouse.begin(), in.mouse.end(),
+                                        [](const TEvent& e) { return e.What != evKeyDown && IsPress(e.What); });
+        if (press != in.mouse.end()) {
+            in.mouse.erase(in.mouse.begin(), press + 1);
+            return true;
+        }
+        if (NowUs() >= end) return false;
+        Present();
+        Active().SleepUntilInput(end);
+    }
+}
+
 }  // namespace gr
 
 namespace dos {

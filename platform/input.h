@@ -81,6 +81,14 @@ InputMark MarkInput();
 void DropInputSince(const InputMark& mark);
 bool PressEndsWait(const InputMark& mark);
 
+// Shows the frame and sleeps up to ms milliseconds, or less when a mouse
+// button is pressed: a press already waiting, or made meanwhile, is taken
+// with the mouse events queued before it, and the answer is true. Keys stay
+// queued. Under /NOVIDEO the whole time passes and a press the script made
+// meanwhile is taken after it. The demo's recording hands over to the
+// visitor on such a click.
+bool WaitForClick(int ms);
+
 }  // namespace gr
 
 namespace dos {

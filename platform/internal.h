@@ -36,6 +36,7 @@ Settings& Config();
 
 bool TakeVideoDirty();
 void VisibleIndices(uint8_t* out);                           // 640 x 350 colour indices
+void ShownIndices(uint8_t* out);                             // the same with the banner over them (banner.h)
 void FillBlock(int y0, int y1, int x0, int x1, int colour);  // surface rows y0..y1-1, pixels x0..x1-1
 void InvertBlock(int y0, int y1, int x0, int x1);            // each colour index c there becomes c ^ 15
 // Rows y0..y1-1: in each byte xb from xb0 to xb1-1 the bits set in mask[xb]
@@ -74,6 +75,9 @@ struct CursorState {
     Handle shape = 0;
     Rect clip{0, 0, 640, 350};
     bool dirty = true;  // needs showing
+    // A finger moved it last (the browser's touch screen): the arrow is not
+    // drawn under the finger until the mouse moves it again.
+    bool touched = false;
 };
 CursorState& Cursor();
 

@@ -135,7 +135,7 @@ int NextShotNumber() {
 
 std::string SaveScreenshot() {
     static uint8_t idx[video::kWidth * video::kHeight];
-    VisibleIndices(idx);
+    ShownIndices(idx);
     uint32_t colours[16];
     FrameColours(colours);
     std::string png;

@@ -7,8 +7,9 @@
 // around it (web/index.html) scales the canvas to 4:3 without smoothing and
 // paints the border colour. Mouse and touch positions are mapped back from
 // the canvas's size on the page; a touch is the left button, down while the
-// finger is on the glass, so a tap is a click. The browser's pointer cannot
-// be moved: Warp does nothing.
+// finger is on the glass, so a tap is a click where the finger touched (see
+// Finger), and the game's arrow is not drawn under a finger. The browser's
+// pointer cannot be moved: Warp does nothing.
 //
 // Keys: the DOM's `code` gives the BIOS scan code, its `key` the character
 // typed in any keyboard layout, converted to CP866. A phone's on-screen
@@ -260,7 +261,19 @@ EM_BOOL OnKeyDown(int, const EmscriptenKeyboardEvent* e, void*) {
     return EM_TRUE;
 }
 
-int gTouch = -1;  // the finger that is the mouse, or -1
+// The finger that is the mouse. A tap is the left button pressed and
+// released where the finger first touched: the point a finger gives drifts
+// by some pixels as it rolls on the glass and lifts, more than a row of a
+// list is high on a phone (10 CSS pixels), and the press may wait for the
+// game while the finger moves on. Only a finger that goes further than the
+// slop from where it touched moves the pointer, and from then on with it.
+struct Finger {
+    int id = -1;  // -1: none
+    double x = 0, y = 0;
+    bool moved = false;
+};
+Finger gFinger;
+constexpr double kTapSlop = 16;  // CSS pixels
 
 void Pointer(double cx, double cy) {
     int x, y;
@@ -273,7 +286,17 @@ void Button(int button, bool down) {
     torv_js_wake();
 }
 
+// Under a finger the game's arrow would only hide what it points at: a touch
+// takes it away, and the mouse's next move brings it back.
+void ArrowShown(bool shown) {
+    CursorState& c = Cursor();
+    if (c.touched != shown) return;
+    c.touched = !shown;
+    c.dirty = true;
+}
+
 EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void*) {
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) ArrowShown(true);
     Pointer(e->targetX, e->targetY);
     const int b = e->button == 0 ? 0 : e->button == 2 ? 1 : e->button == 1 ? 2 : -1;
     if (type == EMSCRIPTEN_EVENT_MOUSEMOVE || b < 0) {
@@ -289,18 +312,21 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void*) {
         const EmscriptenTouchPoint& t = e->touches[i];
         if (!t.isChanged) continue;
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (gTouch >= 0) continue;
-            gTouch = t.identifier;
+            if (gFinger.id >= 0) continue;
+            gFinger = Finger{t.identifier, double(t.targetX), double(t.targetY), false};
+            ArrowShown(false);
             Pointer(t.targetX, t.targetY);
             Button(0, true);
-        } else if (t.identifier == gTouch) {
-            Pointer(t.targetX, t.targetY);
-            if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-                torv_js_wake();
-            } else {
-                gTouch = -1;
-                Button(0, false);
-            }
+            continue;
+        }
+        if (t.identifier != gFinger.id) continue;
+        gFinger.moved = gFinger.moved || std::hypot(t.targetX - gFinger.x, t.targetY - gFinger.y) > kTapSlop;
+        if (gFinger.moved) Pointer(t.targetX, t.targetY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            torv_js_wake();
+        } else {
+            gFinger.id = -1;
+            Button(0, false);
         }
     }
     return EM_TRUE;  // no mouse events made up from the touch as well

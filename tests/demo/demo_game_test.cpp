@@ -1,5 +1,6 @@
 // torv-demo as a visitor meets it, headless: DEMO.REC played to its end and
-// the street handed over with a word, Esc ending the playback, keys dropped during it,
+// the street handed over with a word, the line that says a recording plays,
+// a click handing over at once, Esc ending the playback, keys dropped during it,
 // live input at once without a recording, the fixed credit, and the demo's
 // saved game.
 #include <gtest/gtest.h>
@@ -76,6 +77,41 @@ TEST(DemoRun, EscEndsTheProgramAtOnce) {
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
     EXPECT_FALSE(r.Saw("Медикаменты"));  // the exchange never came
+}
+
+// The yellow of the line that says the recording plays, in the row of its
+// letters on the street's bottom band.
+int PlayingLinePixels(const std::string& shot) {
+    const Shot s = LoadShot(shot);
+    int n = 0;
+    for (int x = 0; x < 640; ++x)
+        for (int y = 337; y < 349; ++y) n += s.At(x, y) == 0xFFFF00;
+    return n;
+}
+
+// While the recording plays a line under the street's adverts says so and
+// how to leave it; a click hands the game over at once, as the recording's
+// end would: the rest of the recording is dropped (its exchange never comes),
+// the line goes, the hand-over is announced and the visitor plays on live.
+TEST(DemoRun, AClickHandsTheGameOverAtOnce) {
+    GameDir dir = DemoDir("demo_rec_click", true);
+    play::Script s;
+    s.Screenshot(12000).Click(600, 300, 8000).Key(play::kEsc, 500);  // the hand-over's message closed
+    s.Screenshot(500);
+    s.Click(wm::IconPoint(layout::kMain.origin(), static_cast<int>(StreetCommand::Status)), 500);
+    RunResult r = dir.Run({}, &s);
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    const std::vector<std::string> playing = r.Texts("Демонстрация - щелчок: играть самому, Esc - выход");
+    EXPECT_EQ(playing.size(), 1u);
+    ASSERT_FALSE(r.trace.empty());
+    EXPECT_EQ(r.trace.front().Line(), "text 124 337 14 Демонстрация - щелчок: играть самому, Esc - выход");
+    EXPECT_TRUE(r.Saw("Поздравляем Вас, Копилов Р.Д.!"));
+    EXPECT_FALSE(r.Saw("Медикаменты"));
+    EXPECT_EQ(r.TextsIn("Информация").back(), "  Запись окончена. Дальше играете Вы сами!");
+    EXPECT_EQ(Count(r.Windows(), "open Ваше состояние на январь 1991-го года"), 1);
+    ASSERT_EQ(r.screenshots.size(), 2u);
+    EXPECT_GT(PlayingLinePixels(r.screenshots[0]), 300);  // on the street, as the recording plays
+    EXPECT_EQ(PlayingLinePixels(r.screenshots[1]), 0);    // gone with it
 }
 
 // Without a recording, or with only its header, the visitor plays at once.

@@ -115,13 +115,20 @@ TEST_F(DemoPlayback, AKeyIsDroppedAndEscEndsTheProgram) {
 }
 
 // Recorded input the demo plays through the keyboard mouse, then live input.
+// A move of the visitor's waits for the end of the playback; a press ends it
+// at once, taken with the moves before it, the rest of the records dropped.
 TEST_F(DemoPlayback, EmulProcPlaysTheRecordThenTakesLiveInput) {
-    auto rec = std::make_shared<DemoRecording>(std::vector<DemoRecord>{{50, 60, 516, 0}});
+    auto rec =
+        std::make_shared<DemoRecording>(std::vector<DemoRecord>{{50, 60, 516, 0}, {70, 80, 513, 0}, {90, 100, 513, 0}});
     SetEmulSource([rec]() { return PlayDemoStep(*rec); });
-    gr::testing::PushMouse(gr::evLMouseDown, 300, 200);  // waits for the end of the playback
+    gr::testing::PushMouse(gr::evMouseMove, 300, 200);
     EXPECT_EQ(EMUL_PROC(), gr::evRMouseDown);
     EXPECT_EQ(gr::MousePT.x, 50);
-    EXPECT_EQ(EMUL_PROC(), gr::evLMouseDown);
+    gr::testing::PushMouse(gr::evLMouseDown, 300, 200);
+    gr::testing::PushMouse(gr::evRMouseDown, 300, 200);
+    EXPECT_EQ(EMUL_PROC(), gr::evRMouseDown);
+    EXPECT_TRUE(rec->AtEnd());
+    EXPECT_EQ(gr::testing::QueuedEvents(), 0u);
 }
 
 // ---- /REC ------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Screenshots: the names they take in a folder that already holds some (and
-// gets more from elsewhere meanwhile), and the screenshot key's notice, shown
-// over the frame for a moment and never part of a screenshot or the trace.
+// gets more from elsewhere meanwhile), the screenshot key's notice, shown
+// over the frame for a moment and never part of a screenshot or the trace,
+// and the banner, shown and screenshot only where its place is plain.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/banner.h"
 #include "platform/cp866.h"
 #include "platform/handle.h"
 #include "platform/headless.h"
@@ -92,6 +94,41 @@ TEST(Screenshots, TheKeyNamesItsFileForAMomentOverWhatIsShown) {
     EXPECT_EQ(gr::testing::Trace().size(), traced);  // the record of what the game showed has none of it
     gr::testing::AdvanceClock(400);
     EXPECT_EQ(gr::detail::NoticeText(), "");
+}
+
+// The banner lies over a plain place of the picture as shown and as
+// screenshot, traced once; it waits while something else is drawn there,
+// and takes nothing of the picture with it when it goes.
+TEST(Screenshots, TheBannerLiesOnlyOverAPlainPlaceAndLeavesThePictureWhole) {
+    const gr::Handle dc = gr::testing::Reset();
+    Scratch scratch("shot_banner");
+    const auto blue = gr::CreateSolidBrush(gr::RGB(0, 0, 170)), grey = gr::CreateSolidBrush(gr::RGB(170, 170, 170));
+    gr::SelectObject(dc, blue);
+    gr::Bar(dc, 0, 200, 640, 350);
+    const std::vector<uint8_t> plain = Shown();
+    const std::size_t traced = gr::testing::Trace().size();
+
+    gr::ShowBanner("Демонстрация"_cp, 337, 14);
+    const std::vector<uint8_t> shown = Shown();
+    EXPECT_NE(shown, plain);
+    EXPECT_EQ(LoadShot(gr::SaveScreenshot()).rgb, shown);
+    ASSERT_EQ(gr::testing::Trace().size(), traced + 1);
+    EXPECT_EQ(gr::testing::Trace().back().Line(), "text 272 337 14 Демонстрация");
+
+    // A window's corner in its place: the banner waits, the picture as drawn.
+    gr::SelectObject(dc, grey);
+    gr::Bar(dc, 0, 300, 273, 340);
+    const std::vector<uint8_t> covered = Shown();
+    gr::HideBanner();
+    EXPECT_EQ(Shown(), covered);
+    gr::ShowBanner("Демонстрация"_cp, 337, 14);
+    gr::SelectObject(dc, blue);
+    gr::Bar(dc, 0, 300, 273, 340);
+    EXPECT_EQ(Shown(), shown);
+
+    gr::HideBanner();
+    EXPECT_EQ(Shown(), plain);
+    EXPECT_EQ(LoadShot(gr::SaveScreenshot()).rgb, plain);
 }
 
 }  // namespace
