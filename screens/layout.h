@@ -29,6 +29,8 @@ inline constexpr int kStreetViews = 6;                             // the street
 inline constexpr gr::Point kStreetPicture{8, 61};                  // where a street view is drawn
 inline constexpr gr::Rect kStreetScroll = Place(8, 61, 624, 200);  // what a walk pushes aside
 inline constexpr int kStreetScrollStep = 40;                       // and how far in each step
+// The status line, in the main window's band under the street view.
+inline constexpr gr::Rect kStreetStatus = Place(8, 263, 624, 17);
 // The building of each street view, in view order: bank, warehouse,
 // transport agency, post office, analytics agency, exchange.
 inline constexpr gr::Rect kBankHouse{168, 89, 280, 219};

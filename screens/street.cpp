@@ -3,10 +3,12 @@
 #include "core/report.h"
 #include "core/state.h"
 #include "market/agent.h"
+#include "market/world.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/input.h"
 #include "platform/rect.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
 #include "screens/agency_screen.h"
 #include "screens/bank_screen.h"
@@ -24,6 +26,7 @@
 #include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/efflib.h"
+#include "toolkit/format.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window.h"
@@ -120,6 +123,36 @@ void Street::ShowView() {
 
 // Entering an institution uses up the week; the sponsor's office does not,
 // and the journey says whether it does (one refused uses up none).
+// The line reads "г. Фартовск   январь 1991, неделя 1   Наличные: 100000
+// Лоты: 0/10", white on the title bar's blue, in the windows' own font.
+void Street::ShowStatusLine() {
+    const TGameState& g = session_.Game();
+    if (!g.Agent || session_.Windows().Covers(layout::kStreetStatus)) return;
+    const StreetTexts& t = T();
+    const TAgent& a = *g.Agent;
+    const std::string line = t.StatusCity + a.Place->Name + t.StatusGap + DateText(g.CurDay, g.CurYear) + t.StatusWeek +
+                             NumText(g.CurDay % DeltaMonth / DeltaDate + 1) + t.StatusGap + t.StatusCash +
+                             IntText(a.Fortune) + t.StatusGap + t.StatusLots + NumText(a.LotCollHave->Count()) + "/" +
+                             NumText(kAgentLots);
+    const gr::Rect r = layout::kStreetStatus;
+    gr::Handle dc = session_.Screen().Dscreen;
+    gr::ShowCursor(false);
+    gr::SetViewPort(dc, layout::kScreen.left, layout::kScreen.top, layout::kScreen.right, layout::kScreen.bottom, true);
+    gr::Handle brush = gr::CreateSolidBrush(gr::Colour(kMainColours.titleBar));
+    gr::Handle oldBrush = gr::SelectObject(dc, brush);
+    gr::BarRect(dc, r);
+    gr::SelectObject(dc, oldBrush);
+    gr::DeleteObject(brush);
+    gr::Handle oldFont = gr::SelectObject(dc, gr::Handle(session_.Windows().DefaultFont()));
+    gr::SetBkMode(dc, gr::Transparent);
+    gr::SetTextColor(dc, gr::Colour(kMainColours.titleText));
+    gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
+    gr::OutTextXY(dc, r.centre().x, r.centre().y, line);
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::SelectObject(dc, oldFont);
+    gr::ShowCursor(true);
+}
+
 void Street::Enter(Building b) {
     TAgent& a = *session_.Game().Agent;
     switch (b) {
@@ -334,6 +367,7 @@ StreetOutcome Street::GetInputUser() {
     // stands as the exit menu would save it.
     const auto ready = [&] {
         if (g.grab > 0) HoldPayoutNotice();
+        ShowStatusLine();
         if (waiting_) waiting_(*this);
     };
     ready();
