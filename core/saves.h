@@ -163,3 +163,19 @@ constexpr std::size_t kMaxSaveBytes = 1 << 20;
 // when it cannot be opened or read, is not a regular file or is larger than
 // kMaxSaveBytes.
 std::optional<std::string> ReadGameFile(const std::string& dosPath);
+
+// A saved game as the save and load prompts list it: its name as the number
+// box takes it (the file's, less ".bis") and its game, none when the file
+// does not read whole or holds what no game can hold (ReadGame).
+struct SavedGameEntry {
+    std::string name;
+    std::optional<SavedGame> game;
+};
+// The games of the SAVE folder: names of digits first, from the lowest
+// number, then the others in order. Only the first `most` are read; `total`
+// counts them all.
+struct SavedGameList {
+    std::vector<SavedGameEntry> games;
+    std::size_t total = 0;
+};
+SavedGameList ListSavedGames(std::size_t most);

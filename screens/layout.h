@@ -104,6 +104,8 @@ inline constexpr int kCreditsWidth = 500;
 inline constexpr gr::Rect kHelpIcons = Place(5, 90, 630, 192);
 inline constexpr gr::Rect kGuide = Place(5, 45, 630, 300);
 inline constexpr gr::Rect kLoadError = Place(70, 70, 500, 100);
+// The saved games listed under the number box and the loading's warning.
+inline constexpr gr::Rect kSavedGames = Place(0, 242, 640, 108);
 inline constexpr gr::Rect kHistoryChart = Place(120, 120, 400, 220);
 // Its curves in the work area: the cash at the bottom, each further one a
 // pixel higher so that none hides another.

@@ -3,9 +3,12 @@
 // wait cursor around the file's bytes (core/saves).
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Session;
+class Window;
 struct SavesTexts;
 
 class SavedGames {
@@ -25,8 +28,14 @@ public:
     // show the new game.
     bool Restore(const std::string& name, const std::function<void()>& loaded = {});
 
+    // The saved games, each with its player, date, city and cash, as the
+    // prompts list them (the lowest numbers first, as many as fit).
+    std::vector<std::string> ListLines() const;
+
 private:
     [[noreturn]] void RefuseAltered();
+    // The list in its window, open while the object lives.
+    Window OpenList() const;
 
     Session& session_;
     const SavesTexts& t_;

@@ -455,4 +455,74 @@ TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
     EXPECT_NE(totals.front(), totals.back());
 }
 
+// The lines of the saved games' list, each time it was shown.
+std::vector<std::string> ListedGames(const RunResult& r) {
+    std::vector<std::string> lines;
+    for (const std::string& t : r.TextsIn("Записанные игры"))
+        if (t != "Записанные игры") lines.push_back(t);
+    return lines;
+}
+
+// The save and load prompts list the saved games beside the number box:
+// the lowest numbers first, each with its player, date, city and cash, a file
+// that does not read as such; loading lists them from its warning on.
+TEST(SavedGame, ThePromptsListTheSavedGames) {
+    GameDir dir("saves_listed");
+    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    const std::string game12 = dir.Read("SAVE/12.bis");
+    dir.Write("SAVE/100.bis", game12);
+    dir.Write("SAVE/3.bis", "не игра"_cp);
+    dir.Write("SAVE/notes.txt", "12");
+
+    GamePlay p;
+    p.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
+    Save(p, "4");
+    ExitMenuIcon(p, ExitCommand::Load);
+    p.shot();  // the list under the warning
+    p.quest_yes(layout::kQuest).type("12").key(play::kEnter);
+    p.close_window().close_window();  // the message, the status screen
+    p.main_icon(StreetCommand::Exit);
+    End(p, false);
+    RunResult r = dir.Run({"/R=2"}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.Saw("     Иван,"));  // game 12 loaded
+
+    const std::vector<std::string> listed = ListedGames(r);
+    const std::vector<std::string> saving = {
+        " Номер Игрок                Дата           Город          Наличные",
+        " 3    файл не читается",
+        " 12   Иван                 январь 1991    Б. Банкировка  99000",
+        " 100  Иван                 январь 1991    Б. Банкировка  99000",
+    };
+    ASSERT_GE(listed.size(), saving.size() + 5);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 4), saving);
+    // Loading: game 4, just saved, among them, before the question.
+    EXPECT_EQ(std::vector<std::string>(listed.begin() + 4, listed.begin() + 9),
+              (std::vector<std::string>{saving[0], saving[1],
+                                        " 4    Петр                 январь 1991    Б. Банкировка  100000", saving[2],
+                                        saving[3]}));
+}
+
+// More games than the window has rows: the lowest numbers, and a line
+// counting the others.
+TEST(SavedGame, ManySavedGamesShowWhatFits) {
+    GameDir dir("saves_many");
+    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    const std::string game = dir.Read("SAVE/12.bis");
+    for (int k = 1; k <= 40; ++k) dir.Write("SAVE/" + std::to_string(k) + ".bis", game);
+    GamePlay p;
+    p.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
+    ExitMenuIcon(p, ExitCommand::Save);
+    p.shot().close_window();
+    End(p, false);
+    RunResult r = dir.Run({"/R=2"}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> listed = ListedGames(r);
+    ASSERT_GE(listed.size(), 3u);
+    EXPECT_EQ(listed[1].rfind(" 1    Иван", 0), 0u) << listed[1];
+    EXPECT_EQ(listed[2].rfind(" 2    Иван", 0), 0u) << listed[2];
+    const std::size_t games = listed.size() - 2;  // less the head and the last line
+    EXPECT_EQ(listed.back(), " ... и еще записанных игр: " + std::to_string(40 - games));
+}
+
 }  // namespace

@@ -251,10 +251,17 @@ protected:
 };
 
 TEST_F(StreetWords, EveryWordComesFromTheTables) {
+    // The save prompt with no game saved yet; then a file that does not
+    // read, and more games than the list has rows for.
+    play::Script none;
+    none.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Save)).Key(play::kEsc).Key(play::kEsc);
+    EXPECT_FALSE(Run(none));
     std::filesystem::create_directories(scratch_ / "SAVE" / "6.bis");  // no game can be written there
-    std::filesystem::create_directories(scratch_ / "8.txt");           // nor a report
-    SaveAs("4", "2.dat");                                              // of another model
-    SaveAs("3", "default.dat", 1);                                     // its cash altered
+    std::ofstream(scratch_ / "SAVE" / "2.bis", std::ios::binary) << "2";
+    for (const char* number : {"10", "11", "12"}) SaveAs(number, "default.dat");
+    std::filesystem::create_directories(scratch_ / "8.txt");  // nor a report
+    SaveAs("4", "2.dat");                                     // of another model
+    SaveAs("3", "default.dat", 1);                            // its cash altered
     const auto load = [](play::Script& s, const char* number) {
         s.Click(ExitIcon(ExitCommand::Load)).Click(play::QuestYes(layout::kQuest)).Type(number).Key(play::kEnter);
     };
