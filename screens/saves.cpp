@@ -33,6 +33,8 @@ void SavedGames::RefuseAltered() {
 
 namespace {
 
+constexpr uint16_t kLoadKey = 0x3D00;  // F3, the start's way to a saved game
+
 // The rows the list's window has room for.
 int ListRows() {
     const gr::Rect work = wm::WorkArea(layout::kSavedGames, 0);
@@ -41,10 +43,10 @@ int ListRows() {
 
 }  // namespace
 
-std::vector<std::string> SavedGames::ListLines() const {
+std::vector<std::string> SavedGames::ListLines(int spare) const {
     // The head, the games, and the line of those left out when they do not
     // all fit.
-    const std::size_t room = std::size_t(std::max(1, ListRows() - 1));
+    const std::size_t room = std::size_t(std::max(2, ListRows() - 1 - spare));
     const SavedGameList list = ListSavedGames(room);
     const std::size_t shown = list.total > room ? room - 1 : list.total;
     std::vector<std::string> lines{t_.ListHead};
@@ -73,6 +75,24 @@ Window SavedGames::OpenList() const {
         {.key = "saves", .placement = layout::kSavedGames, .title = t_.ListTitle, .lines = ListLines()});
     list.Draw();
     return list;
+}
+
+SavedGames::NewPlayer SavedGames::AskNewPlayer(const std::string& prompt, std::string& name) {
+    const gr::Point at = layout::kNameEntry;
+    if (ListSavedGames(0).total == 0)
+        return SelectName(at.x, at.y, prompt, name) ? NewPlayer::Named : NewPlayer::Cancelled;
+    std::vector<std::string> lines = ListLines(1);
+    lines.insert(lines.begin(), t_.LoadAtStart);
+    Window list = session_.Windows().Open(
+        {.key = "saves", .placement = layout::kSavedGames, .title = t_.ListTitle, .lines = lines});
+    list.Draw();
+    const EntryEnd end = SelectNameOr(at.x, at.y, prompt, name, kLoadKey, wm::TextLine(list.WorkArea(), 0));
+    list.Close();
+    if (end != EntryEnd::Other) return end == EntryEnd::Entered ? NewPlayer::Named : NewPlayer::Cancelled;
+    Window pick = OpenList();
+    const std::string number = SelectNum(layout::kEntry, t_.LoadPrompt).value_or("");
+    pick.Close();
+    return !number.empty() && Restore(number) ? NewPlayer::Loaded : NewPlayer::Cancelled;
 }
 
 bool SavedGames::Store() {

@@ -34,7 +34,9 @@
     SIZE(ListCityWidth, 15)                                                                      \
     TEXT(ListUnreadable, "файл не читается"_cp)                                                  \
     TEXT(ListNone, " Записанных игр нет."_cp)                                                    \
-    TEXT(ListMore, " ... и еще записанных игр: "_cp)
+    TEXT(ListMore, " ... и еще записанных игр: "_cp)                                            \
+    /* The list's first line under the start's name prompt. */                                   \
+    TEXT(LoadAtStart, " F3 или щелчок по этой строке - загрузить одну из записанных игр"_cp)
 // clang-format on
 
 TORV_TEXT_TABLE(SavesTexts, TORV_SAVES_TEXTS)

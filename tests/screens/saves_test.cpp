@@ -455,11 +455,18 @@ TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
     EXPECT_NE(totals.front(), totals.back());
 }
 
-// The lines of the saved games' list, each time it was shown.
+// The lines of the saved games' list, each time it was shown after the
+// start's.
 std::vector<std::string> ListedGames(const RunResult& r) {
     std::vector<std::string> lines;
     for (const std::string& t : r.TextsIn("Записанные игры"))
         if (t != "Записанные игры") lines.push_back(t);
+    const auto start =
+        std::find(lines.begin(), lines.end(), " F3 или щелчок по этой строке - загрузить одну из записанных игр");
+    if (start != lines.end()) {
+        const auto next = std::find(start + 2, lines.end(), lines[std::size_t(start - lines.begin()) + 1]);
+        lines.erase(start, next);
+    }
     return lines;
 }
 
@@ -523,6 +530,49 @@ TEST(SavedGame, ManySavedGamesShowWhatFits) {
     EXPECT_EQ(listed[2].rfind(" 2    Иван", 0), 0u) << listed[2];
     const std::size_t games = listed.size() - 2;  // less the head and the last line
     EXPECT_EQ(listed.back(), " ... и еще записанных игр: " + std::to_string(40 - games));
+}
+
+// A saved game loaded at the start instead of naming a new player: F3 at
+// the name prompt, or a click on the list's first line; Esc at the number
+// goes back to the name, and a name typed with the list standing begins a
+// new game as ever.
+TEST(SavedGame, LoadedAtTheStartInsteadOfANewPlayer) {
+    GameDir dir("load_at_start");
+    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    constexpr uint16_t kF3 = 0x3D00;
+    const gr::Point loadLine = wm::TextLine(wm::WorkArea(layout::kSavedGames, 0), 0).centre();
+
+    GamePlay byKey;
+    byKey.intro().key(kF3).close_window();  // the number's box left: the name again
+    byKey.key(kF3).shot().type("12").key(play::kEnter);
+    byKey.close_window().close_window();  // the message, the status screen
+    byKey.main_icon(StreetCommand::Exit);
+    End(byKey, false);
+    RunResult k = dir.Run({"/R=2"}, &byKey.script());
+    ASSERT_EQ(k.exitCode, 0) << k.err;
+    EXPECT_TRUE(k.Saw(" F3 или щелчок по этой строке - загрузить одну из записанных игр"));
+    EXPECT_TRUE(k.Saw("Игра восстановлена успешно."));
+    EXPECT_TRUE(k.Saw("     Иван,"));
+    EXPECT_FALSE(k.Saw("Поздравляем Вас"));
+    EXPECT_EQ(k.Texts("Ваше имя").size(), 2u);  // asked again after the Esc
+    EXPECT_FALSE(k.Texts("Лоты: 0/10").empty());
+
+    GamePlay byClick;
+    byClick.intro().click(loadLine).type("12").key(play::kEnter);
+    byClick.close_window().close_window();
+    byClick.main_icon(StreetCommand::Exit);
+    End(byClick, false);
+    RunResult c = dir.Run({"/R=2"}, &byClick.script());
+    ASSERT_EQ(c.exitCode, 0) << c.err;
+    EXPECT_TRUE(c.Saw("     Иван,"));
+
+    // Today's way in: the name typed over the list.
+    GamePlay named;
+    named.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
+    End(named, false);
+    RunResult n = dir.Run({"/R=2"}, &named.script());
+    ASSERT_EQ(n.exitCode, 0) << n.err;
+    EXPECT_TRUE(n.Saw("    Поздравляем Вас, Петр"));
 }
 
 }  // namespace

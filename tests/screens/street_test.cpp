@@ -15,6 +15,7 @@
 #include "platform/rect.h"
 #include "platform/screen.h"
 #include "screens/edition.h"
+#include "screens/saves.h"
 #include "screens/session.h"
 #include "screens/street.h"
 #include "tests/screens/headless_screen.h"
@@ -259,6 +260,15 @@ TEST_F(StreetWords, EveryWordComesFromTheTables) {
     std::filesystem::create_directories(scratch_ / "SAVE" / "6.bis");  // no game can be written there
     std::ofstream(scratch_ / "SAVE" / "2.bis", std::ios::binary) << "2";
     for (const char* number : {"10", "11", "12"}) SaveAs(number, "default.dat");
+    // The start's name prompt over the list, F3 to a game and Esc back.
+    play::Script start;
+    start.Key(0x3D00).Key(play::kEsc);
+    start.Play();
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_);
+    std::string name;
+    EXPECT_EQ(SavedGames(session_).AskNewPlayer("", name), SavedGames::NewPlayer::Cancelled);
+    std::filesystem::current_path(here);
     std::filesystem::create_directories(scratch_ / "8.txt");  // nor a report
     SaveAs("4", "2.dat");                                     // of another model
     SaveAs("3", "default.dat", 1);                            // its cash altered
