@@ -48,7 +48,12 @@ inline constexpr gr::Point kPastPicture{320, 175};
 
 // The bank, the warehouse and the exchange: below the street's title.
 inline constexpr gr::Rect kBuilding = Place(0, 45, 640, 305);
-inline constexpr gr::Point kBuildingScene{8, 105};           // the building's picture in it
+inline constexpr gr::Point kBuildingScene{8, 105};  // the building's picture in it
+// The exchange hall's quotation board under its title (stock.pcx leaves it
+// black there): the x of its columns from the left, the name's left edge and
+// the prices' right ones, and its rows' height.
+inline constexpr gr::Rect kExchangeBoard{250, 142, 616, 222};
+inline constexpr int kBoardNameX = 4, kBoardOfferedX = 250, kBoardWantedX = 360, kBoardRowHeight = 11;
 inline constexpr gr::Rect kBankCounter{140, 89, 260, 219};   // the bank's picture: its information
 inline constexpr gr::Point kBankCounterClick{200, 150};      // a click on it
 inline constexpr gr::Rect kOffice = Place(0, 45, 640, 280);  // the sponsor's office

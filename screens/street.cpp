@@ -136,21 +136,11 @@ void Street::ShowStatusLine() {
                              NumText(kAgentLots);
     const gr::Rect r = layout::kStreetStatus;
     gr::Handle dc = session_.Screen().Dscreen;
-    gr::ShowCursor(false);
-    gr::SetViewPort(dc, layout::kScreen.left, layout::kScreen.top, layout::kScreen.right, layout::kScreen.bottom, true);
-    gr::Handle brush = gr::CreateSolidBrush(gr::Colour(kMainColours.titleBar));
-    gr::Handle oldBrush = gr::SelectObject(dc, brush);
-    gr::BarRect(dc, r);
-    gr::SelectObject(dc, oldBrush);
-    gr::DeleteObject(brush);
-    gr::Handle oldFont = gr::SelectObject(dc, gr::Handle(session_.Windows().DefaultFont()));
-    gr::SetBkMode(dc, gr::Transparent);
-    gr::SetTextColor(dc, gr::Colour(kMainColours.titleText));
-    gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
-    gr::OutTextXY(dc, r.centre().x, r.centre().y, line);
-    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
-    gr::SelectObject(dc, oldFont);
-    gr::ShowCursor(true);
+    PaintOnScreen(dc, r, gr::Colour(kMainColours.titleBar), [&] {
+        gr::SetTextColor(dc, gr::Colour(kMainColours.titleText));
+        gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
+        gr::OutTextXY(dc, r.centre().x, r.centre().y, line);
+    });
 }
 
 void Street::Enter(Building b) {

@@ -2,6 +2,8 @@
 
 #include "market/world.h"
 #include "platform/input.h"
+#include "platform/screen.h"
+#include "screens/layout.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/window.h"
@@ -15,6 +17,23 @@ void ShowScene(const std::string& file, int x, int y, int page, int setPal) {
     gr::ShowCursor(false);
     pcxFileDisplay(file, x, y, page, setPal);
     gr::SetCursor(WindowManager().DefaultCursor());
+    gr::ShowCursor(true);
+}
+
+void PaintOnScreen(gr::Handle dc, gr::Rect area, gr::Colour fill, const std::function<void()>& draw) {
+    const gr::Rect screen = layout::kScreen;
+    gr::ShowCursor(false);
+    gr::SetViewPort(dc, screen.left, screen.top, screen.right, screen.bottom, true);
+    gr::Handle brush = gr::CreateSolidBrush(fill);
+    gr::Handle oldBrush = gr::SelectObject(dc, brush);
+    gr::BarRect(dc, area);
+    gr::SelectObject(dc, oldBrush);
+    gr::DeleteObject(brush);
+    gr::Handle oldFont = gr::SelectObject(dc, gr::Handle(WindowManager().DefaultFont()));
+    gr::SetBkMode(dc, gr::Transparent);
+    draw();
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::SelectObject(dc, oldFont);
     gr::ShowCursor(true);
 }
 

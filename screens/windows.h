@@ -3,6 +3,7 @@
 // at a corner of the layout, the pictures shown over a window, the wait for
 // a button, and the key to the cities' coats of arms.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ inline void HelpWindow(const std::string& key, gr::Rect r, const std::vector<std
 // default cursor again.
 void ShowScene(const std::string& file, int x, int y, int page, int setPal);
 inline void ShowScene(const std::string& file, gr::Point p) { ShowScene(file, p.x, p.y, 0, 0); }
+
+// Draws straight on the screen through its context dc, where a picture or a
+// window's frame leaves room for words: the area filled with the colour, then
+// draw writes there in the windows' own font, on a transparent background,
+// the cursor hidden meanwhile.
+void PaintOnScreen(gr::Handle dc, gr::Rect area, gr::Colour fill, const std::function<void()>& draw);
 
 // Waits for a button press or its keyboard equivalent.
 void WaitButton();
