@@ -530,15 +530,12 @@ bool AllDigits(const std::string& s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Numbers before other names, and by their value: 2 before 10.
+// Names of digits by their value: 2 before 10, and 7 before 07.
 bool ListedBefore(const std::string& a, const std::string& b) {
-    const bool na = AllDigits(a), nb = AllDigits(b);
-    if (na != nb) return na;
-    if (!na) return a < b;
     const std::string ta = a.substr(std::min(a.find_first_not_of('0'), a.size()));
     const std::string tb = b.substr(std::min(b.find_first_not_of('0'), b.size()));
     if (ta.size() != tb.size()) return ta.size() < tb.size();
-    return ta != tb ? ta < tb : a < b;
+    return ta != tb ? ta < tb : a.size() < b.size();
 }
 
 }  // namespace
@@ -547,7 +544,7 @@ SavedGameList ListSavedGames(std::size_t most) {
     dos::Refresh("SAVE");  // the browser's pages share the folder
     std::vector<std::string> names;
     for (const std::string& file : dos::FolderFiles("SAVE"))
-        if (const auto name = SavedGameOfFile(file)) names.push_back(*name);
+        if (const auto name = SavedGameOfFile(file); name && AllDigits(*name)) names.push_back(*name);
     std::sort(names.begin(), names.end(), ListedBefore);
     names.erase(std::unique(names.begin(), names.end()), names.end());  // "12.bis" and "12.BIS" are one game
     SavedGameList list;

@@ -171,9 +171,9 @@ struct SavedGameEntry {
     std::string name;
     std::optional<SavedGame> game;
 };
-// The games of the SAVE folder: names of digits first, from the lowest
-// number, then the others in order. Only the first `most` are read; `total`
-// counts them all.
+// The games of the SAVE folder that the number box can name (names of
+// digits alone), from the lowest number. Only the first `most` are read;
+// `total` counts them all.
 struct SavedGameList {
     std::vector<SavedGameEntry> games;
     std::size_t total = 0;

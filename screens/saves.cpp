@@ -67,6 +67,8 @@ std::vector<std::string> SavedGames::ListLines(int spare) const {
         lines.push_back(line + IntText(g.Fortune));
     }
     if (shown < list.total) lines.push_back(t_.ListMore + NumText(static_cast<long long>(list.total - shown)));
+    for (std::string& line : lines)
+        if (line.size() > std::size_t(t_.ListColumns)) line.resize(std::size_t(t_.ListColumns));
     return lines;
 }
 

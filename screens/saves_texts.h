@@ -32,6 +32,7 @@
     SIZE(ListPlayerWidth, 21)                                                                    \
     SIZE(ListDateWidth, 15)                                                                      \
     SIZE(ListCityWidth, 15)                                                                      \
+    SIZE(ListColumns, 76) /* a row cut at the window's edge */                                   \
     TEXT(ListUnreadable, "файл не читается"_cp)                                                  \
     TEXT(ListNone, " Записанных игр нет."_cp)                                                    \
     TEXT(ListMore, " ... и еще записанных игр: "_cp)                                            \

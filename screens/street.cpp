@@ -121,8 +121,6 @@ void Street::ShowView() {
     SetHotAreas();
 }
 
-// Entering an institution uses up the week; the sponsor's office does not,
-// and the journey says whether it does (one refused uses up none).
 // The line reads "г. Фартовск   январь 1991, неделя 1   Наличные: 100000
 // Лоты: 0/10", white on the title bar's blue, in the windows' own font.
 void Street::ShowStatusLine() {
@@ -137,12 +135,18 @@ void Street::ShowStatusLine() {
     const gr::Rect r = layout::kStreetStatus;
     gr::Handle dc = session_.Screen().Dscreen;
     PaintOnScreen(dc, r, gr::Colour(kMainColours.titleBar), [&] {
+        // A fortune of many digits sets the letters a pixel closer, to keep
+        // the line on the bar.
+        if (gr::TextWidth(dc, line) > r.width()) gr::SetTextCharExtra(dc, -1);
         gr::SetTextColor(dc, gr::Colour(kMainColours.titleText));
         gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
         gr::OutTextXY(dc, r.centre().x, r.centre().y, line);
+        gr::SetTextCharExtra(dc, 0);
     });
 }
 
+// Entering an institution uses up the week; the sponsor's office does not,
+// and the journey says whether it does (one refused uses up none).
 void Street::Enter(Building b) {
     TAgent& a = *session_.Game().Agent;
     switch (b) {

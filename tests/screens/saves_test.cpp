@@ -480,6 +480,8 @@ TEST(SavedGame, ThePromptsListTheSavedGames) {
     dir.Write("SAVE/100.bis", game12);
     dir.Write("SAVE/3.bis", "не игра"_cp);
     dir.Write("SAVE/notes.txt", "12");
+    dir.Write("SAVE/игра.bis"_cp, game12);  // no number the box takes
+    dir.Write("SAVE/" + std::string(59, '7') + ".bis", game12);
 
     GamePlay p;
     p.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
@@ -501,10 +503,13 @@ TEST(SavedGame, ThePromptsListTheSavedGames) {
         " 12   Иван                 январь 1991    Б. Банкировка  99000",
         " 100  Иван                 январь 1991    Б. Банкировка  99000",
     };
-    ASSERT_GE(listed.size(), saving.size() + 5);
+    // The longest number ends the list, its row cut at the window's edge.
+    const std::string number(59, '7');
+    ASSERT_EQ(listed.size(), 11u);
     EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 4), saving);
+    EXPECT_EQ(listed[4], " " + number + "Иван" + std::string(12, ' '));
     // Loading: game 4, just saved, among them, before the question.
-    EXPECT_EQ(std::vector<std::string>(listed.begin() + 4, listed.begin() + 9),
+    EXPECT_EQ(std::vector<std::string>(listed.begin() + 5, listed.begin() + 10),
               (std::vector<std::string>{saving[0], saving[1],
                                         " 4    Петр                 январь 1991    Б. Банкировка  100000", saving[2],
                                         saving[3]}));

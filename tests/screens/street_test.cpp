@@ -203,6 +203,33 @@ TEST_F(StreetScreen, AnInstitutionEnteredUsesUpTheWeek) {
 
 // In view 3 the sponsor's office answers beside the transport agency and
 // costs no week; in view 4 the same spot is bare street.
+// The status line stays on its bar whatever the fortune: one of many digits
+// sets its letters closer. It is never drawn over a window that covers it.
+TEST_F(StreetScreen, TheStatusLineStaysOnItsBarAndUnderTheWindows) {
+    street_.OpenMainWindow();
+    struct Case {
+        double fortune;
+        const char* ends;
+    };
+    for (const Case& c : {Case{100000, "   Наличные: 100000   Лоты: 0/10"},
+                          Case{1e18, "   Наличные: 1000000000000000000   Лоты: 0/10"}}) {
+        SCOPED_TRACE(c.fortune);
+        Game().Agent->Fortune = c.fortune;
+        gr::testing::ClearTrace();
+        street_.ShowStatusLine();
+        const Seen seen{gr::testing::Trace()};
+        ASSERT_EQ(seen.trace.size(), 1u);
+        const std::string& line = seen.trace[0].text;
+        EXPECT_EQ(line.substr(line.size() - std::string(c.ends).size()), c.ends) << line;
+        EXPECT_GE(seen.trace[0].x, layout::kStreetStatus.left) << line;
+    }
+    Window over = session_.Windows().Open({.key = "a", .placement = layout::kGreeting});
+    over.Draw();
+    gr::testing::ClearTrace();
+    street_.ShowStatusLine();
+    EXPECT_TRUE(Seen{gr::testing::Trace()}.Texts("Лоты:").empty());
+}
+
 TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
     const gr::Point office{180, 170};
     play::Script s;
