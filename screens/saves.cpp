@@ -72,9 +72,9 @@ std::vector<std::string> SavedGames::ListLines(int spare) const {
     return lines;
 }
 
-Window SavedGames::OpenList() const {
+Window SavedGames::OpenList(const std::vector<std::string>& lines) const {
     Window list = session_.Windows().Open(
-        {.key = "saves", .placement = layout::kSavedGames, .title = t_.ListTitle, .lines = ListLines()});
+        {.key = "saves", .placement = layout::kSavedGames, .title = t_.ListTitle, .lines = lines});
     list.Draw();
     return list;
 }
@@ -85,20 +85,18 @@ SavedGames::NewPlayer SavedGames::AskNewPlayer(const std::string& prompt, std::s
         return SelectName(at.x, at.y, prompt, name) ? NewPlayer::Named : NewPlayer::Cancelled;
     std::vector<std::string> lines = ListLines(1);
     lines.insert(lines.begin(), t_.LoadAtStart);
-    Window list = session_.Windows().Open(
-        {.key = "saves", .placement = layout::kSavedGames, .title = t_.ListTitle, .lines = lines});
-    list.Draw();
+    Window list = OpenList(lines);
     const EntryEnd end = SelectNameOr(at.x, at.y, prompt, name, kLoadKey, wm::TextLine(list.WorkArea(), 0));
     list.Close();
     if (end != EntryEnd::Other) return end == EntryEnd::Entered ? NewPlayer::Named : NewPlayer::Cancelled;
-    Window pick = OpenList();
+    Window pick = OpenList(ListLines());
     const std::string number = SelectNum(layout::kEntry, t_.LoadPrompt).value_or("");
     pick.Close();
     return !number.empty() && Restore(number) ? NewPlayer::Loaded : NewPlayer::Cancelled;
 }
 
 bool SavedGames::Store() {
-    Window list = OpenList();
+    Window list = OpenList(ListLines());
     const auto number = SelectNum(layout::kEntry, t_.SavePrompt);
     list.Close();
     if (!number || number->empty()) return false;
@@ -119,7 +117,7 @@ bool SavedGames::Restore(const std::string& name, const std::function<void()>& l
     if (N.empty()) {
         // The games stand listed from the warning on, so that the player
         // knows which one he would load before he is asked to go on.
-        Window list = OpenList();
+        Window list = OpenList(ListLines());
         if (!Quest(layout::kQuest, t_.LoseGame)) return false;
         N = SelectNum(layout::kEntry, t_.LoadPrompt).value_or("");
         list.Close();

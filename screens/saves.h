@@ -42,8 +42,8 @@ public:
 
 private:
     [[noreturn]] void RefuseAltered();
-    // The list in its window, open while the object lives.
-    Window OpenList() const;
+    // The list's lines in its window, open while the object lives.
+    Window OpenList(const std::vector<std::string>& lines) const;
 
     Session& session_;
     const SavesTexts& t_;
