@@ -3,11 +3,13 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <type_traits>
 
+#include "core/cmdline.h"
 #include "core/state.h"
 #include "market/agent.h"
 #include "market/bank.h"
@@ -508,4 +510,51 @@ std::optional<std::string> ReadGameFile(const std::string& dosPath) {
     std::string bytes;
     if (dos::ReadDosFile(dosPath, kMaxSaveBytes, bytes) != dos::ReadResult::Read) return std::nullopt;
     return bytes;
+}
+
+namespace {
+
+// "12.bis" (the extension in any case) gives "12"; a name that is not a game
+// of its own file ("a.b.bis", "~torv.x1y2z3", "notes.txt") gives nothing.
+std::optional<std::string> SavedGameOfFile(const std::string& file) {
+    const std::size_t dot = file.find('.');
+    if (dot == std::string::npos || file.size() - dot != 4) return std::nullopt;
+    std::string ext = file.substr(dot + 1);
+    for (char& c : ext) c = char(std::tolower(static_cast<unsigned char>(c)));
+    const std::string name = file.substr(0, dot);
+    if (ext != "bis" || !SavedGameName(name)) return std::nullopt;
+    return name;
+}
+
+bool AllDigits(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Names of digits by their value: 2 before 10, and 7 before 07.
+bool ListedBefore(const std::string& a, const std::string& b) {
+    const std::string ta = a.substr(std::min(a.find_first_not_of('0'), a.size()));
+    const std::string tb = b.substr(std::min(b.find_first_not_of('0'), b.size()));
+    if (ta.size() != tb.size()) return ta.size() < tb.size();
+    return ta != tb ? ta < tb : a.size() < b.size();
+}
+
+}  // namespace
+
+SavedGameList ListSavedGames(std::size_t most) {
+    dos::Refresh("SAVE");  // the browser's pages share the folder
+    std::vector<std::string> names;
+    for (const std::string& file : dos::FolderFiles("SAVE"))
+        if (const auto name = SavedGameOfFile(file); name && AllDigits(*name)) names.push_back(*name);
+    std::sort(names.begin(), names.end(), ListedBefore);
+    names.erase(std::unique(names.begin(), names.end()), names.end());  // "12.bis" and "12.BIS" are one game
+    SavedGameList list;
+    list.total = names.size();
+    for (std::size_t k = 0; k < names.size() && k < most; ++k) {
+        std::string bytes;
+        std::optional<SavedGame> game;
+        if (dos::ReadDosFile(GameFileName(names[k]), kMaxSaveBytes, bytes) == dos::ReadResult::Read)
+            game = ReadGame(bytes);
+        list.games.push_back({names[k], std::move(game)});
+    }
+    return list;
 }

@@ -163,3 +163,19 @@ constexpr std::size_t kMaxSaveBytes = 1 << 20;
 // when it cannot be opened or read, is not a regular file or is larger than
 // kMaxSaveBytes.
 std::optional<std::string> ReadGameFile(const std::string& dosPath);
+
+// A saved game as the save and load prompts list it: its name as the number
+// box takes it (the file's, less ".bis") and its game, none when the file
+// does not read whole or holds what no game can hold (ReadGame).
+struct SavedGameEntry {
+    std::string name;
+    std::optional<SavedGame> game;
+};
+// The games of the SAVE folder that the number box can name (names of
+// digits alone), from the lowest number. Only the first `most` are read;
+// `total` counts them all.
+struct SavedGameList {
+    std::vector<SavedGameEntry> games;
+    std::size_t total = 0;
+};
+SavedGameList ListSavedGames(std::size_t most);

@@ -1,6 +1,7 @@
 #include "market/stock.h"
 
 #include <algorithm>
+#include <map>
 
 #include "market/agent.h"
 #include "market/market_state.h"
@@ -45,6 +46,27 @@ void TStock::Analysis() {
     while (LotCollHave->Count() < LotCollHave->Limit()) LotCollHave->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
     // Kept as designed: the refill prices wanted lots with the offered lots' weights.
     while (LotCollDemand->Count() < LotCollDemand->Limit()) LotCollDemand->Insert(NewCatalogueLot(0.4, 0.1, 0.1, 0, 0));
+}
+
+std::vector<Quote> Quotes(const TStock& stock) {
+    std::map<int16_t, Quote> kinds;
+    const auto note = [&](const TLotColl& coll, std::optional<double> Quote::*side, bool lowest) {
+        for (int k = 0; k < coll.Count(); ++k) {
+            const TLot& lot = *coll.At(k);
+            if (lot.VolumeBatch == 0) continue;
+            Quote& q = kinds[lot.Num];
+            q.Num = lot.Num;
+            q.Name = lot.Name;
+            std::optional<double>& price = q.*side;
+            const double unit = lot.UnitPrice();
+            if (!price || (lowest ? unit < *price : unit > *price)) price = unit;
+        }
+    };
+    note(*stock.LotCollHave, &Quote::offered, true);
+    note(*stock.LotCollDemand, &Quote::wanted, false);
+    std::vector<Quote> quotes;
+    for (auto& [num, q] : kinds) quotes.push_back(std::move(q));
+    return quotes;
 }
 
 std::unique_ptr<TLot> BuyLot(TStock& stock, int Index, double Cash) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "market/lot.h"
 
@@ -42,6 +44,16 @@ public:
     std::unique_ptr<TLotColl> LotCollHave;    // offered
     std::unique_ptr<TLotColl> LotCollDemand;  // wanted
 };
+
+// The exchange's board: each kind of goods with a lot on the exchange, in
+// the catalogue's order, with the lowest unit price it is offered at and the
+// highest one its buyers pay (none where no lot of it stands in that list).
+struct Quote {
+    int16_t Num = 0;
+    std::string Name;
+    std::optional<double> offered, wanted;
+};
+std::vector<Quote> Quotes(const TStock& stock);
 
 // Buying (TStock's BuyLot): with Cash at least its price, the offered lot at
 // Index, taken out of the list; otherwise none, and the list stays.

@@ -77,6 +77,21 @@ std::string ResolvePath(const std::string& dosPath) {
     return out;
 }
 
+std::vector<std::string> FolderFiles(const std::string& dosFolder) {
+    const std::string folder = ResolvePath(dosFolder);
+    std::vector<std::string> names;
+    DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+        struct stat st {};
+        const std::string path = (folder.empty() ? std::string() : folder + "/") + e->d_name;
+        if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(cp866::Utf8ToCp866(e->d_name));
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::FILE* OpenFile(const std::string& dosPath, const char* mode) {
     return std::fopen(ResolvePath(dosPath).c_str(), mode);
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace dos {
 
@@ -22,6 +23,10 @@ std::string ResolvePath(const std::string& dosPath);
 // page takes in what the others stored since (the game waits for it). Runs on
 // the machine's own file system see every file as it is: nothing to do.
 void Refresh(const std::string& dosPath);
+
+// The names of the regular files in the folder of a DOS path, in the game's
+// code page, sorted; none when the folder cannot be read.
+std::vector<std::string> FolderFiles(const std::string& dosFolder);
 
 // fopen on ResolvePath(dosPath).
 std::FILE* OpenFile(const std::string& dosPath, const char* mode);

@@ -29,6 +29,10 @@ struct Rect {
     constexpr bool empty() const { return right <= left || bottom <= top; }
 
     constexpr bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    // Whether the two share a pixel.
+    constexpr bool intersects(const Rect& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
     // Smaller by dx on the left and the right, by dy at the top and the
     // bottom (larger for negative amounts).
     constexpr Rect inset(int dx, int dy) const { return {left + dx, top + dy, right - dx, bottom - dy}; }

@@ -29,6 +29,8 @@ inline constexpr int kStreetViews = 6;                             // the street
 inline constexpr gr::Point kStreetPicture{8, 61};                  // where a street view is drawn
 inline constexpr gr::Rect kStreetScroll = Place(8, 61, 624, 200);  // what a walk pushes aside
 inline constexpr int kStreetScrollStep = 40;                       // and how far in each step
+// The status line, in the main window's band under the street view.
+inline constexpr gr::Rect kStreetStatus = Place(8, 263, 624, 17);
 // The building of each street view, in view order: bank, warehouse,
 // transport agency, post office, analytics agency, exchange.
 inline constexpr gr::Rect kBankHouse{168, 89, 280, 219};
@@ -46,7 +48,12 @@ inline constexpr gr::Point kPastPicture{320, 175};
 
 // The bank, the warehouse and the exchange: below the street's title.
 inline constexpr gr::Rect kBuilding = Place(0, 45, 640, 305);
-inline constexpr gr::Point kBuildingScene{8, 105};           // the building's picture in it
+inline constexpr gr::Point kBuildingScene{8, 105};  // the building's picture in it
+// The exchange hall's quotation board under its title (stock.pcx leaves it
+// black there): the x of its columns from the left, the name's left edge and
+// the prices' right ones, and its rows' height.
+inline constexpr gr::Rect kExchangeBoard{250, 142, 616, 222};
+inline constexpr int kBoardNameX = 4, kBoardOfferedX = 250, kBoardWantedX = 360, kBoardRowHeight = 11;
 inline constexpr gr::Rect kBankCounter{140, 89, 260, 219};   // the bank's picture: its information
 inline constexpr gr::Point kBankCounterClick{200, 150};      // a click on it
 inline constexpr gr::Rect kOffice = Place(0, 45, 640, 280);  // the sponsor's office
@@ -123,6 +130,8 @@ inline constexpr int kCreditsWidth = 500;
 inline constexpr gr::Rect kHelpIcons = Place(5, 90, 630, 192);
 inline constexpr gr::Rect kGuide = Place(5, 45, 630, 300);
 inline constexpr gr::Rect kLoadError = Place(70, 70, 500, 100);
+// The saved games listed under the number box and the loading's warning.
+inline constexpr gr::Rect kSavedGames = Place(0, 242, 640, 108);
 inline constexpr gr::Rect kHistoryChart = Place(120, 120, 400, 220);
 // Its curves in the work area: the cash at the bottom, each further one a
 // pixel higher so that none hides another.

@@ -115,21 +115,11 @@ void TMonitor::Init(const std::vector<std::string>& args) {
         case ModelLoad::Loaded: break;
     }
 
-    // A new player asked for a name and greeted, or the saved game named on
-    // the command line (one that cannot be read ends the program).
+    // A new player asked for a name and greeted, or a saved game: the one
+    // named on the command line (one that cannot be read ends the program)
+    // or one the player chose to load instead of naming a new player.
     if (cl.gameName.empty()) {
-        // An edition with a fixed name never asks for one.
-        std::string name = t.PlayerName;
-        while (t.PlayerName.empty() &&
-               (!SelectName(layout::kNameEntry.x, layout::kNameEntry.y, t.NamePrompt, name) || name.empty())) {
-        }
-        if (name.size() > PlayerNameLength) name.resize(PlayerNameLength);
-        g.Agent->Name = name;
-        // The player closes the greeting on the street.
-        Window greeting =
-            session_.Windows().Open({.key = "a", .placement = layout::kGreeting, .lines = GreetingLines(t, name)});
-        greeting.Draw();
-        greeting.LeaveOpen();
+        if (NewPlayer()) street_.ShowView();
     } else if (SavedGames(session_).Restore(cl.gameName)) {
         street_.ShowView();
     } else {
@@ -138,6 +128,26 @@ void TMonitor::Init(const std::vector<std::string>& args) {
 
     // The level, and its living cost added in advance for the first turn.
     PrepareFirstTurn();
+}
+
+bool TMonitor::NewPlayer() {
+    const StartTexts& t = session_.Texts().Start;
+    // An edition with a fixed name never asks for one.
+    std::string name = t.PlayerName;
+    using Asked = SavedGames::NewPlayer;
+    while (t.PlayerName.empty()) {
+        const Asked asked = SavedGames(session_).AskNewPlayer(t.NamePrompt, name);
+        if (asked == Asked::Loaded) return true;
+        if (asked == Asked::Named && !name.empty()) break;
+    }
+    if (name.size() > PlayerNameLength) name.resize(PlayerNameLength);
+    session_.Game().Agent->Name = name;
+    // The player closes the greeting on the street.
+    Window greeting =
+        session_.Windows().Open({.key = "a", .placement = layout::kGreeting, .lines = GreetingLines(t, name)});
+    greeting.Draw();
+    greeting.LeaveOpen();
+    return false;
 }
 
 void TMonitor::RunMon() {

@@ -32,6 +32,10 @@ public:
     Street& TheStreet() { return street_; }
 
 private:
+    // The new player named and greeted; true when a saved game was loaded
+    // instead, its street to be drawn.
+    bool NewPlayer();
+
     Session session_;
     Street street_{session_};
 };

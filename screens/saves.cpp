@@ -7,6 +7,7 @@
 #include "core/cmdline.h"
 #include "core/saves.h"
 #include "core/state.h"
+#include "market/world.h"
 #include "platform/input.h"
 #include "platform/process.h"
 #include "screens/layout.h"
@@ -14,6 +15,8 @@
 #include "screens/session.h"
 #include "screens/turn_screen.h"
 #include "screens/windows.h"
+#include "toolkit/format.h"
+#include "toolkit/geometry.h"
 #include "toolkit/proc.h"
 #include "toolkit/window.h"
 
@@ -28,8 +31,74 @@ void SavedGames::RefuseAltered() {
     dos::Exit(1);
 }
 
+namespace {
+
+constexpr uint16_t kLoadKey = 0x3D00;  // F3, the start's way to a saved game
+
+// The rows the list's window has room for.
+int ListRows() {
+    const gr::Rect work = wm::WorkArea(layout::kSavedGames, 0);
+    return (work.height() - wm::kTextMargin) / wm::kTextLineHeight;
+}
+
+}  // namespace
+
+std::vector<std::string> SavedGames::ListLines(int spare) const {
+    // The head, the games, and the line of those left out when they do not
+    // all fit.
+    const std::size_t room = std::size_t(std::max(2, ListRows() - 1 - spare));
+    const SavedGameList list = ListSavedGames(room);
+    const std::size_t shown = list.total > room ? room - 1 : list.total;
+    std::vector<std::string> lines{t_.ListHead};
+    if (list.total == 0) lines.push_back(t_.ListNone);
+    for (std::size_t k = 0; k < shown; ++k) {
+        const SavedGameEntry& e = list.games[k];
+        std::string line = PadRight(" " + e.name, std::size_t(t_.ListNumberWidth));
+        if (!e.game) {
+            lines.push_back(line + t_.ListUnreadable);
+            continue;
+        }
+        const SavedGame& g = *e.game;
+        const bool placed = g.Extra && g.Extra->CurCity >= 0 && g.Extra->CurCity < kolCity;
+        line += PadRight(g.Name, std::size_t(t_.ListPlayerWidth));
+        line += PadRight(DateText(g.CurDay, g.CurYear), std::size_t(t_.ListDateWidth));
+        line +=
+            PadRight(placed ? NameCity()[std::size_t(g.Extra->CurCity)] : std::string(), std::size_t(t_.ListCityWidth));
+        lines.push_back(line + IntText(g.Fortune));
+    }
+    if (shown < list.total) lines.push_back(t_.ListMore + NumText(static_cast<long long>(list.total - shown)));
+    for (std::string& line : lines)
+        if (line.size() > std::size_t(t_.ListColumns)) line.resize(std::size_t(t_.ListColumns));
+    return lines;
+}
+
+Window SavedGames::OpenList(const std::vector<std::string>& lines) const {
+    Window list = session_.Windows().Open(
+        {.key = "saves", .placement = layout::kSavedGames, .title = t_.ListTitle, .lines = lines});
+    list.Draw();
+    return list;
+}
+
+SavedGames::NewPlayer SavedGames::AskNewPlayer(const std::string& prompt, std::string& name) {
+    const gr::Point at = layout::kNameEntry;
+    if (ListSavedGames(0).total == 0)
+        return SelectName(at.x, at.y, prompt, name) ? NewPlayer::Named : NewPlayer::Cancelled;
+    std::vector<std::string> lines = ListLines(1);
+    lines.insert(lines.begin(), t_.LoadAtStart);
+    Window list = OpenList(lines);
+    const EntryEnd end = SelectNameOr(at.x, at.y, prompt, name, kLoadKey, wm::TextLine(list.WorkArea(), 0));
+    list.Close();
+    if (end != EntryEnd::Other) return end == EntryEnd::Entered ? NewPlayer::Named : NewPlayer::Cancelled;
+    Window pick = OpenList(ListLines());
+    const std::string number = SelectNum(layout::kEntry, t_.LoadPrompt).value_or("");
+    pick.Close();
+    return !number.empty() && Restore(number) ? NewPlayer::Loaded : NewPlayer::Cancelled;
+}
+
 bool SavedGames::Store() {
+    Window list = OpenList(ListLines());
     const auto number = SelectNum(layout::kEntry, t_.SavePrompt);
+    list.Close();
     if (!number || number->empty()) return false;
     std::string file = GameFileName(*number);
     gr::SetCursor(session_.Windows().WaitCursor());
@@ -46,8 +115,12 @@ bool SavedGames::Store() {
 bool SavedGames::Restore(const std::string& name, const std::function<void()>& loaded) {
     std::string N = name;
     if (N.empty()) {
+        // The games stand listed from the warning on, so that the player
+        // knows which one he would load before he is asked to go on.
+        Window list = OpenList(ListLines());
         if (!Quest(layout::kQuest, t_.LoseGame)) return false;
         N = SelectNum(layout::kEntry, t_.LoadPrompt).value_or("");
+        list.Close();
         if (N.empty()) return false;
     }
     N = GameBaseName(N);

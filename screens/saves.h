@@ -3,9 +3,12 @@
 // wait cursor around the file's bytes (core/saves).
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Session;
+class Window;
 struct SavesTexts;
 
 class SavedGames {
@@ -25,8 +28,22 @@ public:
     // show the new game.
     bool Restore(const std::string& name, const std::function<void()>& loaded = {});
 
+    // The start's question for the new player's name, typed into name. With
+    // games saved it stands over their list, whose first line says that F3
+    // or a click on that line loads one of them instead, its number asked
+    // beside the list (no game is lost yet, so no warning comes).
+    enum class NewPlayer { Named, Cancelled, Loaded };
+    NewPlayer AskNewPlayer(const std::string& prompt, std::string& name);
+
+    // The saved games, each with its player, date, city and cash, as the
+    // prompts list them (the lowest numbers first, as many as fit beside
+    // `spare` lines of the window's own).
+    std::vector<std::string> ListLines(int spare = 0) const;
+
 private:
     [[noreturn]] void RefuseAltered();
+    // The list's lines in its window, open while the object lives.
+    Window OpenList(const std::vector<std::string>& lines) const;
 
     Session& session_;
     const SavesTexts& t_;

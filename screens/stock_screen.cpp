@@ -3,8 +3,10 @@
 #include "market/agent.h"
 #include "market/stock.h"
 #include "market/world.h"
+#include "platform/screen.h"
 #include "screens/layout.h"
 #include "screens/screen_loop.h"
+#include "screens/screen_state.h"
 #include "screens/session.h"
 #include "screens/windows.h"
 #include "toolkit/format.h"
@@ -14,6 +16,7 @@ namespace {
 
 constexpr const char* kIcons = "s";      // menus1.bmp .. menus4.bmp
 constexpr const char* kInfoIcons = "l";  // the information's menul1.bmp, menul2.bmp
+constexpr gr::Colour kLightGrey = gr::RGB(192, 192, 192);
 
 // The cash as the exchange writes it: 0.00 when there is none or a debt.
 std::string CashFigure(double fortune) { return fortune > 0 ? Fix2(fortune) : "0.00"; }
@@ -34,6 +37,7 @@ void Exchange::InStock(TAgent& a) {
                                             .icons = 4});
     stock.Draw();
     ShowScene("stock.pcx", layout::kBuildingScene);
+    DrawBoard(*a.Place->Stock);
     RunWindow<ExchangeCommand>(session_, stock, [&](ExchangeCommand c) {
         switch (c) {
             case ExchangeCommand::Buy: Buy(a); break;
@@ -41,6 +45,7 @@ void Exchange::InStock(TAgent& a) {
             case ExchangeCommand::Clearance: Clearance(a); break;
             case ExchangeCommand::Help: HelpWindow("info", layout::kHelp, t_.Help, HelpColumn(kIcons, 1, 3)); break;
         }
+        DrawBoard(*a.Place->Stock);  // the deal moved the lists
     });
 }
 
@@ -230,4 +235,37 @@ void Exchange::PutInfo(TStock& stock) {
         if (in.Is(StockInfoCommand::Offered)) ShowList("lothave", t_.OfferedTitle, *stock.LotCollHave);
         if (in.Is(StockInfoCommand::Wanted)) ShowList("lotdemand", t_.WantedListTitle, *stock.LotCollDemand);
     } while (in.event != WindowEvent::Closed);
+}
+
+// The board's rows under its title: the heads, then a kind of goods a row,
+// as many as the board has room for; its name, the lowest price a unit is
+// offered at, the highest one buyers pay.
+void Exchange::DrawBoard(const TStock& stock) const {
+    const gr::Rect r = layout::kExchangeBoard;
+    gr::Handle dc = session_.Screen().Dscreen;
+    const int left = r.left + layout::kBoardNameX, offered = r.left + layout::kBoardOfferedX,
+              wanted = r.left + layout::kBoardWantedX;
+    const auto row = [&](int y, const std::string& name, const std::string& offer, const std::string& bid,
+                         gr::Colour nameColour, gr::Colour offerColour, gr::Colour bidColour) {
+        gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+        gr::SetTextColor(dc, nameColour);
+        gr::OutTextXY(dc, left, y, name);
+        gr::SetTextJustify(dc, gr::RightText, gr::TopText);
+        gr::SetTextColor(dc, offerColour);
+        gr::OutTextXY(dc, offered, y, offer);
+        gr::SetTextColor(dc, bidColour);
+        gr::OutTextXY(dc, wanted, y, bid);
+    };
+    const auto price = [&](const std::optional<double>& p) { return p ? Fix2(*p) : t_.BoardNone; };
+    PaintOnScreen(dc, r, kBlack, [&] {
+        row(r.top, t_.BoardGoods, t_.BoardOffered, t_.BoardWanted, kLightGrey, kLightGrey, kLightGrey);
+        int y = r.top + layout::kBoardRowHeight;
+        for (const Quote& q : Quotes(stock)) {
+            if (y + layout::kBoardRowHeight > r.bottom) break;
+            // A price no lot gives stands in grey, as the heads do.
+            row(y, q.Name, price(q.offered), price(q.wanted), kWhite, q.offered ? kYellow : kLightGrey,
+                q.wanted ? kGreen : kLightGrey);
+            y += layout::kBoardRowHeight;
+        }
+    });
 }

@@ -38,6 +38,8 @@ private:
     void Clearance(TAgent& a);
     bool MayPutLots(const TAgent& a);
     void ShowList(const std::string& key, const std::string& title, const TLotColl& coll);
+    // The hall's quotation board: this week's prices of the exchange's goods.
+    void DrawBoard(const TStock& stock) const;
 
     Session& session_;
     const ExchangeTexts& t_;

@@ -50,7 +50,12 @@
           "или о лотах, на которые есть покупатели ?"_cp)                                        \
     TEXT(OfferedTitle, "Имеются лоты"_cp)                                                        \
     TEXT(WantedListTitle, "Требуются лоты"_cp)                                                   \
-    SIZE(ListHeight, 190) /* of the windows of the two lists */
+    SIZE(ListHeight, 190) /* of the windows of the two lists */                                 \
+    /* The hall's quotation board: its heads, and a price no lot gives. */                       \
+    TEXT(BoardGoods, "ТОВАР"_cp)                                                                 \
+    TEXT(BoardOffered, "ПРОДАЮТ"_cp)                                                             \
+    TEXT(BoardWanted, "ПОКУПАЮТ"_cp)                                                             \
+    TEXT(BoardNone, "нет"_cp)
 // clang-format on
 
 TORV_TEXT_TABLE(ExchangeTexts, TORV_EXCHANGE_TEXTS)

@@ -3,10 +3,12 @@
 #include "core/report.h"
 #include "core/state.h"
 #include "market/agent.h"
+#include "market/world.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
 #include "platform/input.h"
 #include "platform/rect.h"
+#include "platform/screen.h"
 #include "platform/sound.h"
 #include "screens/agency_screen.h"
 #include "screens/bank_screen.h"
@@ -24,6 +26,7 @@
 #include "screens/turn_screen.h"
 #include "screens/windows.h"
 #include "toolkit/efflib.h"
+#include "toolkit/format.h"
 #include "toolkit/proc.h"
 #include "toolkit/ubmp.h"
 #include "toolkit/window.h"
@@ -116,6 +119,30 @@ void Street::SetHotAreas() {
 void Street::ShowView() {
     ShowScene(Picture(session_.Screen().CurPlaceStreet), layout::kStreetPicture);
     SetHotAreas();
+}
+
+// The line reads "г. Фартовск   январь 1991, неделя 1   Наличные: 100000
+// Лоты: 0/10", white on the title bar's blue, in the windows' own font.
+void Street::ShowStatusLine() {
+    const TGameState& g = session_.Game();
+    if (!g.Agent || session_.Windows().Covers(layout::kStreetStatus)) return;
+    const StreetTexts& t = T();
+    const TAgent& a = *g.Agent;
+    const std::string line = t.StatusCity + a.Place->Name + t.StatusGap + DateText(g.CurDay, g.CurYear) + t.StatusWeek +
+                             NumText(g.CurDay % DeltaMonth / DeltaDate + 1) + t.StatusGap + t.StatusCash +
+                             IntText(a.Fortune) + t.StatusGap + t.StatusLots + NumText(a.LotCollHave->Count()) + "/" +
+                             NumText(kAgentLots);
+    const gr::Rect r = layout::kStreetStatus;
+    gr::Handle dc = session_.Screen().Dscreen;
+    PaintOnScreen(dc, r, gr::Colour(kMainColours.titleBar), [&] {
+        // A fortune of many digits sets the letters a pixel closer, to keep
+        // the line on the bar.
+        if (gr::TextWidth(dc, line) > r.width()) gr::SetTextCharExtra(dc, -1);
+        gr::SetTextColor(dc, gr::Colour(kMainColours.titleText));
+        gr::SetTextJustify(dc, gr::CenterText, gr::CenterText);
+        gr::OutTextXY(dc, r.centre().x, r.centre().y, line);
+        gr::SetTextCharExtra(dc, 0);
+    });
 }
 
 // Entering an institution uses up the week; the sponsor's office does not,
@@ -334,6 +361,7 @@ StreetOutcome Street::GetInputUser() {
     // stands as the exit menu would save it.
     const auto ready = [&] {
         if (g.grab > 0) HoldPayoutNotice();
+        ShowStatusLine();
         if (waiting_) waiting_(*this);
     };
     ready();

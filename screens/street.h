@@ -47,6 +47,10 @@ public:
     // Draws the current street view in the main window, with its hot areas
     // (a game read from a file brings its own view).
     void ShowView();
+    // The status line under the street view: the city, the month and week,
+    // the cash and the lots carried. Drawn only while no window covers it
+    // (one left open over the street gets it once it is closed).
+    void ShowStatusLine();
 
     // The street screen (TMonitor.GetInputUser): the player's commands until
     // one uses up the week (an institution entered; the sponsor's office uses

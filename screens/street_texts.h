@@ -13,6 +13,13 @@
     TEXT(Title, "ИГРА \"ТОРВЕЛ\". Серия \"Фартовия\""_cp)                                            \
     TEXT(SoundOn, "   Звук включен."_cp)                                                             \
     TEXT(SoundOff, "   Звук выключен."_cp)                                                           \
+    /* The status line under the street view, its parts in this order: */                         \
+    /* "г. Фартовск   январь 1991, неделя 1   Наличные: 100000   Лоты: 0/10". */                      \
+    TEXT(StatusCity, "г. "_cp)                                                                       \
+    TEXT(StatusWeek, ", неделя "_cp)                                                                 \
+    TEXT(StatusCash, "Наличные: "_cp)                                                                \
+    TEXT(StatusLots, "Лоты: "_cp)                                                                    \
+    TEXT(StatusGap, "   ")                                                                           \
     /* The credits: their lines, then the telephone, then the lines after it. */                    \
     TEXT(CreditsTitle, "\"Торвел\", версия 1.5"_cp)                                                  \
     SIZE(CreditsHeight, 230)                                                                         \

@@ -5,6 +5,7 @@
 #include "market/world.h"
 #include "platform/input.h"
 #include "platform/screen.h"
+#include "screens/layout.h"
 #include "toolkit/efflib.h"
 #include "toolkit/emul.h"
 #include "toolkit/geometry.h"
@@ -47,6 +48,23 @@ int WidthForLines(const std::vector<std::string>& lines, uint16_t font, int leas
         width = std::max(width, 2 * (wm::kFrame + wm::kTextMargin) + gr::TextWidth(dc, line));
     gr::DeleteObject(dc);
     return width;
+}
+
+void PaintOnScreen(gr::Handle dc, gr::Rect area, gr::Colour fill, const std::function<void()>& draw) {
+    const gr::Rect screen = layout::kScreen;
+    gr::ShowCursor(false);
+    gr::SetViewPort(dc, screen.left, screen.top, screen.right, screen.bottom, true);
+    gr::Handle brush = gr::CreateSolidBrush(fill);
+    gr::Handle oldBrush = gr::SelectObject(dc, brush);
+    gr::BarRect(dc, area);
+    gr::SelectObject(dc, oldBrush);
+    gr::DeleteObject(brush);
+    gr::Handle oldFont = gr::SelectObject(dc, gr::Handle(WindowManager().DefaultFont()));
+    gr::SetBkMode(dc, gr::Transparent);
+    draw();
+    gr::SetTextJustify(dc, gr::LeftText, gr::TopText);
+    gr::SelectObject(dc, oldFont);
+    gr::ShowCursor(true);
 }
 
 void WaitButton() {

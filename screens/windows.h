@@ -4,6 +4,7 @@
 // a button, and the key to the cities' coats of arms.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,11 @@ void IconBarNote(gr::Rect room, uint16_t font, const std::vector<NoteText>& text
 // The width of a window at least least wide whose text lines all fit
 // between its frames, written in the font.
 int WidthForLines(const std::vector<std::string>& lines, uint16_t font, int least);
+// Draws straight on the screen through its context dc, where a picture or a
+// window's frame leaves room for words: the area filled with the colour, then
+// draw writes there in the windows' own font, on a transparent background,
+// the cursor hidden meanwhile.
+void PaintOnScreen(gr::Handle dc, gr::Rect area, gr::Colour fill, const std::function<void()>& draw);
 
 // Waits for a button press or its keyboard equivalent.
 void WaitButton();

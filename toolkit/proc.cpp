@@ -43,7 +43,14 @@ void WaitClosed() {
     }
 }
 
-bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std::string& Title, bool digits) {
+// The name entry's title.
+const std::string& NameEntryTitle() {
+    static const std::string title = "Наберите на клавиатуре"_cp;
+    return title;
+}
+
+bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std::string& Title, bool digits,
+              EntryWayOut* out = nullptr) {
     WindowSystem& ws = WinSys();
     const int width = gr::TextWidth(CurrentWindow()->DCR, Prompt) + 200;
     NewWindow("nag", WinSet({EMPTY_SPACE}), X, Y, width, 50, Title, ws.hDefaultFont, Ocean[WinFrame], Ocean[DeskTop],
@@ -51,7 +58,7 @@ bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std
     DrawCurrentWindow();
     WriteG(Prompt);
     gr::SetCursor(ws.CurHnd[2]);
-    const std::optional<std::string> typed = digits ? ReadGNum(&Ocean, S) : ReadGStr(&Ocean, "");
+    const std::optional<std::string> typed = digits ? ReadGNum(&Ocean, S) : ReadGStr(&Ocean, "", out);
     S = typed.value_or("");
     DeleteWindow();
     gr::SetCursor(ws.hDefaultCursor);
@@ -102,7 +109,13 @@ void ResetProc() { gProc = std::make_unique<ProcState>(); }
 // ---- Dialogs ---------------------------------------------------------------------
 
 bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
-    return EntryBox(X, Y, Prompt, S, "Наберите на клавиатуре"_cp, false);
+    return EntryBox(X, Y, Prompt, S, NameEntryTitle(), false);
+}
+
+EntryEnd SelectNameOr(int X, int Y, const std::string& Prompt, std::string& S, uint16_t key, gr::Rect area) {
+    EntryWayOut out{.key = key, .area = area};
+    if (EntryBox(X, Y, Prompt, S, NameEntryTitle(), false, &out)) return EntryEnd::Entered;
+    return out.taken ? EntryEnd::Other : EntryEnd::Cancelled;
 }
 
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {

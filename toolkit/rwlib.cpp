@@ -22,7 +22,7 @@ using gr::Handle;
 // about to be freed is no longer in use.
 void PutBack(Handle dc, Handle old) { gr::SelectObject(dc, old ? old : WinSys().hBlack); }
 
-std::optional<std::string> ReadLine(PalPtr Pal, const std::string& SIn, bool digitsOnly) {
+std::optional<std::string> ReadLine(PalPtr Pal, const std::string& SIn, bool digitsOnly, EntryWayOut* out) {
     static const std::string kFieldCursor = "│"_cp;
     WinPtr w = CurrentWindow();
     const Handle dc = w->DCR;
@@ -52,10 +52,19 @@ std::optional<std::string> ReadLine(PalPtr Pal, const std::string& SIn, bool dig
         gr::SetTextColor(dc, (*Pal)[MenuText]);
         gr::OutTextXY(dc, after, y, selected ? kFieldCursor : S + kFieldCursor);
         gr::TEvent e;
+        const auto wayOut = [&] {
+            return out && ((e.What == gr::evKeyDown && e.Keys == out->key) ||
+                           (e.What == gr::evLMouseDown && out->area.contains(e.Where)));
+        };
         do {
             gr::GetEvent(e);
-        } while (e.What != gr::evKeyDown);
+        } while (e.What != gr::evKeyDown && !wayOut());
         gr::Bar(dc, x, y, x + gr::TextWidth(dc, S + kFieldCursor), y + h);
+        if (wayOut()) {
+            out->taken = true;
+            result = false;
+            break;
+        }
         if (e.Keys == kbDel) {
             S.clear();
             selected = false;
@@ -164,9 +173,11 @@ void WriteG(const std::string& S) {
     RwLib().Wrx = w->MarkX;
 }
 
-std::optional<std::string> ReadGStr(PalPtr Pal, const std::string& SIn) { return ReadLine(Pal, SIn, false); }
+std::optional<std::string> ReadGStr(PalPtr Pal, const std::string& SIn, EntryWayOut* out) {
+    return ReadLine(Pal, SIn, false, out);
+}
 
-std::optional<std::string> ReadGNum(PalPtr Pal, const std::string& SIn) { return ReadLine(Pal, SIn, true); }
+std::optional<std::string> ReadGNum(PalPtr Pal, const std::string& SIn) { return ReadLine(Pal, SIn, true, nullptr); }
 
 namespace {
 

@@ -739,6 +739,13 @@ std::optional<Window> WindowManager::OpenOnce(const WindowSetup& setup) {
     return Open(setup);
 }
 
+bool WindowManager::Covers(gr::Rect r) const {
+    for (WinPtr w = WinSys().WindowList; w; w = w->NextWindow) {
+        if (gr::Rect::FromXYWH(w->X, w->Y, w->Width, w->Height).intersects(r)) return true;
+    }
+    return false;
+}
+
 uint16_t WindowManager::DefaultFont() const { return WinSys().hDefaultFont; }
 
 uint16_t WindowManager::DefaultCursor() const { return WinSys().hDefaultCursor; }

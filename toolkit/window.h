@@ -171,6 +171,9 @@ public:
     // Whether the main window has been opened: before it there is no window
     // to write a message in (the intro pictures).
     bool MainOpen() const;
+    // Whether a window open over the main window covers any of the screen's
+    // rectangle r: what the main window draws there would go over it.
+    bool Covers(gr::Rect r) const;
 
     // Opened on top of the others; not drawn yet.
     Window Open(const WindowSetup& setup);

@@ -151,7 +151,15 @@ void WriteG(const std::string& S);
 // Esc. Del empties the field, Backspace removes a character. A text the
 // field comes with is shown selected: the first character typed replaces
 // it, Backspace, Del or a cursor key edits it, Enter takes it.
-std::optional<std::string> ReadGStr(PalPtr Pal, const std::string& SIn);
+// A way out of a text entry besides Enter and Esc, when one is given: its
+// key, or a left click in its area (screen coordinates), ends the entry with
+// nothing and `taken` set.
+struct EntryWayOut {
+    uint16_t key = 0;
+    gr::Rect area;
+    bool taken = false;
+};
+std::optional<std::string> ReadGStr(PalPtr Pal, const std::string& SIn, EntryWayOut* out = nullptr);
 // As ReadGStr, but only the digits 0..9 are taken.
 std::optional<std::string> ReadGNum(PalPtr Pal, const std::string& SIn);
 

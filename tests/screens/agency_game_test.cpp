@@ -38,10 +38,10 @@ std::string CashLine(const GameDir& dir, const std::string& file) {
 }
 
 // Rows (y) where two screenshots differ.
-std::vector<int> DifferingRows(const Shot& a, const Shot& b) {
+std::vector<int> DifferingRows(const Shot& a, const Shot& b, gr::Rect in) {
     std::vector<int> rows;
-    for (int y = 0; y < a.height; ++y)
-        for (int x = 0; x < a.width; ++x)
+    for (int y = in.top; y < in.bottom; ++y)
+        for (int x = in.left; x < in.right; ++x)
             if (a.At(x, y) != b.At(x, y)) {
                 rows.push_back(y);
                 break;
@@ -81,8 +81,9 @@ TEST(Agency, TheRateChartsFeeLeavesTheCash) {
         EXPECT_EQ(framed, 1);
     }
 
-    // The two status screens differ in one line of text only, the cash.
-    std::vector<int> rows = DifferingRows(LoadShot(a.screenshots[1]), LoadShot(b.screenshots[1]));
+    // The two status screens differ in one line of text only, the cash (the
+    // street's status line under them tells the cash too).
+    std::vector<int> rows = DifferingRows(LoadShot(a.screenshots[1]), LoadShot(b.screenshots[1]), layout::kStatus);
     ASSERT_FALSE(rows.empty());
     EXPECT_LE(rows.back() - rows.front(), 12);
 

@@ -67,6 +67,49 @@ TEST(Exchange, ALotBoughtIsSoldIntoTheBuyersLotOfItsKind) {
 
 namespace {
 
+// The hall's quotation board, row by row each time it is drawn: the texts
+// drawn inside it joined by " | " from left to right.
+std::vector<std::vector<std::string>> BoardRows(const RunResult& r) {
+    std::vector<std::vector<std::string>> boards;
+    int lastY = -1;
+    for (const gr::TraceEntry& e : r.trace) {
+        if (e.kind != gr::TraceEntry::Kind::Text || !layout::kExchangeBoard.contains({e.x, e.y})) continue;
+        if (e.y == layout::kExchangeBoard.top && e.x < layout::kExchangeBoard.left + layout::kBoardNameX + 1)
+            boards.emplace_back();
+        if (boards.empty()) continue;
+        if (e.y != lastY) boards.back().emplace_back();
+        std::string& row = boards.back().back();
+        row += (row.empty() ? "" : " | ") + e.text;
+        lastY = e.y;
+    }
+    return boards;
+}
+
+// The board lists the exchange's own goods at this week's unit prices, the
+// lowest offered and the highest wanted, and changes with a deal.
+TEST(Exchange, TheHallsBoardTellsThisWeeksPricesOfItsGoods) {
+    GameDir dir("exchange_board");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(StreetCommand::Exchange).shot();
+    StockIcon(p, ExchangeCommand::Buy);
+    p.raw().Click(play::LotRow(layout::kOffers.origin(), layout::kLotRowsBelowText, 2));  // 856 units for 27340
+    p.quest_yes(layout::kQuest).close_window().shot();
+    p.close_window();
+    p.report_and_end('1');
+    RunResult r = dir.Run({kSeed}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::vector<std::string>> boards = BoardRows(r);
+    ASSERT_GE(boards.size(), 2u);
+    const std::vector<std::string>& before = boards.front();
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_EQ(before[0], "ТОВАР | ПРОДАЮТ | ПОКУПАЮТ");
+    // 27340 / 856 and 55321 / 1186 a unit; the lot bought was the only one
+    // of its kind on offer.
+    EXPECT_NE(std::find(before.begin(), before.end(), "Цемент | 31.94 | 46.65"), before.end());
+    EXPECT_NE(std::find(boards.back().begin(), boards.back().end(), "Цемент | нет | 46.65"), boards.back().end());
+}
+
 // A lot cleared goes to nobody for half what it cost.
 TEST(Exchange, AClearedLotPaysHalfItsCost) {
     GameDir dir("exchange_clearance");
@@ -195,10 +238,11 @@ TEST_F(ExchangeWords, EveryWordComesFromTheTable) {
     const Seen seen{gr::testing::Trace()};
     EXPECT_EQ(NamesDrawn(seen),
               (std::vector<std::string>{
-                  "#Title",     "#OffersTitle", "#CashHead",    "#CashTail",       "#BuyQuestion",    "#NoDeal",
-                  "#PriceHead", "#PriceCash",   "#PriceTail",   "#WantedTitle",    "#MineTitle",      "#SellQuestion",
-                  "#SaleHead",  "#SaleTail",    "#AllDeclined", "#ClearanceTitle", "#ClearQuestion",  "#NoGoods",
-                  "#Help",      "#InfoTitle",   "#InfoLines",   "#OfferedTitle",   "#WantedListTitle"}));
+                  "#Title",       "#BoardGoods",     "#BoardOffered",   "#BoardWanted",  "#BoardNone", "#OffersTitle",
+                  "#CashHead",    "#CashTail",       "#BuyQuestion",    "#NoDeal",       "#PriceHead", "#PriceCash",
+                  "#PriceTail",   "#WantedTitle",    "#MineTitle",      "#SellQuestion", "#SaleHead",  "#SaleTail",
+                  "#AllDeclined", "#ClearanceTitle", "#ClearQuestion",  "#NoGoods",      "#Help",      "#InfoTitle",
+                  "#InfoLines",   "#OfferedTitle",   "#WantedListTitle"}));
     EXPECT_EQ(WordsDrawn(seen, words_), std::vector<std::string>{});
 }
 

@@ -97,6 +97,17 @@ TEST(Guide, BackspaceTurnsBackFromTheIconsToTheLastPage) {
     EXPECT_EQ(keys[1].rfind("  Пробел или щелчок здесь - дальше, Backspace - назад, Esc - закрыть", 0), 0u) << keys[1];
 }
 
+// What the guide says of time and money is what the game does: a visit to
+// the transport agency without a journey costs no week, and the exit menu's
+// and the final report's "Наличных денег" hold half the goods carried.
+TEST(Guide, TellsTheAgencysWeekAndTheSummarysCashAsTheGameCountsThem) {
+    const std::string guide = GuideMarkdown(FullEdition().Guide, 3);
+    EXPECT_EQ(guide.find("Каждый вход в биржу, банк, склад, трансагентство"), std::string::npos);
+    EXPECT_NE(guide.find("без поездки он времени не занимает"), std::string::npos);
+    EXPECT_NE(guide.find("Строка \"Наличных денег\" в этом итоге и в меню выхода - это наличные вместе с половиной"),
+              std::string::npos);
+}
+
 // The README's copy is the guide as the game tells it; the manual page built
 // beside the game carries it in its own form.
 TEST(Guide, TheReadmeCarriesTheGuide) {

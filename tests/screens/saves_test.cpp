@@ -455,4 +455,129 @@ TEST(SavedGame, LoadingAndSavingFromTheExitMenu) {
     EXPECT_NE(totals.front(), totals.back());
 }
 
+// The lines of the saved games' list, each time it was shown after the
+// start's.
+std::vector<std::string> ListedGames(const RunResult& r) {
+    std::vector<std::string> lines;
+    for (const std::string& t : r.TextsIn("Записанные игры"))
+        if (t != "Записанные игры") lines.push_back(t);
+    const auto start =
+        std::find(lines.begin(), lines.end(), " F3 или щелчок по этой строке - загрузить одну из записанных игр");
+    if (start != lines.end()) {
+        const auto next = std::find(start + 2, lines.end(), lines[std::size_t(start - lines.begin()) + 1]);
+        lines.erase(start, next);
+    }
+    return lines;
+}
+
+// The save and load prompts list the saved games beside the number box:
+// the lowest numbers first, each with its player, date, city and cash, a file
+// that does not read as such; loading lists them from its warning on.
+TEST(SavedGame, ThePromptsListTheSavedGames) {
+    GameDir dir("saves_listed");
+    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    const std::string game12 = dir.Read("SAVE/12.bis");
+    dir.Write("SAVE/100.bis", game12);
+    dir.Write("SAVE/3.bis", "не игра"_cp);
+    dir.Write("SAVE/notes.txt", "12");
+    dir.Write("SAVE/игра.bis"_cp, game12);  // no number the box takes
+    dir.Write("SAVE/" + std::string(59, '7') + ".bis", game12);
+
+    GamePlay p;
+    p.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
+    Save(p, "4");
+    ExitMenuIcon(p, ExitCommand::Load);
+    p.shot();  // the list under the warning
+    p.quest_yes(layout::kQuest).type("12").key(play::kEnter);
+    p.close_window().close_window();  // the message, the status screen
+    p.main_icon(StreetCommand::Exit);
+    End(p, false);
+    RunResult r = dir.Run({"/R=2"}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_TRUE(r.Saw("     Иван,"));  // game 12 loaded
+
+    const std::vector<std::string> listed = ListedGames(r);
+    const std::vector<std::string> saving = {
+        " Номер Игрок                Дата           Город          Наличные",
+        " 3    файл не читается",
+        " 12   Иван                 январь 1991    Б. Банкировка  99000",
+        " 100  Иван                 январь 1991    Б. Банкировка  99000",
+    };
+    // The longest number ends the list, its row cut at the window's edge.
+    const std::string number(59, '7');
+    ASSERT_EQ(listed.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + 4), saving);
+    EXPECT_EQ(listed[4], " " + number + "Иван" + std::string(12, ' '));
+    // Loading: game 4, just saved, among them, before the question.
+    EXPECT_EQ(std::vector<std::string>(listed.begin() + 5, listed.begin() + 10),
+              (std::vector<std::string>{saving[0], saving[1],
+                                        " 4    Петр                 январь 1991    Б. Банкировка  100000", saving[2],
+                                        saving[3]}));
+}
+
+// More games than the window has rows: the lowest numbers, and a line
+// counting the others.
+TEST(SavedGame, ManySavedGamesShowWhatFits) {
+    GameDir dir("saves_many");
+    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    const std::string game = dir.Read("SAVE/12.bis");
+    for (int k = 1; k <= 40; ++k) dir.Write("SAVE/" + std::to_string(k) + ".bis", game);
+    GamePlay p;
+    p.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
+    ExitMenuIcon(p, ExitCommand::Save);
+    p.shot().close_window();
+    End(p, false);
+    RunResult r = dir.Run({"/R=2"}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::vector<std::string> listed = ListedGames(r);
+    ASSERT_GE(listed.size(), 3u);
+    EXPECT_EQ(listed[1].rfind(" 1    Иван", 0), 0u) << listed[1];
+    EXPECT_EQ(listed[2].rfind(" 2    Иван", 0), 0u) << listed[2];
+    const std::size_t games = listed.size() - 2;  // less the head and the last line
+    EXPECT_EQ(listed.back(), " ... и еще записанных игр: " + std::to_string(40 - games));
+}
+
+// A saved game loaded at the start instead of naming a new player: F3 at
+// the name prompt, or a click on the list's first line; Esc at the number
+// goes back to the name, and a name typed with the list standing begins a
+// new game as ever.
+TEST(SavedGame, LoadedAtTheStartInsteadOfANewPlayer) {
+    GameDir dir("load_at_start");
+    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    constexpr uint16_t kF3 = 0x3D00;
+    const gr::Point loadLine = wm::TextLine(wm::WorkArea(layout::kSavedGames, 0), 0).centre();
+
+    GamePlay byKey;
+    byKey.intro().key(kF3).close_window();  // the number's box left: the name again
+    byKey.key(kF3).shot().type("12").key(play::kEnter);
+    byKey.close_window().close_window();  // the message, the status screen
+    byKey.main_icon(StreetCommand::Exit);
+    End(byKey, false);
+    RunResult k = dir.Run({"/R=2"}, &byKey.script());
+    ASSERT_EQ(k.exitCode, 0) << k.err;
+    EXPECT_TRUE(k.Saw(" F3 или щелчок по этой строке - загрузить одну из записанных игр"));
+    EXPECT_TRUE(k.Saw("Игра восстановлена успешно."));
+    EXPECT_TRUE(k.Saw("     Иван,"));
+    EXPECT_FALSE(k.Saw("Поздравляем Вас"));
+    EXPECT_EQ(k.Texts("Ваше имя").size(), 2u);  // asked again after the Esc
+    EXPECT_FALSE(k.Texts("Лоты: 0/10").empty());
+
+    GamePlay byClick;
+    byClick.intro().click(loadLine).type("12").key(play::kEnter);
+    byClick.close_window().close_window();
+    byClick.main_icon(StreetCommand::Exit);
+    End(byClick, false);
+    RunResult c = dir.Run({"/R=2"}, &byClick.script());
+    ASSERT_EQ(c.exitCode, 0) << c.err;
+    EXPECT_TRUE(c.Saw("     Иван,"));
+
+    // Today's way in: the name typed over the list.
+    GamePlay named;
+    named.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
+    End(named, false);
+    RunResult n = dir.Run({"/R=2"}, &named.script());
+    ASSERT_EQ(n.exitCode, 0) << n.err;
+    EXPECT_TRUE(n.Saw("    Поздравляем Вас, Петр"));
+}
+
 }  // namespace

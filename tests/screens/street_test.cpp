@@ -15,6 +15,7 @@
 #include "platform/rect.h"
 #include "platform/screen.h"
 #include "screens/edition.h"
+#include "screens/saves.h"
 #include "screens/session.h"
 #include "screens/street.h"
 #include "tests/screens/headless_screen.h"
@@ -202,6 +203,33 @@ TEST_F(StreetScreen, AnInstitutionEnteredUsesUpTheWeek) {
 
 // In view 3 the sponsor's office answers beside the transport agency and
 // costs no week; in view 4 the same spot is bare street.
+// The status line stays on its bar whatever the fortune: one of many digits
+// sets its letters closer. It is never drawn over a window that covers it.
+TEST_F(StreetScreen, TheStatusLineStaysOnItsBarAndUnderTheWindows) {
+    street_.OpenMainWindow();
+    struct Case {
+        double fortune;
+        const char* ends;
+    };
+    for (const Case& c : {Case{100000, "   Наличные: 100000   Лоты: 0/10"},
+                          Case{1e18, "   Наличные: 1000000000000000000   Лоты: 0/10"}}) {
+        SCOPED_TRACE(c.fortune);
+        Game().Agent->Fortune = c.fortune;
+        gr::testing::ClearTrace();
+        street_.ShowStatusLine();
+        const Seen seen{gr::testing::Trace()};
+        ASSERT_EQ(seen.trace.size(), 1u);
+        const std::string& line = seen.trace[0].text;
+        EXPECT_EQ(line.substr(line.size() - std::string(c.ends).size()), c.ends) << line;
+        EXPECT_GE(seen.trace[0].x, layout::kStreetStatus.left) << line;
+    }
+    Window over = session_.Windows().Open({.key = "a", .placement = layout::kGreeting});
+    over.Draw();
+    gr::testing::ClearTrace();
+    street_.ShowStatusLine();
+    EXPECT_TRUE(Seen{gr::testing::Trace()}.Texts("Лоты:").empty());
+}
+
 TEST_F(StreetScreen, TheOfficeAnswersInViewThreeOnly) {
     const gr::Point office{180, 170};
     play::Script s;
@@ -251,10 +279,26 @@ protected:
 };
 
 TEST_F(StreetWords, EveryWordComesFromTheTables) {
+    // The save prompt with no game saved yet; then a file that does not
+    // read, and more games than the list has rows for.
+    play::Script none;
+    none.Click(MainIcon(StreetCommand::Exit)).Click(ExitIcon(ExitCommand::Save)).Key(play::kEsc).Key(play::kEsc);
+    EXPECT_FALSE(Run(none));
     std::filesystem::create_directories(scratch_ / "SAVE" / "6.bis");  // no game can be written there
-    std::filesystem::create_directories(scratch_ / "8.txt");           // nor a report
-    SaveAs("4", "2.dat");                                              // of another model
-    SaveAs("3", "default.dat", 1);                                     // its cash altered
+    std::ofstream(scratch_ / "SAVE" / "2.bis", std::ios::binary) << "2";
+    for (const char* number : {"10", "11", "12"}) SaveAs(number, "default.dat");
+    // The start's name prompt over the list, F3 to a game and Esc back.
+    play::Script start;
+    start.Key(0x3D00).Key(play::kEsc);
+    start.Play();
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch_);
+    std::string name;
+    EXPECT_EQ(SavedGames(session_).AskNewPlayer("", name), SavedGames::NewPlayer::Cancelled);
+    std::filesystem::current_path(here);
+    std::filesystem::create_directories(scratch_ / "8.txt");  // nor a report
+    SaveAs("4", "2.dat");                                     // of another model
+    SaveAs("3", "default.dat", 1);                            // its cash altered
     const auto load = [](play::Script& s, const char* number) {
         s.Click(ExitIcon(ExitCommand::Load)).Click(play::QuestYes(layout::kQuest)).Type(number).Key(play::kEnter);
     };

@@ -41,13 +41,6 @@ void WallClock(Canvas& c, int x, int y, int r) {
     c.Set(x, y, RED);
 }
 
-void Arrow(Canvas& c, int x, int y, bool up) {
-    if (up)
-        c.Poly({{x, y + 5}, {x + 6, y + 5}, {x + 3, y}}, LGREEN);
-    else
-        c.Poly({{x, y}, {x + 6, y}, {x + 3, y + 5}}, RED);
-}
-
 void HangingLamp(Canvas& c, int x, int len) {
     c.VLine(x, 0, len, BLACK);
     c.Poly({{x - 9, len + 8}, {x + 9, len + 8}, {x + 4, len}, {x - 4, len}}, GREEN);
@@ -104,7 +97,8 @@ Canvas ExchangeHall(const Kit& k) {
     for (int x : {4, 70, 142, 214}) Pilaster(c, x, 14, 128);
     WallClock(c, 184, 48, 14);
     Text(c, k.font, 170, 70, "10:30", BLACK);
-    // The quotation board.
+    // The quotation board: its title over a black field, where the game
+    // writes this week's prices of the exchange's own goods.
     const int bl = 238, bt = 20, br = 612, bb = 118;
     c.Rect(bl - 4, bt - 4, br - bl + 8, bb - bt + 8, Paint(DRED, ORANGE, 4));
     c.Frame(bl - 4, bt - 4, br - bl + 8, bb - bt + 8, BLACK);
@@ -112,23 +106,6 @@ Canvas ExchangeHall(const Kit& k) {
     c.Frame(bl, bt, br - bl, bb - bt, DGREY);
     TextCentred(c, k.font, (bl + br) / 2, bt + 4, k.words.board_title, YELLOW, 1, false);
     c.HLine(bl + 4, br - 5, bt + 14, DGREY);
-    for (int i = 0; i < 7; ++i) {
-        int y = bt + 19 + i * 11;
-        const QuoteRow& r = k.words.board[i];
-        Text(c, k.font, bl + 10, y, r.goods, WHITE);
-        int pw = TextWidth(k.font, r.price);
-        Text(c, k.font, bl + 150 - pw, y, r.price, YELLOW);
-        Arrow(c, bl + 170, y + 1, r.up);
-        Text(c, k.font, bl + 184, y, r.change, r.up ? LGREEN : RED);
-        // A little line of the last hours.
-        int px = bl + 250, py = y + 4;
-        for (int s = 0; s < 10; ++s) {
-            int ny = y + 1 + int((s * 7 + i * 3) % 6);
-            if (s == 9) ny = r.up ? y : y + 6;
-            c.Line(px, py, px + 10, ny, r.up ? LGREEN : RED);
-            px += 10, py = ny;
-        }
-    }
     // The hall: floor, trading posts with brokers behind them.
     Parquet(c, floor);
     HangingLamp(c, 330, 8);

@@ -5,15 +5,6 @@
 
 namespace art {
 
-// A row of the exchange's quotation board: the goods, the price, which way
-// it went and by how much.
-struct QuoteRow {
-    const char* goods;
-    const char* price;
-    bool up;
-    const char* change;
-};
-
 struct Words {
     const char* folder;  // a folder of the game directory; "" for the main set, in the directory itself
 
@@ -50,7 +41,6 @@ struct Words {
     // The halls: the exchange's board, the bank's information window, the
     // stencil on the warehouse's big crate (two lines).
     const char* board_title;
-    QuoteRow board[7];
     const char* inquiries;
     const char* crate_top;
     const char* crate_bottom;
@@ -89,13 +79,6 @@ inline constexpr Words kRussian{
     .our_bank = "НАШ БАНК",
     .bank_slogan = "надёжно  -  выгодно  -  удобно",
     .board_title = "КОТИРОВКИ ТОВАРНОЙ БИРЖИ",
-    .board = {{"САХАР", "4 120", true, "+3,2%"},
-              {"ЛЕС", "870", false, "-1,4%"},
-              {"ЗЕРНО", "2 310", true, "+0,8%"},
-              {"НЕФТЬ", "15 600", true, "+12%"},
-              {"ТКАНИ", "640", false, "-5,1%"},
-              {"МЕТАЛЛ", "9 050", false, "-0,3%"},
-              {"ЧАЙ", "1 180", true, "+2,6%"}},
     .inquiries = "СПРАВКИ",
     .crate_top = "НЕ",
     .crate_bottom = "КАНТОВАТЬ",
@@ -111,8 +94,7 @@ inline constexpr Words kRussian{
 };
 
 // The English set: the names of the game's world written in Latin letters
-// (Torvel, Fartovia, OMKA and the cities), the rest in plain English; the
-// quotation board names goods of the game's built-in model.
+// (Torvel, Fartovia, OMKA and the cities), the rest in plain English.
 inline constexpr Words kEnglish{
     .folder = "EN",
     .title_over = "THE GAME",
@@ -133,13 +115,6 @@ inline constexpr Words kEnglish{
     .our_bank = "OUR BANK",
     .bank_slogan = "reliable  -  profitable  -  convenient",
     .board_title = "COMMODITY EXCHANGE QUOTATIONS",
-    .board = {{"SUGAR", "4,120", true, "+3.2%"},
-              {"CEMENT", "870", false, "-1.4%"},
-              {"GRAIN", "2,310", true, "+0.8%"},
-              {"PETROL", "15,600", true, "+12%"},
-              {"JEANS", "640", false, "-5.1%"},
-              {"STEEL", "9,050", false, "-0.3%"},
-              {"COFFEE", "1,180", true, "+2.6%"}},
     .inquiries = "ENQUIRIES",
     .crate_top = "THIS WAY",
     .crate_bottom = "UP",

@@ -349,6 +349,16 @@ void Gallery(GalleryGame& game) {
     InsurancePaidOut(session.Market());
     game.OnStreet("the payout", Play().Opens(t.Office.PayoutHead).Shot("27_sponsor_office").Esc());
 
+    // The exit menu's save prompt over the list of the saved games.
+    game.OnStreet("the saved games", Play()
+                                         .Icon(kMain, StreetCommand::Exit)
+                                         .Opens(t.Street.ExitTitle)
+                                         .Icon(layout::kExit, ExitCommand::Save)
+                                         .Opens(t.Saves.ListTitle)
+                                         .Shot("31_saved_games")
+                                         .Esc()
+                                         .Esc());
+
     // The toolkit's own: more lines than a window holds (the text scrolls
     // up), and a window with every part of a frame.
     {
