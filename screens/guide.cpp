@@ -45,6 +45,7 @@ GuideSection Goal() {
 
 GuideSection Weeks() {
     return {"Неделя и расходы на жизнь",
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): each paragraph written over several lines
             {"Игра идет неделями. Каждый вход в биржу, банк, склад, трансагентство, на почту или в "
              "агентство занимает неделю. Не занимают времени: офис страховой компании ОМКА, Ваше "
              "состояние, запись и чтение игры, звук и помощь.",
@@ -150,6 +151,7 @@ GuideSection Street() {
 GuideSection Keys() {
     return {"Клавиатура",
             {"- Enter (или Ins) - левая кнопка мыши, Del - правая (Ваше состояние);",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): an item written over two lines
              "- клавиши со стрелками двигают указатель мыши, Home, PgUp, End и PgDn - наискосок, серые "
              "+ и - делают шаг больше или меньше;",
              "- Esc закрывает верхнее окно, а на заставке - выход из игры;",
