@@ -29,8 +29,10 @@ if [ ! -f build/compile_commands.json ]; then
 fi
 mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' | grep -v -e '^web/' -e '^tests/fuzz/' \
     -e '^platform/web_backend.cpp$' -e '^platform/web_host.cpp$')
-if ! run-clang-tidy -p build -quiet -j "$(nproc 2>/dev/null || echo 2)" "${sources[@]/#/$TORV_ROOT/}" \
-        >build/clang-tidy.log 2>&1 || grep -q 'warning:' build/clang-tidy.log; then
+# The compile commands are GCC's: a warning option clang does not know (GCC's
+# -Wno-restrict) is passed over, not an error under -Werror.
+if ! run-clang-tidy -p build -quiet -j "$(nproc 2>/dev/null || echo 2)" -extra-arg=-Wno-unknown-warning-option \
+        "${sources[@]/#/$TORV_ROOT/}" >build/clang-tidy.log 2>&1 || grep -q 'warning:' build/clang-tidy.log; then
     grep -A3 'warning:\|error:' build/clang-tidy.log >&2 || cat build/clang-tidy.log >&2
     echo "lint: clang-tidy found the above (the whole record: build/clang-tidy.log)" >&2
     status=1
