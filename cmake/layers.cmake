@@ -39,9 +39,9 @@ function(torv_root_link root folder)
 endfunction()
 
 # The warnings every build of the game asks for. With TORV_WERROR they stop
-# the build: ./test's builds turn it on, so that no warning gets in; a
-# player's build (./run) has it off by default, so that a newer compiler's new
-# warning never keeps anyone from playing.
+# the build: ./test's builds turn it on, so that no warning gets in; ./run
+# does not, so that a newer compiler's new warning never keeps a player's game
+# from being built.
 option(TORV_WERROR "Turn every compiler warning into an error" OFF)
 function(torv_warnings)
   add_compile_options(-Wall -Wextra)
