@@ -38,6 +38,24 @@ function(torv_root_link root folder)
   file(CREATE_LINK ${TORV_ROOT}/${folder} ${link} SYMBOLIC)
 endfunction()
 
+# The warnings every build of the game asks for. With TORV_WERROR they stop
+# the build: ./test's builds turn it on, so that no warning gets in; ./run
+# does not, so that a newer compiler's new warning never keeps a player's game
+# from being built.
+option(TORV_WERROR "Turn every compiler warning into an error" OFF)
+function(torv_warnings)
+  add_compile_options(-Wall -Wextra)
+  # GCC 12 warns -Wrestrict inside libstdc++'s own string concatenation at
+  # -O2 (GCC bug 105651, mended in GCC 13): a false alarm about code that is
+  # not ours.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    add_compile_options(-Wno-restrict)
+  endif()
+  if(TORV_WERROR)
+    add_compile_options(-Werror)
+  endif()
+endfunction()
+
 # The roots of every layer.
 function(torv_layer_roots)
   set(seen)

@@ -77,12 +77,12 @@ std::optional<DecodedBmp> DecodeBmp(const std::vector<uint8_t>& d) {
                 case 4: out[x] = palette[(src[x / 2] >> (x % 2 ? 0 : 4)) & 15]; break;
                 case 8: out[x] = palette[src[x]]; break;
                 case 24: {
-                    const uint8_t* p = src + 3 * x;
+                    const uint8_t* p = src + 3 * size_t(x);
                     out[x] = uint32_t(p[2]) | (uint32_t(p[1]) << 8) | (uint32_t(p[0]) << 16);
                     break;
                 }
                 default: {
-                    const uint8_t* p = src + 4 * x;
+                    const uint8_t* p = src + 4 * size_t(x);
                     out[x] = uint32_t(p[2]) | (uint32_t(p[1]) << 8) | (uint32_t(p[0]) << 16);
                     break;
                 }

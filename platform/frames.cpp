@@ -193,7 +193,7 @@ bool detail::PresentDrawn() {
     // none.
     if (!Active().IsOpen()) return changed || (Fr().force && Active().LiveInput());
     if (!changed && !Fr().force) return false;
-    static std::vector<uint32_t> frame(video::kWidth * video::kHeight);
+    static std::vector<uint32_t> frame(size_t(video::kWidth) * video::kHeight);
     ComposeFrame(frame.data(), true);
     if (!Fr().force && frame == Fr().last) return true;  // drawn, but nothing visible changed
     Fr().force = false;

@@ -418,7 +418,7 @@ Handle LoadBitmap(Handle, const std::string& bmpFile) {
             if (it == cache.end()) it = cache.emplace(rgb[i], uint8_t(video::NearestIndex(rgb[i]))).first;
             bmp->px[i] = it->second;
         }
-        if (!bmp->px.empty() && bytes->size() <= 64 * 1024) {
+        if (!bmp->px.empty() && bytes->size() <= size_t{64} * 1024) {
             bmp->forms = std::make_shared<PlaneForms>();
             gLoaded[gNextLoaded] = LoadedPicture{bytes, palette, w, h, bmp->px, bmp->forms};
             gNextLoaded = (gNextLoaded + 1) % gLoaded.size();
@@ -685,7 +685,7 @@ bool BlitPlanes(Bitmap& b, int c0, int r0, int n, int rows, int px, int py, bool
     const size_t pitch = size_t(f->pitch), plane = size_t(b.h) * pitch;
     for (int p = 0; p < 4; ++p) {
         const uint8_t* s = &f->bytes[size_t(p) * plane + size_t(r0) * pitch + size_t((c0 + shift) / 8)];
-        uint8_t* d = video::Plane(p) + video::kPitch * py + b0;
+        uint8_t* d = video::Plane(p) + video::kPitch * size_t(py) + b0;
         if (words == 1) {  // an icon's rows: one masked word each
             const uint64_t m = headMask & tailMask;
             for (int j = 0; j < rows; ++j, s += pitch, d += video::kPitch) PutWord(d, s, m, invert);
@@ -696,7 +696,7 @@ bool BlitPlanes(Bitmap& b, int c0, int r0, int n, int rows, int px, int py, bool
                 uint64_t m = ~uint64_t(0);
                 if (k == 0) m &= headMask;
                 if (k == words - 1) m &= tailMask;
-                PutWord(d + 8 * k, s + 8 * k, m, invert);
+                PutWord(d + 8 * size_t(k), s + 8 * size_t(k), m, invert);
             }
     }
     return true;
@@ -903,8 +903,8 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
                 // ink, when the font knows them.
                 int g0 = r0, g1 = r1;
                 if (inkRows) {
-                    g0 = std::max<int>(r0, inkRows[2 * ch]);
-                    g1 = std::min<int>(r1, inkRows[2 * ch + 1]);
+                    g0 = std::max<int>(r0, inkRows[2 * size_t(ch)]);
+                    g1 = std::min<int>(r1, inkRows[2 * size_t(ch) + 1]);
                     if (g0 >= g1) continue;
                 }
                 const uint8_t* glyph = bits + size_t(ch) * size_t(fh) + size_t(g0);

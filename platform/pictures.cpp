@@ -58,7 +58,7 @@ std::string Where(const std::string& dosPath) {
     const std::string& folder = Folder();
     const bool relative = !dosPath.empty() && dosPath[0] != '/' && dosPath[0] != '\\';
     if (!folder.empty() && relative) {
-        const std::string own = dos::ResolvePath(folder + "\\" + dosPath);
+        std::string own = dos::ResolvePath(folder + "\\" + dosPath);
         struct stat st {};
         if (::stat(own.c_str(), &st) == 0) return own;
     }

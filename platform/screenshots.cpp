@@ -60,7 +60,7 @@ bool EncodePng(std::string& out, const uint8_t* idx, const uint32_t* colours) {
     uint8_t row[video::kWidth / 2];
     for (int y = 0; y < video::kHeight; ++y) {
         const uint8_t* in = idx + size_t(y) * video::kWidth;
-        for (int x = 0; x < video::kWidth / 2; ++x) row[x] = uint8_t(in[2 * x] << 4 | in[2 * x + 1]);
+        for (int x = 0; x < video::kWidth / 2; ++x) row[x] = uint8_t(in[2 * size_t(x)] << 4 | in[2 * size_t(x) + 1]);
         png_write_row(png, row);
     }
     png_write_end(png, nullptr);

@@ -80,6 +80,7 @@ namespace {
     X(SDL_strcasecmp)
 
 struct SdlLibrary {
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the name declared cannot stand in parentheses
 #define TORV_SDL_POINTER(name) decltype(&::name) name = nullptr;
     TORV_SDL_FUNCTIONS(TORV_SDL_POINTER)
 #undef TORV_SDL_POINTER
@@ -406,7 +407,7 @@ void Show(const uint32_t* frame, uint32_t border) {
         if (!screen) return;
         for (int y = 0; y < video::kHeight; ++y)
             std::memcpy(static_cast<uint8_t*>(w.page->pixels) + size_t(y) * size_t(w.page->pitch),
-                        frame + size_t(y) * video::kWidth, video::kWidth * 4);
+                        frame + size_t(y) * video::kWidth, size_t(video::kWidth) * 4);
         SDL_Rect dst = Layout(screen->w, screen->h);
         sdl.SDL_FillRect(screen, nullptr,
                          sdl.SDL_MapRGB(screen->format, Uint8(border), Uint8(border >> 8), Uint8(border >> 16)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -87,7 +88,7 @@ int NearestIndex(uint32_t rgb) {
 namespace {
 
 int Match(uint32_t rgb) {
-    const int r = rgb & 255, g = (rgb >> 8) & 255, b = (rgb >> 16) & 255;
+    const int r = int(rgb & 255), g = int((rgb >> 8) & 255), b = int((rgb >> 16) & 255);
     int best = 0;
     long bestDist = -1;
     for (int i = 0; i < 16; ++i) {
@@ -129,7 +130,7 @@ void VisibleIndices(uint8_t* out) {
         for (int xb = 0; xb < video::kPitch; ++xb) {
             const uint8_t p0 = video::gPlanes[0][row + xb], p1 = video::gPlanes[1][row + xb];
             const uint8_t p2 = video::gPlanes[2][row + xb], p3 = video::gPlanes[3][row + xb];
-            uint8_t* o = out + y * video::kWidth + xb * 8;
+            uint8_t* o = out + size_t(y) * video::kWidth + size_t(xb) * 8;
             for (int bit = 7; bit >= 0; --bit)
                 *o++ = uint8_t(((p0 >> bit) & 1) | (((p1 >> bit) & 1) << 1) | (((p2 >> bit) & 1) << 2) |
                                (((p3 >> bit) & 1) << 3));
@@ -149,12 +150,12 @@ inline Word& WordAt(uint8_t* p) { return *reinterpret_cast<Word*>(p); }
 using Bytes16 = uint8_t __attribute__((vector_size(16)));
 inline void Store16(uint8_t* p, Bytes16 v) { std::memcpy(p, &v, sizeof v); }
 
-constexpr int kP = video::kPlaneSize;
+constexpr std::ptrdiff_t kP = video::kPlaneSize;
 constexpr int kWordsAt = video::kPitch - 8;  // the last word of a row
 
 // The four planes as one run of bytes, plane p from p * kPlaneSize: row y of
 // plane 0.
-inline uint8_t* RowOf(int y) { return reinterpret_cast<uint8_t*>(&video::gDisplayPlanes) + video::kPitch * y; }
+inline uint8_t* RowOf(int y) { return reinterpret_cast<uint8_t*>(&video::gDisplayPlanes) + video::kPitch * size_t(y); }
 
 // The pixels x0..x1-1 of a row that lie in the word from byte s, as its
 // bits. Turned about byte by byte, the word has the pixel 8 * s + j at bit
@@ -263,7 +264,7 @@ void FillBlock(int y0, int y1, int x0, int x1, int colour) {
     const int rows = y1 - y0;
     if (x0 == 0 && x1 == video::kWidth) {  // whole rows: one block a plane
         for (int p = 0; p < 4; ++p)
-            std::memset(video::gPlanes[p] + video::kPitch * y0, colour & (1 << p) ? 0xFF : 0,
+            std::memset(video::gPlanes[p] + video::kPitch * size_t(y0), colour & (1 << p) ? 0xFF : 0,
                         size_t(video::kPitch) * size_t(rows));
         return;
     }

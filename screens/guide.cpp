@@ -47,6 +47,7 @@ GuideSection Goal() {
 
 GuideSection Weeks() {
     return {"Неделя и расходы на жизнь",
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): each paragraph written over several lines
             {"Игра идет неделями. Каждый вход в биржу, банк, склад, на почту или в агентство занимает "
              "неделю. Вход в трансагентство занимает неделю, только если Вы поехали (и к ней прибавляются "
              "недели в пути); без поездки он времени не занимает. Не занимают времени и офис страховой "
@@ -153,6 +154,7 @@ GuideSection Street() {
 GuideSection Keys() {
     return {"Клавиатура",
             {"- Enter (или Ins) - левая кнопка мыши, Del - правая (Ваше состояние);",
+             // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): an item written over two lines
              "- клавиши со стрелками двигают указатель мыши, Home, PgUp, End и PgDn - наискосок, серые "
              "+ и - делают шаг больше или меньше;",
              "- Esc закрывает верхнее окно, а на заставке - выход из игры;",

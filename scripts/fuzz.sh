@@ -2,7 +2,8 @@
 # Builds the fuzz targets (tests/fuzz, clang with libFuzzer, AddressSanitizer
 # and UBSan) in build-fuzz/, runs the clock's test built by clang, then each
 # target for the given number of seconds (default 5), starting from its seeds
-# in tests/fuzz/corpus/<target>/.
+# in tests/fuzz/corpus/<target>/. TORV_WERROR=ON in the environment makes
+# the build stop at any compiler warning, as ./test asks.
 # New inputs the fuzzer keeps go to build-fuzz/corpus/<target>/, a crashing
 # input to build-fuzz/findings/<target>/. Exits 1 when any target finds a fault.
 #
@@ -16,7 +17,7 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(model pcx bmp script demorec resmap save)
 
 out=$TORV_ROOT/build-fuzz
-CC=clang CXX=clang++ cmake -S "$TORV_ROOT/tests/fuzz" -B "$out" >/dev/null
+CC=clang CXX=clang++ cmake -S "$TORV_ROOT/tests/fuzz" -B "$out" ${TORV_WERROR:+-DTORV_WERROR="$TORV_WERROR"} >/dev/null
 cmake --build "$out" -j "${TORV_FUZZ_JOBS:-6}" >/dev/null
 
 status=0

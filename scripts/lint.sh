@@ -21,11 +21,18 @@ if ! clang-format --dry-run --Werror "${files[@]}"; then
     status=1
 fi
 [ "$what" = format ] && exit $status
-# clang-tidy over the sources the native build compiles (tools and tests too).
+# clang-tidy over the sources the native build compiles (tools and tests too),
+# as build/compile_commands.json gives them: the Release build's configuration
+# writes it, and on a fresh clone it is configured here (nothing is built).
+if [ ! -f build/compile_commands.json ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
 mapfile -t sources < <(printf '%s\n' "${files[@]}" | grep '\.cpp$' | grep -v -e '^web/' -e '^tests/fuzz/' \
     -e '^platform/web_backend.cpp$' -e '^platform/web_host.cpp$')
-if ! run-clang-tidy -p build -quiet -j "$(nproc 2>/dev/null || echo 2)" "${sources[@]/#/$TORV_ROOT/}" \
-        >build/clang-tidy.log 2>&1 || grep -q 'warning:' build/clang-tidy.log; then
+# The compile commands are GCC's: a warning option clang does not know (GCC's
+# -Wno-restrict) is passed over, not an error under -Werror.
+if ! run-clang-tidy -p build -quiet -j "$(nproc 2>/dev/null || echo 2)" -extra-arg=-Wno-unknown-warning-option \
+        "${sources[@]/#/$TORV_ROOT/}" >build/clang-tidy.log 2>&1 || grep -q 'warning:' build/clang-tidy.log; then
     grep -A3 'warning:\|error:' build/clang-tidy.log >&2 || cat build/clang-tidy.log >&2
     echo "lint: clang-tidy found the above (the whole record: build/clang-tidy.log)" >&2
     status=1

@@ -67,11 +67,12 @@ torv_build_quietly() {
     return "${PIPESTATUS[0]}"
 }
 
-# torv_web_build: the browser build in build-web/ (web/CMakeLists.txt), from
-# the generated data of the native build in build/; the site is build-web/site.
+# torv_web_build [extra cmake args...]: the browser build in build-web/
+# (web/CMakeLists.txt), from the generated data of the native build in build/;
+# the site is build-web/site.
 torv_web_build() {
     emcmake cmake -S "$TORV_ROOT/web" -B "$TORV_ROOT/build-web" -DCMAKE_BUILD_TYPE=Release \
-        -DTORV_NATIVE_GAME_DIR="$TORV_ROOT/build/game" >/dev/null
+        -DTORV_NATIVE_GAME_DIR="$TORV_ROOT/build/game" "$@" >/dev/null
     torv_build_quietly "$TORV_ROOT/build-web"
 }
 

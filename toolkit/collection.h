@@ -8,10 +8,10 @@
 // collection is made and never grown behind the caller's back:
 //
 //   - Insert appends. On a full collection it refuses the item and returns
-//     false; the item then stays with the caller (its unique_ptr is not
-//     emptied), so nothing is lost or freed behind the caller's back. Code
-//     that must not exceed a capacity checks Count against Limit before
-//     inserting, as the lot rules do.
+//     false; an item passed by name then stays with the caller (its
+//     unique_ptr is not emptied), so nothing is lost or freed behind the
+//     caller's back. Code that must not exceed a capacity checks Count
+//     against Limit before inserting, as the lot rules do.
 //   - AtDelete takes an item out without freeing it and hands it back: a lot
 //     moves from one collection to another without being copied.
 //   - FreeItem takes an item of the collection out and frees it.
@@ -38,13 +38,16 @@ public:
         return items_[static_cast<std::size_t>(Index)].get();
     }
 
-    // Appends Item. Returns false, and leaves Item with the caller, when the
-    // collection is full.
-    bool Insert(std::unique_ptr<T>&& Item) {
+    // Appends Item, taking it from the caller. Returns false, and leaves
+    // Item with the caller, when the collection is full.
+    bool Insert(std::unique_ptr<T>& Item) {
         if (Count() >= limit_) return false;
         items_.push_back(std::move(Item));
         return true;
     }
+    // The same for an item handed over (std::move, a new one): one that is
+    // refused stays with the caller's variable, or is freed with the temporary.
+    bool Insert(std::unique_ptr<T>&& Item) { return Insert(Item); }
 
     // Removes the item at Index without freeing it and returns it (empty when
     // Index is out of range).

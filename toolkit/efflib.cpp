@@ -106,7 +106,7 @@ struct DecodedPicture {
     std::vector<uint8_t> partial;
     int partialLines = 0;
 };
-constexpr std::size_t kMaxKeptPicture = 128 * 1024;
+constexpr std::size_t kMaxKeptPicture = std::size_t{128} * 1024;
 
 // The rows of the last few areas whose code length was counted, with each
 // row's length and the length of its last run: a window opened again over
@@ -614,7 +614,8 @@ std::array<uint8_t, 3> DecodeColor(uint8_t C) {
 
 array16b pcxEncodeColors(const array48b& Pal48) {
     array16b regs{};
-    for (int i = 0; i < 16; ++i) regs[i] = EncodeColor(Pal48[3 * i], Pal48[3 * i + 1], Pal48[3 * i + 2]);
+    for (int i = 0; i < 16; ++i)
+        regs[i] = EncodeColor(Pal48[3 * size_t(i)], Pal48[3 * size_t(i) + 1], Pal48[3 * size_t(i) + 2]);
     return regs;
 }
 

@@ -118,8 +118,8 @@ uint16_t EMUL_PROC() {
         case kbDel: result = gr::evRMouseDown; break;
         default: result = 0; break;
     }
-    e.EmulX = static_cast<int16_t>(std::clamp(x, 0, 650));
-    e.EmulY = static_cast<int16_t>(std::clamp(y, 0, 350));
+    e.EmulX = std::clamp(x, 0, 650);
+    e.EmulY = std::clamp(y, 0, 350);
     gr::SetCursorPos(e.EmulX, e.EmulY);
     gr::GetCursorPos(gr::MousePT);
     return result;

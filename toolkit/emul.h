@@ -82,7 +82,7 @@ struct EmulState {
     gr::TEvent EmulEvent;   // the last platform event
     uint8_t EmulStepX = 5;  // 1..40
     uint8_t EmulStepY = 2;  // 1..20
-    int16_t EmulX = 0, EmulY = 0;
+    int EmulX = 0, EmulY = 0;
     EmulSource Source;
     std::function<void()> SourceEnd;  // run once the source is exhausted
     bool HasUnread = false;           // a code given back by EmulUnread

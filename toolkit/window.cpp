@@ -79,7 +79,7 @@ void DrawFrame(WindowRec& w) {
     // The frame's colour goes where nothing drawn after it covers it: the
     // ring around the window's inside, which is filled whole below.
     // The nested frames go in one call: the screen gets their sides at once.
-    Handle frameBrush = gr::CreateSolidBrush(gr::Colour(w.BackGrFrame));
+    Handle frameBrush = gr::CreateSolidBrush(w.BackGrFrame);
     std::vector<gr::FrameRing> rings = {{r, 2 * F, 2 * F, frameBrush}, {r, 1, 1, ws.hBlack}};
     gr::InflateRect(r, -F, -F);
     rings.insert(rings.end(), {{r, 1, 1, ws.hBlack}, {r, F - 1, F - 1, ws.hWCol3}});
@@ -93,7 +93,7 @@ void DrawFrame(WindowRec& w) {
     // the work area is not empty only that gets the window's colour.
     gr::Rect work = gr::Rect{r.left, r.top + s + kTitle, r.right - v, r.bottom - h};
     if (work.left >= work.right || work.top >= work.bottom) work = r;
-    FillColour(dc, gr::Colour(w.BackGrWindow), work.left, work.top, work.right, work.bottom);
+    FillColour(dc, w.BackGrWindow, work.left, work.top, work.right, work.bottom);
     if (s) {
         Fill(dc, ws.hDGCol, 2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar);
         Frame(dc, ws.hBlack, gr::Rect{2 * F, 2 * F, W - 2 * F, 2 * F + kIconBar}, 1, 1);
@@ -108,7 +108,7 @@ void DrawFrame(WindowRec& w) {
         Fill(dc, ws.hDGCol, b.left, b.top, b.right, b.bottom);
         Frame(dc, ws.hBlack, b, 1, 1);
     }
-    FillColour(dc, gr::Colour(w.BackGrTitle), 2 * F, 2 * F + s, W - 2 * F, 2 * F + s + kTitle);
+    FillColour(dc, w.BackGrTitle, 2 * F, 2 * F + s, W - 2 * F, 2 * F + s + kTitle);
     SetWorkViewport(w);
 }
 
@@ -221,9 +221,9 @@ void MessageFrame(const WindowRec& W, const std::string& S) {
     gr::GetViewPort(dc, v);
     const int vw = v.right - v.left;
     gr::SetViewPort(dc, v.left, v.top - kTitle, v.right, v.bottom - F, true);
-    FillColour(dc, gr::Colour(W.BackGrTitle), 0, 0, 2 * F + vw, kTitle);
+    FillColour(dc, W.BackGrTitle, 0, 0, 2 * F + vw, kTitle);
     Fill(dc, ws.hBlack, 0, 16, 2 * F + vw, kTitle);
-    gr::Colour old = gr::SetTextColor(dc, gr::Colour(W.TitleColor));
+    gr::Colour old = gr::SetTextColor(dc, W.TitleColor);
     gr::SelectObject(dc, static_cast<Handle>(W.TitleFont));
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextJustify(dc, gr::CenterText, gr::TopText);
@@ -366,8 +366,9 @@ void InitWinSystem() {
 // ---- Creating ------------------------------------------------------------------------
 
 void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
-                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow, int32_t ColTitle,
-                  int32_t ColTitleText, const std::string& /*PicName*/, const WindProcArr& Procs, uint8_t TypeSave) {
+                  const std::string& Title, uint16_t TitleFont, gr::Colour ColFrame, gr::Colour ColWindow,
+                  gr::Colour ColTitle, gr::Colour ColTitleText, const std::string& /*PicName*/,
+                  const WindProcArr& Procs, uint8_t TypeSave) {
     WindowRec& w = *W;
     w.MsWorkProc = Procs;
     w.MarkX = 4;
@@ -410,9 +411,9 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
 void WatchNewWindows(WindowWatcher f) { gWatcher = std::move(f); }
 
 uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width,
-                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
-                   int32_t ColTitle, int32_t ColTitleText, const std::string& PicName, const WindProcArr& Procs,
-                   uint8_t TypeSave) {
+                   uint16_t Height, const std::string& Title, uint16_t TitleFont, gr::Colour ColFrame,
+                   gr::Colour ColWindow, gr::Colour ColTitle, gr::Colour ColTitleText, const std::string& PicName,
+                   const WindProcArr& Procs, uint8_t TypeSave) {
     WindowSystem& ws = WinSys();
     WinPtr w = new (std::nothrow) WindowRec;
     if (!w) dos::RuntimeError(203);

@@ -52,10 +52,10 @@ struct WindowRec {
     uint16_t F = wm::kFrameUnit;                                // frame unit; the frame is 2F wide
     uint16_t MarkX = wm::kTextMargin, MarkY = wm::kTextMargin;  // text position in the work area
     WinTypeSet WinTyp = 0;
-    int32_t BackGrWindow = 0;
-    int32_t BackGrTitle = 0;
-    int32_t BackGrFrame = 0;
-    int32_t TitleColor = 0;
+    gr::Colour BackGrWindow = 0;
+    gr::Colour BackGrTitle = 0;
+    gr::Colour BackGrFrame = 0;
+    gr::Colour TitleColor = 0;
     int16_t TitleFont = 0;
     std::string Title;       // up to 60 characters
     std::string Descriptor;  // its key, up to 40 characters
@@ -112,14 +112,14 @@ inline uint16_t hDefaultFont() { return WinSys().hDefaultFont; }
 // A window's record made at (X, Y), Width x Height, its frame's hot
 // rectangles set; the screen under it saved unless it is the main window.
 void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width, uint16_t Height,
-                  const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow, int32_t ColTitle,
-                  int32_t ColTitleText, const std::string& PicName = "", const WindProcArr& Procs = EmptyProc,
-                  uint8_t TypeSave = PCXSave);
+                  const std::string& Title, uint16_t TitleFont, gr::Colour ColFrame, gr::Colour ColWindow,
+                  gr::Colour ColTitle, gr::Colour ColTitleText, const std::string& PicName = "",
+                  const WindProcArr& Procs = EmptyProc, uint8_t TypeSave = PCXSave);
 // A new window of that key on top of the stack, made the current one; not
 // drawn yet. Returns the number of windows open.
 uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t Width,
-                   uint16_t Height, const std::string& Title, uint16_t TitleFont, int32_t ColFrame, int32_t ColWindow,
-                   int32_t ColTitle, int32_t ColTitleText, const std::string& PicName = "",
+                   uint16_t Height, const std::string& Title, uint16_t TitleFont, gr::Colour ColFrame,
+                   gr::Colour ColWindow, gr::Colour ColTitle, gr::Colour ColTitleText, const std::string& PicName = "",
                    const WindProcArr& Procs = EmptyProc, uint8_t TypeSave = PCXSave);
 void DrawWindow(WinPtr W);
 void DrawCurrentWindow();

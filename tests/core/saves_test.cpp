@@ -279,13 +279,13 @@ TEST_F(SavedGames, TruncatedGarbledAndOverlongFilesAreUnreadable) {
     ASSERT_TRUE(ReadGame(good));
     // Offsets: the player's lot count follows model, date, name and five reals.
     const std::size_t playerLots = 12 + 6 + 5 + 30;
-    const std::size_t city0 = playerLots + 2 + 24 + 3 * 4320;
+    const std::size_t city0 = playerLots + 2 + 24 + 3 * std::size_t{4320};
     const std::size_t block = good.size() - kBlock;
     struct Case {
         const char* what;
         std::string bytes;
     };
-    auto with = [&](std::size_t at, std::string b) {
+    auto with = [&](std::size_t at, const std::string& b) {
         std::string t = good;
         t.replace(at, b.size(), b);
         return t;

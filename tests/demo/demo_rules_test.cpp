@@ -239,7 +239,7 @@ TEST_F(DemoGame, ASavedGameIsTheModelTheDateAndThePlayerOnly) {
     TGameState& g = Game();
     agent().Name = "Копилов Р.Д."_cp;
     const std::string bytes = StoreGame(g, 5);
-    const std::size_t player = Str(agent().Name) + 5 * kReal + kInt + 3 * SavedHistory * kReal;
+    const std::size_t player = Str(agent().Name) + 5 * kReal + kInt + 3 * std::size_t(SavedHistory) * kReal;
     EXPECT_EQ(bytes.substr(Str(g.Model) + 3 * kInt + player, 6), "TORVEL");  // our block follows the records
     EXPECT_EQ(bytes.substr(0, Str(g.Model)), char(g.Model.size()) + g.Model);
 

@@ -205,6 +205,7 @@ TEST_F(Exchange, BuyingMovesTheLotAndItsPriceOrNothing) {
             EXPECT_EQ(agent().LotCollHave->At(c.carriedAfter - 1)->Num, 2);
         }
         std::vector<int16_t> offered;
+        offered.reserve(size_t(stock().LotCollHave->Count()));
         for (int k = 0; k < stock().LotCollHave->Count(); ++k) offered.push_back(stock().LotCollHave->At(k)->Num);
         EXPECT_EQ(offered, c.offeredAfter);
     }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 #include <vector>
 
@@ -82,9 +83,9 @@ TEST(Drawing, BarAndFrameExcludeRightAndBottom) {
 TEST(Drawing, BarsAndInversionsChangeExactlyTheirPixels) {
     Handle dc = gr::testing::Reset();
     constexpr int kY0 = 3, kY1 = 7;  // the block's rows; one more above and below is checked
-    std::vector<int> x0s;
-    for (int x = 0; x < 18; ++x) x0s.push_back(x);
-    for (int x : {61, 127, 383, 505, 511, 512, 513, 519, 600, 623, 624, 625, 632, 639}) x0s.push_back(x);
+    std::vector<int> x0s(18);
+    std::iota(x0s.begin(), x0s.end(), 0);
+    x0s.insert(x0s.end(), {61, 127, 383, 505, 511, 512, 513, 519, 600, 623, 624, 625, 632, 639});
     const int widths[] = {1,   2,   7,   8,   9,   15,  16,  17,  120, 121, 127, 128,
                           129, 135, 136, 137, 248, 255, 256, 257, 263, 271, 300, 640};
     // Colours that set and clear every plane in turn.
@@ -369,9 +370,9 @@ TEST(Bitmaps, EveryAlignmentAndOperationMatchesPixelByPixel) {
                     std::vector<int> src(size_t(w) * 8), dst(size_t(w) * 8);
                     for (int j = 0; j < 8; ++j)
                         for (int i = 0; i < w; ++i) {
-                            src[size_t(j * w + i)] =
+                            src[size_t(j) * w + i] =
                                 c.fromScreen ? video::GetPixel(sx + i, 2 + j) : bitmapPixel(sx + i, 2 + j);
-                            dst[size_t(j * w + i)] =
+                            dst[size_t(j) * w + i] =
                                 c.toScreen ? video::GetPixel(100 + dx + i, 10 + j) : bitmapPixel(40 + dx + i, 10 + j);
                         }
                     // The viewport cuts the destination's first column and last row.
@@ -382,9 +383,9 @@ TEST(Bitmaps, EveryAlignmentAndOperationMatchesPixelByPixel) {
                     gr::SetViewPort(to, 0, 0, c.toScreen ? 640 : 120, c.toScreen ? 819 : 30, false);
                     for (int j = 0; j < 8; ++j)
                         for (int i = 0; i < w; ++i) {
-                            int want = dst[size_t(j * w + i)];
+                            int want = dst[size_t(j) * w + i];
                             if (i > 0 && j < 7) {
-                                const int v = src[size_t(j * w + i)];
+                                const int v = src[size_t(j) * w + i];
                                 want = c.rop == gr::SrcCopy     ? v
                                        : c.rop == gr::SrcInvert ? v ^ want
                                        : c.rop == gr::DstInvert ? want ^ 15
@@ -601,9 +602,9 @@ std::vector<uint8_t> MakeBmp(int w, int h, int bits, const std::vector<uint32_t>
             if (bits == 4) line[x / 2] |= uint8_t(x % 2 ? p : p << 4);
             if (bits == 8) line[x] = uint8_t(p);
             if (bits == 24) {
-                line[3 * x] = uint8_t(p >> 16);
-                line[3 * x + 1] = uint8_t(p >> 8);
-                line[3 * x + 2] = uint8_t(p);
+                line[3 * size_t(x)] = uint8_t(p >> 16);
+                line[3 * size_t(x) + 1] = uint8_t(p >> 8);
+                line[3 * size_t(x) + 2] = uint8_t(p);
             }
         }
     }
@@ -662,6 +663,7 @@ TEST(Bmp, FourEightAndTwentyFourBitFilesBothWaysUp) {
     const std::vector<uint32_t> palette = {0x000000, 0x0000FF, 0x00FFFF, 0xFFFFFF, 0xAA0000, 0xB4B4B4};
     const std::vector<uint32_t> indices = {1, 2, 3, 0, 4, 5};
     std::vector<uint32_t> colours;
+    colours.reserve(indices.size());
     for (uint32_t i : indices) colours.push_back(palette[i]);
     const int expected[6] = {12, 14, 15, 0, 1, 7};
     struct Case {
@@ -842,7 +844,7 @@ TEST(Cursor, ComposedOverThePictureOnly) {
     gr::SetCursor(gr::LoadCursor(0));
     gr::SetCursorPos(100, 100);
     auto with = gr::testing::ScreenRgb(true), without = gr::testing::ScreenRgb(false);
-    const size_t tip = (100 * 640 + 100) * 3, inside = (104 * 640 + 101) * 3;
+    const size_t tip = (100 * 640 + 100) * size_t{3}, inside = (104 * 640 + 101) * size_t{3};
     EXPECT_EQ(with[tip], 0);           // the arrow's black outline at its hot spot
     EXPECT_EQ(with[inside], 255);      // its white inside
     EXPECT_EQ(without[tip + 1], 170);  // the picture under it

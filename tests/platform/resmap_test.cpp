@@ -32,8 +32,8 @@ TEST(ResourceMap, RoundTripAndDamage) {
     resmap::Font f;
     f.width = 3;
     f.height = 2;
-    f.bits.assign(256 * 2, 0);
-    f.bits[2 * 'A'] = 0xA0;
+    f.bits.assign(size_t{256} * 2, 0);
+    f.bits[2 * size_t('A')] = 0xA0;
     m.fonts.push_back(f);
     m.cursors.push_back(resmap::Cursor{2, 1, 1, 0, {resmap::kBlack, resmap::kWhite}});
     std::vector<uint8_t> bytes = resmap::Encode(m);

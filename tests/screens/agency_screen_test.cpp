@@ -135,7 +135,7 @@ TEST_F(AgencyScreen, TheCurrencyChartWritesEachRateOnItsBar) {
     EXPECT_EQ(std::vector<std::string>(texts.end() - 6, texts.end()),
               (std::vector<std::string>{"2889", "2931", "2951", "2870", "2899", "2988"}));
     // White, centred on each bar near its foot.
-    const std::vector<gr::TraceEntry> trace = gr::testing::Trace();
+    const std::vector<gr::TraceEntry>& trace = gr::testing::Trace();
     for (int k = 0; k < kolCity; ++k) {
         const gr::TraceEntry& e = trace[trace.size() - 6 + std::size_t(k)];
         EXPECT_EQ(e.colour, 15);
@@ -219,7 +219,7 @@ TEST_F(AgencyScreen, ThePriceChartWritesEachUnitPriceOnItsBar) {
     play::Script s;
     s.Click(AgencyIcon(AgencyCommand::GoodsPrices)).Click(GoodRow(1));
     EXPECT_FALSE(RunAgency(s));
-    const std::vector<gr::TraceEntry> trace = gr::testing::Trace();
+    const std::vector<gr::TraceEntry>& trace = gr::testing::Trace();
     // The figures: the texts of digits drawn once the goods were asked for.
     std::vector<gr::TraceEntry> figures;
     std::vector<std::string> texts;
@@ -228,6 +228,7 @@ TEST_F(AgencyScreen, ThePriceChartWritesEachUnitPriceOnItsBar) {
         if (e.text.rfind("Багаж", 0) == 0) break;  // the baggage fees beside the icons
         if (!e.text.empty() && e.text.find_first_not_of("0123456789") == std::string::npos) figures.push_back(e);
     }
+    texts.reserve(figures.size());
     for (const gr::TraceEntry& e : figures) texts.push_back(e.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"1234567", "4567890", "2345678", "251", "7", "8", "3456789", "5678901",
                                                "99", "120"}));

@@ -85,7 +85,7 @@ std::string ReportValue(const std::string& report, const std::string& label) {
     std::size_t at = report.find(label);
     if (at == std::string::npos) return "";
     std::size_t from = at + label.size();
-    std::size_t end = report.find(" ", from);
+    std::size_t end = report.find(' ', from);
     return report.substr(from, end - from);
 }
 

@@ -170,7 +170,8 @@ TEST(Exchange, TheLastBuyerServedIsTold) {
     // The message over the selling windows, then they close, the exchange
     // standing again.
     const std::vector<std::string> windows = r.Windows();
-    const std::vector<std::string> last(windows.end() - std::min<std::ptrdiff_t>(4, windows.size()), windows.end());
+    const std::vector<std::string> last(windows.end() - std::min<std::ptrdiff_t>(4, std::ssize(windows)),
+                                        windows.end());
     EXPECT_EQ(last, (std::vector<std::string>{"open Информация", "close Информация", "close Вы имеете лоты",
                                               "close На бирже имеются покупатели на лоты"}));
 }

@@ -167,6 +167,7 @@ protected:
             if (e.path().filename().string().rfind("screen", 0) == 0) files.push_back(e.path().string());
         std::sort(files.begin(), files.end());
         std::vector<Shot> shots;
+        shots.reserve(files.size());
         for (const std::string& f : files) shots.push_back(LoadShot(f));
         return shots;
     }

@@ -63,7 +63,8 @@ std::vector<uint8_t> IconPixels(int x, int y) {
     const std::vector<uint8_t> rgb = gr::testing::ScreenRgb(false);
     std::vector<uint8_t> out;
     for (int row = y; row < y + 33; ++row)
-        out.insert(out.end(), rgb.begin() + (row * 640 + x) * 3, rgb.begin() + (row * 640 + x + 33) * 3);
+        out.insert(out.end(), rgb.begin() + (row * 640 + x) * std::ptrdiff_t{3},
+                   rgb.begin() + (row * 640 + x + 33) * std::ptrdiff_t{3});
     return out;
 }
 

@@ -77,6 +77,7 @@ std::vector<std::string> Lines(std::vector<gr::TraceEntry> texts) {
     std::sort(texts.begin(), texts.end(),
               [](const gr::TraceEntry& a, const gr::TraceEntry& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
     std::vector<std::string> out;
+    out.reserve(texts.size());
     for (const gr::TraceEntry& e : texts) out.push_back(e.Line());
     return out;
 }

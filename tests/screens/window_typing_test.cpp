@@ -43,6 +43,7 @@ public:
             for (int fd = 3; fd < 64; ++fd)
                 if (fd != writeFd) close(fd);
             std::vector<char*> args;
+            args.reserve(argv.size() + 1);
             for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
             args.push_back(nullptr);
             execvp(args[0], args.data());
@@ -98,8 +99,8 @@ protected:
     std::string At(int x, int y) const {
         const double s = std::min(w_ / 640.0, h_ / 480.0);
         const long dw = std::lround(640 * s), dh = std::lround(480 * s);
-        const long wx = (w_ - dw) / 2 + std::lround((x + 0.5) * dw / 640);
-        const long wy = (h_ - dh) / 2 + std::lround((y + 0.5) * dh / 350);
+        const long wx = (w_ - dw) / 2 + std::lround((x + 0.5) * double(dw) / 640);
+        const long wy = (h_ - dh) / 2 + std::lround((y + 0.5) * double(dh) / 350);
         return "mousemove --window " + window_ + " " + std::to_string(wx) + " " + std::to_string(wy);
     }
     std::string At(gr::Point p) const { return At(p.x, p.y); }

@@ -27,7 +27,7 @@ TEST(Collection, AFullCollectionRefusesAndLeavesTheItemWithTheCaller) {
     EXPECT_EQ(c.At(6), nullptr);
     EXPECT_EQ(c.At(-1), nullptr);
     auto extra = std::make_unique<Counted>(99, &alive);
-    EXPECT_FALSE(c.Insert(std::move(extra)));
+    EXPECT_FALSE(c.Insert(extra));
     ASSERT_NE(extra, nullptr);  // still ours
     EXPECT_EQ(extra->value, 99);
     EXPECT_EQ(c.Count(), 6);
@@ -35,7 +35,8 @@ TEST(Collection, AFullCollectionRefusesAndLeavesTheItemWithTheCaller) {
     EXPECT_EQ(alive, 7);
     // A place freed takes an item again.
     c.FreeItem(c.At(0));
-    EXPECT_TRUE(c.Insert(std::move(extra)));
+    EXPECT_TRUE(c.Insert(extra));
+    EXPECT_EQ(extra, nullptr);  // taken
     EXPECT_EQ(c.At(5)->value, 99);
     EXPECT_EQ(alive, 6);
 }

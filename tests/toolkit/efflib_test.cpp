@@ -19,8 +19,8 @@ namespace {
 using Memory = std::vector<uint8_t>;  // the four planes, 4 * 65536 bytes
 
 Memory Snapshot() {
-    Memory m(4 * video::kPlaneSize);
-    for (int p = 0; p < 4; ++p) std::memcpy(&m[p * video::kPlaneSize], video::Plane(p), video::kPlaneSize);
+    Memory m(size_t{4} * video::kPlaneSize);
+    for (int p = 0; p < 4; ++p) std::memcpy(&m[size_t(p) * video::kPlaneSize], video::Plane(p), video::kPlaneSize);
     return m;
 }
 
@@ -213,7 +213,7 @@ TEST_F(Pictures, ReaderTakesPlaneLinesInOrderAndSkipsPadding) {
     ASSERT_EQ(pcxBufferDisplay(f, 16, 2, 0, 0), 0);
     for (int y = 0; y < 2; ++y)
         for (int p = 0; p < 4; ++p) {
-            const uint8_t* row = video::Plane(p) + 80 * (2 + y) + 2;
+            const uint8_t* row = video::Plane(p) + 80 * size_t(2 + y) + 2;
             EXPECT_EQ(row[-1], 0xEE);
             EXPECT_EQ(row[0], 192) << "plane " << p;
             // The last byte column is written whole, bits past the width too.
@@ -400,7 +400,7 @@ TEST_F(Pictures, CaptureFitsExactlyWhenItsCodeFits) {
             // Runs in some rows for the next round: shorter codes, more rows fit.
             for (int y = c.Y1 + round * 50; y < c.Y1 + 300; y += 2)
                 for (int p = 0; p < 4; ++p)
-                    std::memset(video::Plane(p) + (c.page ? 32768 : 0) + 80 * y + c.X1 / 8, 0x44, 40);
+                    std::memset(video::Plane(p) + (c.page ? 32768 : 0) + 80 * size_t(y) + c.X1 / 8, 0x44, 40);
         }
         EXPECT_GT(fits, 0);
         EXPECT_GT(refused, 0);

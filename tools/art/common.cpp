@@ -26,7 +26,9 @@ struct Layer {
 void DrawFigure(Canvas& dst, int x, int ground, const Figure& f, int height) {
     // Drawn on a 26-pixel pattern and stretched evenly to the height asked for.
     const double k = height / 26.0;
-    auto S = [&](double v) { return int(v * k + 0.5); };
+    // Rounded by adding a half and cutting toward zero, the left half's
+    // negative offsets too: the figures are drawn so.
+    auto S = [&](double v) { return int(v * k + 0.5); };  // NOLINT(bugprone-incorrect-roundings)
     const int top = ground - height;
     uint8_t key = (f.coat == MAGENTA || f.trousers == MAGENTA) ? PURPLE : MAGENTA;
     const int lw = S(24) + 4, lh = height + 6;

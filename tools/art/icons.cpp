@@ -144,8 +144,9 @@ void Umbrella(Canvas& c, int cx, int top, int r, uint8_t colour) {
     c.VLine(cx, top - 2, top + r + 2, BLACK);
     c.Rect(cx - 3, top + r + 2, 4, 1, BLACK);
     c.Set(cx - 3, top + r + 1, BLACK);
-    for (int y = 0; y <= r * 2 / 3; ++y) {
-        int hw = int(r * std::sqrt(std::max(0.0, 1.0 - double(r * 2 / 3 - y) * (r * 2 / 3 - y) / (r * 4.0 / 9 * r))));
+    const int rows = r * 2 / 3;  // whole rows
+    for (int y = 0; y <= rows; ++y) {
+        int hw = int(r * std::sqrt(std::max(0.0, 1.0 - double(rows - y) * (rows - y) / (r * 4.0 / 9 * r))));
         for (int x = -hw; x <= hw; ++x)
             c.Plot(cx + x, top + y, ((x + r) / std::max(1, r / 2)) % 2 ? Paint(colour, WHITE, 6) : Paint(colour));
     }
@@ -419,22 +420,20 @@ Canvas ExitMenuIcon() {
 }
 
 Canvas Buy() {
-    return Button(
-        [](Canvas& c) {
-            // A cart with a crate in it.
-            c.Line(2, 7, 6, 7, BLACK);
-            c.Poly({{6, 8}, {29, 8}, {26, 21}, {9, 21}}, Paint(LGREY, WHITE, 6));
-            for (int x = 11; x < 27; x += 4) c.Line(x, 9, x - 1, 20, DGREY);
-            c.HLine(8, 28, 14, DGREY);
-            c.Line(9, 21, 7, 25, BLACK);
-            c.HLine(7, 26, 25, BLACK);
-            c.Disc(10, 28, 2, BLACK);
-            c.Disc(24, 28, 2, BLACK);
-            Crate(c, 12, 2, 11, 10);
-            c.Rect(24, 1, 6, 2, LGREEN);
-            c.Rect(26, 0, 2, 6, LGREEN);
-        },
-        DGREY == 0 ? MAGENTA : MAGENTA);
+    return Button([](Canvas& c) {
+        // A cart with a crate in it.
+        c.Line(2, 7, 6, 7, BLACK);
+        c.Poly({{6, 8}, {29, 8}, {26, 21}, {9, 21}}, Paint(LGREY, WHITE, 6));
+        for (int x = 11; x < 27; x += 4) c.Line(x, 9, x - 1, 20, DGREY);
+        c.HLine(8, 28, 14, DGREY);
+        c.Line(9, 21, 7, 25, BLACK);
+        c.HLine(7, 26, 25, BLACK);
+        c.Disc(10, 28, 2, BLACK);
+        c.Disc(24, 28, 2, BLACK);
+        Crate(c, 12, 2, 11, 10);
+        c.Rect(24, 1, 6, 2, LGREEN);
+        c.Rect(26, 0, 2, 6, LGREEN);
+    });
 }
 
 Canvas Sell() {

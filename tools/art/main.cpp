@@ -183,7 +183,10 @@ int main(int argc, char** argv) {
             Pictures own;
             for (auto& p : DrawAll(kit))
                 for (const auto& m : all)
-                    if (m.name == p.name && !SamePicture(m.pic, p.pic)) own.push_back(std::move(p));
+                    if (m.name == p.name) {
+                        if (!SamePicture(m.pic, p.pic)) own.push_back(std::move(p));
+                        break;
+                    }
             if (!WriteSet(fs::path(out) / words->folder, own, words->sponsor_address)) return 1;
             if (!preview.empty()) Preview(fs::path(preview) / words->folder, own, kit);
         }

@@ -87,7 +87,7 @@ std::vector<uint8_t> EncodeBmp(const Canvas& c) {
     Put16(out, 26, 1);
     Put16(out, 28, 4);
     Put32(out, 30, 0);
-    Put32(out, 34, unsigned(row) * h);
+    Put32(out, 34, size_t(row) * h);
     Put32(out, 38, 2835);
     Put32(out, 42, 2835);
     Put32(out, 46, 16);
@@ -134,9 +134,9 @@ bool WritePng(const std::string& path, const Canvas& c, int scale, bool screen) 
         for (int x = 0; x < w; ++x) {
             int sy = screen ? y * 350 / (480 * scale) : y / scale;
             Rgb k = kEga[c.Get(x / scale, sy)];
-            row[3 * x] = k.r;
-            row[3 * x + 1] = k.g;
-            row[3 * x + 2] = k.b;
+            row[3 * size_t(x)] = k.r;
+            row[3 * size_t(x) + 1] = k.g;
+            row[3 * size_t(x) + 2] = k.b;
         }
         png_write_row(png, row.data());
     }

@@ -656,7 +656,7 @@ GameRecord PlayGame(Strategy s, int16_t seed, const std::string& model, bool tra
         rec.fault = "model";
         return rec;
     }
-    CarelessMemory mem{std::mt19937(uint32_t(seed) * 2654435761u), {}};
+    CarelessMemory mem{std::mt19937(uint32_t(uint32_t(seed) * 2654435761u)), {}};
     {
         bool first = true;
         for (;;) {

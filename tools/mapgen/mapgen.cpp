@@ -84,8 +84,10 @@ ConsoleFont ReadPsf(const std::string& path) {
     f.rowBytes = (f.width + 7) / 8;
     size_t glyphBytes = size_t(f.rowBytes) * f.height;
     if (pos + count * glyphBytes > d.size()) Fail(path + ": truncated");
-    for (size_t i = 0; i < count; ++i)
-        f.glyphs.emplace_back(d.begin() + pos + i * glyphBytes, d.begin() + pos + (i + 1) * glyphBytes);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t* glyph = d.data() + pos + i * glyphBytes;
+        f.glyphs.emplace_back(glyph, glyph + glyphBytes);
+    }
     pos += count * glyphBytes;
     if (!hasTable) Fail(path + " has no Unicode table");
     size_t g = 0;
@@ -236,7 +238,7 @@ resmap::Font MakeFont(const std::string& path, int drop) {
     f.width = src.width;
     f.height = src.height - drop;
     const int rb = f.RowBytes();
-    f.bits.assign(256u * f.height * rb, 0);
+    f.bits.assign(size_t{256} * f.height * rb, 0);
     int missing = 0;
     for (int code = 0; code < 256; ++code) {
         char32_t u = code < 32      ? kControlPictures[code]
