@@ -65,6 +65,7 @@ std::vector<Quote> Quotes(const TStock& stock) {
     note(*stock.LotCollHave, &Quote::offered, true);
     note(*stock.LotCollDemand, &Quote::wanted, false);
     std::vector<Quote> quotes;
+    quotes.reserve(kinds.size());
     for (auto& [num, q] : kinds) quotes.push_back(std::move(q));
     return quotes;
 }

@@ -327,8 +327,8 @@ TEST(TripGame, TheTripIsPricedBeforeItIsBought) {
     const gr::TraceEntry baggage = entry(" провоз багажа");
     const Shot welcome = LoadShot(r.screenshots[1]);
     const int end = greeting.x + kLetter * int(cp866::Utf8ToCp866(greeting.text).size());
-    const int inner = welcome.At(baggage.x + kLetter * int(cp866::Utf8ToCp866(baggage.text).size()) + 2 * kLetter,
-                                 baggage.y + kLetter / 2);
+    const uint32_t inner = welcome.At(baggage.x + kLetter * int(cp866::Utf8ToCp866(baggage.text).size()) + 2 * kLetter,
+                                      baggage.y + kLetter / 2);
     EXPECT_EQ(welcome.At(end + 1, greeting.y + kLetter / 2), inner);
     EXPECT_LE(end, layout::kScreen.right);
 }
