@@ -4,6 +4,4 @@
 // grow to hold it. The demo edition changes its own in demo/edition.cpp.
 #include "screens/edition.h"
 
-std::map<std::string, int> EnglishSizes() {
-    return {};
-}
+std::map<std::string, int> EnglishSizes() { return {}; }
