@@ -47,6 +47,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (!a.empty() && a[0] != '/') c.gameName = a;
     c.loseOnEveryTrip = !args.empty() && (args[0] == "/A" || args[0] == "/a");
+    c.language = LanguageKey(args);
     return c;
 }
 
@@ -70,13 +71,36 @@ bool SavedGameName(const std::string& name) {
 std::vector<std::string> RunInputs(const CommandLine& c) {
     std::vector<std::string> files = {"TASK\\" + c.model, "adr.dat"};
     if (SavedGameName(c.gameName)) files.push_back(GameFileName(c.gameName));
+    if (!c.language.empty() && c.language != "RU")
+        for (const char* file : {"\\torvel.mo", "\\adr.dat"}) files.push_back(c.language + file);
     if (!EditionRules().RecordedInput.empty()) files.push_back(EditionRules().RecordedInput);
     return files;
 }
 
 std::vector<std::string> GameWrites() { return {"final.txt", "#.txt", GameFileName("#")}; }
 
-bool AsksForKeyList(const std::vector<std::string>& args) { return !args.empty() && args[0] == "?"; }
+namespace {
+
+bool LanguageArgument(const std::string& a) { return StartsWith(a, "/L=") || StartsWith(a, "/l="); }
+
+}  // namespace
+
+std::string LanguageKey(const std::vector<std::string>& args) {
+    std::string key;
+    for (const std::string& a : args)
+        if (LanguageArgument(a)) {
+            key = a.substr(3);
+            for (char& c : key)
+                if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        }
+    return key;
+}
+
+bool AsksForKeyList(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (!LanguageArgument(a)) return a == "?";
+    return false;
+}
 
 const std::vector<std::string>& KeyList() { return EditionRules().KeyList; }
 

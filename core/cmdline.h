@@ -20,6 +20,7 @@ struct CommandLine {
     std::string model = "default.dat";
     std::string gameName;          // a saved game to load; empty for a new game
     bool loseOnEveryTrip = false;  // /A or /a as the first argument
+    std::string language;          // of /L= (LanguageKey), "" for none
 };
 
 // The three passes over the arguments (program name excluded): mouse keys and
@@ -39,8 +40,8 @@ std::string ArgumentInCodePage(const std::string& utf8);
 bool SavedGameName(const std::string& name);
 
 // The files of the game a run with this command line reads, as DOS paths: the
-// model, the saved game named, the sponsor's address and (in the demo) the
-// recorded input. No output of the run may be one of them.
+// model, the saved game named, the sponsor's address, another language's
+// catalogue and address, and (in the demo) the recorded input. No output of the run may be one of them.
 std::vector<std::string> RunInputs(const CommandLine& c);
 
 // The names of the files the game writes as it plays, '#' for the number the
@@ -48,10 +49,14 @@ std::vector<std::string> RunInputs(const CommandLine& c);
 // games. No output of a run may take one of them: the game would write over it.
 std::vector<std::string> GameWrites();
 
-// True when the first argument is exactly "?".
+// The language /L= names, in capitals ("EN", "RU"); "" when no /L= does. The
+// last one wins.
+std::string LanguageKey(const std::vector<std::string>& args);
+
+// True when the first argument, /L= keys aside, is exactly "?".
 bool AsksForKeyList(const std::vector<std::string>& args);
 
-// The key list, eleven lines in UTF-8 for the terminal.
+// The key list, twelve lines in UTF-8 for the terminal.
 const std::vector<std::string>& KeyList();
 
 // Seeds the generator: N = 0 from the clock, N > 0 by N + 1 draws from state 0,

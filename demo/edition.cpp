@@ -28,6 +28,7 @@ TEdition MakeDemoEdition() {
         " /PS2  - PS/2 \"мышь\"",
         " /R=N  - Запуск ГСЧ с числа N",
         " /M=modelfile - Использовать модель из файла TASK\\modelfile",
+        " /L=RU|EN - Язык игры: русский или английский",
         " savegame - Загрузить записанную игру из файла SAVE\\savegame",
         "",
     };
@@ -208,6 +209,8 @@ TEdition MakeDemoEdition() {
     guide.Bank = {"В демонстрационной версии банк дает кредит в " + std::to_string(static_cast<long long>(Credit)) +
                   " монет сразу, без вопросов, сколько раз ни попросите. Счета, валюта и переводы денег "
                   "между городами есть только в полной версии игры."};
+    // The sizes the demo's English changes, beside the full game's, by the
+    // entry's name: e.LanguageSizes["EN"]["Bank.HelpWidth"] = 520;
     return e;
 }
 

@@ -5,6 +5,8 @@
 // hands it down when the edition is chosen; the full game's is in force until
 // then.
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +16,21 @@ struct TEditionRules {
 
     std::string RecordedInput;         // the file the keyboard mouse plays first, "" for none
     std::vector<std::string> KeyList;  // the "?" key list, in the program's encoding
+
+    // The words of the country, in CP866: its six cities and the months of
+    // its calendar, and the names a language gives the goods of the built-in
+    // models (the model's own name to the language's; a name without one
+    // stays as the model writes it).
+    std::array<std::string, 6> CityNames;
+    std::array<std::string, 12> MonthNames;
+    std::map<std::string, std::string> GoodsNames;
 };
+
+// A kind of goods as the language played names it, from the model's own
+// name, and back: the saved games keep the model's names, so that a game
+// saved in one language loads in another.
+std::string GoodsNameShown(const std::string& modelName);
+std::string GoodsNameOfModel(const std::string& shown);
 
 // The full game's.
 const TEditionRules& FullEditionRules();

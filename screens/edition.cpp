@@ -25,6 +25,8 @@ TEdition MakeFullEdition() {
         .Saves = {},
         .Street = {},
         .Guide = {},
+        .LanguageSizes = {{"EN", EnglishSizes()}},
+        .LanguageFolder = "",
     };
 }
 
