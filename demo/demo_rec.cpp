@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "demo/demo_texts.h"
 #include "platform/banner.h"
 #include "platform/clock.h"
 #include "platform/cp866.h"
@@ -13,6 +12,7 @@
 #include "platform/input.h"
 #include "platform/process.h"
 #include "platform/rect.h"
+#include "screens/edition.h"
 #include "screens/layout.h"
 #include "screens/windows.h"
 #include "toolkit/emul.h"
@@ -46,11 +46,6 @@ Field ReadInt(const std::string& line, std::size_t& pos, int& v) {
 }
 
 }  // namespace
-
-const DemoTexts& demo::Texts() {
-    static const DemoTexts texts;
-    return texts;
-}
 
 std::vector<DemoRecord> DemoRecording::Parse(const std::string& text) {
     std::vector<DemoRecord> out;
@@ -130,13 +125,13 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
 // picture) hands over without a word: there is no window to speak in yet.
 void AnnounceHandOver() {
     gr::HideBanner();
-    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, demo::Texts().HandOver);
+    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, Edition().Recording.HandOver);
 }
 
 void StartDemoPlayback() {
     auto rec = std::make_shared<DemoRecording>(kDemoRecFile);
     if (rec->AtEnd()) return;
-    const DemoTexts& t = demo::Texts();
+    const RecordingTexts& t = Edition().Recording;
     gr::ShowBanner(t.Playing, t.PlayingTop, t.PlayingInk);
     SetEmulSource([rec]() { return PlayDemoStep(*rec); }, AnnounceHandOver, rec->Seed);
 }

@@ -128,6 +128,7 @@ void Collect(TEdition& e, Collector& c, std::vector<TextSlot>& slots) {
     c.Table("Saves", e.Saves);
     c.Table("Street", e.Street);
     c.Table("Guide", e.Guide);
+    c.Table("Recording", e.Recording);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "screens/guide_texts.h"
 #include "screens/lot_table_texts.h"
 #include "screens/office_texts.h"
+#include "screens/recording_texts.h"
 #include "screens/saves_texts.h"
 #include "screens/start_texts.h"
 #include "screens/status_texts.h"
@@ -66,6 +67,8 @@ struct TEdition {
     StreetTexts Street;
 
     GuideTexts Guide;
+
+    RecordingTexts Recording;  // around a recorded play (the demo's)
 
     // The sizes another language changes, by language ("EN") and by the
     // entry's name ("Bank.HelpWidth"), put over the record with the

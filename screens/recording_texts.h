@@ -1,7 +1,8 @@
 #pragma once
-// The demo's own words around its recorded play (demo/demo_rec.cpp): the
-// line over the picture while the recording plays, where it stands and in
-// which colours, and the message when the visitor takes over.
+// The words around a recorded play (the demo's, demo/demo_rec.cpp): the line
+// over the picture while the recording plays, where it stands and in which
+// colours, and the message when the visitor takes over. A table of the
+// edition's record like every screen's, so that a language translates it.
 
 #include "platform/cp866.h"
 #include "screens/text_table.h"
@@ -10,16 +11,11 @@
 // advert lines, in yellow on the plain blue of the advert band; it waits
 // while a window or a building's picture lies there (platform/banner.h).
 // clang-format off
-#define TORV_DEMO_TEXTS(TEXT, SIZE, LINES)                                          \
+#define TORV_RECORDING_TEXTS(TEXT, SIZE, LINES)                                          \
     TEXT(Playing, "Демонстрация - щелчок: играть самому, Esc - выход"_cp)           \
     SIZE(PlayingTop, 337)                                                           \
     SIZE(PlayingInk, 14)                                                            \
     TEXT(HandOver, "  Запись окончена. Дальше играете Вы сами!"_cp)
 // clang-format on
 
-TORV_TEXT_TABLE(DemoTexts, TORV_DEMO_TEXTS)
-
-namespace demo {
-// The demo's words.
-const DemoTexts& Texts();
-}  // namespace demo
+TORV_TEXT_TABLE(RecordingTexts, TORV_RECORDING_TEXTS)
