@@ -48,7 +48,7 @@ public:
     template <typename T>
     void Table(const char* name, T& t) {
         table_ = name;
-        t.Visit([this](const char* entry, auto& value) { Entry(entry, value); });
+        t.Visit([&](const char* entry, auto& value) { Entry(entry, value); });
     }
 
     void Entry(const char* entry, std::string& s) {

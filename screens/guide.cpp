@@ -221,8 +221,13 @@ std::vector<GuideSection> GuideSections(const GuideTexts& t) {
                                           Depot(t), Bank(t), Street(),    Keys()};
     if (t.Translations.empty()) return sections;
     auto put = [&](const std::string& name, std::string& text) {
-        for (const std::string& key : {"Demo." + name + '\4' + text, name + '\4' + text})
-            if (const auto it = t.Translations.find(key); it != t.Translations.end()) {
+        std::string plain = name;
+        plain += '\4';
+        plain += text;
+        const std::string demo = "Demo." + plain;
+        const std::string* const keys[] = {&demo, &plain};
+        for (const std::string* key : keys)
+            if (const auto it = t.Translations.find(*key); it != t.Translations.end()) {
                 text = it->second;
                 return;
             }

@@ -137,7 +137,7 @@ TEST(Catalogue, EveryTextReadsBackFromItsMessage) {
 // A size a language changes names a size of the record, in the full game and
 // in the demo; put over the record, it stands there.
 TEST(Catalogue, TheSizesALanguageChangesAreSizesOfTheRecord) {
-    for (TEdition e : {FullEdition(), demo::Edition()}) {
+    for (const TEdition& e : {FullEdition(), demo::Edition()}) {
         for (const auto& [language, sizes] : e.LanguageSizes) {
             SCOPED_TRACE(language);
             TEdition sized = e;
