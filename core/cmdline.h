@@ -51,7 +51,7 @@ std::vector<std::string> GameWrites();
 // True when the first argument is exactly "?".
 bool AsksForKeyList(const std::vector<std::string>& args);
 
-// The key list, eleven lines in UTF-8 for the terminal.
+// The key list, twelve lines in UTF-8 for the terminal.
 const std::vector<std::string>& KeyList();
 
 // Seeds the generator: N = 0 from the clock, N > 0 by N + 1 draws from state 0,

@@ -28,6 +28,7 @@ TEdition MakeDemoEdition() {
         " /PS2  - PS/2 \"мышь\"",
         " /R=N  - Запуск ГСЧ с числа N",
         " /M=modelfile - Использовать модель из файла TASK\\modelfile",
+        " /L=RU|EN - Язык игры: русский или английский",
         " savegame - Загрузить записанную игру из файла SAVE\\savegame",
         "",
     };

@@ -5,6 +5,8 @@
 // hands it down when the edition is chosen; the full game's is in force until
 // then.
 
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,14 @@ struct TEditionRules {
 
     std::string RecordedInput;         // the file the keyboard mouse plays first, "" for none
     std::vector<std::string> KeyList;  // the "?" key list, in the program's encoding
+
+    // The words of the country, in CP866: its six cities and the months of
+    // its calendar, and the names a language gives the goods of the built-in
+    // models (the model's own name to the language's; a name without one
+    // stays as the model writes it).
+    std::array<std::string, 6> CityNames;
+    std::array<std::string, 12> MonthNames;
+    std::map<std::string, std::string> GoodsNames;
 };
 
 // The full game's.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "market/edition_rules.h"
 #include "platform/decimal.h"
 #include "platform/files.h"
 
@@ -245,5 +246,9 @@ ModelFile ReadModelFile(const std::string& fileName) {
     if (dos::ReadDosFile("TASK\\" + fileName, kMaxModelBytes, bytes) != dos::ReadResult::Read) return {};
     ModelFile file{ModelLoad::Loaded, ParseModel(bytes)};
     if (!file.text.ok) file.result = ModelLoad::Malformed;
+    // The goods of a built-in model in the language played.
+    const auto& names = EditionRules().GoodsNames;
+    for (TLotInt& kind : file.text.kinds)
+        if (auto it = names.find(kind.Name); it != names.end()) kind.Name = it->second;
     return file;
 }

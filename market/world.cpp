@@ -2,27 +2,17 @@
 
 #include "market/bank.h"
 #include "market/depot.h"
+#include "market/edition_rules.h"
 #include "market/stock.h"
 #include "platform/cp866.h"
 #include "toolkit/format.h"
 #include "toolkit/random.h"
 
-const std::array<std::string, 6>& NameCity() {
-    static const std::array<std::string, 6> names = {
-        "Пенза"_cp, "Тамбург"_cp, "Б. Банкировка"_cp, "Санкт-Брокерск"_cp, "Имперск"_cp, "Столицыно"_cp,
-    };
-    return names;
-}
+const std::array<std::string, 6>& NameCity() { return EditionRules().CityNames; }
 
 const std::array<MapPosition, 6> CoorCity = {{{20, 52}, {304, 12}, {133, 183}, {261, 219}, {453, 145}, {585, 94}}};
 
-const std::array<std::string, 12>& Mon_Name() {
-    static const std::array<std::string, 12> names = {
-        "январь"_cp, "февраль"_cp, "март"_cp,     "апрель"_cp,  "май"_cp,    "июнь"_cp,
-        "июль"_cp,   "август"_cp,  "сентябрь"_cp, "октябрь"_cp, "ноябрь"_cp, "декабрь"_cp,
-    };
-    return names;
-}
+const std::array<std::string, 12>& Mon_Name() { return EditionRules().MonthNames; }
 
 const std::array<double, 5> CostLife = {0, 500, 5000, 50000, 500000};
 

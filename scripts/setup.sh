@@ -5,8 +5,9 @@
 # clang-format and clang-tidy keep the tree's habits (scripts/lint.sh).
 # xvfb and xdotool let the tests play the game in a real window, typed into by
 # a player of X's own (tests/screens/window_typing_test.cpp).
+# gettext checks and compiles the catalogues of the translations (po/).
 TORV_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev console-setup-linux clang libclang-rt-14-dev clang-format clang-tidy
-               xvfb xdotool)
+               xvfb xdotool gettext)
 # The browser build (./run --web, and ./test's browser tests): emscripten, and
 # Chromium driven from node (puppeteer-core, web/package.json, fetched from
 # the npm registry over TLS: hence ca-certificates).

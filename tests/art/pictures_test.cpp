@@ -327,10 +327,12 @@ TEST(Pictures, TheSponsorsAddressIsStoredComplemented) {
 }
 
 // The English set: a folder of the game directory holding the pictures with
-// words under their Russian twins' names, and the sponsor's address.
+// words under their Russian twins' names, the sponsor's address and the
+// language's catalogue of texts.
 TEST(EnglishPictures, TheFolderHoldsEveryPictureWithWordsAndNothingElse) {
     std::set<std::string> want(std::begin(kWordPictures), std::end(kWordPictures)), found;
     want.insert("adr.dat");
+    want.insert("torvel.mo");
     for (const auto& e : std::filesystem::directory_iterator(art::kEnglish.folder))
         found.insert(e.path().filename().string());
     EXPECT_EQ(found, want);

@@ -44,7 +44,7 @@ TEST(CommandLine, KeysAndTheirPasses) {
     EXPECT_TRUE(AsksForKeyList({"?", "/R=1"}));
     EXPECT_FALSE(AsksForKeyList({"x", "?"}));
     EXPECT_FALSE(AsksForKeyList({"??"}));
-    EXPECT_EQ(KeyList().size(), 11u);
+    EXPECT_EQ(KeyList().size(), 12u);
 }
 
 TEST(Seeding, PositiveNegativeAndClock) {

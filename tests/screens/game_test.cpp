@@ -70,6 +70,7 @@ TEST(Startup, KeyListIsPrintedForAQuestionMarkAlone) {
         " /PS2  - PS/2 \"мышь\"\n"
         " /R=N  - запуск ГСЧ с числа N\n"
         " /M=файл_модели- загрузить модель из файла TASK\\файл_модели\n"
+        " /L=RU|EN - язык игры: русский или английский\n"
         " файл_игры - загрузить игру из файла SAVE\\файл_игры\n\n";
     EXPECT_EQ(r.out, expected);
 }

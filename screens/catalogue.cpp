@@ -1,0 +1,209 @@
+#include "screens/catalogue.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "platform/cp866.h"
+#include "screens/edition.h"
+
+namespace {
+
+bool HasLetter(const std::string& s) {
+    const std::string utf8 = Utf8Of(s);
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = cp866::DecodeUtf8(utf8, i);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0x0400 && c <= 0x045F)) return true;
+    }
+    return false;
+}
+
+bool HasLetter(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines)
+        if (HasLetter(l)) return true;
+    return false;
+}
+
+// The entries whose count chooses between two of them: the form for one
+// and the form for others, one message with a plural.
+struct PluralPair {
+    const char* table;
+    const char* one;
+    const char* other;
+};
+constexpr PluralPair kPlurals[] = {
+    {"Turn", "OneWeekLeft", "WeeksLeft"},  // "... истекает через 3 недели"
+};
+
+class Collector {
+public:
+    explicit Collector(std::vector<TextSlot>& slots) : slots_(slots) {}
+
+    template <typename T>
+    void Table(const char* name, T& t) {
+        table_ = name;
+        t.Visit([this](const char* entry, auto& value) { Entry(entry, value); });
+    }
+
+    void Entry(const char* entry, std::string& s) {
+        // The guide's pieces an edition adds are translated as the paragraphs they make.
+        if (table_ == "Guide" && entry != std::string_view("Title")) return;
+        for (const PluralPair& p : kPlurals) {
+            if (table_ != p.table) continue;
+            if (entry == std::string_view(p.one)) one_ = &s;
+            if (entry == std::string_view(p.other)) {
+                slots_.push_back({.context = table_ + "." + entry, .text = one_, .plural = &s});
+                return;
+            }
+            if (entry == std::string_view(p.one)) return;
+        }
+        if (HasLetter(s)) slots_.push_back({.context = table_ + "." + entry, .text = &s});
+    }
+    void Entry(const char* entry, std::vector<std::string>& lines) {
+        if (table_ == "Guide") return;
+        if (HasLetter(lines)) slots_.push_back({.context = table_ + "." + entry, .lines = &lines});
+    }
+    void Entry(const char*, int&) {}
+
+    template <std::size_t N>
+    void Names(const char* kind, std::array<std::string, N>& names) {
+        for (std::string& n : names) slots_.push_back({.context = std::string(kind) + "." + Utf8Of(n), .text = &n});
+    }
+
+private:
+    std::vector<TextSlot>& slots_;
+    std::string table_;
+    std::string* one_ = nullptr;
+};
+
+uint32_t Word(std::string_view b, std::size_t at, bool swapped) {
+    uint32_t w = 0;
+    std::memcpy(&w, b.data() + at, 4);
+    if (swapped) w = (w >> 24) | ((w >> 8) & 0xFF00u) | ((w << 8) & 0xFF0000u) | (w << 24);
+    return w;
+}
+
+std::vector<std::string> Split(std::string_view s, char sep) {
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = s.find(sep, from);
+        parts.emplace_back(s.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) return parts;
+        from = at + 1;
+    }
+}
+
+}  // namespace
+
+std::vector<TextSlot> EditionTexts(TEdition& e) {
+    std::vector<TextSlot> slots;
+    Collector c(slots);
+    slots.push_back({.context = "Dialogs.NumberEntryTitle", .text = &e.Dialogs.NumberEntryTitle});
+    slots.push_back({.context = "Rules.KeyList", .lines = &e.Rules.KeyList});
+    c.Names("CityName", e.Rules.CityNames);
+    c.Names("Month", e.Rules.MonthNames);
+    c.Table("Start", e.Start);
+    c.Table("Turn", e.Turn);
+    c.Table("Summary", e.Summary);
+    c.Table("LotTable", e.LotTable);
+    c.Table("Date", e.Date);
+    c.Table("Status", e.Status);
+    c.Table("Exchange", e.Exchange);
+    c.Table("Bank", e.Bank);
+    c.Table("Depot", e.Depot);
+    c.Table("Trip", e.Trip);
+    c.Table("City", e.City);
+    c.Table("Agency", e.Agency);
+    c.Table("Office", e.Office);
+    c.Table("Saves", e.Saves);
+    c.Table("Street", e.Street);
+    c.Table("Guide", e.Guide);
+    return slots;
+}
+
+bool InCodePage(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const char32_t c = cp866::DecodeUtf8(s, i);
+        const bool ours = c < 0x80 || (c >= 0x00A0 && c <= 0x00FF) || (c >= 0x0400 && c <= 0x045F) ||
+                          (c >= 0x2010 && c <= 0x2026) || c == 0x2116 || (c >= 0x2190 && c <= 0x2219) ||
+                          (c >= 0x2500 && c <= 0x25A0);
+        if (!ours) return true;
+    }
+    return false;
+}
+
+std::string Utf8Of(const std::string& s) { return InCodePage(s) ? cp866::Cp866ToUtf8(s) : s; }
+
+std::string LikeEntry(const std::string& utf8, const std::string& like) {
+    return InCodePage(like) ? cp866::Utf8ToCp866(utf8) : utf8;
+}
+
+std::string SlotMessage(const TextSlot& slot) {
+    if (slot.text) return Utf8Of(*slot.text);
+    std::string m;
+    for (std::size_t i = 0; i < slot.lines->size(); ++i) m += (i ? "\n" : "") + Utf8Of((*slot.lines)[i]);
+    return m;
+}
+
+std::optional<Catalogue> Catalogue::FromMo(std::string_view b) {
+    if (b.size() < 28) return std::nullopt;
+    const uint32_t magic = Word(b, 0, false);
+    const bool swapped = magic == 0xde120495u;
+    if (!swapped && magic != 0x950412deu) return std::nullopt;
+    const uint32_t n = Word(b, 8, swapped), originals = Word(b, 12, swapped), translations = Word(b, 16, swapped);
+    auto text = [&](uint32_t table, uint32_t k) -> std::optional<std::string_view> {
+        const uint64_t at = uint64_t(table) + uint64_t(k) * 8;
+        if (at + 8 > b.size()) return std::nullopt;
+        const uint32_t length = Word(b, std::size_t(at), swapped), offset = Word(b, std::size_t(at) + 4, swapped);
+        if (uint64_t(offset) + length > b.size()) return std::nullopt;
+        return b.substr(offset, length);
+    };
+    Catalogue c;
+    for (uint32_t k = 0; k < n; ++k) {
+        const auto original = text(originals, k), translation = text(translations, k);
+        if (!original || !translation) return std::nullopt;
+        if (original->empty()) continue;  // the header
+        // A plural's key is its msgid and msgid_plural parted by a NUL; its forms too.
+        const std::string_view key = original->substr(0, original->find('\0'));
+        c.map_[std::string(key)] = Split(*translation, '\0');
+    }
+    return c;
+}
+
+const std::vector<std::string>* Catalogue::Find(const std::string& context, const std::string& msgid) const {
+    const auto it = map_.find(context + '\4' + msgid);
+    return it == map_.end() ? nullptr : &it->second;
+}
+
+std::vector<Catalogue::Message> Catalogue::Messages() const {
+    std::vector<Message> all;
+    for (const auto& [key, forms] : map_) {
+        const std::size_t eot = key.find('\4');
+        if (eot == std::string::npos) continue;
+        all.push_back({key.substr(0, eot), key.substr(eot + 1), forms});
+    }
+    return all;
+}
+
+void Translate(TEdition& e, const Catalogue& c) {
+    for (const TextSlot& slot : EditionTexts(e)) {
+        const std::string msgid = SlotMessage(slot);
+        const std::vector<std::string>* forms = c.Find("Demo." + slot.context, msgid);
+        if (!forms) forms = c.Find(slot.context, msgid);
+        if (!forms || forms->empty()) continue;
+        if (slot.text) {
+            const std::string like = *slot.text;
+            *slot.text = LikeEntry((*forms)[0], like);
+            if (slot.plural && forms->size() > 1) *slot.plural = LikeEntry((*forms)[1], *slot.plural);
+        } else {
+            const std::vector<std::string> lines = Split((*forms)[0], '\n');
+            bool cp = false;
+            for (const std::string& l : *slot.lines) cp = cp || InCodePage(l);
+            slot.lines->clear();
+            for (const std::string& l : lines) slot.lines->push_back(cp ? cp866::Utf8ToCp866(l) : l);
+        }
+    }
+    for (const Catalogue::Message& m : c.Messages())
+        if (m.context.rfind("Goods.", 0) == 0 && !m.forms.empty() && !m.forms[0].empty())
+            e.Rules.GoodsNames[cp866::Utf8ToCp866(m.msgid)] = cp866::Utf8ToCp866(m.forms[0]);
+}
