@@ -76,7 +76,28 @@ std::vector<std::string> RunInputs(const CommandLine& c) {
 
 std::vector<std::string> GameWrites() { return {"final.txt", "#.txt", GameFileName("#")}; }
 
-bool AsksForKeyList(const std::vector<std::string>& args) { return !args.empty() && args[0] == "?"; }
+namespace {
+
+bool LanguageArgument(const std::string& a) { return StartsWith(a, "/L=") || StartsWith(a, "/l="); }
+
+}  // namespace
+
+std::string LanguageKey(const std::vector<std::string>& args) {
+    std::string key;
+    for (const std::string& a : args)
+        if (LanguageArgument(a)) {
+            key = a.substr(3);
+            for (char& c : key)
+                if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+        }
+    return key;
+}
+
+bool AsksForKeyList(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (!LanguageArgument(a)) return a == "?";
+    return false;
+}
 
 const std::vector<std::string>& KeyList() { return EditionRules().KeyList; }
 

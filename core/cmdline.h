@@ -48,7 +48,11 @@ std::vector<std::string> RunInputs(const CommandLine& c);
 // games. No output of a run may take one of them: the game would write over it.
 std::vector<std::string> GameWrites();
 
-// True when the first argument is exactly "?".
+// The language /L= names, in capitals ("EN", "RU"); "" when no /L= does. The
+// last one wins.
+std::string LanguageKey(const std::vector<std::string>& args);
+
+// True when the first argument, /L= keys aside, is exactly "?".
 bool AsksForKeyList(const std::vector<std::string>& args);
 
 // The key list, twelve lines in UTF-8 for the terminal.

@@ -218,7 +218,9 @@ bool ReadExtra(Reader& r, SavedExtra& e) {
     return f.ok && f.AtEnd();
 }
 
-SavedLot Saved(const TLot& l) { return {l.Num, l.Name, l.VolumeBatch, l.CostBatch, l.TimeKeep, l.CoefWeight}; }
+SavedLot Saved(const TLot& l) {
+    return {l.Num, GoodsNameOfModel(l.Name), l.VolumeBatch, l.CostBatch, l.TimeKeep, l.CoefWeight};
+}
 
 std::vector<SavedLot> SavedLots(const TLotColl& c) {
     std::vector<SavedLot> out;
@@ -230,7 +232,7 @@ std::vector<SavedLot> SavedLots(const TLotColl& c) {
 // and cost cut to their integer parts (a lot repriced or partly sold loses
 // the fraction of a coin it had).
 std::unique_ptr<TLot> MakeLot(const SavedLot& l) {
-    return std::make_unique<TLot>(l.Num, l.Name, l.VolumeBatch, l.CostBatch, l.TimeKeep, l.CoefWeight);
+    return std::make_unique<TLot>(l.Num, GoodsNameShown(l.Name), l.VolumeBatch, l.CostBatch, l.TimeKeep, l.CoefWeight);
 }
 
 }  // namespace

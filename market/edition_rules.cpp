@@ -44,3 +44,15 @@ const TEditionRules& FullEditionRules() {
 const TEditionRules& EditionRules() { return gRules ? *gRules : FullEditionRules(); }
 
 void SetEditionRules(const TEditionRules& r) { gRules = &r; }
+
+std::string GoodsNameShown(const std::string& modelName) {
+    const auto& names = EditionRules().GoodsNames;
+    const auto it = names.find(modelName);
+    return it == names.end() ? modelName : it->second;
+}
+
+std::string GoodsNameOfModel(const std::string& shown) {
+    for (const auto& [model, name] : EditionRules().GoodsNames)
+        if (name == shown) return model;
+    return shown;
+}

@@ -26,6 +26,12 @@ struct TEditionRules {
     std::map<std::string, std::string> GoodsNames;
 };
 
+// A kind of goods as the language played names it, from the model's own
+// name, and back: the saved games keep the model's names, so that a game
+// saved in one language loads in another.
+std::string GoodsNameShown(const std::string& modelName);
+std::string GoodsNameOfModel(const std::string& shown);
+
 // The full game's.
 const TEditionRules& FullEditionRules();
 

@@ -247,8 +247,6 @@ ModelFile ReadModelFile(const std::string& fileName) {
     ModelFile file{ModelLoad::Loaded, ParseModel(bytes)};
     if (!file.text.ok) file.result = ModelLoad::Malformed;
     // The goods of a built-in model in the language played.
-    const auto& names = EditionRules().GoodsNames;
-    for (TLotInt& kind : file.text.kinds)
-        if (auto it = names.find(kind.Name); it != names.end()) kind.Name = it->second;
+    for (TLotInt& kind : file.text.kinds) kind.Name = GoodsNameShown(kind.Name);
     return file;
 }

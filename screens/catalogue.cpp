@@ -4,9 +4,14 @@
 #include <cstring>
 
 #include "platform/cp866.h"
+#include "platform/files.h"
+#include "platform/pictures.h"
 #include "screens/edition.h"
 
 namespace {
+
+// A catalogue of every text of the game takes some hundred kilobytes.
+constexpr std::size_t kMaxCatalogueBytes = 4 << 20;
 
 bool HasLetter(const std::string& s) {
     const std::string utf8 = Utf8Of(s);
@@ -203,7 +208,26 @@ void Translate(TEdition& e, const Catalogue& c) {
             for (const std::string& l : lines) slot.lines->push_back(cp ? cp866::Utf8ToCp866(l) : l);
         }
     }
-    for (const Catalogue::Message& m : c.Messages())
-        if (m.context.rfind("Goods.", 0) == 0 && !m.forms.empty() && !m.forms[0].empty())
+    for (const Catalogue::Message& m : c.Messages()) {
+        if (m.forms.empty() || m.forms[0].empty()) continue;
+        if (m.context.rfind("Goods.", 0) == 0)
             e.Rules.GoodsNames[cp866::Utf8ToCp866(m.msgid)] = cp866::Utf8ToCp866(m.forms[0]);
+        if (m.context.rfind("Guide.", 0) == 0 || m.context.rfind("Demo.Guide.", 0) == 0)
+            e.Guide.Translations[m.context + '\4' + m.msgid] = m.forms[0];
+    }
+}
+
+bool UseLanguage(const std::string& key) {
+    if (key != "EN") return key.empty() || key == "RU";
+    std::string bytes;
+    if (dos::ReadDosFile(key + "\\torvel.mo", kMaxCatalogueBytes, bytes) != dos::ReadResult::Read) return false;
+    const std::optional<Catalogue> c = Catalogue::FromMo(bytes);
+    if (!c) return false;
+    static TEdition translated;
+    translated = Edition();
+    Translate(translated, *c);
+    translated.LanguageFolder = key;
+    SetEdition(translated);
+    pictures::SetFolder(key);
+    return true;
 }

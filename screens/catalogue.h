@@ -71,3 +71,10 @@ private:
 // Puts the catalogue's translations over the record's texts (the demo's own
 // names first), the goods' names into its rules.
 void Translate(TEdition& e, const Catalogue& c);
+
+// Chooses the language of the run, as /L= names it, before anything is shown:
+// "EN" puts EN\torvel.mo over the running edition's record and takes the
+// pictures with words and the sponsor's address from the folder EN; "RU" or
+// "" keeps the Russian the record is written in. False for a language the
+// game does not have or whose catalogue cannot be read: the run stays Russian.
+bool UseLanguage(const std::string& key);

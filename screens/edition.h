@@ -65,6 +65,10 @@ struct TEdition {
     StreetTexts Street;
 
     GuideTexts Guide;
+
+    // The folder of the game directory with the language's own files (its
+    // pictures with words, its sponsor's address), "" for Russian.
+    std::string LanguageFolder;
 };
 
 // The full game's record.

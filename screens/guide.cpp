@@ -210,7 +210,23 @@ std::string Roff(const std::string& utf8) {
 }  // namespace
 
 std::vector<GuideSection> GuideSections(const GuideTexts& t) {
-    return {Goal(), Weeks(), Exchange(t), Buyers(), Travel(), Depot(t), Bank(t), Street(), Keys()};
+    std::vector<GuideSection> sections = {Goal(),   Weeks(), Exchange(t), Buyers(), Travel(),
+                                          Depot(t), Bank(t), Street(),    Keys()};
+    if (t.Translations.empty()) return sections;
+    auto put = [&](const std::string& name, std::string& text) {
+        for (const std::string& key : {"Demo." + name + '\4' + text, name + '\4' + text})
+            if (const auto it = t.Translations.find(key); it != t.Translations.end()) {
+                text = it->second;
+                return;
+            }
+    };
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::string name = "Guide." + std::to_string(i + 1) + ".";
+        put(name + "Title", sections[i].title);
+        for (std::size_t j = 0; j < sections[i].paragraphs.size(); ++j)
+            put(name + std::to_string(j + 1), sections[i].paragraphs[j]);
+    }
+    return sections;
 }
 
 std::vector<GuidePage> GuidePages(const GuideTexts& t, std::size_t columns, std::size_t rows) {

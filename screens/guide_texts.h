@@ -5,6 +5,9 @@
 // the whole guide is: the README and the manual page carry it as it stands,
 // the help window's pages in the game's code page.
 
+#include <map>
+#include <string>
+
 #include "screens/text_table.h"
 
 // clang-format off
@@ -16,4 +19,11 @@
     LINES(Bank)
 // clang-format on
 
-TORV_TEXT_TABLE(GuideTexts, TORV_GUIDE_TEXTS)
+TORV_TEXT_TABLE(GuideTable, TORV_GUIDE_TEXTS)
+
+struct GuideTexts : GuideTable {
+    // The guide in another language: a title or paragraph of a section under
+    // its name and its Russian ("Guide.3.2\4<Russian>", the demo's own
+    // "Demo.Guide.3.5\4..."), put over the Russian one that is still the same.
+    std::map<std::string, std::string> Translations;
+};

@@ -60,6 +60,11 @@ void CentredLines(gr::Handle font, const std::vector<std::pair<int, std::string>
 
 Sponsor::Sponsor(Session& session) : session_(session), t_(session.Texts().Office) {}
 
+std::string Sponsor::AddressFile() const {
+    const std::string& folder = session_.Texts().LanguageFolder;
+    return folder.empty() ? "adr.dat" : folder + "\\adr.dat";
+}
+
 void Sponsor::SloganStep() {
     TScreenState& s = session_.Screen();
     s.omka = NextSlogan(s.omka);
@@ -79,7 +84,7 @@ void Sponsor::InOMKA() {
     CentredLines(font,
                  {{layout::kOfficeHeadTop, t_.About},
                   {layout::kOfficeHeadSecondTop, t_.AboutMore},
-                  {layout::kOfficeAddressTop, AddressLine()}},
+                  {layout::kOfficeAddressTop, AddressLine(AddressFile())}},
                  layout::kOfficeTextCentre);
     gr::DeleteObject(font);
     while (office->Next() != WindowEvent::Closed) {
@@ -105,7 +110,7 @@ Window Sponsor::PayoutNotice() {
     notice.Draw();
     ShowScene("omka.pcx", layout::kOfficeScene);
     // The address in the window's own font.
-    CentredLines(gr::Handle(notice.TitleFont()), {{layout::kOfficeAddressTop, AddressLine()}},
+    CentredLines(gr::Handle(notice.TitleFont()), {{layout::kOfficeAddressTop, AddressLine(AddressFile())}},
                  layout::kOfficeTextCentre);
     SloganStep();
     m.grab = 0;

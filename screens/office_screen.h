@@ -51,6 +51,9 @@ public:
     Window PayoutNotice();
 
 private:
+    // The sponsor's address of the language played (its own in its folder).
+    std::string AddressFile() const;
+
     Session& session_;
     const OfficeTexts& t_;
 };

@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/process.h"
 #include "platform/start.h"
+#include "screens/catalogue.h"
 #include "screens/monitor.h"
 #include "screens/program.h"
 #include "screens/session.h"
@@ -28,6 +29,8 @@ int RunProgram(int argc, char** argv) {
     std::vector<std::string> args = GameArguments(argc, argv);
     // No output of the run may take a file the game reads or writes.
     gr::ConfigureFromArgs(argc, argv, {RunInputs(ParseCommandLine(args)), GameWrites()});
+    // The language first: the key list is told in it too.
+    UseLanguage(LanguageKey(args));
     if (AsksForKeyList(args)) {
         for (const std::string& line : KeyList()) std::printf("%s\n", line.c_str());
         return 0;
