@@ -80,6 +80,11 @@ private:
     std::string* one_ = nullptr;
 };
 
+// A translation that says nothing where the Russian says a word (English has
+// no word after a date's year, " года"); gettext reads an empty translation
+// as none, so the catalogue writes this in its place.
+constexpr std::string_view kNothing = "<nothing>";
+
 uint32_t Word(std::string_view b, std::size_t at, bool swapped) {
     uint32_t w = 0;
     std::memcpy(&w, b.data() + at, 4);
@@ -198,7 +203,7 @@ void Translate(TEdition& e, const Catalogue& c) {
         if (!forms || forms->empty()) continue;
         if (slot.text) {
             const std::string like = *slot.text;
-            *slot.text = LikeEntry((*forms)[0], like);
+            *slot.text = (*forms)[0] == kNothing ? std::string() : LikeEntry((*forms)[0], like);
             if (slot.plural && forms->size() > 1) *slot.plural = LikeEntry((*forms)[1], *slot.plural);
         } else {
             const std::vector<std::string> lines = Split((*forms)[0], '\n');
