@@ -116,8 +116,8 @@ TEST(Catalogue, ATranslationReplacesItsTextOnlyWhileItsRussianIsTheSame) {
 TEST(Catalogue, BytesThatAreNoCatalogueAreRefused) {
     const std::string good = Compiled(kEntries);
     EXPECT_TRUE(Catalogue::FromMo(good));
-    for (const std::string& bad : {std::string(), std::string("not a catalogue at all, but long enough"),
-                                   good.substr(0, good.size() / 2)})
+    for (const std::string& bad :
+         {std::string(), std::string("not a catalogue at all, but long enough"), good.substr(0, good.size() / 2)})
         EXPECT_FALSE(Catalogue::FromMo(bad)) << bad.size();
 }
 

@@ -28,6 +28,10 @@ namespace fs = std::filesystem;
 
 std::string Quote(const fs::path& p) { return "'" + p.string() + "'"; }
 
+// A Russian player's locale, whatever the tests' own: the launcher takes the
+// game's language from it.
+const char* const kRussian = "-u LC_ALL -u LC_MESSAGES LANG=ru_RU.UTF-8";
+
 class Installed : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,7 +56,7 @@ protected:
     RunResult Start(const std::string& env, const std::vector<std::string>& args, const GamePlay& p) {
         p.script().Save((work_ / "play.txt").string());
         fs::remove(work_ / "trace.txt");
-        std::string cmd = "cd " + Quote(work_) + " && env -u XDG_DATA_HOME " + env + " timeout 300 " +
+        std::string cmd = "cd " + Quote(work_) + " && env -u XDG_DATA_HOME " + kRussian + " " + env + " timeout 300 " +
                           Quote(prefix_ / "bin/torv") + " /NOVIDEO /PLAY=play.txt /TRACE=trace.txt";
         for (const std::string& a : args) cmd += " " + a;
         cmd += " > run.out 2> run.err";
@@ -67,8 +71,8 @@ protected:
     // A live game started by the launcher with HOME=home (headless, no
     // input: it ends at once with exit code 3); its exit code.
     int Live(const fs::path& home, const std::string& args = "") {
-        const std::string cmd = "cd " + Quote(work_) + " && env -u XDG_DATA_HOME HOME=" + Quote(home) + " timeout 60 " +
-                                Quote(prefix_ / "bin/torv") + " /NOVIDEO" + args + " > live.out 2>&1";
+        const std::string cmd = "cd " + Quote(work_) + " && env -u XDG_DATA_HOME " + kRussian + " HOME=" + Quote(home) +
+                                " timeout 60 " + Quote(prefix_ / "bin/torv") + " /NOVIDEO" + args + " > live.out 2>&1";
         const int status = std::system(cmd.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -307,3 +311,31 @@ TEST_F(Installed, TheLauncherTouchesNoFileButItsOwn) {
 }
 
 }  // namespace
+
+// The launcher plays in English unless the locale is Russian (LC_ALL before
+// LC_MESSAGES before LANG), and the player's /L= wins over the locale.
+TEST_F(Installed, TheLauncherSpeaksTheLocalesLanguageUnlessTheKeyNamesOne) {
+    const struct {
+        std::string env;
+        std::vector<std::string> args;
+        const char* prompt;
+    } cases[] = {
+        {"LANG=en_GB.UTF-8", {}, "Your name"},
+        {"LANG=C.UTF-8", {}, "Your name"},
+        {"LANG=ru_RU.UTF-8", {}, "Ваше имя"},
+        {"LANG=ru_RU.UTF-8 LC_MESSAGES=en_US.UTF-8", {}, "Your name"},
+        {"LANG=en_US.UTF-8 LC_MESSAGES=ru_RU.UTF-8", {}, "Ваше имя"},
+        {"LC_MESSAGES=en_US.UTF-8 LC_ALL=ru_RU.UTF-8", {}, "Ваше имя"},
+        {"LANG=en_US.UTF-8", {"/L=RU"}, "Ваше имя"},
+        {"LANG=ru_RU.UTF-8", {"/L=EN"}, "Your name"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.env + (c.args.empty() ? "" : " " + c.args[0]));
+        GamePlay p;
+        p.new_game("Ivan").close_window();
+        std::vector<std::string> args = c.args;
+        args.push_back("/R=1");
+        const RunResult r = Start("HOME=" + Quote(scratch_ / "home") + " " + c.env, args, p);
+        EXPECT_TRUE(r.Saw(c.prompt)) << r.err;
+    }
+}

@@ -89,8 +89,8 @@ TEST(Language, AGameSavedInEnglishLoadsInRussianAndBack) {
         const char* next;
         const char* grain;
     };
-    for (const Step& s : {Step{"/L=EN", "1", "2", "Grain"}, Step{"/L=RU", "2", "3", "Зерно"},
-                          Step{"/L=EN", "3", "4", "Grain"}}) {
+    for (const Step& s :
+         {Step{"/L=EN", "1", "2", "Grain"}, Step{"/L=RU", "2", "3", "Зерно"}, Step{"/L=EN", "3", "4", "Grain"}}) {
         SCOPED_TRACE(std::string(s.language) + " " + s.game);
         const RunResult r = dir.Run({"/R=1", s.language, s.game}, &play(s.next).script());
         EXPECT_EQ(r.exitCode, 0) << r.err;
