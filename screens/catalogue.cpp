@@ -109,6 +109,12 @@ std::vector<TextSlot> EditionTexts(TEdition& e) {
     std::vector<TextSlot> slots;
     Collector c(slots);
     slots.push_back({.context = "Dialogs.NumberEntryTitle", .text = &e.Dialogs.NumberEntryTitle});
+    slots.push_back({.context = "Dialogs.TextEntryTitle", .text = &e.Dialogs.TextEntryTitle});
+    slots.push_back({.context = "Dialogs.MessageTitle", .text = &e.Dialogs.MessageTitle});
+    slots.push_back({.context = "Dialogs.QuestionTitle", .text = &e.Dialogs.QuestionTitle});
+    slots.push_back({.context = "Dialogs.Yes", .text = &e.Dialogs.Yes});
+    slots.push_back({.context = "Dialogs.No", .text = &e.Dialogs.No});
+    slots.push_back({.context = "Dialogs.HelpTitle", .text = &e.Dialogs.HelpTitle});
     slots.push_back({.context = "Rules.KeyList", .lines = &e.Rules.KeyList});
     c.Names("CityName", e.Rules.CityNames);
     c.Names("Month", e.Rules.MonthNames);
