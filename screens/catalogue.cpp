@@ -234,11 +234,13 @@ bool UseLanguage(const std::string& key) {
     if (dos::ReadDosFile(key + "\\torvel.mo", kMaxCatalogueBytes, bytes) != dos::ReadResult::Read) return false;
     const std::optional<Catalogue> c = Catalogue::FromMo(bytes);
     if (!c) return false;
-    static TEdition translated;
-    translated = Edition();
-    Translate(translated, *c);
-    translated.LanguageFolder = key;
-    SetEdition(translated);
+    // A copy of the running record (not one made afresh: the tables'
+    // initialisers stay in the one place that makes the full game's).
+    static std::optional<TEdition> translated;
+    translated.emplace(Edition());
+    Translate(*translated, *c);
+    translated->LanguageFolder = key;
+    SetEdition(*translated);
     pictures::SetFolder(key);
     return true;
 }

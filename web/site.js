@@ -38,6 +38,9 @@ const PAGES = [
 const PACKAGES = [
   {name: "intro", files: ["TORVEL.MAP", "comm.pcx"]},
   {name: "advert", files: ["rekl.pcx", "DEMO.REC"]},
+  // What an English page needs before its first picture: the catalogue and
+  // the intro's English pictures (the page takes it first in English).
+  {name: "english", files: ["EN/torvel.mo", "EN/comm.pcx", "EN/rekl.pcx"]},
   {name: "rest", files: null},
 ];
 const COMPRESSED = new Set([".html", ".js", ".wasm", ".data", ".webmanifest"]);
@@ -200,7 +203,8 @@ function build(o) {
   for (const {page, program, first} of PAGES) {
     const site = {
       program: programs[program].js, wasm: programs[program].wasm,
-      packages: packs.map((p) => ({file: p.file, first: first.includes(p.name), files: p.files})),
+      packages: packs.map((p) => ({file: p.file, first: first.includes(p.name), files: p.files,
+                                   english: p.name === "english"})),
     };
     const preload = [`<link rel="preload" href="${site.wasm}" as="fetch" type="application/wasm" crossorigin>`,
                      ...site.packages.filter((p) => p.first)

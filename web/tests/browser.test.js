@@ -11,7 +11,7 @@ const assert = require("node:assert/strict");
 const {execFileSync} = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
-const {root, site, SOUND_ICON, startServer, launch, openPage, readGameFile, waitForTrace, clickGame, newGame,
+const {root, site, INTRO, SOUND_ICON, startServer, launch, openPage, readGameFile, waitForTrace, clickGame, newGame,
        saveFromStreet, startOnSaved} = require("./support");
 
 const native = path.resolve(process.env.TORV_NATIVE_BUILD || path.join(root, "build"));
@@ -228,5 +228,40 @@ test("the demo page plays its recorded demo", async () => {
   const page = await openPage(ctx);
   await page.goto(base + "demo.html?/TRACE=trace.txt");
   await waitForTrace(page, "open Банк", 60000);
+  await ctx.close();
+});
+
+test("the page of /L=EN plays in English, keeps the language for the next visit, and its link goes back to Russian", async () => {
+  const ctx = await browser.createBrowserContext();
+  const page = await openPage(ctx);
+  const prompt = async (address, text) => {
+    await page.goto(base + address);
+    await page.waitForFunction(() => Module.torvFirstFrame > 0);
+    await clickGame(page, INTRO);
+    await waitForTrace(page, text);
+  };
+  await prompt("index.html?/L=EN&/R=3&/TRACE=trace.txt", "Your name");
+  assert.equal(await page.$eval("html", (h) => h.lang), "en");
+  await page.keyboard.type("Ivan");
+  await page.keyboard.press("Enter");
+  await waitForTrace(page, ", Ivan");  // greeted by the name typed in Latin letters
+
+  // The address names no language: the one kept is played.
+  await prompt("index.html?/R=3&/TRACE=trace.txt", "Your name");
+  assert.equal(await page.$eval("#language", (a) => a.textContent), "Русский");
+  await Promise.all([page.waitForNavigation(), page.click("#language")]);
+  assert.match(page.url(), /\?%2FR%3D3&%2FTRACE%3Dtrace\.txt&%2FL%3DRU$/);
+  await page.waitForFunction(() => Module.torvFirstFrame > 0);
+  await clickGame(page, INTRO);
+  await waitForTrace(page, "Ваше имя");
+  assert.equal(await page.evaluate(() => localStorage.getItem("torvel-language")), "RU");
+  assert.equal(await page.$eval("#language", (a) => a.textContent), "English");
+
+  // The demo's page plays in the language kept too.
+  await page.evaluate(() => localStorage.setItem("torvel-language", "EN"));
+  await page.goto(base + "demo.html?/TRACE=trace.txt");
+  await waitForTrace(page, "open ");
+  assert.deepEqual(await page.evaluate(() => Module.arguments), ["/TRACE=trace.txt", "/L=EN"]);
+  assert.equal(await page.$eval("#language", (a) => a.textContent), "Русский");
   await ctx.close();
 });
