@@ -75,6 +75,7 @@
     TEXT(FetchIntro, "Вы можете получить деньги со счета в любом городе."_cp)                    \
     TEXT(TransferMinimum, "Минимальная сумма - 1 миллион монет."_cp)                             \
     TEXT(Commission, "Коммисионный сбор - 0.5% от суммы."_cp)                                    \
+    TEXT(CityKey, "Города слева направо:"_cp)                                                    \
     SIZE(CityKeyWidth, 66)                                                                       \
     TEXT(SameCity, "Ваши деньги находятся в этом городе."_cp)                                    \
     TEXT(NoMillion, "У Вас нет 1 млн. на счету."_cp)                                             \

@@ -83,7 +83,14 @@ int PointY(int Y, int H, double v, double Max) { return Y + H - rnd(v / Max * H)
 }  // namespace
 
 const DialogWords& FullDialogWords() {
-    static const DialogWords full{.NumberEntryTitle = "Наберите число на клавиатуре"_cp, .QuestWidth = 460};
+    static const DialogWords full{.NumberEntryTitle = "Наберите число на клавиатуре"_cp,
+                                  .TextEntryTitle = "Наберите на клавиатуре"_cp,
+                                  .MessageTitle = "Информация"_cp,
+                                  .QuestionTitle = "Вопрос"_cp,
+                                  .Yes = "Да"_cp,
+                                  .No = "Нет"_cp,
+                                  .HelpTitle = "Помощь"_cp,
+                                  .QuestWidth = 460};
     return full;
 }
 
@@ -99,7 +106,7 @@ void ResetProc() { gProc = std::make_unique<ProcState>(); }
 // ---- Dialogs ---------------------------------------------------------------------
 
 bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
-    return EntryBox(X, Y, Prompt, S, "Наберите на клавиатуре"_cp, false);
+    return EntryBox(X, Y, Prompt, S, Words().TextEntryTitle, false);
 }
 
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {
@@ -150,8 +157,8 @@ void MessageStr(int X, int Y, const std::string& S) {
         for (const std::string& line : lines) width = std::max(width, gr::TextWidth(dc, line) + 60);
         height += lineHeight * (int(lines.size()) - 1);
     }
-    NewWindow("msg", WinSet({}), X, Y, width, height, "Информация"_cp, ws.hDefaultFont, Ocean[WinFrame], Ocean[DeskTop],
-              Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
+    NewWindow("msg", WinSet({}), X, Y, width, height, Words().MessageTitle, ws.hDefaultFont, Ocean[WinFrame],
+              Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
     const uint16_t left = w->MarkX;
@@ -170,8 +177,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     WindowSystem& ws = WinSys();
     const PaletteType& P = *Pal;
     const int width = Words().QuestWidth;
-    NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame], P[DeskTop],
-              P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
+    NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, Words().QuestionTitle, ws.hDefaultFont, P[WinFrame],
+              P[DeskTop], P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
 
@@ -197,8 +204,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q) {
     }
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, P[WinText]);
-    gr::OutTextXY(dc, 74, 62, "Да"_cp);
-    gr::OutTextXY(dc, 199, 62, "Нет"_cp);
+    gr::OutTextXY(dc, 74, 62, Words().Yes);
+    gr::OutTextXY(dc, 199, 62, Words().No);
 
     bool result = false;
     for (;;) {
@@ -378,7 +385,7 @@ std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int 
 
 void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const std::vector<std::string>& Lines,
                 const std::vector<HelpIcon>& Icons, uint8_t TypeSave) {
-    NewWindow(Key, WinSet({}), X, Y, Wid, Hei, "Помощь"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+    NewWindow(Key, WinSet({}), X, Y, Wid, Hei, Words().HelpTitle, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TypeSave);
     WinPtr w = CurrentWindow();
     w->Lines = Lines;
