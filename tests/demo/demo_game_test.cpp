@@ -22,6 +22,15 @@ GameDir DemoDir(const std::string& name, bool keepRecording) {
     return dir;
 }
 
+// A Cyrillic letter in a text of the trace (UTF-8).
+bool HasCyrillic(const std::string& utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        const char32_t c = cp866::DecodeUtf8(utf8, i);
+        if (c >= 0x0400 && c <= 0x045F) return true;
+    }
+    return false;
+}
+
 int Count(const std::vector<std::string>& v, const std::string& s) { return int(std::count(v.begin(), v.end(), s)); }
 
 // Whatever seed the command line names, the recording plays in the world it
@@ -66,6 +75,28 @@ TEST(DemoRun, TheRecordingPlaysToItsEndAndLeavesTheVisitorOnTheStreet) {
         EXPECT_EQ(w.back(), "open Информация");
         EXPECT_EQ(r.TextsIn("Информация").back(), "  Запись окончена. Дальше играете Вы сами!");
     }
+}
+
+// In English the recording plays the same game to its end: the windows
+// open and close in the Russian playback's order, the last one the message
+// that hands the game over, and nothing shown is in Cyrillic letters (the
+// recording types figures alone, and the demo's player is Kopilov R.D.).
+TEST(DemoRun, TheRecordingPlaysToItsEndInEnglish) {
+    auto shape = [](const RunResult& r) {
+        std::vector<std::string> kinds;
+        for (const std::string& w : r.Windows()) kinds.push_back(w.substr(0, w.find(' ')));
+        return kinds;
+    };
+    GameDir dir = DemoDir("demo_rec_english", true);
+    const RunResult russian = dir.Run({"/NOVIDEO"});
+    const RunResult english = dir.Run({"/NOVIDEO", "/L=EN"});
+    EXPECT_EQ(english.exitCode, 3) << english.err;
+    EXPECT_EQ(shape(english), shape(russian));
+    ASSERT_FALSE(english.Windows().empty());
+    EXPECT_EQ(english.Windows().back(), "open Information");
+    EXPECT_TRUE(english.Saw("Congratulations, Kopilov R.D.!"));
+    for (const std::string& w : english.Windows()) EXPECT_FALSE(HasCyrillic(w)) << w;
+    for (const std::string& t : english.Texts()) EXPECT_FALSE(HasCyrillic(t)) << t;
 }
 
 TEST(DemoRun, EscEndsTheProgramAtOnce) {
