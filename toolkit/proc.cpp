@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp866.h"
+#include "platform/fit.h"
 #include "platform/handle.h"
 #include "platform/input.h"
 #include "platform/rect.h"
@@ -236,6 +237,7 @@ bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, i
     Handle font = gr::LoadObject(FontId, gr::rtFont);
     gr::SelectObject(dc, font);
     gr::SetViewPort(dc, Left, Top, Right, Bottom, true);
+    gr::LetTextsScroll(dc);
     gr::SetBkMode(dc, gr::Opaque);
     gr::SetBkColor(dc, kBlack);
     gr::SetTextColor(dc, kMagenta);

@@ -5,7 +5,9 @@
 //     TORV_SOAK_SEEDS=50 TORV_SOAK_EVENTS=100000 build-asan/tests/test_screens --gtest_filter='Soak.*'
 //
 // (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed; even seeds
-// play a rich player, every third with /A).
+// play a rich player, every third with /A, the second and third of every
+// four in English). Every text the game draws must lie inside its window and
+// on the screen, in either language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,12 +31,16 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
+#include "platform/pictures.h"
+#include "screens/catalogue.h"
 #include "screens/depot_screen.h"
+#include "screens/edition.h"
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
 #include "screens/stock_screen.h"
 #include "screens/street.h"
 #include "screens/turn_screen.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "toolkit/toolkit.h"
@@ -394,8 +400,16 @@ struct SoakOutcome {
     int mostLots = 0;                                                      // carried and stored at once, at most
     std::string fault;                                                     // the first broken invariant, with its week
     std::set<std::string> offScreen;                                       // windows not wholly on the screen
+    std::vector<std::string> unfit;                                        // texts that leave their windows
     int saves = 0, mapClosed = 0, loads = 0, lastYear = 0, countdown = 0;  // saves made, of which ...
 };
+
+// A text of the Russian edition that already leaves its window, as the
+// check writes it (tests/known_overflows.txt): reported, not failed.
+bool KnownOverflow(const std::string& line) {
+    static const std::string known = ReadWholeFile(std::string(TORV_SOURCE_DIR) + "/tests/known_overflows.txt");
+    return known.find(line + "\n") != std::string::npos;
+}
 
 // A window that leaves the 640 x 350 screen, as the soak reports it (empty
 // when it lies wholly on it).
@@ -407,11 +421,13 @@ std::string OffScreen(const WindowRec& w) {
 
 // rich: after the first week the player is given a fortune, so that the
 // game reaches the higher levels and, unless the money runs out, its end.
-SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
+SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich, bool english) {
     SoakOutcome result;
     ResetToolkit();
     gr::testing::Reset();
     gr::testing::ThrowOnExit(true);
+    gr::testing::CheckTextsFit(true);
+    if (english && !UseLanguage("EN")) result.fault = "the English catalogue cannot be read";
     NewGame();
     MonkeyInput(seed, events).script().Play();
     WatchNewWindows([&](const WindowRec& w) {
@@ -452,6 +468,10 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
     AfterTurn() = nullptr;
     Monitor().TheStreet().WhenWaiting(nullptr);
     WatchNewWindows(nullptr);
+    result.unfit = gr::testing::TextsThatDidNotFit();
+    gr::testing::CheckTextsFit(false);
+    SetEdition(FullEdition());
+    pictures::SetFolder("");
     result.saves = saving.saves;
     result.mapClosed = saving.mapClosed;
     result.loads = saving.loads;
@@ -476,8 +496,9 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
     long weeks = 0;
     SoakOutcome all;  // the saves of all seeds
     for (long s = first; s < first + seeds; ++s) {
-        SCOPED_TRACE("seed " + std::to_string(s));
-        SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0);
+        const bool english = s % 4 == 2 || s % 4 == 3;
+        SCOPED_TRACE("seed " + std::to_string(s) + (english ? ", in English" : ""));
+        SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0, english);
         weeks += r.weeks;
         all.saves += r.saves;
         all.mapClosed += r.mapClosed;
@@ -494,6 +515,8 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
         }
         EXPECT_EQ(r.fault, "");
         for (const std::string& w : r.offScreen) ADD_FAILURE() << "window off the screen: " << w;
+        for (const std::string& t : r.unfit)
+            if (!KnownOverflow(t)) ADD_FAILURE() << "text that does not fit: " << t;
         // Input used up (3) or an orderly end (0); anything else is a stop
         // the player did not ask for.
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "exit code " << r.exitCode << " after week " << r.weeks;

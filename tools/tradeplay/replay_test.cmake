@@ -2,6 +2,7 @@
 # eleventh year: it writes the same final report as the trader's own play,
 # opens the exchange once a week, and no deal of the script is refused.
 #     cmake -DTRADEPLAY=... -DGAME_DIR=... -DSCRATCH=... -DSEEDS="1;3" [-DLANGUAGE=EN] -P replay_test.cmake
+# Every text it draws lies inside its window and on the screen.
 # In English (LANGUAGE=EN) both the trader and the game play /L=EN: the game
 # ends with the figures of the Russian game of the seed, and nothing it shows
 # is in Cyrillic letters but the name the player types, Иван.
@@ -16,6 +17,7 @@ else()
   set(refused "Сделка не состоялась|торги закончены|не более 8 лотов")
   set(reportTitle "Прошло 10 лет\\.\\.\\.")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/overflows.cmake)
 # The lead bytes of the Cyrillic letters in UTF-8 (U+0400..U+047F).
 string(ASCII 208 d0)
 string(ASCII 209 d1)
@@ -32,8 +34,10 @@ foreach(seed ${SEEDS})
   endif()
   string(REGEX MATCH "([0-9]+) weeks" weeks "${out}")
   set(weeks ${CMAKE_MATCH_1})
+  torv_fit_record(${dir}/overflows.txt)
   execute_process(COMMAND ./torv /NOVIDEO ${key} /PLAY=trade.play /TRACE=trace.txt /R=${seed}
                   WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc)
+  torv_check_fit(${dir}/overflows.txt "/R=${seed}")
   if(NOT EXISTS ${dir}/final.txt)
     message(FATAL_ERROR "/R=${seed}: the game wrote no final report (exit ${rc})")
   endif()
