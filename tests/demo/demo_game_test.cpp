@@ -81,6 +81,8 @@ TEST(DemoRun, TheRecordingPlaysToItsEndAndLeavesTheVisitorOnTheStreet) {
 // open and close in the Russian playback's order, the last one the message
 // that hands the game over, and nothing shown is in Cyrillic letters (the
 // recording types figures alone, and the demo's player is Kopilov R.D.).
+// In both languages every text stays inside its window, narrower as the
+// demo's question box is than the full game's.
 TEST(DemoRun, TheRecordingPlaysToItsEndInEnglish) {
     auto shape = [](const RunResult& r) {
         std::vector<std::string> kinds;
@@ -88,6 +90,7 @@ TEST(DemoRun, TheRecordingPlaysToItsEndInEnglish) {
         return kinds;
     };
     GameDir dir = DemoDir("demo_rec_english", true);
+    dir.SetEnvironment("TORV_OVERFLOWS=overflows.txt");
     const RunResult russian = dir.Run({"/NOVIDEO"});
     const RunResult english = dir.Run({"/NOVIDEO", "/L=EN"});
     EXPECT_EQ(english.exitCode, 3) << english.err;
@@ -97,6 +100,7 @@ TEST(DemoRun, TheRecordingPlaysToItsEndInEnglish) {
     EXPECT_TRUE(english.Saw("Congratulations, Kopilov R.D.!"));
     for (const std::string& w : english.Windows()) EXPECT_FALSE(HasCyrillic(w)) << w;
     for (const std::string& t : english.Texts()) EXPECT_FALSE(HasCyrillic(t)) << t;
+    EXPECT_EQ(dir.Exists("overflows.txt") ? dir.Read("overflows.txt") : "", "");
 }
 
 TEST(DemoRun, EscEndsTheProgramAtOnce) {
