@@ -117,6 +117,9 @@ std::vector<TextSlot> EditionTexts(TEdition& e) {
     slots.push_back({.context = "Dialogs.HelpTitle", .text = &e.Dialogs.HelpTitle});
     slots.push_back({.context = "Rules.KeyList", .lines = &e.Rules.KeyList});
     c.Names("CityName", e.Rules.CityNames);
+    slots.push_back({.context = "Rules.CreditRepaid", .text = &e.Rules.CreditRepaid});
+    slots.push_back({.context = "Rules.CreditToPayHead", .text = &e.Rules.CreditToPayHead});
+    slots.push_back({.context = "Rules.CreditToPayTail", .text = &e.Rules.CreditToPayTail});
     c.Names("Month", e.Rules.MonthNames);
     c.Table("Start", e.Start);
     c.Table("Turn", e.Turn);
