@@ -47,6 +47,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (!a.empty() && a[0] != '/') c.gameName = a;
     c.loseOnEveryTrip = !args.empty() && (args[0] == "/A" || args[0] == "/a");
+    c.language = LanguageKey(args);
     return c;
 }
 
@@ -70,6 +71,8 @@ bool SavedGameName(const std::string& name) {
 std::vector<std::string> RunInputs(const CommandLine& c) {
     std::vector<std::string> files = {"TASK\\" + c.model, "adr.dat"};
     if (SavedGameName(c.gameName)) files.push_back(GameFileName(c.gameName));
+    if (!c.language.empty() && c.language != "RU")
+        for (const char* file : {"\\torvel.mo", "\\adr.dat"}) files.push_back(c.language + file);
     if (!EditionRules().RecordedInput.empty()) files.push_back(EditionRules().RecordedInput);
     return files;
 }

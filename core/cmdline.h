@@ -20,6 +20,7 @@ struct CommandLine {
     std::string model = "default.dat";
     std::string gameName;          // a saved game to load; empty for a new game
     bool loseOnEveryTrip = false;  // /A or /a as the first argument
+    std::string language;          // of /L= (LanguageKey), "" for none
 };
 
 // The three passes over the arguments (program name excluded): mouse keys and
@@ -39,8 +40,8 @@ std::string ArgumentInCodePage(const std::string& utf8);
 bool SavedGameName(const std::string& name);
 
 // The files of the game a run with this command line reads, as DOS paths: the
-// model, the saved game named, the sponsor's address and (in the demo) the
-// recorded input. No output of the run may be one of them.
+// model, the saved game named, the sponsor's address, another language's
+// catalogue and address, and (in the demo) the recorded input. No output of the run may be one of them.
 std::vector<std::string> RunInputs(const CommandLine& c);
 
 // The names of the files the game writes as it plays, '#' for the number the

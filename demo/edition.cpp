@@ -209,6 +209,8 @@ TEdition MakeDemoEdition() {
     guide.Bank = {"В демонстрационной версии банк дает кредит в " + std::to_string(static_cast<long long>(Credit)) +
                   " монет сразу, без вопросов, сколько раз ни попросите. Счета, валюта и переводы денег "
                   "между городами есть только в полной версии игры."};
+    // The sizes the demo's English changes, beside the full game's, by the
+    // entry's name: e.LanguageSizes["EN"]["Bank.HelpWidth"] = 520;
     return e;
 }
 

@@ -42,6 +42,8 @@ constexpr PluralPair kPlurals[] = {
 class Collector {
 public:
     explicit Collector(std::vector<TextSlot>& slots) : slots_(slots) {}
+    Collector(std::vector<TextSlot>& slots, std::vector<std::pair<std::string, int*>>& sizes)
+        : slots_(slots), sizes_(&sizes) {}
 
     template <typename T>
     void Table(const char* name, T& t) {
@@ -67,7 +69,9 @@ public:
         if (table_ == "Guide") return;
         if (HasLetter(lines)) slots_.push_back({.context = table_ + "." + entry, .lines = &lines});
     }
-    void Entry(const char*, int&) {}
+    void Entry(const char* entry, int& size) {
+        if (sizes_) sizes_->emplace_back(table_ + "." + entry, &size);
+    }
 
     template <std::size_t N>
     void Names(const char* kind, std::array<std::string, N>& names) {
@@ -76,6 +80,7 @@ public:
 
 private:
     std::vector<TextSlot>& slots_;
+    std::vector<std::pair<std::string, int*>>* sizes_ = nullptr;
     std::string table_;
     std::string* one_ = nullptr;
 };
@@ -105,9 +110,9 @@ std::vector<std::string> Split(std::string_view s, char sep) {
 
 }  // namespace
 
-std::vector<TextSlot> EditionTexts(TEdition& e) {
-    std::vector<TextSlot> slots;
-    Collector c(slots);
+namespace {
+
+void Collect(TEdition& e, Collector& c, std::vector<TextSlot>& slots) {
     slots.push_back({.context = "Dialogs.NumberEntryTitle", .text = &e.Dialogs.NumberEntryTitle});
     slots.push_back({.context = "Dialogs.TextEntryTitle", .text = &e.Dialogs.TextEntryTitle});
     slots.push_back({.context = "Dialogs.MessageTitle", .text = &e.Dialogs.MessageTitle});
@@ -137,7 +142,36 @@ std::vector<TextSlot> EditionTexts(TEdition& e) {
     c.Table("Saves", e.Saves);
     c.Table("Street", e.Street);
     c.Table("Guide", e.Guide);
+}
+
+}  // namespace
+
+std::vector<TextSlot> EditionTexts(TEdition& e) {
+    std::vector<TextSlot> slots;
+    Collector c(slots);
+    Collect(e, c, slots);
     return slots;
+}
+
+std::vector<std::pair<std::string, int*>> EditionSizes(TEdition& e) {
+    std::vector<TextSlot> slots;
+    std::vector<std::pair<std::string, int*>> sizes;
+    Collector c(slots, sizes);
+    Collect(e, c, slots);
+    return sizes;
+}
+
+bool UseSizes(TEdition& e, const std::string& language) {
+    const auto it = e.LanguageSizes.find(language);
+    if (it == e.LanguageSizes.end()) return true;
+    const std::map<std::string, int> wanted = it->second;
+    std::size_t used = 0;
+    for (const auto& [name, size] : EditionSizes(e))
+        if (const auto w = wanted.find(name); w != wanted.end()) {
+            *size = w->second;
+            ++used;
+        }
+    return used == wanted.size();
 }
 
 bool InCodePage(const std::string& s) {
@@ -242,6 +276,7 @@ bool UseLanguage(const std::string& key) {
     static std::optional<TEdition> translated;
     translated.emplace(Edition());
     Translate(*translated, *c);
+    UseSizes(*translated, key);
     translated->LanguageFolder = key;
     SetEdition(*translated);
     pictures::SetFolder(key);

@@ -44,6 +44,13 @@ bool InCodePage(const std::string& s);
 std::string Utf8Of(const std::string& s);
 std::string LikeEntry(const std::string& utf8, const std::string& like);
 
+// Every size of the record's tables under its name ("Bank.HelpWidth").
+std::vector<std::pair<std::string, int*>> EditionSizes(TEdition& e);
+
+// Puts the sizes the language changes (the record's LanguageSizes) over the
+// record; false when one of them names no size of the record.
+bool UseSizes(TEdition& e, const std::string& language);
+
 // A slot's text as a message (UTF-8, the lines of a LINES entry joined by
 // "\n"), and its plural's.
 std::string SlotMessage(const TextSlot& slot);

@@ -25,6 +25,7 @@ TEdition MakeFullEdition() {
         .Saves = {},
         .Street = {},
         .Guide = {},
+        .LanguageSizes = {{"EN", EnglishSizes()}},
         .LanguageFolder = "",
     };
 }

@@ -11,6 +11,7 @@
 // demo's own seams, are in demo/.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,18 @@ struct TEdition {
 
     GuideTexts Guide;
 
+    // The sizes another language changes, by language ("EN") and by the
+    // entry's name ("Bank.HelpWidth"), put over the record with the
+    // language's texts: a window may be wider where an English text must.
+    std::map<std::string, std::map<std::string, int>> LanguageSizes;
+
     // The folder of the game directory with the language's own files (its
     // pictures with words, its sponsor's address), "" for Russian.
     std::string LanguageFolder;
 };
+
+// The sizes the full game's English changes (screens/english_sizes.cpp).
+std::map<std::string, int> EnglishSizes();
 
 // The full game's record.
 const TEdition& FullEdition();

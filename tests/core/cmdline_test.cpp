@@ -44,7 +44,26 @@ TEST(CommandLine, KeysAndTheirPasses) {
     EXPECT_TRUE(AsksForKeyList({"?", "/R=1"}));
     EXPECT_FALSE(AsksForKeyList({"x", "?"}));
     EXPECT_FALSE(AsksForKeyList({"??"}));
+    EXPECT_TRUE(AsksForKeyList({"/L=EN", "?"}));  // the list in the language named
+    EXPECT_FALSE(AsksForKeyList({"/L=EN", "x", "?"}));
+    EXPECT_FALSE(AsksForKeyList({"/L=EN"}));
     EXPECT_EQ(KeyList().size(), 12u);
+}
+
+// /L= names the language in either case, the last one winning; it is no
+// saved game's name and leaves the other keys as they are.
+TEST(CommandLine, TheLanguageKey) {
+    const struct {
+        std::vector<std::string> args;
+        const char* language;
+    } cases[] = {
+        {{}, ""},      {{"/L=EN"}, "EN"},  {{"/l=en"}, "EN"}, {{"/L=RU", "/R=3"}, "RU"}, {{"/L=EN", "/L=ru"}, "RU"},
+        {{"/L="}, ""}, {{"/LANG=EN"}, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LanguageKey(c.args), c.language) << (c.args.empty() ? "" : c.args.back());
+    const CommandLine cl = ParseCommandLine({"/L=EN", "/R=3", "12"});
+    EXPECT_EQ(cl.gameName, "12");
+    EXPECT_EQ(cl.seed, 3);
 }
 
 TEST(Seeding, PositiveNegativeAndClock) {

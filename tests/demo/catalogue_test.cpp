@@ -133,3 +133,26 @@ TEST(Catalogue, EveryTextReadsBackFromItsMessage) {
             }
         }
 }
+
+// A size a language changes names a size of the record, in the full game and
+// in the demo; put over the record, it stands there.
+TEST(Catalogue, TheSizesALanguageChangesAreSizesOfTheRecord) {
+    for (TEdition e : {FullEdition(), demo::Edition()}) {
+        for (const auto& [language, sizes] : e.LanguageSizes) {
+            SCOPED_TRACE(language);
+            TEdition sized = e;
+            EXPECT_TRUE(UseSizes(sized, language));
+            for (const auto& [name, size] : EditionSizes(sized))
+                if (sizes.count(name)) {
+                    EXPECT_EQ(*size, sizes.at(name)) << name;
+                }
+        }
+        TEdition wrong = e;
+        wrong.LanguageSizes["EN"]["Bank.NoSuchWidth"] = 1;
+        EXPECT_FALSE(UseSizes(wrong, "EN"));
+        wrong = e;
+        wrong.LanguageSizes["EN"]["Bank.HelpWidth"] = 521;
+        EXPECT_TRUE(UseSizes(wrong, "EN"));
+        EXPECT_EQ(wrong.Bank.HelpWidth, 521);
+    }
+}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/layout.h"
 #include "screens/monitor.h"
 #include "screens/status.h"
 #include "tests/support/game_run.h"
@@ -23,16 +24,19 @@ TEST(Language, TheKeyChoosesEnglishAndRussianStaysWithoutIt) {
     struct Case {
         std::vector<std::string> keys;
         const char* keyListHead;
-        const char* prompt;  // the new player's name box
-        const char* month;   // in the status screen's title
+        const char* prompt;   // the new player's name box
+        const char* month;    // in the status screen's title
+        const char* address;  // the sponsor's, in its office
     };
+    const char* const english = "Address: 7 Insurance Boulevard";
+    const char* const russian = "Адрес: 140703, г. Столицыно";
     const Case cases[] = {
-        {{"/L=EN"}, "Torvel's keys", "Your name", "January 1991"},
-        {{"/l=en"}, "Torvel's keys", "Your name", "January 1991"},
-        {{"/L=RU"}, "Ключи \"Торвела\"", "Ваше имя", "январь 1991"},
-        {{}, "Ключи \"Торвела\"", "Ваше имя", "январь 1991"},
-        {{"/L=EN", "/L=RU"}, "Ключи \"Торвела\"", "Ваше имя", "январь 1991"},  // the last one wins
-        {{"/L=DE"}, "Ключи \"Торвела\"", "Ваше имя", "январь 1991"},           // no such language
+        {{"/L=EN"}, "Torvel's keys", "Your name", "January 1991", english},
+        {{"/l=en"}, "Torvel's keys", "Your name", "January 1991", english},
+        {{"/L=RU"}, "Ключи \"Торвела\"", "Ваше имя", "январь 1991", russian},
+        {{}, "Ключи \"Торвела\"", "Ваше имя", "январь 1991", russian},
+        {{"/L=EN", "/L=RU"}, "Ключи \"Торвела\"", "Ваше имя", "январь 1991", russian},  // the last one wins
+        {{"/L=DE"}, "Ключи \"Торвела\"", "Ваше имя", "январь 1991", russian},           // no such language
     };
     GameDir dir("language_key");
     for (const Case& c : cases) {
@@ -46,6 +50,8 @@ TEST(Language, TheKeyChoosesEnglishAndRussianStaysWithoutIt) {
         GamePlay p;
         p.new_game("Ivan").close_window();
         p.main_icon(StreetCommand::Status).close_window();
+        p.main_icon(StreetCommand::WalkLeft).main_icon(StreetCommand::WalkLeft);
+        p.click(layout::kOfficeHouse.centre()).close_window();
         p.main_icon(StreetCommand::Exit);
         ExitMenuIcon(p, ExitCommand::End);
         p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
@@ -55,6 +61,7 @@ TEST(Language, TheKeyChoosesEnglishAndRussianStaysWithoutIt) {
         EXPECT_EQ(r.exitCode, 0) << r.err;
         EXPECT_TRUE(r.Saw(c.prompt));
         EXPECT_TRUE(r.Saw(c.month));
+        EXPECT_TRUE(r.Saw(c.address));
     }
 }
 

@@ -90,6 +90,7 @@ TEST(OutputFiles, AnOutputTakesANewNameOrAnOutputOfItsOwnKind) {
         {{"/TRACE=play.txt"}, "Файл записи play.txt совпадает с файлом play.txt\n"},
         {{"/TRACE=SAVE/12.bis", "12"}, "Файл записи SAVE/12.bis совпадает с файлом SAVE\\12.bis\n"},
         {{"/REC=TORVEL.MAP"}, "Файл записи ввода TORVEL.MAP совпадает с файлом TORVEL.MAP\n"},
+        {{"/L=EN", "/TRACE=EN/torvel.mo"}, "Файл записи EN/torvel.mo совпадает с файлом EN\\torvel.mo\n"},
         // Links, wherever they lead: a model, the other output, nowhere yet.
         {{"/REC=model.lnk"}, "Файл записи ввода model.lnk является ссылкой\n"},
         {{"/TRACE=old.txt", "/REC=y.txt"}, "Файл записи ввода y.txt является ссылкой\n"},
