@@ -68,6 +68,23 @@ TEST(DemoRun, TheRecordingPlaysToItsEndAndLeavesTheVisitorOnTheStreet) {
     }
 }
 
+// The recording played in English: its fixed player, the bank's letter and
+// the hand-over are English, and no text or window of the whole play holds
+// a Cyrillic letter.
+TEST(DemoRun, TheRecordingPlaysInEnglish) {
+    GameDir dir = DemoDir("demo_rec_english", true);
+    play::Script s;
+    RunResult r = dir.Run({"/L=EN"}, &s);
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_TRUE(r.Saw("Congratulations, Kopilov R.D.!"));
+    EXPECT_TRUE(r.Saw("You have been granted a credit of 100000 coins;"));
+    EXPECT_TRUE(r.Saw("in 12 months you must return this"));
+    EXPECT_TRUE(r.Saw("sum and interest of 78000 coins."));
+    ASSERT_FALSE(r.TextsIn("Information").empty());
+    EXPECT_EQ(r.TextsIn("Information").back(), "  The recording is over. Now you play on your own!");
+    EXPECT_EQ(r.Cyrillic(), std::vector<std::string>{});
+}
+
 TEST(DemoRun, EscEndsTheProgramAtOnce) {
     GameDir dir = DemoDir("demo_rec_esc", true);
     play::Script s;
