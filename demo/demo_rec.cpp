@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/process.h"
 #include "platform/rect.h"
+#include "screens/edition.h"
 #include "screens/layout.h"
 #include "screens/windows.h"
 #include "toolkit/emul.h"
@@ -44,8 +45,6 @@ Field ReadInt(const std::string& line, std::size_t& pos, int& v) {
 }
 
 }  // namespace
-
-const std::string kHandOverText = "  Запись окончена. Дальше играете Вы сами!"_cp;
 
 std::vector<DemoRecord> DemoRecording::Parse(const std::string& text) {
     std::vector<DemoRecord> out;
@@ -120,7 +119,7 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
 // A recording that ends before the main window is made (at the intro
 // picture) hands over without a word: there is no window to speak in yet.
 void AnnounceHandOver() {
-    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, kHandOverText);
+    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, ::Edition().Start.HandOver);
 }
 
 void StartDemoPlayback() {

@@ -53,8 +53,7 @@ gr::Point ClampedTarget(int x, int y, const gr::Rect& clip);
 std::optional<uint16_t> PlayDemoStep(DemoRecording& rec);
 
 // The message of the moment the recording has played out and the visitor
-// plays on (CP866).
-extern const std::string kHandOverText;
+// plays on: the edition's (its start's HandOver).
 void AnnounceHandOver();
 
 // The demo's INIT_EMUL addition: DEMO.REC opened and its first line skipped,

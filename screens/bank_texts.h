@@ -61,6 +61,8 @@
     TEXT(Withdrawn, "Вы взяли со счета "_cp)                                                     \
     TEXT(NoSuchDeposit, "Сожалеем, но такой суммы у Вас на счету нет."_cp)                       \
     TEXT(ZeroAmount, "\"Сумма \"0\" ?! Вы вероятно пошутили."_cp)                                \
+    /* What only the full game has, in an edition that lacks it ("" in the full game). */      \
+    TEXT(FullEditionOnly, "")                                                                    \
     /* Currency. */                                                                              \
     TEXT(BuyPrompt, "Какую сумму Вы хотели бы купить ?"_cp)                                      \
     TEXT(CannotSell, "Такую сумму мы не можем продать."_cp)                                      \

@@ -120,8 +120,13 @@ void Collect(TEdition& e, Collector& c, std::vector<TextSlot>& slots) {
     slots.push_back({.context = "Dialogs.Yes", .text = &e.Dialogs.Yes});
     slots.push_back({.context = "Dialogs.No", .text = &e.Dialogs.No});
     slots.push_back({.context = "Dialogs.HelpTitle", .text = &e.Dialogs.HelpTitle});
+    slots.push_back({.context = "Platform.ScreenshotSaved", .text = &e.Platform.ScreenshotSaved});
+    slots.push_back({.context = "Platform.WindowTitle", .text = &e.Platform.WindowTitle});
     slots.push_back({.context = "Rules.KeyList", .lines = &e.Rules.KeyList});
     c.Names("CityName", e.Rules.CityNames);
+    slots.push_back({.context = "Rules.CreditRepaid", .text = &e.Rules.CreditRepaid});
+    slots.push_back({.context = "Rules.CreditToPayHead", .text = &e.Rules.CreditToPayHead});
+    slots.push_back({.context = "Rules.CreditToPayTail", .text = &e.Rules.CreditToPayTail});
     c.Names("Month", e.Rules.MonthNames);
     c.Table("Start", e.Start);
     c.Table("Turn", e.Turn);

@@ -22,15 +22,6 @@ GameDir DemoDir(const std::string& name, bool keepRecording) {
     return dir;
 }
 
-// A Cyrillic letter in a text of the trace (UTF-8).
-bool HasCyrillic(const std::string& utf8) {
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = cp866::DecodeUtf8(utf8, i);
-        if (c >= 0x0400 && c <= 0x045F) return true;
-    }
-    return false;
-}
-
 int Count(const std::vector<std::string>& v, const std::string& s) { return int(std::count(v.begin(), v.end(), s)); }
 
 // Whatever seed the command line names, the recording plays in the world it
@@ -78,11 +69,11 @@ TEST(DemoRun, TheRecordingPlaysToItsEndAndLeavesTheVisitorOnTheStreet) {
 }
 
 // In English the recording plays the same game to its end: the windows
-// open and close in the Russian playback's order, the last one the message
-// that hands the game over, and nothing shown is in Cyrillic letters (the
-// recording types figures alone, and the demo's player is Kopilov R.D.).
-// In both languages every text stays inside its window, narrower as the
-// demo's question box is than the full game's.
+// open and close in the Russian playback's order; its fixed player, the
+// bank's letter and the hand-over are English, and no text or window of the
+// whole play holds a Cyrillic letter. In both languages every text stays
+// inside its window, narrower as the demo's question box is than the full
+// game's.
 TEST(DemoRun, TheRecordingPlaysToItsEndInEnglish) {
     auto shape = [](const RunResult& r) {
         std::vector<std::string> kinds;
@@ -92,14 +83,18 @@ TEST(DemoRun, TheRecordingPlaysToItsEndInEnglish) {
     GameDir dir = DemoDir("demo_rec_english", true);
     dir.SetEnvironment("TORV_OVERFLOWS=overflows.txt");
     const RunResult russian = dir.Run({"/NOVIDEO"});
-    const RunResult english = dir.Run({"/NOVIDEO", "/L=EN"});
-    EXPECT_EQ(english.exitCode, 3) << english.err;
-    EXPECT_EQ(shape(english), shape(russian));
-    ASSERT_FALSE(english.Windows().empty());
-    EXPECT_EQ(english.Windows().back(), "open Information");
-    EXPECT_TRUE(english.Saw("Congratulations, Kopilov R.D.!"));
-    for (const std::string& w : english.Windows()) EXPECT_FALSE(HasCyrillic(w)) << w;
-    for (const std::string& t : english.Texts()) EXPECT_FALSE(HasCyrillic(t)) << t;
+    const RunResult r = dir.Run({"/NOVIDEO", "/L=EN"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(shape(r), shape(russian));
+    EXPECT_TRUE(r.Saw("Congratulations, Kopilov R.D.!"));
+    EXPECT_TRUE(r.Saw("You have been granted a credit of 100000 coins;"));
+    EXPECT_TRUE(r.Saw("in 12 months you must return this"));
+    EXPECT_TRUE(r.Saw("sum and interest of 78000 coins."));
+    ASSERT_FALSE(r.Windows().empty());
+    EXPECT_EQ(r.Windows().back(), "open Information");
+    ASSERT_FALSE(r.TextsIn("Information").empty());
+    EXPECT_EQ(r.TextsIn("Information").back(), "  The recording is over. Now you play on your own!");
+    EXPECT_EQ(r.Cyrillic(), std::vector<std::string>{});
     EXPECT_EQ(dir.Exists("overflows.txt") ? dir.Read("overflows.txt") : "", "");
 }
 

@@ -23,15 +23,6 @@ bool HasCyrillic(const std::string& s) {
     return false;
 }
 
-// A Cyrillic letter in UTF-8, as the trace holds the texts.
-bool HasCyrillicUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const char32_t c = cp866::DecodeUtf8(s, i);
-        if (c >= 0x0400 && c <= 0x045F) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 // A player named in Latin letters sees no Cyrillic letter from the name
@@ -52,8 +43,7 @@ TEST(English, TheDialogsAndTheExitMenusReportAreEnglish) {
     p.quest_no(layout::kSaveQuest).click(layout::kPastPicture);
     const RunResult r = dir.Run({"/R=1", "/L=EN"}, &p.script());
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    for (const std::string& t : r.Texts()) EXPECT_FALSE(HasCyrillicUtf8(t)) << t;
-    for (const std::string& w : r.Windows()) EXPECT_FALSE(HasCyrillicUtf8(w)) << w;
+    EXPECT_EQ(r.Cyrillic(), std::vector<std::string>{});
     for (const char* seen : {"Type on the keyboard", "Help", "Information", "Question", "Yes", "No"})
         EXPECT_TRUE(r.Saw(seen)) << seen;
 
