@@ -6,8 +6,9 @@
 //
 // (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed; even seeds
 // play a rich player, every third with /A, the second and third of every
-// four in English). Every text the game draws must lie inside its window and
-// on the screen, in either language.
+// four in English, typed on a Latin keyboard). Every text the game draws must
+// lie inside its window and on the screen, in either language, and nothing
+// of an English game may be drawn in Cyrillic letters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,7 +62,9 @@ long EnvNumber(const char* name, long fallback) {
 // purchase, sale, storing or taking out, so that lots move between the
 // collections, the map opened and closed without a choice, or a few weeks
 // skipped from the status screen, so that games reach their last year.
-GamePlay MonkeyInput(uint32_t seed, long events) {
+// latin: the keys typed as on a Latin keyboard, no Cyrillic letter among
+// them (the same draws, the same game otherwise).
+GamePlay MonkeyInput(uint32_t seed, long events, bool latin) {
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
     static const uint16_t kKeys[] = {
@@ -129,7 +132,10 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         } else if (kind < 98) {
             s.Key(kKeys[pick(int(std::size(kKeys)))]);
         } else if (kind < 100) {
-            s.Key(uint16_t(rng()));
+            uint16_t key = uint16_t(rng());
+            const int ch = key & 0xFF;
+            if (latin && ((ch >= 0x80 && ch <= 0xAF) || (ch >= 0xE0 && ch <= 0xF7))) key &= 0xFF7F;  // А..п, р..ў
+            s.Key(key);
         } else if (kind < 108) {
             const Point bar = kBars[pick(int(std::size(kBars)))];
             p.icon(bar, 1 + pick(bar.x == kMain.left && bar.y == kMain.top ? 13 : 6));
@@ -401,6 +407,7 @@ struct SoakOutcome {
     std::string fault;                                                     // the first broken invariant, with its week
     std::set<std::string> offScreen;                                       // windows not wholly on the screen
     std::vector<std::string> unfit;                                        // texts that leave their windows
+    std::vector<std::string> russian;                                      // in English: Cyrillic shown
     int saves = 0, mapClosed = 0, loads = 0, lastYear = 0, countdown = 0;  // saves made, of which ...
 };
 
@@ -429,7 +436,7 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich, bool english) 
     gr::testing::CheckTextsFit(true);
     if (english && !UseLanguage("EN")) result.fault = "the English catalogue cannot be read";
     NewGame();
-    MonkeyInput(seed, events).script().Play();
+    MonkeyInput(seed, events, english).script().Play();
     WatchNewWindows([&](const WindowRec& w) {
         const std::string where = OffScreen(w);
         if (!where.empty()) result.offScreen.insert(where);
@@ -469,6 +476,11 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich, bool english) 
     Monitor().TheStreet().WhenWaiting(nullptr);
     WatchNewWindows(nullptr);
     result.unfit = gr::testing::TextsThatDidNotFit();
+    if (english) {
+        Seen seen;
+        seen.trace = gr::testing::Trace();
+        result.russian = seen.Cyrillic();
+    }
     gr::testing::CheckTextsFit(false);
     SetEdition(FullEdition());
     pictures::SetFolder("");
@@ -517,6 +529,7 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
         for (const std::string& w : r.offScreen) ADD_FAILURE() << "window off the screen: " << w;
         for (const std::string& t : r.unfit)
             if (!KnownOverflow(t)) ADD_FAILURE() << "text that does not fit: " << t;
+        for (const std::string& t : r.russian) ADD_FAILURE() << "Russian in the English game: " << t;
         // Input used up (3) or an orderly end (0); anything else is a stop
         // the player did not ask for.
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "exit code " << r.exitCode << " after week " << r.weeks;
