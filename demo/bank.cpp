@@ -18,13 +18,13 @@ double BorrowCredit(TAgent& a) {
     return loan.Cash;
 }
 
-std::vector<std::string> CreditLines(const TBank& bank) {
-    // "зту" is the letter's own misprint of "эту", kept as it stands.
+std::vector<std::string> CreditLines(const TBank& bank, const BankTexts& t) {
+    const auto coins = [](double v) { return std::to_string(static_cast<long long>(v)); };
     return {
-        bank.Account == 0 ? " " : "    Мы рады помочь клиенту нашего банка!"_cp,
-        "  Вам предоставлен кредит в 100000 монет,"_cp,
-        "  через 12 месяцев Вы должны возвратить зту"_cp,
-        "  сумму, и проценты в размере 78000 монет,"_cp,
+        bank.Account == 0 ? " " : t.Welcome,
+        t.Granted + coins(Credit) + t.GrantedTail,
+        t.GrantedTerm,
+        t.GrantedInterest + coins(CreditInterest) + t.GrantedInterestTail,
     };
 }
 
@@ -32,8 +32,8 @@ namespace {
 
 // The deposit, withdrawal and currency commands are empty: nothing is asked
 // or moved (0 moved), and the visitor is told where to find them.
-double FullEditionOnly() {
-    MessageStr(layout::kMsgHigh, "  Счета и валюта есть только в полной версии игры."_cp);
+double FullEditionOnly(const Bank& screen) {
+    MessageStr(layout::kMsgHigh, screen.Texts().FullEditionOnly);
     return 0;
 }
 
@@ -43,17 +43,17 @@ public:
     // time the command is used.
     double TakeCredit(Bank& screen, TAgent& a, TBank& bank) override {
         const double cash = BorrowCredit(a);
-        screen.Inform("bank", layout::kDemoCredit, CreditLines(bank));
+        screen.Inform("bank", layout::kDemoCredit, CreditLines(bank, screen.Texts()));
         return cash;
     }
-    double PutAccount(Bank&, TAgent&, TBank&) override { return FullEditionOnly(); }
-    double GetAccount(Bank&, TAgent&, TBank&) override { return FullEditionOnly(); }
-    CurrencyDeal BuyDoll(Bank&, TAgent&, TBank&) override {
-        FullEditionOnly();
+    double PutAccount(Bank& screen, TAgent&, TBank&) override { return FullEditionOnly(screen); }
+    double GetAccount(Bank& screen, TAgent&, TBank&) override { return FullEditionOnly(screen); }
+    CurrencyDeal BuyDoll(Bank& screen, TAgent&, TBank&) override {
+        FullEditionOnly(screen);
         return {};
     }
-    CurrencyDeal SaleDoll(Bank&, TAgent&, TBank&) override {
-        FullEditionOnly();
+    CurrencyDeal SaleDoll(Bank& screen, TAgent&, TBank&) override {
+        FullEditionOnly(screen);
         return {};
     }
 };

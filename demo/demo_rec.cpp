@@ -125,7 +125,7 @@ std::optional<uint16_t> PlayDemoStep(DemoRecording& rec) {
 // picture) hands over without a word: there is no window to speak in yet.
 void AnnounceHandOver() {
     gr::HideBanner();
-    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, Edition().Recording.HandOver);
+    if (WindowManager().MainOpen()) MessageStr(layout::kMsgHandOver, ::Edition().Start.HandOver);
 }
 
 void StartDemoPlayback() {

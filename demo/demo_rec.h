@@ -58,7 +58,8 @@ gr::Point ClampedTarget(int x, int y, const gr::Rect& clip);
 std::optional<uint16_t> PlayDemoStep(DemoRecording& rec);
 
 // The moment the recording has played out and the visitor plays on: the
-// line that says a recording plays goes, and a message says so.
+// line that says a recording plays goes, and the edition's message (its
+// start's HandOver) says so.
 void AnnounceHandOver();
 
 // The demo's INIT_EMUL addition: DEMO.REC opened and its first line skipped,

@@ -38,6 +38,7 @@ TEdition MakeDemoEdition() {
     start.CommIntro = false;
     e.Rules.RecordedInput = kDemoRecFile;
     start.PlayerName = "Копилов Р.Д."_cp;
+    start.HandOver = "  Запись окончена. Дальше играете Вы сами!"_cp;
     start.GreetingEnd = "!";
     start.Greeting = {" ",
                       "  Вы неожиданно получили наследство в 100000"_cp,
@@ -89,6 +90,12 @@ TEdition MakeDemoEdition() {
     stock.ListHeight = 180;
 
     auto& bank = e.Bank;
+    // The loan's letter: "зту" is the letter's own misprint of "эту", kept
+    // as it stands.
+    bank.GrantedTerm = "  через 12 месяцев Вы должны возвратить зту"_cp;
+    bank.GrantedInterest = "  сумму, и проценты в размере "_cp;
+    bank.GrantedInterestTail = " монет,"_cp;
+    bank.FullEditionOnly = "  Счета и валюта есть только в полной версии игры."_cp;
     bank.NoCredit = "Вы не пользуетесь кредитом."_cp;
     bank.CreditDate = "Дата погашения кредита-"_cp;
     bank.AccountRate = "Процент по счету  "_cp;

@@ -28,8 +28,8 @@ constexpr double Credit = 100000, CreditInterest = 78000;
 Loan GrantCredit();
 // The loan into the player's cash and credit: the amount lent.
 double BorrowCredit(TAgent& a);
-// The letter of the loan.
-std::vector<std::string> CreditLines(const TBank& bank);
+// The letter of the loan, in the bank's words.
+std::vector<std::string> CreditLines(const TBank& bank, const BankTexts& t);
 // The bank's counter of the demo (demo/bank.cpp): the loan, and the accounts
 // and the currency left to the full game.
 void UseDemoBank();

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "market/agent.h"
+#include "market/edition_rules.h"
 #include "market/market_state.h"
 #include "market/model.h"
 #include "market/world.h"
-#include "platform/cp866.h"
 #include "toolkit/format.h"
 #include "toolkit/random.h"
 
@@ -43,13 +43,12 @@ Settlement TBank::Analysis(const std::string& CityName) {
         Aktive += q;
         // A deposit exactly as large as the debt pays it all, yet the bank
         // still asks for the rest of 0.00: the message keeps its strict "<".
+        const TEditionRules& words = EditionRules();
         if (q < Account)
-            g.Notices.push_back(
-                {TNotice::Kind::CreditRepaid, "Вы выплатили кредит взятый в банке г. "_cp + CityName, 0});
+            g.Notices.push_back({TNotice::Kind::CreditRepaid, words.CreditRepaid + CityName, 0});
         else
-            g.Notices.push_back(
-                {TNotice::Kind::CreditToPay,
-                 "Вам надо внести "_cp + Fix2(q - Account) + " монет за кредит взятый в г. "_cp + CityName, 0});
+            g.Notices.push_back({TNotice::Kind::CreditToPay,
+                                 words.CreditToPayHead + Fix2(q - Account) + words.CreditToPayTail + CityName, 0});
         week.FromAccount = std::min(q, Account);
         Account -= week.FromAccount;
     }

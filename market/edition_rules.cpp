@@ -29,6 +29,9 @@ TEditionRules MakeFullRules() {
     r.CityNames = {"Пенза"_cp, "Тамбург"_cp, "Б. Банкировка"_cp, "Санкт-Брокерск"_cp, "Имперск"_cp, "Столицыно"_cp};
     r.MonthNames = {"январь"_cp, "февраль"_cp, "март"_cp,     "апрель"_cp,  "май"_cp,    "июнь"_cp,
                     "июль"_cp,   "август"_cp,  "сентябрь"_cp, "октябрь"_cp, "ноябрь"_cp, "декабрь"_cp};
+    r.CreditRepaid = "Вы выплатили кредит взятый в банке г. "_cp;
+    r.CreditToPayHead = "Вам надо внести "_cp;
+    r.CreditToPayTail = " монет за кредит взятый в г. "_cp;
     return r;
 }
 

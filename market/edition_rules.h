@@ -24,6 +24,12 @@ struct TEditionRules {
     std::array<std::string, 6> CityNames;
     std::array<std::string, 12> MonthNames;
     std::map<std::string, std::string> GoodsNames;
+
+    // The bank's notices of a credit fallen due, in CP866: "Вы выплатили
+    // кредит взятый в банке г. Пенза" when the account paid it, else "Вам
+    // надо внести 60000.00 монет за кредит взятый в г. Пенза".
+    std::string CreditRepaid;
+    std::string CreditToPayHead, CreditToPayTail;
 };
 
 // A kind of goods as the language played names it, from the model's own

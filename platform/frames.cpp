@@ -159,7 +159,7 @@ uint64_t NoticeEndUs() { return NoticeText().empty() ? std::numeric_limits<uint6
 
 void ScreenshotKey() {
     const std::string name = SaveScreenshot();
-    if (!name.empty()) ShowNotice("Снимок экрана записан в "_cp + name, 1200);
+    if (!name.empty()) ShowNotice(Words().ScreenshotSaved + name, 1200);
 }
 
 }  // namespace detail
@@ -178,6 +178,19 @@ void HideBanner() {
     Band() = Banner{};
     ForceRedraw();
 }
+
+namespace {
+const PlatformWords* gWords = nullptr;
+}  // namespace
+
+const PlatformWords& FullPlatformWords() {
+    static const PlatformWords full{.ScreenshotSaved = "Снимок экрана записан в "_cp, .WindowTitle = "Торвел"};
+    return full;
+}
+
+const PlatformWords& Words() { return gWords ? *gWords : FullPlatformWords(); }
+
+void SetPlatformWords(const PlatformWords& words) { gWords = &words; }
 
 // ---- Frames -----------------------------------------------------------------------------
 

@@ -14,6 +14,7 @@
 #include "platform/circle.h"
 #include "platform/cp866.h"
 #include "platform/files.h"
+#include "platform/fit.h"
 #include "platform/handle.h"
 #include "platform/internal.h"
 #include "platform/pictures.h"
@@ -96,6 +97,8 @@ struct Context {
     int bkMode = Opaque;
     int hJustify = LeftText, vJustify = TopText;
     int extra = 0;
+    std::string name;      // the window it draws for, in the messages of texts that do not fit
+    bool scrolls = false;  // its texts scroll through the viewport: not checked
 };
 
 enum class Kind { Context, Brush, Bitmap, Font, Cursor };
@@ -459,6 +462,14 @@ void DeleteObject(Handle& h) {
 }
 
 // ---- Viewport -------------------------------------------------------------------------
+
+void NameDC(Handle dc, const std::string& name) {
+    if (Context* c = DC(dc)) c->name = name;
+}
+
+void LetTextsScroll(Handle dc) {
+    if (Context* c = DC(dc)) c->scrolls = true;
+}
 
 void SetViewPort(Handle dc, int x1, int y1, int x2, int y2, bool clip) {
     if (Context* c = DC(dc)) {
@@ -855,6 +866,15 @@ void OutTextXY(Handle dc, int x, int y, const std::string& s) {
     // its eight pixels as one word. Both clipped.
     const int left = x + t.ox, top = y + t.oy;
     const int last = (int(s.size()) - 1) * advance;  // the last glyph's offset (extra may be negative)
+    if (detail::CheckingFit() && !c->scrolls) {
+        const size_t inkFirst = s.find_first_not_of(' '), inkLast = s.find_last_not_of(' ');
+        if (inkFirst != std::string::npos) {
+            const int a = left + int(inkFirst) * advance, b = left + int(inkLast) * advance;
+            const Rect letters{std::min(a, b), top, std::max(a, b) + f.width, top + height};
+            const Rect edges{t.x0, t.y0, t.x1, t.bmp ? t.y1 : std::min(t.y1, video::kHeight)};
+            detail::CheckFit(c->name, letters, edges, !t.bmp, s);
+        }
+    }
     const int cx0 = std::max(t.x0, left + std::min(0, last));
     const int cx1 = std::min(t.x1, left + std::max(0, last) + f.width);
     const int r0 = std::max(0, t.y0 - top), r1 = std::min(f.height, t.y1 - top);  // the glyph rows shown

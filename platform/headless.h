@@ -80,4 +80,10 @@ void ClearTrace();
 // What dos::FreeMemory reports from now on.
 void SetFreeMemory(uint64_t bytes);
 
+// Texts that do not fit (platform/fit.h), kept in memory from now on (or no
+// more); TextsThatDidNotFit gives the lines kept since the last call, each
+// text once since CheckTextsFit.
+void CheckTextsFit(bool on);
+std::vector<std::string> TextsThatDidNotFit();
+
 }  // namespace gr::testing

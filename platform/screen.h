@@ -119,4 +119,16 @@ void Present();
 // browser takes its own).
 std::string SaveScreenshot();
 
+// The words the platform shows itself, in the language played: the notice
+// of a screenshot written, before the file's name (CP866), and the window's
+// title (UTF-8). The Russian until others are set (once, as the edition is
+// chosen; they must outlive their use).
+struct PlatformWords {
+    std::string ScreenshotSaved;
+    std::string WindowTitle;
+};
+const PlatformWords& FullPlatformWords();
+const PlatformWords& Words();
+void SetPlatformWords(const PlatformWords& words);
+
 }  // namespace gr

@@ -345,8 +345,8 @@ bool Open(std::string& err) {
     SDL_Rect usable;
     if (sdl.SDL_GetDisplayUsableBounds(0, &usable) == 0)
         k = std::max(1, std::min(usable.w / 640, (usable.h - 40) / 480));
-    w.win = sdl.SDL_CreateWindow("Торвел", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 640 * k, 480 * k,
-                                 SDL_WINDOW_RESIZABLE);
+    w.win = sdl.SDL_CreateWindow(gr::Words().WindowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 640 * k, 480 * k, SDL_WINDOW_RESIZABLE);
     if (!w.win) {
         err = sdl.SDL_GetError();
         return false;

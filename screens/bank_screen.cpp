@@ -197,7 +197,7 @@ void Bank::MoveMoney(TAgent& a, bool outward) {
     TGameState& g = session_.Game();
     // The icons are the cities' coats of arms: the key under the text names them.
     std::vector<std::string> lines{outward ? t_.SendIntro : t_.FetchIntro, t_.TransferMinimum, t_.Commission};
-    for (const std::string& l : CityKeyLines(std::size_t(t_.CityKeyWidth))) lines.push_back(l);
+    for (const std::string& l : CityKeyLines(std::size_t(t_.CityKeyWidth), t_.CityKey)) lines.push_back(l);
     Window transfer = session_.Windows().Open({.key = "imove",
                                                .type = WinSet({SYSTEM_MENU}),
                                                .placement = layout::kTransfer,

@@ -61,6 +61,8 @@ public:
     // One of the bank's letters, titled as they are ("Информация"), drawn
     // and held until the player closes it.
     void Inform(const std::string& key, gr::Rect placement, const std::vector<std::string>& lines);
+    // The bank's words, for a counter's letters and messages.
+    const BankTexts& Texts() const { return t_; }
 
 private:
     void ShowDeal(const TBank& bank);

@@ -61,6 +61,8 @@
     TEXT(Withdrawn, "Вы взяли со счета "_cp)                                                     \
     TEXT(NoSuchDeposit, "Сожалеем, но такой суммы у Вас на счету нет."_cp)                       \
     TEXT(ZeroAmount, "\"Сумма \"0\" ?! Вы вероятно пошутили."_cp)                                \
+    /* What only the full game has, in an edition that lacks it ("" in the full game). */      \
+    TEXT(FullEditionOnly, "")                                                                    \
     /* Currency. */                                                                              \
     TEXT(BuyPrompt, "Какую сумму Вы хотели бы купить ?"_cp)                                      \
     TEXT(CannotSell, "Такую сумму мы не можем продать."_cp)                                      \
@@ -75,6 +77,7 @@
     TEXT(FetchIntro, "Вы можете получить деньги со счета в любом городе."_cp)                    \
     TEXT(TransferMinimum, "Минимальная сумма - 1 миллион монет."_cp)                             \
     TEXT(Commission, "Коммисионный сбор - 0.5% от суммы."_cp)                                    \
+    TEXT(CityKey, "Города слева направо:"_cp)                                                    \
     SIZE(CityKeyWidth, 66)                                                                       \
     TEXT(SameCity, "Ваши деньги находятся в этом городе."_cp)                                    \
     TEXT(NoMillion, "У Вас нет 1 млн. на счету."_cp)                                             \

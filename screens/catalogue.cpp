@@ -85,6 +85,11 @@ private:
     std::string* one_ = nullptr;
 };
 
+// A translation that says nothing where the Russian says a word (English has
+// no word after a date's year, " года"); gettext reads an empty translation
+// as none, so the catalogue writes this in its place.
+constexpr std::string_view kNothing = "<nothing>";
+
 uint32_t Word(std::string_view b, std::size_t at, bool swapped) {
     uint32_t w = 0;
     std::memcpy(&w, b.data() + at, 4);
@@ -109,8 +114,19 @@ namespace {
 
 void Collect(TEdition& e, Collector& c, std::vector<TextSlot>& slots) {
     slots.push_back({.context = "Dialogs.NumberEntryTitle", .text = &e.Dialogs.NumberEntryTitle});
+    slots.push_back({.context = "Dialogs.TextEntryTitle", .text = &e.Dialogs.TextEntryTitle});
+    slots.push_back({.context = "Dialogs.MessageTitle", .text = &e.Dialogs.MessageTitle});
+    slots.push_back({.context = "Dialogs.QuestionTitle", .text = &e.Dialogs.QuestionTitle});
+    slots.push_back({.context = "Dialogs.Yes", .text = &e.Dialogs.Yes});
+    slots.push_back({.context = "Dialogs.No", .text = &e.Dialogs.No});
+    slots.push_back({.context = "Dialogs.HelpTitle", .text = &e.Dialogs.HelpTitle});
+    slots.push_back({.context = "Platform.ScreenshotSaved", .text = &e.Platform.ScreenshotSaved});
+    slots.push_back({.context = "Platform.WindowTitle", .text = &e.Platform.WindowTitle});
     slots.push_back({.context = "Rules.KeyList", .lines = &e.Rules.KeyList});
     c.Names("CityName", e.Rules.CityNames);
+    slots.push_back({.context = "Rules.CreditRepaid", .text = &e.Rules.CreditRepaid});
+    slots.push_back({.context = "Rules.CreditToPayHead", .text = &e.Rules.CreditToPayHead});
+    slots.push_back({.context = "Rules.CreditToPayTail", .text = &e.Rules.CreditToPayTail});
     c.Names("Month", e.Rules.MonthNames);
     c.Table("Start", e.Start);
     c.Table("Turn", e.Turn);
@@ -233,7 +249,7 @@ void Translate(TEdition& e, const Catalogue& c) {
         if (!forms || forms->empty()) continue;
         if (slot.text) {
             const std::string like = *slot.text;
-            *slot.text = LikeEntry((*forms)[0], like);
+            *slot.text = (*forms)[0] == kNothing ? std::string() : LikeEntry((*forms)[0], like);
             if (slot.plural && forms->size() > 1) *slot.plural = LikeEntry((*forms)[1], *slot.plural);
         } else {
             const std::vector<std::string> lines = Split((*forms)[0], '\n');

@@ -76,7 +76,8 @@ private:
 };
 
 // Puts the catalogue's translations over the record's texts (the demo's own
-// names first), the goods' names into its rules.
+// names first), the goods' names into its rules. A text translated as
+// "<nothing>" becomes empty.
 void Translate(TEdition& e, const Catalogue& c);
 
 // Chooses the language of the run, as /L= names it, before anything is shown:

@@ -9,6 +9,7 @@ TEdition MakeFullEdition() {
     return TEdition{
         .Rules = FullEditionRules(),
         .Dialogs = FullDialogWords(),
+        .Platform = gr::FullPlatformWords(),
         .Start = {},
         .Turn = {},
         .Summary = {},
@@ -46,4 +47,5 @@ void SetEdition(const TEdition& e) {
     gEdition = &e;
     SetEditionRules(e.Rules);
     SetDialogWords(e.Dialogs);
+    gr::SetPlatformWords(e.Platform);
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "market/edition_rules.h"
+#include "platform/screen.h"
 #include "screens/agency_texts.h"
 #include "screens/bank_texts.h"
 #include "screens/city_texts.h"
@@ -37,8 +38,9 @@
 #include "toolkit/proc.h"
 
 struct TEdition {
-    TEditionRules Rules;  // for the rules' layers
-    DialogWords Dialogs;  // for the toolkit's dialogs
+    TEditionRules Rules;         // for the rules' layers
+    DialogWords Dialogs;         // for the toolkit's dialogs
+    gr::PlatformWords Platform;  // for the platform's own notice and window
 
     StartTexts Start;
 

@@ -14,8 +14,7 @@
 #define TORV_RECORDING_TEXTS(TEXT, SIZE, LINES)                                          \
     TEXT(Playing, "Демонстрация - щелчок: играть самому, Esc - выход"_cp)           \
     SIZE(PlayingTop, 337)                                                           \
-    SIZE(PlayingInk, 14)                                                            \
-    TEXT(HandOver, "  Запись окончена. Дальше играете Вы сами!"_cp)
+    SIZE(PlayingInk, 14)
 // clang-format on
 
 TORV_TEXT_TABLE(RecordingTexts, TORV_RECORDING_TEXTS)

@@ -20,6 +20,7 @@
     TEXT(ModelMalformedLine, ", строка "_cp)                                                          \
     TEXT(NamePrompt, "Ваше имя "_cp)                                                                  \
     TEXT(PlayerName, "") /* a new player's fixed name, "" when it is asked */                         \
+    TEXT(HandOver, "")   /* the message as a recorded play hands over, "" for none */                 \
     /* The greeting: its first line the head, the name and the end, then the rest. */                 \
     TEXT(GreetingHead, "    Поздравляем Вас, "_cp)                                                    \
     TEXT(GreetingEnd, "")                                                                             \

@@ -59,4 +59,4 @@ void WaitButton();
 // The key to a row of the six cities' coats of arms: the head (CP866), then
 // their names from left to right, wrapped at a name's end into lines of at
 // most width characters.
-std::vector<std::string> CityKeyLines(std::size_t width, const std::string& head = "Города слева направо:"_cp);
+std::vector<std::string> CityKeyLines(std::size_t width, const std::string& head);

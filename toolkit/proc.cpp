@@ -9,6 +9,7 @@
 
 #include "platform/clock.h"
 #include "platform/cp866.h"
+#include "platform/fit.h"
 #include "platform/handle.h"
 #include "platform/input.h"
 #include "platform/rect.h"
@@ -41,12 +42,6 @@ constexpr int kQuestNoteGap = 16;
 void WaitClosed() {
     while (WinMonitor() != 255) {
     }
-}
-
-// The name entry's title.
-const std::string& NameEntryTitle() {
-    static const std::string title = "Наберите на клавиатуре"_cp;
-    return title;
 }
 
 bool EntryBox(int X, int Y, const std::string& Prompt, std::string& S, const std::string& Title, bool digits,
@@ -93,7 +88,14 @@ int PointY(int Y, int H, double v, double Max) { return Y + H - rnd(v / Max * H)
 }  // namespace
 
 const DialogWords& FullDialogWords() {
-    static const DialogWords full{.NumberEntryTitle = "Наберите число на клавиатуре"_cp, .QuestWidth = 460};
+    static const DialogWords full{.NumberEntryTitle = "Наберите число на клавиатуре"_cp,
+                                  .TextEntryTitle = "Наберите на клавиатуре"_cp,
+                                  .MessageTitle = "Информация"_cp,
+                                  .QuestionTitle = "Вопрос"_cp,
+                                  .Yes = "Да"_cp,
+                                  .No = "Нет"_cp,
+                                  .HelpTitle = "Помощь"_cp,
+                                  .QuestWidth = 460};
     return full;
 }
 
@@ -109,12 +111,12 @@ void ResetProc() { gProc = std::make_unique<ProcState>(); }
 // ---- Dialogs ---------------------------------------------------------------------
 
 bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
-    return EntryBox(X, Y, Prompt, S, NameEntryTitle(), false);
+    return EntryBox(X, Y, Prompt, S, Words().TextEntryTitle, false);
 }
 
 EntryEnd SelectNameOr(int X, int Y, const std::string& Prompt, std::string& S, uint16_t key, gr::Rect area) {
     EntryWayOut out{.key = key, .area = area};
-    if (EntryBox(X, Y, Prompt, S, NameEntryTitle(), false, &out)) return EntryEnd::Entered;
+    if (EntryBox(X, Y, Prompt, S, Words().TextEntryTitle, false, &out)) return EntryEnd::Entered;
     return out.taken ? EntryEnd::Other : EntryEnd::Cancelled;
 }
 
@@ -174,8 +176,8 @@ void MessageStr(int X, int Y, const std::string& S, const std::string& Reason) {
         for (const std::string& line : lines) width = std::max(width, gr::TextWidth(dc, line) + 60);
     }
     height += lineHeight * (int(lines.size()) - 1);
-    NewWindow("msg", WinSet({}), X, Y, width, height, "Информация"_cp, ws.hDefaultFont, Ocean[WinFrame], Ocean[DeskTop],
-              Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
+    NewWindow("msg", WinSet({}), X, Y, width, height, Words().MessageTitle, ws.hDefaultFont, Ocean[WinFrame],
+              Ocean[DeskTop], Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
     const uint16_t left = w->MarkX;
@@ -201,8 +203,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q, const std::string& No
             wm::QuestButton(false).right + kQuestNoteGap + gr::TextWidth(CurrentWindow()->DCR, Note) + kQuestNoteGap;
         width = std::max(width, std::min(noteRight, video::kWidth - X));
     }
-    NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, "Вопрос"_cp, ws.hDefaultFont, P[WinFrame], P[DeskTop],
-              P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
+    NewWindow("quest", WinSet({EMPTY_SPACE}), X, Y, width, 100, Words().QuestionTitle, ws.hDefaultFont, P[WinFrame],
+              P[DeskTop], P[ActTitle], P[TitleText], "", EmptyProc, PCXSave);
     DrawCurrentWindow();
     WinPtr w = CurrentWindow();
 
@@ -228,8 +230,8 @@ bool Quest(PalPtr Pal, int X, int Y, const std::string& Q, const std::string& No
     }
     gr::SetBkMode(dc, gr::Transparent);
     gr::SetTextColor(dc, P[WinText]);
-    gr::OutTextXY(dc, 74, 62, "Да"_cp);
-    gr::OutTextXY(dc, 199, 62, "Нет"_cp);
+    gr::OutTextXY(dc, 74, 62, Words().Yes);
+    gr::OutTextXY(dc, 199, 62, Words().No);
     // A word on what the answer means, right of the buttons.
     if (!Note.empty()) gr::OutTextXY(dc, no.right + kQuestNoteGap, 62, Note);
 
@@ -262,6 +264,7 @@ bool ScrollStr(const std::string& S, int FontId, int Left, int Top, int Right, i
     Handle font = gr::LoadObject(FontId, gr::rtFont);
     gr::SelectObject(dc, font);
     gr::SetViewPort(dc, Left, Top, Right, Bottom, true);
+    gr::LetTextsScroll(dc);
     gr::SetBkMode(dc, gr::Opaque);
     gr::SetBkColor(dc, kBlack);
     gr::SetTextColor(dc, kMagenta);
@@ -411,7 +414,7 @@ std::vector<HelpIcon> HelpColumn(const std::string& c, int first, int last, int 
 
 void HelpWindow(const std::string& Key, int X, int Y, int Wid, int Hei, const std::vector<std::string>& Lines,
                 const std::vector<HelpIcon>& Icons, uint8_t TypeSave) {
-    NewWindow(Key, WinSet({}), X, Y, Wid, Hei, "Помощь"_cp, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
+    NewWindow(Key, WinSet({}), X, Y, Wid, Hei, Words().HelpTitle, hDefaultFont(), Ocean[WinFrame], Ocean[DeskTop],
               Ocean[ActTitle], Ocean[TitleText], "", EmptyProc, TypeSave);
     WinPtr w = CurrentWindow();
     w->Lines = Lines;

@@ -40,11 +40,17 @@ void MessageStr(int X, int Y, const std::string& S, const std::string& Reason = 
 // given, stands right of the buttons.
 bool Quest(PalPtr Pal, int X, int Y, const std::string& Q, const std::string& Note = {});
 
-// The edition's words and sizes of these dialogs: the number entry's title
-// and the question box's width. The full game's until others are set (once,
-// as the edition is chosen; they must outlive their use).
+// The edition's words and sizes of these dialogs: the entry boxes', the
+// message box's, the question's and the help window's titles, the
+// question's answers and its box's width. The full game's until others are
+// set (once, as the edition is chosen; they must outlive their use).
 struct DialogWords {
     std::string NumberEntryTitle;
+    std::string TextEntryTitle;
+    std::string MessageTitle;
+    std::string QuestionTitle;
+    std::string Yes, No;
+    std::string HelpTitle;
     int QuestWidth = 460;
 };
 const DialogWords& FullDialogWords();

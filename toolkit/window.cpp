@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "platform/fit.h"
 #include "platform/handle.h"
 #include "platform/input.h"
 #include "platform/process.h"
@@ -397,6 +398,8 @@ void CreateWindow(WinPtr W, WinTypeSet WinTyp, uint16_t X, uint16_t Y, uint16_t 
 
     gr::TraceWindowOpened(w.Title);
     w.DCR = gr::CreateDC();
+    // Named for the check of texts that do not fit (an untitled window by its key, below).
+    gr::NameDC(w.DCR, w.Title.empty() && IsMain(w) ? "[main window]" : w.Title);
     gr::SetViewPort(w.DCR, X, Y, X + Width, Y + Height, true);
     gr::SelectObject(w.DCR, TitleFont);
     w.TitleFont = static_cast<int16_t>(TitleFont);
@@ -424,6 +427,7 @@ uint16_t NewWindow(const std::string& Descriptor, WinTypeSet WinTyp, uint16_t X,
     w->NextWindow = ws.WindowList;
     ws.WindowList = w;
     w->Descriptor = Descriptor.substr(0, 40);
+    if (w->Title.empty()) gr::NameDC(w->DCR, "[" + w->Descriptor + "]");
     w->Serial = ++ws.Opened;
     ws.MaxWindow = static_cast<uint16_t>(ws.MaxWindow + 1);
     ws.CurrentWindow = w;

@@ -69,6 +69,36 @@ TEST(DemoRun, TheRecordingPlaysToItsEndAndLeavesTheVisitorOnTheStreet) {
     }
 }
 
+// In English the recording plays the same game to its end: the windows
+// open and close in the Russian playback's order; its fixed player, the
+// bank's letter and the hand-over are English, and no text or window of the
+// whole play holds a Cyrillic letter. In both languages every text stays
+// inside its window, narrower as the demo's question box is than the full
+// game's.
+TEST(DemoRun, TheRecordingPlaysToItsEndInEnglish) {
+    auto shape = [](const RunResult& r) {
+        std::vector<std::string> kinds;
+        for (const std::string& w : r.Windows()) kinds.push_back(w.substr(0, w.find(' ')));
+        return kinds;
+    };
+    GameDir dir = DemoDir("demo_rec_english", true);
+    dir.SetEnvironment("TORV_OVERFLOWS=overflows.txt");
+    const RunResult russian = dir.Run({"/NOVIDEO"});
+    const RunResult r = dir.Run({"/NOVIDEO", "/L=EN"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(shape(r), shape(russian));
+    EXPECT_TRUE(r.Saw("Congratulations, Kopilov R.D.!"));
+    EXPECT_TRUE(r.Saw("You have been granted a credit of 100000 coins;"));
+    EXPECT_TRUE(r.Saw("in 12 months you must return this"));
+    EXPECT_TRUE(r.Saw("sum and interest of 78000 coins."));
+    ASSERT_FALSE(r.Windows().empty());
+    EXPECT_EQ(r.Windows().back(), "open Information");
+    ASSERT_FALSE(r.TextsIn("Information").empty());
+    EXPECT_EQ(r.TextsIn("Information").back(), "  The recording is over. Now you play on your own!");
+    EXPECT_EQ(r.Cyrillic(), std::vector<std::string>{});
+    EXPECT_EQ(dir.Exists("overflows.txt") ? dir.Read("overflows.txt") : "", "");
+}
+
 TEST(DemoRun, EscEndsTheProgramAtOnce) {
     GameDir dir = DemoDir("demo_rec_esc", true);
     play::Script s;

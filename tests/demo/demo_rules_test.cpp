@@ -226,9 +226,9 @@ TEST_F(DemoGame, TwoCreditsAddTwoLoansAndLeaveTheBankAlone) {
     EXPECT_EQ(demo::BorrowCredit(agent()), 100000);
     EXPECT_EQ(agent().Fortune, fortune + 100000);
     EXPECT_EQ(agent().Credit, credit + 178000);
-    EXPECT_EQ(demo::CreditLines(bank)[0], " ");
+    EXPECT_EQ(demo::CreditLines(bank, demo::Edition().Bank)[0], " ");
     bank.Account = 1;
-    EXPECT_EQ(demo::CreditLines(bank)[0], "    Мы рады помочь клиенту нашего банка!"_cp);
+    EXPECT_EQ(demo::CreditLines(bank, demo::Edition().Bank)[0], "    Мы рады помочь клиенту нашего банка!"_cp);
 }
 
 // The length of a string of the file, and of a real.

@@ -131,4 +131,16 @@ TEST(Screenshots, TheBannerLiesOnlyOverAPlainPlaceAndLeavesThePictureWhole) {
     EXPECT_EQ(LoadShot(gr::SaveScreenshot()).rgb, plain);
 }
 
+// The notice is in the words of the language played.
+TEST(Screenshots, TheNoticeIsInTheWordsSet) {
+    gr::testing::Reset();
+    Scratch scratch("shot_notice_words");
+    const gr::PlatformWords english{.ScreenshotSaved = "Screenshot written to ", .WindowTitle = "Torvel"};
+    gr::SetPlatformWords(english);
+    gr::detail::ScreenshotKey();
+    EXPECT_EQ(gr::detail::NoticeText(), "Screenshot written to screen001.png");
+    gr::SetPlatformWords(gr::FullPlatformWords());
+    gr::detail::EndNotice();
+}
+
 }  // namespace

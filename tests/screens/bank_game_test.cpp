@@ -203,8 +203,10 @@ TEST_F(BankWords, EveryWordComesFromTheTable) {
 
     const Seen seen{gr::testing::Trace()};
     std::vector<std::string> names = NamesDrawn(seen), all;
+    // FullEditionOnly is the demo's word, the full game never shows it.
     named_.Bank.Visit([&all](const char* name, const auto& entry) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(entry)>, int>) all.push_back(std::string("#") + name);
+        if constexpr (!std::is_same_v<std::decay_t<decltype(entry)>, int>)
+            if (std::string_view(name) != "FullEditionOnly") all.push_back(std::string("#") + name);
     });
     std::sort(names.begin(), names.end());
     std::sort(all.begin(), all.end());

@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/cp866.h"
+#include "screens/catalogue.h"
 #include "screens/edition.h"
 #include "screens/guide.h"
 #include "tests/support/file_bytes.h"
@@ -108,20 +110,37 @@ TEST(Guide, TellsTheAgencysWeekAndTheSummarysCashAsTheGameCountsThem) {
               std::string::npos);
 }
 
-// The README's copy is the guide as the game tells it; the manual page built
-// beside the game carries it in its own form.
+// The README's copies are the guide as the game tells it in Russian and in
+// English (its catalogue over the tables); the manual page built beside the
+// game carries both in its own form.
 TEST(Guide, TheReadmeCarriesTheGuide) {
     const std::string readme = ReadWholeFile(std::filesystem::path(TORV_SOURCE_DIR) / "README.md");
-    const std::string begin = "<!-- the guide: build/torv_guide --markdown -->\n", end = "<!-- end of the guide -->";
-    const std::size_t from = readme.find(begin), to = readme.find(end);
-    ASSERT_NE(from, std::string::npos);
-    ASSERT_NE(to, std::string::npos);
-    EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n",
-              GuideMarkdown(FullEdition().Guide, 3))
-        << "print the guide with build/torv_guide --markdown into README.md";
-
     const std::string man = ReadWholeFile(std::filesystem::path(TORV_GAME_DIR).parent_path() / "torv.6");
-    EXPECT_NE(man.find(GuideRoff(FullEdition().Guide)), std::string::npos);
+    const std::optional<Catalogue> english =
+        Catalogue::FromMo(ReadWholeFile(std::filesystem::path(TORV_GAME_DIR) / "EN" / "torvel.mo"));
+    ASSERT_TRUE(english);
+    TEdition translated = FullEdition();
+    Translate(translated, *english);
+    struct Copy {
+        const char* begin;
+        const char* end;
+        const TEdition& edition;
+    };
+    for (const Copy& c :
+         {Copy{"<!-- the guide: build/torv_guide --markdown -->\n", "<!-- end of the guide -->", FullEdition()},
+          Copy{"<!-- the English guide: build/torv_guide --markdown --catalogue=build/game/EN/torvel.mo -->\n",
+               "<!-- end of the English guide -->", translated}}) {
+        SCOPED_TRACE(c.begin);
+        const std::string begin = c.begin;
+        const std::size_t from = readme.find(begin), to = readme.find(c.end);
+        ASSERT_NE(from, std::string::npos);
+        ASSERT_NE(to, std::string::npos);
+        EXPECT_EQ(readme.substr(from + begin.size(), to - from - begin.size()) + "\n",
+                  GuideMarkdown(c.edition.Guide, 3))
+            << "print the guide with build/torv_guide --markdown into README.md";
+        EXPECT_NE(man.find(GuideRoff(c.edition.Guide)), std::string::npos);
+    }
+    EXPECT_NE(GuideMarkdown(translated.Guide, 3), GuideMarkdown(FullEdition().Guide, 3));
     EXPECT_EQ(man.find(".\\\" GUIDE"), std::string::npos);
 }
 

@@ -5,7 +5,10 @@
 //     TORV_SOAK_SEEDS=50 TORV_SOAK_EVENTS=100000 build-asan/tests/test_screens --gtest_filter='Soak.*'
 //
 // (TORV_SOAK_FIRST=N starts at seed N, to replay one that failed; even seeds
-// play a rich player, every third with /A).
+// play a rich player, every third with /A, the second and third of every
+// four in English, typed on a Latin keyboard). Every text the game draws must
+// lie inside its window and on the screen, in either language, and nothing
+// of an English game may be drawn in Cyrillic letters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,12 +32,16 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/headless.h"
+#include "platform/pictures.h"
+#include "screens/catalogue.h"
 #include "screens/depot_screen.h"
+#include "screens/edition.h"
 #include "screens/monitor.h"
 #include "screens/screen_state.h"
 #include "screens/stock_screen.h"
 #include "screens/street.h"
 #include "screens/turn_screen.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/game_run.h"
 #include "tests/support/play_writer.h"
 #include "toolkit/toolkit.h"
@@ -55,7 +62,9 @@ long EnvNumber(const char* name, long fallback) {
 // purchase, sale, storing or taking out, so that lots move between the
 // collections, the map opened and closed without a choice, or a few weeks
 // skipped from the status screen, so that games reach their last year.
-GamePlay MonkeyInput(uint32_t seed, long events) {
+// latin: the keys typed as on a Latin keyboard, no Cyrillic letter among
+// them (the same draws, the same game otherwise).
+GamePlay MonkeyInput(uint32_t seed, long events, bool latin) {
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return int(rng() % uint32_t(n)); };
     static const uint16_t kKeys[] = {
@@ -123,7 +132,10 @@ GamePlay MonkeyInput(uint32_t seed, long events) {
         } else if (kind < 98) {
             s.Key(kKeys[pick(int(std::size(kKeys)))]);
         } else if (kind < 100) {
-            s.Key(uint16_t(rng()));
+            uint16_t key = uint16_t(rng());
+            const int ch = key & 0xFF;
+            if (latin && ((ch >= 0x80 && ch <= 0xAF) || (ch >= 0xE0 && ch <= 0xF7))) key &= 0xFF7F;  // А..п, р..ў
+            s.Key(key);
         } else if (kind < 108) {
             const Point bar = kBars[pick(int(std::size(kBars)))];
             p.icon(bar, 1 + pick(bar.x == kMain.left && bar.y == kMain.top ? 13 : 6));
@@ -394,8 +406,17 @@ struct SoakOutcome {
     int mostLots = 0;                                                      // carried and stored at once, at most
     std::string fault;                                                     // the first broken invariant, with its week
     std::set<std::string> offScreen;                                       // windows not wholly on the screen
+    std::vector<std::string> unfit;                                        // texts that leave their windows
+    std::vector<std::string> russian;                                      // in English: Cyrillic shown
     int saves = 0, mapClosed = 0, loads = 0, lastYear = 0, countdown = 0;  // saves made, of which ...
 };
+
+// A text of the Russian edition that already leaves its window, as the
+// check writes it (tests/known_overflows.txt): reported, not failed.
+bool KnownOverflow(const std::string& line) {
+    static const std::string known = ReadWholeFile(std::string(TORV_SOURCE_DIR) + "/tests/known_overflows.txt");
+    return known.find(line + "\n") != std::string::npos;
+}
 
 // A window that leaves the 640 x 350 screen, as the soak reports it (empty
 // when it lies wholly on it).
@@ -407,13 +428,15 @@ std::string OffScreen(const WindowRec& w) {
 
 // rich: after the first week the player is given a fortune, so that the
 // game reaches the higher levels and, unless the money runs out, its end.
-SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
+SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich, bool english) {
     SoakOutcome result;
     ResetToolkit();
     gr::testing::Reset();
     gr::testing::ThrowOnExit(true);
+    gr::testing::CheckTextsFit(true);
+    if (english && !UseLanguage("EN")) result.fault = "the English catalogue cannot be read";
     NewGame();
-    MonkeyInput(seed, events).script().Play();
+    MonkeyInput(seed, events, english).script().Play();
     WatchNewWindows([&](const WindowRec& w) {
         const std::string where = OffScreen(w);
         if (!where.empty()) result.offScreen.insert(where);
@@ -452,6 +475,15 @@ SoakOutcome PlayMonkeyGame(uint32_t seed, long events, bool rich) {
     AfterTurn() = nullptr;
     Monitor().TheStreet().WhenWaiting(nullptr);
     WatchNewWindows(nullptr);
+    result.unfit = gr::testing::TextsThatDidNotFit();
+    if (english) {
+        Seen seen;
+        seen.trace = gr::testing::Trace();
+        result.russian = seen.Cyrillic();
+    }
+    gr::testing::CheckTextsFit(false);
+    SetEdition(FullEdition());
+    pictures::SetFolder("");
     result.saves = saving.saves;
     result.mapClosed = saving.mapClosed;
     result.loads = saving.loads;
@@ -476,8 +508,9 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
     long weeks = 0;
     SoakOutcome all;  // the saves of all seeds
     for (long s = first; s < first + seeds; ++s) {
-        SCOPED_TRACE("seed " + std::to_string(s));
-        SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0);
+        const bool english = s % 4 == 2 || s % 4 == 3;
+        SCOPED_TRACE("seed " + std::to_string(s) + (english ? ", in English" : ""));
+        SoakOutcome r = PlayMonkeyGame(uint32_t(s), events, s % 2 == 0, english);
         weeks += r.weeks;
         all.saves += r.saves;
         all.mapClosed += r.mapClosed;
@@ -494,6 +527,9 @@ TEST(Soak, RandomInputKeepsTheGameWhole) {
         }
         EXPECT_EQ(r.fault, "");
         for (const std::string& w : r.offScreen) ADD_FAILURE() << "window off the screen: " << w;
+        for (const std::string& t : r.unfit)
+            if (!KnownOverflow(t)) ADD_FAILURE() << "text that does not fit: " << t;
+        for (const std::string& t : r.russian) ADD_FAILURE() << "Russian in the English game: " << t;
         // Input used up (3) or an orderly end (0); anything else is a stop
         // the player did not ask for.
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 3) << "exit code " << r.exitCode << " after week " << r.weeks;

@@ -26,13 +26,14 @@ namespace {
 // With each word of the start's table replaced by its name, a new player
 // asked for a name and greeted, and the two models that cannot be used, show
 // every name and none of the full game's words. The fixed name stays empty
-// (a name in it asks for none), and the messages printed on the terminal and
-// the weekly turn's lines are left out.
+// (a name in it asks for none), and so does the demo's hand-over message;
+// the messages printed on the terminal and the weekly turn's lines are left
+// out.
 class StartWords : public ::testing::Test {
 protected:
     void SetUp() override {
         named_ = FullEdition();
-        words_ = NameTheTexts(named_.Start, &names_, {"PlayerName", "NoDisplay", "NoMemory"});
+        words_ = NameTheTexts(named_.Start, &names_, {"PlayerName", "HandOver", "NoDisplay", "NoMemory"});
         SetEdition(named_);
     }
     void TearDown() override {

@@ -197,6 +197,21 @@ TEST(HandedOnClick, WaitsBehindTheWeeksMessages) {
     EXPECT_TRUE(r.Saw("У вас нет наличных! Ваш долг составляет 40500.00 монет."));
 }
 
+// The same week in an English game: the bank's notice of the credit due,
+// the sum repaid and the debt are the English edition's.
+TEST(HandedOnClick, TheWeeksMessagesAreEnglishInAnEnglishGame) {
+    GameDir dir("handed_on_click_english");
+    dir.Write("SAVE/7.bis", Game2001(85, 20000, 40000, 95));
+    GamePlay p = Loaded();
+    p.main_icon(StreetCommand::Bank).main_icon(StreetCommand::Status);
+    p.close_window().close_window().close_window().close_window();
+    RunResult r = dir.Run({"/R=3", "/L=EN", "7"}, &p.script());
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_TRUE(r.Saw("You must pay in 60000.00 coins for the credit taken in Penza"));
+    EXPECT_TRUE(r.Saw("You have repaid a credit debt of 60000.00 coins."));
+    EXPECT_TRUE(r.Saw("You have no cash! Your debt is 40500.00 coins."));
+}
+
 // A debt that starts on the way runs out on the way: a car journey of six
 // weeks with 100 left after the fare, the countdown from the first week, and
 // the game is lost in the sixth, before the journey is over.

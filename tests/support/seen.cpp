@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "platform/cp866.h"
+
 bool Seen::Saw(const std::string& utf8) const { return !Texts(utf8).empty(); }
 
 std::vector<std::string> Seen::Texts() const { return Texts(""); }
@@ -36,6 +38,21 @@ std::vector<std::string> Seen::Windows() const {
     std::vector<std::string> out;
     for (const gr::TraceEntry& e : trace)
         if (e.kind != gr::TraceEntry::Kind::Text) out.push_back(e.Line());
+    return out;
+}
+
+std::vector<std::string> Seen::Cyrillic() const {
+    std::vector<std::string> out;
+    for (const gr::TraceEntry& e : trace) {
+        const std::string line = e.Line();
+        for (std::size_t i = 0; i < line.size();) {
+            const char32_t c = cp866::DecodeUtf8(line, i);
+            if (c >= 0x0400 && c <= 0x045F) {
+                out.push_back(line);
+                break;
+            }
+        }
+    }
     return out;
 }
 

@@ -27,6 +27,9 @@ struct Seen {
     std::vector<std::string> TextsIn(const std::string& title) const;
     // "open <title>" and "close <title>", in order.
     std::vector<std::string> Windows() const;
+    // The texts drawn and the windows' entries that hold a Cyrillic letter,
+    // in order: none in a game played in another language.
+    std::vector<std::string> Cyrillic() const;
 };
 
 namespace gr {

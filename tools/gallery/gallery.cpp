@@ -6,7 +6,9 @@
 // the toolkit that no screen uses (text longer than its window, every part
 // of a frame).
 //
-//   gallery [output folder] [game folder]
+//   gallery [output folder] [game folder] [/L=EN]
+//
+// /L=EN shows the windows in English, as `torv /L=EN` does.
 //
 // Every picture is a screenshot of the real screens at work: the start-up
 // and the street take scripted input, as a player's clicks and keys, and
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -28,6 +31,7 @@
 
 #include <unistd.h>
 
+#include "core/cmdline.h"
 #include "core/state.h"
 #include "market/agency.h"
 #include "platform/cp866.h"
@@ -37,6 +41,7 @@
 #include "platform/trace.h"
 #include "screens/agency_screen.h"
 #include "screens/bank_screen.h"
+#include "screens/catalogue.h"
 #include "screens/city_screen.h"
 #include "screens/layout.h"
 #include "screens/monitor.h"
@@ -385,8 +390,12 @@ void Gallery(GalleryGame& game) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const fs::path out = fs::absolute(argc > 1 ? argv[1] : "gallery");
-    const fs::path folder = argc > 2 ? fs::path(argv[2]) : fs::path(TORV_GAME_DIR);
+    std::vector<std::string> pos, languageKeys;
+    for (int i = 1; i < argc; ++i)
+        (std::strncmp(argv[i], "/L=", 3) == 0 || std::strncmp(argv[i], "/l=", 3) == 0 ? languageKeys : pos)
+            .push_back(argv[i]);
+    const fs::path out = fs::absolute(pos.size() > 0 ? pos[0] : "gallery");
+    const fs::path folder = pos.size() > 1 ? fs::path(pos[1]) : fs::path(TORV_GAME_DIR);
     std::error_code ec;
     fs::create_directories(out, ec);
     // The game folder but its programs: the resource map, the pictures, the
@@ -407,6 +416,10 @@ int main(int argc, char** argv) {
     }
     gr::testing::Reset("TORVEL.MAP");
     gr::testing::ThrowOnExit(true);
+    if (!UseLanguage(LanguageKey(languageKeys))) {
+        std::cerr << "gallery: the game has no language " << LanguageKey(languageKeys) << " here\n";
+        return 1;
+    }
     GalleryGame game;
     Gallery(game);
     for (const std::string& f : game.Written()) std::cout << (out / f).string() << "\n";

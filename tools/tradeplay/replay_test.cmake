@@ -1,21 +1,43 @@
 # The real game replays the trader's script of each seed to the end of the
 # eleventh year: it writes the same final report as the trader's own play,
 # opens the exchange once a week, and no deal of the script is refused.
-#     cmake -DTRADEPLAY=... -DGAME_DIR=... -DSCRATCH=... -DSEEDS="1;3" -P replay_test.cmake
+#     cmake -DTRADEPLAY=... -DGAME_DIR=... -DSCRATCH=... -DSEEDS="1;3" [-DLANGUAGE=EN] -P replay_test.cmake
+# Every text it draws lies inside its window and on the screen.
+# In English (LANGUAGE=EN) both the trader and the game play /L=EN: the game
+# ends with the figures of the Russian game of the seed, and nothing it shows
+# is in Cyrillic letters but the name the player types, Иван.
+if(LANGUAGE STREQUAL "EN")
+  set(key /L=EN)
+  set(exchange "Exchange")
+  set(refused "The deal did not go through|trading is over for today|no more than 8 lots")
+  set(reportTitle "10 years have passed\\.\\.\\.")
+else()
+  set(key "")
+  set(exchange "Биржа")
+  set(refused "Сделка не состоялась|торги закончены|не более 8 лотов")
+  set(reportTitle "Прошло 10 лет\\.\\.\\.")
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/overflows.cmake)
+# The lead bytes of the Cyrillic letters in UTF-8 (U+0400..U+047F).
+string(ASCII 208 d0)
+string(ASCII 209 d1)
+
 foreach(seed ${SEEDS})
   set(dir ${SCRATCH}/seed${seed})
   file(REMOVE_RECURSE ${dir})
   file(COPY ${GAME_DIR}/ DESTINATION ${dir})
   file(REMOVE ${dir}/final.txt)
   execute_process(COMMAND ${TRADEPLAY} ${seed} ${dir}/trade.play --report=${dir}/expected.txt
-                  --game-dir=${GAME_DIR} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+                  --game-dir=${GAME_DIR} ${key} RESULT_VARIABLE rc OUTPUT_VARIABLE out)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "/R=${seed}: the trader does not reach the end: ${out}")
   endif()
   string(REGEX MATCH "([0-9]+) weeks" weeks "${out}")
   set(weeks ${CMAKE_MATCH_1})
-  execute_process(COMMAND ./torv /NOVIDEO /PLAY=trade.play /TRACE=trace.txt /R=${seed}
+  torv_fit_record(${dir}/overflows.txt)
+  execute_process(COMMAND ./torv /NOVIDEO ${key} /PLAY=trade.play /TRACE=trace.txt /R=${seed}
                   WORKING_DIRECTORY ${dir} RESULT_VARIABLE rc)
+  torv_check_fit(${dir}/overflows.txt "/R=${seed}")
   if(NOT EXISTS ${dir}/final.txt)
     message(FATAL_ERROR "/R=${seed}: the game wrote no final report (exit ${rc})")
   endif()
@@ -23,17 +45,43 @@ foreach(seed ${SEEDS})
   if(differ)
     message(FATAL_ERROR "/R=${seed}: the game's final report differs from the trader's (${dir})")
   endif()
-  file(STRINGS ${dir}/trace.txt visits ENCODING UTF-8 REGEX "^close Биржа$")
+  file(STRINGS ${dir}/trace.txt visits ENCODING UTF-8 REGEX "^close ${exchange}$")
   list(LENGTH visits n)
   if(NOT n EQUAL weeks)
     message(FATAL_ERROR "/R=${seed}: ${n} visits to the exchange, the trader made ${weeks}")
   endif()
-  file(STRINGS ${dir}/trace.txt refusals ENCODING UTF-8 REGEX "Сделка не состоялась|торги закончены|не более 8 лотов")
+  file(STRINGS ${dir}/trace.txt refusals ENCODING UTF-8 REGEX "${refused}")
   if(refusals)
     message(FATAL_ERROR "/R=${seed}: refused: ${refusals}")
   endif()
-  file(STRINGS ${dir}/trace.txt report ENCODING UTF-8 REGEX "^open Прошло 10 лет\\.\\.\\.$")
+  file(STRINGS ${dir}/trace.txt report ENCODING UTF-8 REGEX "^open ${reportTitle}$")
   if(NOT report)
     message(FATAL_ERROR "/R=${seed}: the final report window was not opened")
+  endif()
+
+  if(LANGUAGE STREQUAL "EN")
+    # The Russian game's report of the seed, from the trader's own play.
+    execute_process(COMMAND ${TRADEPLAY} ${seed} ${dir}/russian.play --report=${dir}/russian.txt
+                    --game-dir=${GAME_DIR} RESULT_VARIABLE rc OUTPUT_QUIET)
+    file(READ ${dir}/final.txt english)
+    file(READ ${dir}/russian.txt russian)
+    string(REGEX MATCHALL "[0-9][0-9.]*" englishFigures "${english}")
+    string(REGEX MATCHALL "[0-9][0-9.]*" russianFigures "${russian}")
+    if(NOT englishFigures STREQUAL russianFigures OR NOT englishFigures)
+      message(FATAL_ERROR "/R=${seed}: the English game ends with ${englishFigures}, the Russian with ${russianFigures}")
+    endif()
+    if(english MATCHES "${d0}|${d1}" AND NOT english MATCHES "Merchant +Иван")
+      message(FATAL_ERROR "/R=${seed}: final.txt is not in English:\n${english}")
+    endif()
+    file(STRINGS ${dir}/trace.txt cyrillic ENCODING UTF-8 REGEX "[${d0}${d1}]")
+    foreach(line IN LISTS cyrillic)
+      # The name as it is typed, letter by letter, and greeted.
+      foreach(typed Иван Ива Ив И)
+        string(REPLACE "${typed}" "" line "${line}")
+      endforeach()
+      if(line MATCHES "[${d0}${d1}]")
+        message(FATAL_ERROR "/R=${seed}: Russian left in the English game: ${line}")
+      endif()
+    endforeach()
   endif()
 endforeach()

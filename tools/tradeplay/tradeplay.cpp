@@ -4,9 +4,11 @@
 // as /PLAY input for `torv /NOVIDEO /PLAY=file /R=SEED`, from the intro
 // picture to the final report.
 //
-//     tradeplay SEED OUT.play [--report=FILE] [--game-dir=DIR]
+//     tradeplay SEED OUT.play [--report=FILE] [--game-dir=DIR] [/L=EN]
 //
-// --report writes the final report as the game writes it to final.txt at the
+// /L=EN plays the game in English, as `torv /L=EN` does: the clicks and keys
+// are the same (the windows stand where they stand in Russian), the report
+// is written in English. --report writes the final report as the game writes it to final.txt at the
 // end of that play: the game replaying the script must write the same.
 //
 // The game is played here by the rules the screens call (the purchase, the
@@ -24,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cmdline.h"
 #include "core/report.h"
 #include "core/start.h"
 #include "core/state.h"
@@ -34,6 +37,7 @@
 #include "market/world.h"
 #include "platform/cp866.h"
 #include "platform/input.h"
+#include "screens/catalogue.h"
 #include "screens/figure_lines.h"
 #include "screens/layout.h"
 #include "screens/stock_screen.h"
@@ -200,9 +204,11 @@ void TradeWeek() {
 
 int main(int argc, char** argv) {
     std::string gameDir = TORV_GAME_DIR, report;
-    std::vector<std::string> pos;
+    std::vector<std::string> pos, languageKeys;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--game-dir=", 11) == 0)
+        if (std::strncmp(argv[i], "/L=", 3) == 0 || std::strncmp(argv[i], "/l=", 3) == 0)
+            languageKeys.push_back(argv[i]);
+        else if (std::strncmp(argv[i], "--game-dir=", 11) == 0)
             gameDir = argv[i] + 11;
         else if (std::strncmp(argv[i], "--report=", 9) == 0)
             report = argv[i] + 9;
@@ -211,7 +217,8 @@ int main(int argc, char** argv) {
     }
     const int seed = pos.size() == 2 ? std::atoi(pos[0].c_str()) : 0;
     if (seed < 1 || seed > 32767) {
-        std::fprintf(stderr, "usage: tradeplay SEED OUT.play [--report=FILE] [--game-dir=DIR]   (SEED as /R=SEED)\n");
+        std::fprintf(stderr,
+                     "usage: tradeplay SEED OUT.play [--report=FILE] [--game-dir=DIR] [/L=EN]   (SEED as /R=SEED)\n");
         return 2;
     }
     // Paths as given, before the game directory becomes the current one.
@@ -222,6 +229,10 @@ int main(int argc, char** argv) {
     std::free(here);
     if (chdir(gameDir.c_str()) != 0) {
         std::fprintf(stderr, "tradeplay: no game directory %s\n", gameDir.c_str());
+        return 2;
+    }
+    if (!UseLanguage(LanguageKey(languageKeys))) {
+        std::fprintf(stderr, "tradeplay: the game has no language %s here\n", LanguageKey(languageKeys).c_str());
         return 2;
     }
 

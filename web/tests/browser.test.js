@@ -11,8 +11,8 @@ const assert = require("node:assert/strict");
 const {execFileSync} = require("node:child_process");
 const fs = require("node:fs");
 const path = require("node:path");
-const {root, site, INTRO, SOUND_ICON, startServer, launch, openPage, readGameFile, waitForTrace, clickGame, newGame,
-       saveFromStreet, startOnSaved} = require("./support");
+const {root, site, INTRO, SOUND_ICON, startServer, launch, openPage, readGameFile, trace, waitForTrace, clickGame,
+       newGame, saveFromStreet, startOnSaved} = require("./support");
 
 const native = path.resolve(process.env.TORV_NATIVE_BUILD || path.join(root, "build"));
 const scratch = path.resolve(process.env.TORV_SCRATCH || path.join(root, "build-web/scratch"));
@@ -231,7 +231,7 @@ test("the demo page plays its recorded demo", async () => {
   await ctx.close();
 });
 
-test("the page of /L=EN plays in English, keeps the language for the next visit, and its link goes back to Russian", async () => {
+test("the page of /L=EN plays in English, saves and loads the game of a Latin name, keeps the language for the next visit, and its link goes back to Russian", async () => {
   const ctx = await browser.createBrowserContext();
   const page = await openPage(ctx);
   const prompt = async (address, text) => {
@@ -245,6 +245,16 @@ test("the page of /L=EN plays in English, keeps the language for the next visit,
   await page.keyboard.type("Ivan");
   await page.keyboard.press("Enter");
   await waitForTrace(page, ", Ivan");  // greeted by the name typed in Latin letters
+
+  // The English game saved from the street and loaded by a page started on
+  // it: the player of the Latin name found again, and nothing of it drawn in
+  // Cyrillic letters.
+  await page.keyboard.press("Escape");
+  await waitForTrace(page, "close \n");
+  const saved = await saveFromStreet(page, "7", "EN");
+  assert.ok(saved && saved.length > 100, "SAVE/7.bis was not written");
+  await startOnSaved(page, "7", saved, "Ivan", "EN");
+  assert.doesNotMatch(await trace(page), /[\u0400-\u04FF]/);
 
   // The address names no language: the one kept is played.
   await prompt("index.html?/R=3&/TRACE=trace.txt", "Your name");

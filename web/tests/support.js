@@ -21,6 +21,12 @@ const LOAD_ICON = [120 + 24 + 43, 100 + 25];
 const QUEST_YES = [150 + 83, 150 + 68];
 const SOUND_ICON = [24 + 43 * 4, 25];
 // The keys of the Russian layout that type a name.
+// What the saving and loading helpers wait for in each language the page
+// plays, and the key that chooses it.
+const WORDS = {
+  RU: {key: "", prompt: "Ваше имя", exit: "open Выход", number: "Номер записываемой игры", saved: "Игра записана успешно"},
+  EN: {key: "&/L=EN", prompt: "Your name", exit: "open Exit", number: "Number of the game to save", saved: "The game is saved"},
+};
 const NAME = [["И", "KeyB"], ["в", "KeyD"], ["а", "KeyF"], ["н", "KeyY"]];
 
 let base;
@@ -147,15 +153,16 @@ const notDouble = () => new Promise((r) => setTimeout(r, 500));
 
 // From the street: the game saved under the number by the exit menu, and
 // stored by the page; resolves to the saved game's bytes.
-async function saveFromStreet(page, number) {
+async function saveFromStreet(page, number, language = "RU") {
+  const w = WORDS[language];
   await clickGame(page, MAIN_EXIT_ICON);
-  await waitForTrace(page, "open Выход");
+  await waitForTrace(page, w.exit);
   await notDouble();
   await clickGame(page, SAVE_ICON);
-  await waitForTrace(page, "Номер записываемой игры");
+  await waitForTrace(page, w.number);
   await page.keyboard.type(number);
   await page.keyboard.press("Enter");
-  await waitForTrace(page, "Игра записана успешно");
+  await waitForTrace(page, w.saved);
   // Written to IndexedDB at once, not only when the page goes away.
   await page.waitForFunction(() => Module.torvSyncs > 0 && !Module.torvSaving, {timeout: 5000});
   return readGameFile(page, `SAVE/${number}.bis`);
@@ -163,14 +170,15 @@ async function saveFromStreet(page, number) {
 
 // A page started on the saved game (the address's argument), which it must
 // find as it was saved; waits for its player's name on the status screen.
-async function startOnSaved(page, number, saved, who = "Иван") {
-  await page.goto(base + `index.html?${number}&/TRACE=trace.txt`);
+async function startOnSaved(page, number, saved, who = "Иван", language = "RU") {
+  const w = WORDS[language];
+  await page.goto(base + `index.html?${number}&/TRACE=trace.txt` + w.key);
   await page.waitForFunction(() => Module.torvFirstFrame > 0);
   assert.deepEqual(await readGameFile(page, `SAVE/${number}.bis`), saved);
   await clickGame(page, INTRO);
   await page.keyboard.press("Escape");  // the message of the game read; the status screen follows
   const t = await waitForTrace(page, who);
-  assert.ok(!t.includes("Ваше имя"), "a new game was started instead of the saved one");
+  assert.ok(!t.includes(w.prompt), "a new game was started instead of the saved one");
 }
 
 // A first visit (no cache, no service worker) over one of DevTools' network
