@@ -80,11 +80,20 @@ void TurnScreen::CrimeWarning() {
     PutBMP(crimeWarning_->Dc(), layout::kWorkPicture.x, layout::kWorkPicture.y, "crime.bmp", true);
 }
 
+// A notice's window at its place, made as wide as its longest line needs
+// (the congratulation's and the disaster's lines are longer than their
+// windows were), kept on the screen.
+gr::Rect TurnScreen::FittedTo(gr::Rect placement, const std::vector<std::string>& lines) {
+    return layout::Widened(placement, WidthForLines(lines, session_.Windows().DefaultFont(), placement.width()));
+}
+
 void TurnScreen::Congratulation() {
     std::vector<std::string> lines{t_.CongratulationHead + session_.Game().Agent->Name + t_.CongratulationTail};
     lines.insert(lines.end(), t_.Congratulation.begin(), t_.Congratulation.end());
-    Window hello = session_.Windows().Open(
-        {.key = "bad", .placement = layout::kCongratulation, .title = t_.CongratulationTitle, .lines = lines});
+    Window hello = session_.Windows().Open({.key = "bad",
+                                            .placement = FittedTo(layout::kCongratulation, lines),
+                                            .title = t_.CongratulationTitle,
+                                            .lines = lines});
     hello.Draw();
     while (hello.Next() != WindowEvent::Closed) {
     }
@@ -96,7 +105,7 @@ void TurnScreen::ShowDisaster(double value) {
     std::vector<std::string> lines = t_.Disaster;
     lines.push_back(t_.DisasterValueHead + Fix2(value) + t_.DisasterValueTail);
     Window disaster = session_.Windows().Open({.key = "bad",
-                                               .placement = layout::kNotice,
+                                               .placement = FittedTo(layout::kNotice, lines),
                                                .title = t_.DisasterTitle,
                                                .lines = lines,
                                                .colours = NoticeColours(kBlue)});
