@@ -184,7 +184,30 @@ const PlatformWords* gWords = nullptr;
 }  // namespace
 
 const PlatformWords& FullPlatformWords() {
-    static const PlatformWords full{.ScreenshotSaved = "Снимок экрана записан в "_cp, .WindowTitle = "Торвел"};
+    static const PlatformWords full{
+        .ScreenshotSaved = "Снимок экрана записан в "_cp,
+        .WindowTitle = "Торвел",
+        .TraceFile = "Файл записи",
+        .TraceFileMade = "файл записи",
+        .TraceFileKind = "файлом записи",
+        .RecordingFile = "Файл записи ввода",
+        .RecordingFileMade = "файл записи ввода",
+        .RecordingFileKind = "файлом записи ввода",
+        .IsALink = " является ссылкой",
+        .IsNotAFile = " не является обычным файлом",
+        .IsTheFile = " совпадает с файлом ",
+        .IsAFileTheGameWrites = " совпадает с файлом, который пишет игра",
+        .IsThereAndNot = " уже есть и не является ",
+        .CannotCreate = "Не удалось создать ",
+        .CannotWrite = "Не удалось записать ",
+        .ScriptHead = "Файл ввода ",
+        .ScriptNotAFile = " не является обычным файлом",
+        .ScriptTooLarge = " слишком велик",
+        .ScriptCannotOpen = "Не удалось открыть файл ввода ",
+        .ScriptFaultHead = "Ошибка в файле ввода ",
+        .CannotOpenWindow = "Не удалось открыть окно: ",
+        .CannotReadResources = "Не удалось прочитать файл ресурсов ",
+    };
     return full;
 }
 

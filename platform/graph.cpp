@@ -301,7 +301,7 @@ void LoadMapOrExit(const std::string& dosName) {
         file.map.reset();
     }
     if (!file.map) {
-        std::printf("Не удалось прочитать файл ресурсов %s\n", dosName.c_str());
+        std::printf("%s%s\n", Words().CannotReadResources.c_str(), dosName.c_str());
         std::fprintf(stderr, "Cannot load the resource map %s (%s)\n", dosName.c_str(), file.error.c_str());
         std::fflush(stdout);
         dos::Exit(1);

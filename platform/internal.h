@@ -154,7 +154,7 @@ void DropOutput(NewOutput& o);
 inline constexpr const char* kRecordingHeader = "Torvel input, X Y Event Pause [Key]:";
 
 struct OutputFile {
-    const char* what;  // "файл записи", in messages
+    std::string what;  // "файл записи", in messages
     std::string name;  // as named
     std::FILE* file = nullptr;
     bool failed = false;  // a write failed: told once, the file closed

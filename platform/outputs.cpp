@@ -18,6 +18,7 @@
 
 #include "platform/files.h"
 #include "platform/internal.h"
+#include "platform/screen.h"
 
 namespace gr::detail {
 namespace {
@@ -211,7 +212,7 @@ void OutputFailed(OutputFile& o) {
     if (o.failed) return;
     o.failed = true;
     // Said at once, and the run's exit code tells it at the end.
-    std::printf("Не удалось записать %s %s\n", o.what, o.name.c_str());
+    std::printf("%s%s %s\n", Words().CannotWrite.c_str(), o.what.c_str(), o.name.c_str());
     std::fflush(stdout);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/internal.h"
+#include "platform/screen.h"
 
 namespace gr::detail {
 namespace {
@@ -29,6 +30,7 @@ Recorder& Rec() {
 void RecordToFile(const std::string& path, std::FILE* file, const std::string& gameArgs) {
     Recorder& r = Rec();
     CloseRecordFile();
+    r.out.what = Words().RecordingFileMade;
     r.out.name = path;
     r.out.file = file;
     // The game's own arguments (a /R=N above all) stand in the first line, so

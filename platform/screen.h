@@ -120,12 +120,25 @@ void Present();
 std::string SaveScreenshot();
 
 // The words the platform shows itself, in the language played: the notice
-// of a screenshot written, before the file's name (CP866), and the window's
-// title (UTF-8). The Russian until others are set (once, as the edition is
-// chosen; they must outlive their use).
+// of a screenshot written, before the file's name (CP866), the window's
+// title, and the messages of a start refused or an output that failed, told
+// on the terminal (UTF-8; each message is its head, the file's name and
+// its tail, so that no word of a language is ever a format). The Russian
+// until others are set (once, as the edition is chosen; they must outlive
+// their use).
 struct PlatformWords {
     std::string ScreenshotSaved;
     std::string WindowTitle;
+    // The run's outputs named in messages: /TRACE's and /REC's file, as a
+    // subject ("Файл записи"), as what could not be made or written, and as
+    // what a file already there is not.
+    std::string TraceFile, TraceFileMade, TraceFileKind;
+    std::string RecordingFile, RecordingFileMade, RecordingFileKind;
+    std::string IsALink, IsNotAFile, IsTheFile, IsAFileTheGameWrites, IsThereAndNot;
+    std::string CannotCreate, CannotWrite;
+    // /PLAY's script: "Не удалось открыть файл ввода " name, and the rest.
+    std::string ScriptHead, ScriptNotAFile, ScriptTooLarge, ScriptCannotOpen, ScriptFaultHead;
+    std::string CannotOpenWindow, CannotReadResources;
 };
 const PlatformWords& FullPlatformWords();
 const PlatformWords& Words();

@@ -80,9 +80,9 @@ namespace {
 struct Output {
     std::string path;
     OutputKind kind;
-    const char* what;    // "Файл записи"
-    const char* made;    // "файл записи": what could not be created
-    const char* kindOf;  // "файлом записи": what a file already there is not
+    std::string what;    // "Файл записи"
+    std::string made;    // "файл записи": what could not be created
+    std::string kindOf;  // "файлом записи": what a file already there is not
     NewOutput file;
     std::FILE* placed = nullptr;
 };
@@ -91,13 +91,14 @@ struct Output {
 // run's files, so that the next output cannot be the same file either.
 void CheckOutputOrExit(const Output& o, std::vector<RunFile>& files, const std::vector<std::string>& gameWrites) {
     std::string same;
-    const std::string named = std::string(o.what) + " " + o.path;
+    const PlatformWords& w = Words();
+    const std::string named = o.what + " " + o.path;
     switch (CheckOutput(o.path, o.kind, files, gameWrites, same)) {
-        case OutputCheck::Link: StartFails(named + " является ссылкой");
-        case OutputCheck::NotAFile: StartFails(named + " не является обычным файлом");
-        case OutputCheck::SameFile: StartFails(named + " совпадает с файлом " + same);
-        case OutputCheck::GameWrites: StartFails(named + " совпадает с файлом, который пишет игра");
-        case OutputCheck::NotOwnKind: StartFails(named + " уже есть и не является " + o.kindOf);
+        case OutputCheck::Link: StartFails(named + w.IsALink);
+        case OutputCheck::NotAFile: StartFails(named + w.IsNotAFile);
+        case OutputCheck::SameFile: StartFails(named + w.IsTheFile + same);
+        case OutputCheck::GameWrites: StartFails(named + w.IsAFileTheGameWrites);
+        case OutputCheck::NotOwnKind: StartFails(named + w.IsThereAndNot + o.kindOf);
         case OutputCheck::Fine: break;
     }
     files.push_back({o.path, o.path});
@@ -108,7 +109,7 @@ void CheckOutputOrExit(const Output& o, std::vector<RunFile>& files, const std::
 void MakeOutputsOrExit(std::vector<Output>& outputs) {
     auto fail = [&outputs](const Output& o) {
         for (Output& other : outputs) DropOutput(other.file);
-        StartFails(std::string("Не удалось создать ") + o.made + " " + o.path);
+        StartFails(Words().CannotCreate + o.made + " " + o.path);
     };
     for (Output& o : outputs)
         if (!CreateOutput(o.path, o.file)) fail(o);
@@ -137,26 +138,17 @@ void ConfigureFromArgs(int argc, char** argv, const GameFiles& game) {
     // The script is read before any output exists, and every file the run
     // reads is known before an output is opened.
     if (!s.playFile.empty()) {
+        const PlatformWords& w = Words();
         std::string text;
-        const char* refusal = nullptr;
         switch (dos::ReadFile(s.playFile, kMaxScriptBytes, text)) {
             case dos::ReadResult::Read: break;
-            case dos::ReadResult::NotAFile: refusal = "Файл ввода %s не является обычным файлом\n"; break;
-            case dos::ReadResult::TooLarge: refusal = "Файл ввода %s слишком велик\n"; break;
-            default: refusal = "Не удалось открыть файл ввода %s\n"; break;
-        }
-        if (refusal) {
-            std::printf(refusal, s.playFile.c_str());
-            std::fflush(stdout);
-            dos::Exit(1);
+            case dos::ReadResult::NotAFile: StartFails(w.ScriptHead + s.playFile + w.ScriptNotAFile);
+            case dos::ReadResult::TooLarge: StartFails(w.ScriptHead + s.playFile + w.ScriptTooLarge);
+            default: StartFails(w.ScriptCannotOpen + s.playFile);
         }
         std::vector<Record> recs;
         std::string err;
-        if (!ParseScript(text, recs, err)) {
-            std::printf("Ошибка в файле ввода %s: %s\n", s.playFile.c_str(), err.c_str());
-            std::fflush(stdout);
-            dos::Exit(1);
-        }
+        if (!ParseScript(text, recs, err)) StartFails(w.ScriptFaultHead + s.playFile + ": " + err);
         StartScript(std::move(recs));
     }
     std::vector<RunFile> files;
@@ -165,11 +157,12 @@ void ConfigureFromArgs(int argc, char** argv, const GameFiles& game) {
     dos.push_back(gMapName + ".MAP");
     for (const std::string& d : dos) files.push_back({cp866::Cp866ToUtf8(d), dos::ResolvePath(d)});
     std::vector<Output> outputs;
+    const PlatformWords& w = Words();
     if (!recFile.empty())
         outputs.push_back(
-            {recFile, OutputKind::Recording, "Файл записи ввода", "файл записи ввода", "файлом записи ввода", {}});
+            {recFile, OutputKind::Recording, w.RecordingFile, w.RecordingFileMade, w.RecordingFileKind, {}});
     if (!traceFile.empty())
-        outputs.push_back({traceFile, OutputKind::Trace, "Файл записи", "файл записи", "файлом записи", {}});
+        outputs.push_back({traceFile, OutputKind::Trace, w.TraceFile, w.TraceFileMade, w.TraceFileKind, {}});
     for (const Output& o : outputs) CheckOutputOrExit(o, files, game.writes);
     MakeOutputsOrExit(outputs);
     for (const Output& o : outputs) {
@@ -195,7 +188,7 @@ Handle InitGraph() {
     {
         std::string err;
         if (!Active().Open(err)) {
-            std::printf("Не удалось открыть окно: %s\n", err.c_str());
+            std::printf("%s%s\n", Words().CannotOpenWindow.c_str(), err.c_str());
             std::fflush(stdout);
             dos::Exit(1);
         }

@@ -9,6 +9,7 @@
 
 #include "platform/cp866.h"
 #include "platform/internal.h"
+#include "platform/screen.h"
 
 namespace gr {
 namespace {
@@ -115,6 +116,7 @@ void TraceText(int x, int y, int colour, const std::string& cp866) {
 void TraceToFile(const std::string& path, std::FILE* file) {
     Shown& r = Rec();
     CloseTraceFile();
+    r.out.what = Words().TraceFileMade;
     r.out.name = path;
     r.out.file = file;
 }

@@ -27,10 +27,11 @@ int RunProgram(int argc, char** argv) {
     // A save or report past a file size limit fails with the game's message.
     dos::FailWritesPastSizeLimit();
     std::vector<std::string> args = GameArguments(argc, argv);
+    // The language first: the key list and the messages of a start refused
+    // are told in it too.
+    UseLanguage(LanguageKey(args));
     // No output of the run may take a file the game reads or writes.
     gr::ConfigureFromArgs(argc, argv, {RunInputs(ParseCommandLine(args)), GameWrites()});
-    // The language first: the key list is told in it too.
-    UseLanguage(LanguageKey(args));
     if (AsksForKeyList(args)) {
         for (const std::string& line : KeyList()) std::printf("%s\n", line.c_str());
         return 0;

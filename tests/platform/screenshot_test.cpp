@@ -135,7 +135,8 @@ TEST(Screenshots, TheBannerLiesOnlyOverAPlainPlaceAndLeavesThePictureWhole) {
 TEST(Screenshots, TheNoticeIsInTheWordsSet) {
     gr::testing::Reset();
     Scratch scratch("shot_notice_words");
-    const gr::PlatformWords english{.ScreenshotSaved = "Screenshot written to ", .WindowTitle = "Torvel"};
+    gr::PlatformWords english = gr::FullPlatformWords();
+    english.ScreenshotSaved = "Screenshot written to ";
     gr::SetPlatformWords(english);
     gr::detail::ScreenshotKey();
     EXPECT_EQ(gr::detail::NoticeText(), "Screenshot written to screen001.png");

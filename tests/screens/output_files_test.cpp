@@ -90,9 +90,10 @@ TEST(OutputFiles, AnOutputTakesANewNameOrAnOutputOfItsOwnKind) {
         {{"/TRACE=play.txt"}, "Файл записи play.txt совпадает с файлом play.txt\n"},
         {{"/TRACE=SAVE/12.bis", "12"}, "Файл записи SAVE/12.bis совпадает с файлом SAVE\\12.bis\n"},
         {{"/REC=TORVEL.MAP"}, "Файл записи ввода TORVEL.MAP совпадает с файлом TORVEL.MAP\n"},
-        {{"/L=EN", "/TRACE=EN/torvel.mo"}, "Файл записи EN/torvel.mo совпадает с файлом EN\\torvel.mo\n"},
+        {{"/L=EN", "/TRACE=EN/torvel.mo"}, "Trace file EN/torvel.mo is the same file as EN\\torvel.mo\n"},
         // Links, wherever they lead: a model, the other output, nowhere yet.
         {{"/REC=model.lnk"}, "Файл записи ввода model.lnk является ссылкой\n"},
+        {{"/L=EN", "/REC=model.lnk"}, "Input recording model.lnk is a link\n"},
         {{"/TRACE=old.txt", "/REC=y.txt"}, "Файл записи ввода y.txt является ссылкой\n"},
         {{"/REC=away.rec"}, "Файл записи ввода away.rec является ссылкой\n"},
         // Files that are no output of the kind: a picture, the demo, a model

@@ -86,6 +86,12 @@ TEST(OutsideInput, APlayFileThatIsNotARegularFileIsRefused) {
     RunResult r = dir.Run({"/NOVIDEO", "/PLAY=" + dir.path() + "/absent.txt"}, nullptr, 60);
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "Не удалось открыть файл ввода " + dir.path() + "/absent.txt\n");
+    // The English edition refuses in English.
+    r = dir.Run({"/NOVIDEO", "/L=EN", "/PLAY=" + dir.path() + "/absent.txt"}, nullptr, 60);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "Could not open the input file " + dir.path() + "/absent.txt\n");
+    r = dir.Run({"/NOVIDEO", "/L=EN", "/PLAY=/dev/zero"}, nullptr, 60);
+    EXPECT_EQ(r.out, "Input file /dev/zero is not a plain file\n");
 }
 
 TEST(OutsideInput, AModelOrMapThatIsADeviceOrAPipeIsNeverRead) {
