@@ -119,7 +119,14 @@ void TMonitor::Init(const std::vector<std::string>& args) {
     // named on the command line (one that cannot be read ends the program)
     // or one the player chose to load instead of naming a new player.
     if (cl.gameName.empty()) {
-        if (NewPlayer()) street_.ShowView();
+        // A game loaded instead of naming a new player goes on as a game
+        // loaded from the exit menu does: from the very week it was saved,
+        // the player's move first.
+        if (NewPlayer()) {
+            street_.ShowView();
+            turnBeforeFirstMove_ = false;
+            return;
+        }
     } else if (SavedGames(session_).Restore(cl.gameName)) {
         street_.ShowView();
     } else {
@@ -154,7 +161,8 @@ void TMonitor::RunMon() {
     for (;;) {
         // The weekly turn (Analysis): the week that ends the last year ends
         // the game there.
-        TurnScreen(session_).Analysis(false);
+        if (turnBeforeFirstMove_) TurnScreen(session_).Analysis(false);
+        turnBeforeFirstMove_ = true;
         const StreetOutcome visit = street_.GetInputUser();
         // A game loaded from the exit menu may stand at the end already.
         if (DefineExit() || visit == StreetOutcome::GameEnded) break;

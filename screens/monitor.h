@@ -38,6 +38,9 @@ private:
 
     Session session_;
     Street street_{session_};
+    // False while a game loaded at the name prompt waits for its first
+    // move: its week was turned before it was saved.
+    bool turnBeforeFirstMove_ = true;
 };
 
 // The one game driver, which the program starts.

@@ -543,7 +543,9 @@ TEST(SavedGame, ManySavedGamesShowWhatFits) {
 // new game as ever.
 TEST(SavedGame, LoadedAtTheStartInsteadOfANewPlayer) {
     GameDir dir("load_at_start");
-    ASSERT_EQ(SaveGame12(dir).exitCode, 0);
+    const RunResult saved = SaveGame12(dir);
+    ASSERT_EQ(saved.exitCode, 0);
+    ASSERT_FALSE(saved.Texts("Лоты: ").empty());
     constexpr uint16_t kF3 = 0x3D00;
     const gr::Point loadLine = wm::TextLine(wm::WorkArea(layout::kSavedGames, 0), 0).centre();
 
@@ -561,6 +563,9 @@ TEST(SavedGame, LoadedAtTheStartInsteadOfANewPlayer) {
     EXPECT_FALSE(k.Saw("Поздравляем Вас"));
     EXPECT_EQ(k.Texts("Ваше имя").size(), 2u);  // asked again after the Esc
     EXPECT_FALSE(k.Texts("Лоты: 0/10").empty());
+    // The game goes on from the week it was saved in, with its cash, as
+    // one loaded from the exit menu does: no week turned before the move.
+    EXPECT_EQ(k.Texts("Лоты: ").back(), saved.Texts("Лоты: ").back());
 
     GamePlay byClick;
     byClick.intro().click(loadLine).type("12").key(play::kEnter);
