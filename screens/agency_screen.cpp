@@ -341,7 +341,9 @@ void Analytics::AnalizGraph() {
                 // One good after another until the menu is left without a
                 // choice; every good charted is paid for, with no look at
                 // the cash.
+                // No bank's chart stands under this title while a good is chosen.
                 w.ShowInTitle(t_.Prices);
+                face.ClearChart();
                 for (int good = goods.Choose(); good != 0; good = goods.Choose()) {
                     face.ClearChart();
                     w.ShowInTitle(goods.Name(good));

@@ -131,6 +131,36 @@ TEST(Agency, EveryChartAndThePostOffice) {
     EXPECT_EQ(CashLine(dir, "4.txt"), "Наличных денег            │ 93000             │"_cp);
 }
 
+// Choosing the prices of goods after a bank's chart leaves no bank's bars
+// standing under the new title while the player picks a good.
+TEST(Agency, ThePricesOfGoodsChosenClearTheBanksChart) {
+    GameDir dir("agency_prices_clear");
+    GamePlay p;
+    p.new_game("Иван"_cp).close_window();
+    p.main_icon(StreetCommand::Agency);
+    AgencyIcon(p, AgencyCommand::CreditRates);
+    p.shot();  // 1 the credit rates
+    AgencyIcon(p, AgencyCommand::GoodsPrices);
+    p.shot();                            // 2 the list waits for a good
+    AgencyIcon(p, AgencyCommand::Help);  // the menu left for the help
+    p.close_window().close_window();
+    ReportAndEnd(p, "4");
+    RunResult r = dir.Run({"/R=1"}, &p.script());
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.screenshots.size(), 2u);
+    const gr::Rect chart = layout::kAgencyChart;  // the row under it holds the city's frame
+    const Shot rates = LoadShot(r.screenshots[0]), prices = LoadShot(r.screenshots[1]);
+    const uint32_t inner = prices.At(chart.left + 2, chart.top + 2);
+    int barPixels = 0, left = 0;
+    for (int y = chart.top; y <= chart.bottom; ++y)
+        for (int x = chart.left; x <= chart.right; ++x) {
+            barPixels += rates.At(x, y) != inner;
+            left += prices.At(x, y) != inner;
+        }
+    EXPECT_GT(barPixels, 0);
+    EXPECT_EQ(left, 0);
+}
+
 // Catalogues of every length in the real program: the agency with its whole
 // frame on the screen, and the last good reached (page after page where the
 // list is too short for the catalogue) and charted: its name in the title bar,
