@@ -43,21 +43,26 @@ int ListRows() {
 
 }  // namespace
 
-std::vector<std::string> SavedGames::ListLines(int spare) const {
+std::vector<std::string> SavedGames::ListLines(int spare) const { return List(spare).lines; }
+
+SavedGames::Listing SavedGames::List(int spare) const {
     // The head, the games, and the line of those left out when they do not
     // all fit.
     const std::size_t room = std::size_t(std::max(2, ListRows() - 1 - spare));
     const SavedGameList list = ListSavedGames(room);
     const std::size_t shown = list.total > room ? room - 1 : list.total;
-    std::vector<std::string> lines{t_.ListHead};
+    Listing listing{.lines = {t_.ListHead}, .games = {""}};
+    std::vector<std::string>& lines = listing.lines;
     if (list.total == 0) lines.push_back(t_.ListNone);
     for (std::size_t k = 0; k < shown; ++k) {
         const SavedGameEntry& e = list.games[k];
         std::string line = PadRight(" " + e.name, std::size_t(t_.ListNumberWidth));
+        listing.games.resize(lines.size());
         if (!e.game) {
             lines.push_back(line + t_.ListUnreadable);
             continue;
         }
+        listing.games.push_back(e.name);
         const SavedGame& g = *e.game;
         const bool placed = g.Extra && g.Extra->CurCity >= 0 && g.Extra->CurCity < kolCity;
         line += PadRight(g.Name, std::size_t(t_.ListPlayerWidth));
@@ -69,7 +74,8 @@ std::vector<std::string> SavedGames::ListLines(int spare) const {
     if (shown < list.total) lines.push_back(t_.ListMore + NumText(static_cast<long long>(list.total - shown)));
     for (std::string& line : lines)
         if (line.size() > std::size_t(t_.ListColumns)) line.resize(std::size_t(t_.ListColumns));
-    return lines;
+    listing.games.resize(lines.size());
+    return listing;
 }
 
 Window SavedGames::OpenList(const std::vector<std::string>& lines) const {
@@ -83,12 +89,26 @@ SavedGames::NewPlayer SavedGames::AskNewPlayer(const std::string& prompt, std::s
     const gr::Point at = layout::kNameEntry;
     if (ListSavedGames(0).total == 0)
         return SelectName(at.x, at.y, prompt, name) ? NewPlayer::Named : NewPlayer::Cancelled;
-    std::vector<std::string> lines = ListLines(1);
-    lines.insert(lines.begin(), t_.LoadAtStart);
-    Window list = OpenList(lines);
-    const EntryEnd end = SelectNameOr(at.x, at.y, prompt, name, kLoadKey, wm::TextLine(list.WorkArea(), 0));
+    Listing listing = List(1);
+    listing.lines.insert(listing.lines.begin(), t_.LoadAtStart);
+    listing.games.insert(listing.games.begin(), "");
+    Window list = OpenList(listing.lines);
+    const gr::Rect work = list.WorkArea();
+    const gr::Rect lines{work.left, wm::TextLine(work, 0).top, work.right,
+                         wm::TextLine(work, int(listing.lines.size()) - 1).bottom};
+    const EntryEnding ending = SelectNameOr(at.x, at.y, prompt, name, kLoadKey, lines);
     list.Close();
-    if (end != EntryEnd::Other) return end == EntryEnd::Entered ? NewPlayer::Named : NewPlayer::Cancelled;
+    if (ending.end != EntryEnd::Other) return ending.end == EntryEnd::Entered ? NewPlayer::Named : NewPlayer::Cancelled;
+    // A click on a game's own line loads it; on the first line (or F3) the
+    // number is asked; on any other line the name is asked again.
+    if (ending.click) {
+        const std::size_t row = std::size_t((ending.click->y - wm::TextLine(work, 0).top) / wm::kTextLineHeight);
+        if (row > 0) {
+            const std::string& game = row < listing.games.size() ? listing.games[row] : std::string();
+            if (game.empty()) return NewPlayer::Cancelled;
+            return Restore(game) ? NewPlayer::Loaded : NewPlayer::Cancelled;
+        }
+    }
     Window pick = OpenList(ListLines());
     const std::string number = SelectNum(layout::kEntry, t_.LoadPrompt).value_or("");
     pick.Close();

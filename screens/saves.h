@@ -31,7 +31,8 @@ public:
     // The start's question for the new player's name, typed into name. With
     // games saved it stands over their list, whose first line says that F3
     // or a click on that line loads one of them instead, its number asked
-    // beside the list (no game is lost yet, so no warning comes).
+    // beside the list; a click on a listed game loads that one (no game is
+    // lost yet, so no warning comes).
     enum class NewPlayer { Named, Cancelled, Loaded };
     NewPlayer AskNewPlayer(const std::string& prompt, std::string& name);
 
@@ -39,6 +40,15 @@ public:
     // prompts list them (the lowest numbers first, as many as fit beside
     // `spare` lines of the window's own).
     std::vector<std::string> ListLines(int spare = 0) const;
+
+    // The same lines, each with the name of the saved game that can be
+    // loaded from it ("" for the head, a file that cannot be read, the
+    // last line).
+    struct Listing {
+        std::vector<std::string> lines;
+        std::vector<std::string> games;
+    };
+    Listing List(int spare = 0) const;
 
 private:
     [[noreturn]] void RefuseAltered();

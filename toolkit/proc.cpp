@@ -114,10 +114,11 @@ bool SelectName(int X, int Y, const std::string& Prompt, std::string& S) {
     return EntryBox(X, Y, Prompt, S, Words().TextEntryTitle, false);
 }
 
-EntryEnd SelectNameOr(int X, int Y, const std::string& Prompt, std::string& S, uint16_t key, gr::Rect area) {
-    EntryWayOut out{.key = key, .area = area};
-    if (EntryBox(X, Y, Prompt, S, Words().TextEntryTitle, false, &out)) return EntryEnd::Entered;
-    return out.taken ? EntryEnd::Other : EntryEnd::Cancelled;
+EntryEnding SelectNameOr(int X, int Y, const std::string& Prompt, std::string& S, uint16_t key, gr::Rect area) {
+    EntryWayOut out{.key = key, .area = area, .taken = false, .click = {}};
+    if (EntryBox(X, Y, Prompt, S, Words().TextEntryTitle, false, &out)) return {.end = EntryEnd::Entered, .click = {}};
+    if (!out.taken) return {.end = EntryEnd::Cancelled, .click = {}};
+    return {.end = EntryEnd::Other, .click = out.click};
 }
 
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S) {

@@ -28,9 +28,13 @@ inline constexpr gr::Colour kBlack = gr::RGB(0, 0, 0);
 // Text entry in a box at screen (X, Y): true on Enter, false on Esc.
 bool SelectName(int X, int Y, const std::string& Prompt, std::string& S);
 // The same with one more way to end it: the key `key`, or a left click in
-// `area` (screen coordinates), ends it as Other.
+// `area` (screen coordinates), ends it as Other, the click's point with it.
 enum class EntryEnd { Entered, Cancelled, Other };
-EntryEnd SelectNameOr(int X, int Y, const std::string& Prompt, std::string& S, uint16_t key, gr::Rect area);
+struct EntryEnding {
+    EntryEnd end = EntryEnd::Cancelled;
+    std::optional<gr::Point> click;
+};
+EntryEnding SelectNameOr(int X, int Y, const std::string& Prompt, std::string& S, uint16_t key, gr::Rect area);
 // Number entry; S holds the initial digits and returns the digits typed.
 bool SelectNum(int X, int Y, const std::string& Prompt, std::string& S);
 // A message box; returns once the player has closed it. A reason, when

@@ -62,6 +62,7 @@ std::optional<std::string> ReadLine(PalPtr Pal, const std::string& SIn, bool dig
         gr::Bar(dc, x, y, x + gr::TextWidth(dc, S + kFieldCursor), y + h);
         if (wayOut()) {
             out->taken = true;
+            if (e.What == gr::evLMouseDown) out->click = e.Where;
             result = false;
             break;
         }

@@ -158,6 +158,7 @@ struct EntryWayOut {
     uint16_t key = 0;
     gr::Rect area;
     bool taken = false;
+    std::optional<gr::Point> click;  // where, when it was taken by a click
 };
 std::optional<std::string> ReadGStr(PalPtr Pal, const std::string& SIn, EntryWayOut* out = nullptr);
 // As ReadGStr, but only the digits 0..9 are taken.

@@ -576,6 +576,22 @@ TEST(SavedGame, LoadedAtTheStartInsteadOfANewPlayer) {
     ASSERT_EQ(c.exitCode, 0) << c.err;
     EXPECT_TRUE(c.Saw("     Иван,"));
 
+    // A click on the game's own line loads it at once; one on the list's
+    // head asks for the name again.
+    const gr::Rect work = wm::WorkArea(layout::kSavedGames, 0);
+    GamePlay byRow;
+    byRow.intro().click(wm::TextLine(work, 1).centre()).click(wm::TextLine(work, 2).centre());
+    byRow.close_window().close_window();
+    byRow.main_icon(StreetCommand::Exit);
+    End(byRow, false);
+    RunResult w = dir.Run({"/R=2"}, &byRow.script());
+    ASSERT_EQ(w.exitCode, 0) << w.err;
+    EXPECT_EQ(w.Texts("Ваше имя").size(), 2u);
+    EXPECT_TRUE(w.Saw("Игра восстановлена успешно."));
+    EXPECT_TRUE(w.Saw("     Иван,"));
+    EXPECT_FALSE(w.Saw("Номер загружаемой игры"));
+    EXPECT_EQ(w.Texts("Лоты: ").back(), saved.Texts("Лоты: ").back());
+
     // Today's way in: the name typed over the list.
     GamePlay named;
     named.new_game("Петр"_cp).close_window().main_icon(StreetCommand::Exit);
