@@ -119,7 +119,7 @@ public:
     // One unit's baggage fee to each city by train, in the agency window's
     // icon bar (room) over the cities' columns, under its head; "" in
     // place of the figures takes the note away.
-    void Baggage(gr::Rect room, gr::Handle font, const std::vector<std::string>& figures, const AgencyTexts& t) const {
+    void Baggage(gr::Rect room, const std::vector<std::string>& figures, const AgencyTexts& t) const {
         std::vector<NoteText> texts;
         if (!figures.empty()) texts.push_back({{room.left, room.top + layout::kNoteMargin}, t.BaggageHead});
         for (std::size_t k = 0; k < figures.size(); ++k)
@@ -127,7 +127,7 @@ public:
                               room.top + layout::kNoteMargin + layout::kNoteLineStep},
                              figures[k],
                              true});
-        IconBarNote(room, font, texts);
+        IconBarNote(room, texts);
     }
 
     void BankChart(ChartValues a, gr::Colour bars) const {
@@ -305,7 +305,6 @@ void Analytics::AnalizGraph() {
          .save = TwoPageSave});
     GoodsList goods(w, AgencyGoods(), t_);
     const gr::Rect note = layout::IconBarRoom(w.Placement(), 4);
-    const gr::Handle font = session_.Windows().DefaultFont();
     w.Draw();
     face.Draw(g.CurCity, w.TitleFont(), t_);
     DrawCityKey(w, rows, t_);
@@ -317,7 +316,7 @@ void Analytics::AnalizGraph() {
         if (in.Is(AgencyCommand::CreditRates) || in.Is(AgencyCommand::CurrencyRates)) {
             goods.Show();
             face.ClearChart();
-            face.Baggage(note, font, {}, t_);
+            face.Baggage(note, {}, t_);
             // Short of the fee for a bank's chart, the player is shown out.
             if (!AgencyServes(a.Fortune)) {
                 MessageStr(layout::kMsgHigh, t_.NoMoney);
@@ -349,7 +348,7 @@ void Analytics::AnalizGraph() {
                     w.ShowInTitle(goods.Name(good));
                     PayForInformation(a);
                     face.PriceChart(PriceChart(*g.Country, static_cast<int16_t>(good)));
-                    face.Baggage(note, font, BaggageFigures(), t_);
+                    face.Baggage(note, BaggageFigures(), t_);
                 }
                 break;
             case AgencyCommand::Help:

@@ -200,7 +200,7 @@ void TravelAgency::ShowPrice(const TCity& city, int16_t transport, bool insure) 
     const gr::Point second{room.left, first.y + layout::kNoteLineStep};
     const std::optional<Fares> plain = TripQuote(a, city, transport, false);
     if (!plain) {
-        IconBarNote(room, session_.Windows().DefaultFont(), {{first, t_.Here}});
+        IconBarNote(room, {{first, t_.Here}});
         return;
     }
     const Fares paid = TripQuote(a, city, transport, insure).value_or(*plain);
@@ -208,7 +208,7 @@ void TravelAgency::ShowPrice(const TCity& city, int16_t transport, bool insure) 
     fares += insure ? t_.PriceInsurance + IntText(paid.Bag - plain->Bag) : t_.PriceUninsured;
     const std::string total = t_.PriceTotal + IntText(paid.Pass + paid.Bag) + t_.PriceWeeks +
                               NumText(TripWeeks(transport)) + t_.PriceWeeksTail;
-    IconBarNote(room, session_.Windows().DefaultFont(), {{first, fares}, {second, total}});
+    IconBarNote(room, {{first, fares}, {second, total}});
 }
 
 // The journey once paid for: the weeks on the way, the welcome, the risks

@@ -23,21 +23,17 @@ void ShowScene(const std::string& file, int x, int y, int page, int setPal) {
     gr::ShowCursor(true);
 }
 
-void IconBarNote(gr::Rect room, uint16_t font, const std::vector<NoteText>& texts) {
+void IconBarNote(gr::Rect room, const std::vector<NoteText>& texts) {
     constexpr gr::Colour kIconBarGrey = gr::RGB(192, 192, 192);  // the icon bar's own
     gr::Handle dc = gr::CreateDC();
-    gr::Handle brush = gr::CreateSolidBrush(kIconBarGrey);
-    gr::SelectObject(dc, brush);
-    gr::Bar(dc, room.left, room.top, room.right, room.bottom);
-    gr::SelectObject(dc, font);
-    gr::SetBkMode(dc, gr::Transparent);
-    gr::SetTextColor(dc, kBlack);
-    for (const NoteText& t : texts) {
-        gr::SetTextJustify(dc, t.centred ? gr::CenterText : gr::LeftText, gr::TopText);
-        gr::OutTextXY(dc, t.at.x, t.at.y, t.text);
-    }
+    PaintOnScreen(dc, room, kIconBarGrey, [&] {
+        gr::SetTextColor(dc, kBlack);
+        for (const NoteText& t : texts) {
+            gr::SetTextJustify(dc, t.centred ? gr::CenterText : gr::LeftText, gr::TopText);
+            gr::OutTextXY(dc, t.at.x, t.at.y, t.text);
+        }
+    });
     gr::DeleteObject(dc);
-    gr::DeleteObject(brush);
 }
 
 int WidthForLines(const std::vector<std::string>& lines, uint16_t font, int least) {

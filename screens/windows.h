@@ -35,14 +35,14 @@ inline void ShowScene(const std::string& file, gr::Point p) { ShowScene(file, p.
 
 // A note of a screen's own in a window's icon bar, beside its icons
 // (layout::IconBarRoom): the room cleared in the bar's grey, then each text
-// in black in the font, its top at at.y, its left at at.x or, centred, its
-// middle there.
+// in black in the windows' font, its top at at.y, its left at at.x or,
+// centred, its middle there.
 struct NoteText {
     gr::Point at;
     std::string text;
     bool centred = false;
 };
-void IconBarNote(gr::Rect room, uint16_t font, const std::vector<NoteText>& texts);
+void IconBarNote(gr::Rect room, const std::vector<NoteText>& texts);
 
 // The width of a window at least least wide whose text lines all fit
 // between its frames, written in the font.
