@@ -16,7 +16,9 @@
 // - Handles are never reused while alive; DeleteObject zeroes the caller's copy.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/handle.h"
@@ -139,6 +141,36 @@ struct PlatformWords {
     // /PLAY's script: "Не удалось открыть файл ввода " name, and the rest.
     std::string ScriptHead, ScriptNotAFile, ScriptTooLarge, ScriptCannotOpen, ScriptFaultHead;
     std::string CannotOpenWindow, CannotReadResources;
+
+    // f(name, text) for every word above, in their order (a language puts
+    // its own over them).
+    template <typename F>
+    void Visit(F&& f) {
+        for (auto& [name, text] : std::initializer_list<std::pair<const char*, std::string*>>{
+                 {"ScreenshotSaved", &ScreenshotSaved},
+                 {"WindowTitle", &WindowTitle},
+                 {"TraceFile", &TraceFile},
+                 {"TraceFileMade", &TraceFileMade},
+                 {"TraceFileKind", &TraceFileKind},
+                 {"RecordingFile", &RecordingFile},
+                 {"RecordingFileMade", &RecordingFileMade},
+                 {"RecordingFileKind", &RecordingFileKind},
+                 {"IsALink", &IsALink},
+                 {"IsNotAFile", &IsNotAFile},
+                 {"IsTheFile", &IsTheFile},
+                 {"IsAFileTheGameWrites", &IsAFileTheGameWrites},
+                 {"IsThereAndNot", &IsThereAndNot},
+                 {"CannotCreate", &CannotCreate},
+                 {"CannotWrite", &CannotWrite},
+                 {"ScriptHead", &ScriptHead},
+                 {"ScriptNotAFile", &ScriptNotAFile},
+                 {"ScriptTooLarge", &ScriptTooLarge},
+                 {"ScriptCannotOpen", &ScriptCannotOpen},
+                 {"ScriptFaultHead", &ScriptFaultHead},
+                 {"CannotOpenWindow", &CannotOpenWindow},
+                 {"CannotReadResources", &CannotReadResources}})
+            f(name, *text);
+    }
 };
 const PlatformWords& FullPlatformWords();
 const PlatformWords& Words();

@@ -120,30 +120,9 @@ void Collect(TEdition& e, Collector& c, std::vector<TextSlot>& slots) {
     slots.push_back({.context = "Dialogs.Yes", .text = &e.Dialogs.Yes});
     slots.push_back({.context = "Dialogs.No", .text = &e.Dialogs.No});
     slots.push_back({.context = "Dialogs.HelpTitle", .text = &e.Dialogs.HelpTitle});
-    slots.push_back({.context = "Platform.ScreenshotSaved", .text = &e.Platform.ScreenshotSaved});
-    slots.push_back({.context = "Platform.WindowTitle", .text = &e.Platform.WindowTitle});
-    for (auto [name, text] : std::initializer_list<std::pair<const char*, std::string*>>{
-             {"TraceFile", &e.Platform.TraceFile},
-             {"TraceFileMade", &e.Platform.TraceFileMade},
-             {"TraceFileKind", &e.Platform.TraceFileKind},
-             {"RecordingFile", &e.Platform.RecordingFile},
-             {"RecordingFileMade", &e.Platform.RecordingFileMade},
-             {"RecordingFileKind", &e.Platform.RecordingFileKind},
-             {"IsALink", &e.Platform.IsALink},
-             {"IsNotAFile", &e.Platform.IsNotAFile},
-             {"IsTheFile", &e.Platform.IsTheFile},
-             {"IsAFileTheGameWrites", &e.Platform.IsAFileTheGameWrites},
-             {"IsThereAndNot", &e.Platform.IsThereAndNot},
-             {"CannotCreate", &e.Platform.CannotCreate},
-             {"CannotWrite", &e.Platform.CannotWrite},
-             {"ScriptHead", &e.Platform.ScriptHead},
-             {"ScriptNotAFile", &e.Platform.ScriptNotAFile},
-             {"ScriptTooLarge", &e.Platform.ScriptTooLarge},
-             {"ScriptCannotOpen", &e.Platform.ScriptCannotOpen},
-             {"ScriptFaultHead", &e.Platform.ScriptFaultHead},
-             {"CannotOpenWindow", &e.Platform.CannotOpenWindow},
-             {"CannotReadResources", &e.Platform.CannotReadResources}})
-        slots.push_back({.context = std::string("Platform.") + name, .text = text});
+    e.Platform.Visit([&](const char* name, std::string& text) {
+        slots.push_back({.context = std::string("Platform.") + name, .text = &text});
+    });
     slots.push_back({.context = "Rules.KeyList", .lines = &e.Rules.KeyList});
     c.Names("CityName", e.Rules.CityNames);
     slots.push_back({.context = "Rules.CreditRepaid", .text = &e.Rules.CreditRepaid});
