@@ -227,9 +227,8 @@ void TravelAgency::Journey(TCity& city, const Fares& fares, int16_t transport, b
     // longest name), on the screen.
     const std::vector<std::string> welcomeLines{
         " ", t_.Greeting + city.Name, " ", t_.Costs, t_.Fare + IntText(fares.Pass), t_.Baggage + IntText(fares.Bag)};
-    const int width = WidthForLines(welcomeLines, session_.Windows().DefaultFont(), layout::kWelcome.width());
     Window welcome = session_.Windows().Open({.key = "welcome",
-                                              .placement = layout::Widened(layout::kWelcome, width),
+                                              .placement = FittedTo(layout::kWelcome, welcomeLines),
                                               .title = t_.Welcome + city.Name,
                                               .lines = welcomeLines});
     welcome.Draw();

@@ -80,13 +80,6 @@ void TurnScreen::CrimeWarning() {
     PutBMP(crimeWarning_->Dc(), layout::kWorkPicture.x, layout::kWorkPicture.y, "crime.bmp", true);
 }
 
-// A notice's window at its place, made as wide as its longest line needs
-// (the congratulation's and the disaster's lines are longer than their
-// windows were), kept on the screen.
-gr::Rect TurnScreen::FittedTo(gr::Rect placement, const std::vector<std::string>& lines) {
-    return layout::Widened(placement, WidthForLines(lines, session_.Windows().DefaultFont(), placement.width()));
-}
-
 void TurnScreen::Congratulation() {
     std::vector<std::string> lines{t_.CongratulationHead + session_.Game().Agent->Name + t_.CongratulationTail};
     lines.insert(lines.end(), t_.Congratulation.begin(), t_.Congratulation.end());

@@ -62,7 +62,6 @@ private:
 
     // The disaster window for an uninsured lot worth value, held until closed.
     void ShowDisaster(double value);
-    gr::Rect FittedTo(gr::Rect placement, const std::vector<std::string>& lines);
     [[noreturn]] void YearsOver();
     [[noreturn]] void GameLost();
 

@@ -36,14 +36,14 @@ void IconBarNote(gr::Rect room, const std::vector<NoteText>& texts) {
     gr::DeleteObject(dc);
 }
 
-int WidthForLines(const std::vector<std::string>& lines, uint16_t font, int least) {
+gr::Rect FittedTo(gr::Rect placement, const std::vector<std::string>& lines) {
     gr::Handle dc = gr::CreateDC();
-    gr::SelectObject(dc, font);
-    int width = least;
+    gr::SelectObject(dc, gr::Handle(WindowManager().DefaultFont()));
+    int width = placement.width();
     for (const std::string& line : lines)
         width = std::max(width, 2 * (wm::kFrame + wm::kTextMargin) + gr::TextWidth(dc, line));
     gr::DeleteObject(dc);
-    return width;
+    return layout::Widened(placement, width);
 }
 
 void PaintOnScreen(gr::Handle dc, gr::Rect area, gr::Colour fill, const std::function<void()>& draw) {

@@ -44,9 +44,10 @@ struct NoteText {
 };
 void IconBarNote(gr::Rect room, const std::vector<NoteText>& texts);
 
-// The width of a window at least least wide whose text lines all fit
-// between its frames, written in the font.
-int WidthForLines(const std::vector<std::string>& lines, uint16_t font, int least);
+// A window placed at placement made as wide as its text lines need between
+// its frames, in the windows' font (never narrower, kept on the screen:
+// layout::Widened).
+gr::Rect FittedTo(gr::Rect placement, const std::vector<std::string>& lines);
 // Draws straight on the screen through its context dc, where a picture or a
 // window's frame leaves room for words: the area filled with the colour, then
 // draw writes there in the windows' own font, on a transparent background,
