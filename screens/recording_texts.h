@@ -1,8 +1,9 @@
 #pragma once
 // The words around a recorded play (the demo's, demo/demo_rec.cpp): the line
 // over the picture while the recording plays, where it stands and in which
-// colours, and the message when the visitor takes over. A table of the
-// edition's record like every screen's, so that a language translates it.
+// colour (the message when the visitor takes over is the start's HandOver).
+// A table of the edition's record like every screen's, so that a language
+// translates it.
 
 #include "platform/cp866.h"
 #include "screens/text_table.h"
